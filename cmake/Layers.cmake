@@ -1,0 +1,29 @@
+# Helpers that turn a source folder into a library and a test folder into QtTest executables.
+
+# qurel_layer(<name> [WIDGETS] DEPS <libs...>)
+# Every .cpp and .h in src/<name> (not in subfolders) becomes the static library qurel_<name>.
+function(qurel_layer name)
+  cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(qurel_${name} STATIC ${srcs})
+  target_include_directories(qurel_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(qurel_${name} PUBLIC ${L_DEPS})
+endfunction()
+
+# qurel_tests(<libs...>)
+# Each tst_*.cpp in the current folder is one test executable run by CTest (headless);
+# each bench_*.cpp is a benchmark executable, built but run by hand.
+function(qurel_tests)
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  file(GLOB benches CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench_*.cpp)
+  foreach(src IN LISTS tests benches)
+    get_filename_component(exe ${src} NAME_WE)
+    add_executable(${exe} ${src})
+    target_link_libraries(${exe} PRIVATE ${ARGN} qurel_testsupport Qt6::Test)
+    target_compile_definitions(${exe} PRIVATE QUREL_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+    if(src IN_LIST tests)
+      add_test(NAME ${exe} COMMAND ${exe})
+      set_tests_properties(${exe} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,86 @@
+// The program-wide state: model and limits, capability flags, options and page state.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+// Flags follow the old convention: True is -1, False is 0, readers test for non-zero.
+// data_modified and wait_cancel use 1 for True.
+inline constexpr qint16 kTrue = -1;
+inline constexpr qint16 kFalse = 0;
+
+// The number of program options; they are numbered from 1, entry 0 is unused.
+inline constexpr int kOptionCount = 51;
+
+struct ProgramState {
+    // Model and limits
+    qint16 modelnumber = 0;
+    qint16 sub_model = 0;
+    QString edition_name;
+    qint16 num_banks = 0;
+    qint16 num_chan = 0;
+    qint16 chan_base = 0;
+    qint16 chan_numbering = 0;
+    qint16 alpha_len = 0;
+    qint16 tg_groups = 0;
+    qint16 tg_group_size = 0;
+    qint16 srange_rows = 0;
+    qint16 srange_first = 0;
+    qint16 trunk_capable = 0;
+
+    // Capability flags
+    qint16 mode_fm = 0;
+    qint16 mode_wfm = 0;
+    qint16 mode_am = 0;
+    qint16 mode_mot = 0;
+    qint16 mode_edacs = 0;
+    qint16 mode_ltr = 0;
+    qint16 mode_scat = 0;
+    qint16 mode_p25 = 0;
+    qint16 mode_ctcss = 0;
+    qint16 mode_dcs = 0;
+    qint16 tone_search = 0;
+    qint16 ctcss_off = 0;
+    qint16 band_custom = 0;
+    qint16 band_split = 0;
+    qint16 lgrid_on = 0;
+
+    // Program options "1".."51" as stored texts; index 0 is unused.
+    std::array<QString, kOptionCount + 1> options{};
+
+    // Page and document state
+    qint16 current_page = 0;
+    qint16 cur_freq_bank = 0;
+    qint16 cur_tg_bank = 0;
+    qint16 data_modified = 0;
+    QString current_file;
+    QString file_title;
+    qint16 last_filter_index = 0;
+
+    // Module state of the core services
+    qint16 wait_cancel = 0;
+    qint32 reg_last_result = 0;
+
+    // Option n ("" when n is out of range).
+    QString option(int n) const;
+};
+
+// The one program state of the run.
+ProgramState& state();
+
+// Back to the zeroed state of process start (tests call it between cases).
+void reset_state();
+
+// The defaults the main window's start-up gives before the model set-up.
+void apply_startup_defaults(ProgramState& s);
+
+// The part of the model set-up that concerns the program state: edition, limits and flags.
+// Model 100 gives "JIX404", 10 banks of 20 channels. Returns false for an unknown model.
+bool apply_model_limits(ProgramState& s, qint16 model);
+
+// Channels per bank for a model-100 variant (20, 30 or 40); 20 for unknown variants.
+qint16 channels_for_sub_model(qint16 sub_model);
+
+// Zeroed state, start-up defaults and model 100 with the given variant: what most tests need.
+void reset_state_for_model100(qint16 sub_model = 0);

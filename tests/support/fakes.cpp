@@ -1,0 +1,39 @@
+#include "support/fakes.h"
+
+Prompter::Answer FakePrompter::ask(const QString& text, const QString& title, Buttons buttons,
+                                   Icon) {
+    shown.append({text, title, buttons});
+    if (!answers.isEmpty())
+        return answers.dequeue();
+    switch (buttons) {
+    case Buttons::Ok:
+        return Answer::Ok;
+    case Buttons::YesNo:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+QStringList FakePrompter::texts() const {
+    QStringList out;
+    for (const Shown& s : shown)
+        out << s.text;
+    return out;
+}
+
+FileChoice FakeFileChooser::choose_file(const FileRequest& r) {
+    requests.append(r);
+    return choices.isEmpty() ? FileChoice{QString(), r.filter_index} : choices.dequeue();
+}
+
+QString FakeFileChooser::choose_folder(const QString& title) {
+    folder_titles << title;
+    return folders.isEmpty() ? QString() : folders.dequeue();
+}
+
+FakeServices::FakeServices() {
+    services() = Services{prompter, files, clipboard, opener, beeper};
+}
+
+FakeServices::~FakeServices() { reset_services(); }
