@@ -45,12 +45,14 @@ struct ProgramState {
     qint16 band_custom = 0;
     qint16 band_split = 0;
     qint16 lgrid_on = 0;
+    qint16 chk_extended_freqs = 0; // model 96 "Extended Frequencies" box (1 ticked, 0 not)
 
     // Program options "1".."51" as stored texts; index 0 is unused.
     std::array<QString, kOptionCount + 1> options{};
 
     // Page and document state
     qint16 current_page = 0;
+    QString page_code; // short name of the page on view ("FREQ", "TG", "SRC" ...)
     qint16 cur_freq_bank = 0;
     qint16 cur_tg_bank = 0;
     qint16 data_modified = 0;

@@ -1,0 +1,90 @@
+#include "core/folders.h"
+
+#include "core/services.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+QString without_trailing_separator(QString path) {
+    while (path.size() > 1 && (path.endsWith(u'/') || path.endsWith(u'\\')))
+        path.chop(1);
+    return path;
+}
+
+bool is_link(const QFileInfo& fi) { return fi.isSymLink() || fi.isJunction(); }
+
+// Removes one entry that is not a folder of its own: a file, a link, a device node. A link's
+// permissions are left alone, since changing them would change its target's.
+bool remove_entry(const QFileInfo& fi) {
+    const QString path = fi.absoluteFilePath();
+    if (!is_link(fi))
+        QFile::setPermissions(path, fi.permissions() | QFile::ReadOwner | QFile::WriteOwner);
+    return QFile::remove(path);
+}
+
+bool delete_tree(const QString& path) {
+    // The folder must be listable and writable before its entries can go.
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadOwner | QFile::WriteOwner |
+                                    QFile::ExeOwner);
+    const QDir dir(path);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    bool ok = true;
+    for (const QFileInfo& fi : entries) {
+        const QString entry = fi.absoluteFilePath();
+        if (fi.isDir() && !is_link(fi))
+            ok = delete_tree(entry) && ok;
+        else
+            ok = remove_entry(fi) && ok;
+    }
+    return dir.rmdir(path) && ok;
+}
+
+} // namespace
+
+QString get_special_folder(qint32 csidl) {
+    QString path;
+    switch (csidl) {
+    case kFolderDocuments:
+        path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        break;
+    case kFolderAppData:
+        path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        break;
+    case kFolderPrograms:
+        if (QCoreApplication::instance())
+            path = QCoreApplication::applicationDirPath();
+        break;
+    default:
+        break;
+    }
+    return without_trailing_separator(path);
+}
+
+QString browse_folder(const QString& title, qint32& flags) {
+    if (flags == 0)
+        flags = 1;
+    return services().files->choose_folder(title);
+}
+
+bool delete_folder(const QString& path) {
+    if (path.isEmpty() || QDir::isRelativePath(path))
+        return false;
+    // "link/" would name the link's target, "link" names the link.
+    const QFileInfo fi(without_trailing_separator(path));
+    if (is_link(fi))
+        return remove_entry(fi);
+    if (!fi.isDir() || QDir(path).isRoot())
+        return false;
+    return delete_tree(fi.absoluteFilePath());
+}
+
+QString file_part(const QString& path) {
+    const qsizetype sep = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+    return sep < 0 ? QString() : path.mid(sep + 1);
+}

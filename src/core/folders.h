@@ -1,0 +1,31 @@
+// Folders and paths: the user's special folders, the folder chooser, deleting a folder tree
+// and the name part of a path.
+#pragma once
+
+#include <QString>
+
+// Numbers of the special folders that the program asks for.
+inline constexpr qint32 kFolderDocuments = 5; // the user's documents
+inline constexpr qint32 kFolderAppData = 26;  // the user's application data (not per program)
+inline constexpr qint32 kFolderPrograms = 38; // the folder of the program and its shipped files
+
+// The path of a special folder without a trailing separator, or the empty text when the number
+// is unknown or the folder cannot be found. Documents and application data come from the
+// desktop's standard locations; kFolderPrograms is the folder that holds the program binary
+// (QCoreApplication::applicationDirPath(), empty before the application object exists), beside
+// which the shipped data files are installed.
+QString get_special_folder(qint32 csidl);
+
+// Asks the user for a folder; the empty text when cancelled. A flags value of 0 becomes 1
+// (file-system folders only), also in the caller's variable.
+QString browse_folder(const QString& title, qint32& flags);
+
+// Deletes the folder path with everything in it, read-only and hidden entries included.
+// Symbolic links inside are removed themselves, never followed; a path that is itself a link
+// loses only the link. An empty or relative path, or a file-system root, is refused. Goes on
+// past entries that cannot be removed; true when the folder is gone.
+bool delete_folder(const QString& path);
+
+// The text after the last "\" or "/" of path (possibly empty); the empty text when the path
+// holds no separator.
+QString file_part(const QString& path);

@@ -1,0 +1,19 @@
+// Key-press filters of text boxes: whether a box accepts a typed character code.
+#pragma once
+
+#include <QtGlobal>
+
+// Each filter takes the typed character code (control keys 0-24 included) and returns
+// true to accept it; a rejected key is swallowed by the caller.
+
+// Name boxes: rejects Enter, 25-30, " , : = \ and 123 and above; sets data_modified on accept.
+bool key_filter_name(int key);
+
+// Numeric boxes: control keys 0-24 except Enter, and 0-9; sets data_modified on accept.
+bool key_filter_digits(int key);
+
+// Hexadecimal boxes: control keys 0-24 (Enter included), blank, 0-9, A-F and a-f.
+bool key_filter_hex(int key);
+
+// Frequency boxes: control keys 0-24 except Enter, "-", "." and 0-9.
+bool key_filter_freq(int key);

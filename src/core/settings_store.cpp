@@ -1,0 +1,301 @@
+#include "core/settings_store.h"
+
+#include "core/lenient_number.h"
+#include "core/program_state.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+#include <limits>
+#include <optional>
+
+namespace {
+
+// The open settings file. One QSettings object lives as long as the file is in use; it is
+// closed (and written) when another file is chosen and when the application ends.
+struct Store {
+    QString chosen_path; // set by set_settings_file; empty means the default file
+    QString open_path;
+    QSettings* settings = nullptr;
+    bool writable = false;
+    bool post_routine_added = false;
+};
+
+Store& store() {
+    // Never destroyed: the application's end closes the file while Qt is still alive.
+    static Store* s = new Store;
+    return *s;
+}
+
+void close_store() {
+    Store& st = store();
+    if (st.settings) {
+        st.settings->sync();
+        delete st.settings;
+        st.settings = nullptr;
+    }
+    st.open_path.clear();
+}
+
+QString default_settings_path() {
+    static const QRegularExpression kUnsafe(QStringLiteral("[^A-Za-z0-9_-]"));
+    QString app = state().edition_name;
+    app.replace(kUnsafe, QStringLiteral("_"));
+    if (app.isEmpty())
+        app = QStringLiteral("Qurel");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Qurel/") + app + QStringLiteral(".ini");
+}
+
+QSettings& open_settings() {
+    Store& st = store();
+    const QString path = st.chosen_path.isEmpty() ? default_settings_path() : st.chosen_path;
+    if (st.settings && st.open_path == path)
+        return *st.settings;
+    close_store();
+    st.settings = new QSettings(path, QSettings::IniFormat);
+    st.open_path = path;
+    st.writable = st.settings->isWritable();
+    if (!st.post_routine_added) {
+        qAddPostRoutine(close_store);
+        st.post_routine_added = true;
+    }
+    return *st.settings;
+}
+
+// Runs a lookup inside a group of the settings ("" is the top).
+template <typename F>
+auto in_group(QSettings& s, const QString& group, F&& f) {
+    if (group.isEmpty())
+        return f();
+    s.beginGroup(group);
+    auto result = f();
+    s.endGroup();
+    return result;
+}
+
+QString find_without_case(const QStringList& names, const QString& wanted) {
+    for (const QString& n : names)
+        if (n.compare(wanted, Qt::CaseInsensitive) == 0)
+            return n;
+    return {};
+}
+
+// The parts of a "\"-separated key path; nullopt when a part cannot be a group name.
+std::optional<QStringList> split_key_path(const QString& subkey) {
+    const QStringList parts = subkey.split(u'\\', Qt::SkipEmptyParts);
+    for (const QString& p : parts)
+        if (p.contains(u'/'))
+            return std::nullopt;
+    return parts;
+}
+
+bool valid_value_name(const QString& name) {
+    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\');
+}
+
+// The stored spelling of a key path: every part that exists is matched without case, the
+// parts after the first missing one keep the caller's spelling. found tells whether all exist.
+QString resolve_group(QSettings& s, const QStringList& parts, bool& found) {
+    QString path;
+    found = true;
+    for (const QString& part : parts) {
+        QString match;
+        if (found)
+            match = find_without_case(in_group(s, path, [&] { return s.childGroups(); }), part);
+        if (match.isEmpty()) {
+            found = false;
+            match = part;
+        }
+        path = path.isEmpty() ? match : path + u'/' + match;
+    }
+    return path;
+}
+
+QString join_key(const QString& group, const QString& key) {
+    return group.isEmpty() ? key : group + u'/' + key;
+}
+
+// Texts lose their leading and trailing blanks (blanks only, not tabs) when stored.
+QString trim_blanks(const QString& text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == u' ')
+        ++first;
+    while (last > first && text[last - 1] == u' ')
+        --last;
+    return text.mid(first, last - first);
+}
+
+// A value that is stored as a number: numbers, flags (True is -1) and texts that read as a
+// number as a whole.
+std::optional<double> numeric_value(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return v.toBool() ? -1.0 : 0.0;
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return v.toDouble();
+    case QMetaType::QString:
+        return convert_number(v.toString());
+    default:
+        return std::nullopt;
+    }
+}
+
+// Numbers are kept as their plain decimal text. A stored text never looks like that: a text
+// that reads as a number is always stored as a number.
+std::optional<qint32> stored_number(const QString& text) {
+    static const QRegularExpression kInteger(QStringLiteral("^-?[0-9]{1,10}$"));
+    if (!kInteger.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 n = text.toLongLong(&ok);
+    if (!ok || n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return qint32(n);
+}
+
+QVariant from_stored(const QVariant& raw) {
+    QString text;
+    if (raw.typeId() == QMetaType::QString)
+        text = raw.toString();
+    else if (raw.typeId() == QMetaType::QStringList) // an unquoted "a,b" written by hand
+        text = raw.toStringList().join(u',');
+    else
+        return QString();
+    if (const auto n = stored_number(text))
+        return int(*n);
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    return nul < 0 ? text : text.left(nul);
+}
+
+bool check_place(qint32 root, const QString& subkey, const QString& name,
+                 std::optional<QStringList>& parts) {
+    qint32& result = state().reg_last_result;
+    if (root != kRootCurrentUser) {
+        result = kRegInvalidRoot;
+        return false;
+    }
+    parts = split_key_path(subkey);
+    if (!parts || !valid_value_name(name)) {
+        result = kRegInvalidParameter;
+        return false;
+    }
+    return true;
+}
+
+// Writes one value (a number's decimal text or a trimmed text) under the key path.
+bool store_value(qint32 root, const QString& subkey, const QString& name, const QString& data) {
+    std::optional<QStringList> parts;
+    if (!check_place(root, subkey, name, parts))
+        return false;
+    qint32& result = state().reg_last_result;
+    QSettings& s = open_settings();
+    if (!store().writable || s.status() == QSettings::AccessError) {
+        result = kRegAccessDenied;
+        return false;
+    }
+    bool found = false;
+    const QString group = resolve_group(s, *parts, found);
+    QString key = name;
+    if (found) {
+        const QString existing =
+            find_without_case(in_group(s, group, [&] { return s.childKeys(); }), name);
+        if (!existing.isEmpty())
+            key = existing;
+    }
+    s.setValue(join_key(group, key), data);
+    result = kRegOk;
+    return true;
+}
+
+} // namespace
+
+QString setting_key_path(const QString& section) {
+    QString path = QStringLiteral("Software\\Qurel\\") + state().edition_name;
+    if (!section.isEmpty())
+        path += u'\\' + section;
+    return path;
+}
+
+QVariant reg_get_value(qint32 root, const QString& subkey, const QString& name) {
+    std::optional<QStringList> parts;
+    if (!check_place(root, subkey, name, parts))
+        return QString();
+    qint32& result = state().reg_last_result;
+    QSettings& s = open_settings();
+    bool found = false;
+    const QString group = resolve_group(s, *parts, found);
+    if (!found) {
+        result = kRegNotFound;
+        return QString();
+    }
+    const QString key = find_without_case(in_group(s, group, [&] { return s.childKeys(); }), name);
+    if (key.isEmpty()) {
+        result = kRegNotFound;
+        return QString();
+    }
+    result = kRegOk;
+    return from_stored(s.value(join_key(group, key)));
+}
+
+bool reg_set_value(qint32 root, const QString& subkey, const QString& name,
+                   const QVariant& value) {
+    if (const auto number = numeric_value(value)) {
+        const auto n = to_int32(*number);
+        if (!n) {
+            state().reg_last_result = kRegInvalidParameter;
+            return false;
+        }
+        return store_value(root, subkey, name, QString::number(*n));
+    }
+    return store_value(root, subkey, name, trim_blanks(value.toString()));
+}
+
+QString read_setting(const QString& key, const QString& default_value, const QString& section) {
+    const QVariant v = reg_get_value(kRootCurrentUser, setting_key_path(section), key);
+    QString text;
+    if (v.typeId() == QMetaType::Int)
+        text = QString::number(v.toInt());
+    else
+        text = v.toString();
+    if (v.typeId() != QMetaType::Int && text.isEmpty())
+        text = default_value;
+    text.chop(1);
+    return text;
+}
+
+void write_setting(const QString& key, const QString& value, const QString& section) {
+    // Always text: the appended "x" keeps the value from reading as a number.
+    store_value(kRootCurrentUser, setting_key_path(section), key,
+                trim_blanks(value + QStringLiteral("x")));
+}
+
+void set_settings_file(const QString& path) {
+    close_store();
+    store().chosen_path = path;
+}
+
+QString settings_file() {
+    const Store& st = store();
+    return st.chosen_path.isEmpty() ? default_settings_path() : st.chosen_path;
+}
+
+bool sync_settings() {
+    QSettings* s = store().settings;
+    if (!s)
+        return true;
+    s->sync();
+    return s->status() == QSettings::NoError;
+}

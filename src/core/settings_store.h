@@ -1,0 +1,56 @@
+// The settings store: text settings per edition and section, kept as named values in an INI file.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// The root of the value tree that the program uses (the current user's settings). Other
+// roots are not kept: a call on them fails with kRegInvalidRoot.
+inline constexpr qint32 kRootCurrentUser = qint32(0x80000001u);
+
+// Result codes left in state().reg_last_result by reg_get_value and reg_set_value.
+inline constexpr qint32 kRegOk = 0;
+inline constexpr qint32 kRegNotFound = 2;         // no such key or value
+inline constexpr qint32 kRegAccessDenied = 5;     // the settings file cannot be written
+inline constexpr qint32 kRegInvalidRoot = 6;      // a root other than kRootCurrentUser
+inline constexpr qint32 kRegInvalidParameter = 87; // bad key or value name, number too large
+
+// The key of the edition's settings, "Software\Qurel\<edition_name>", followed by
+// "\<section>" when section is not empty.
+QString setting_key_path(const QString& section);
+
+// The setting key of section, stored text less its last character. A missing or empty value
+// gives default_value less its last character, so callers pass defaults with a trailing "x"
+// ("Truex" reads "True", "x" reads ""). A value stored as a number reads as its decimal text
+// less its last digit (123 reads "12").
+QString read_setting(const QString& key, const QString& default_value, const QString& section);
+
+// Stores value & "x" as text under key of section; leading blanks are lost, trailing blanks
+// stay before the "x". Failures are silent (see state().reg_last_result).
+void write_setting(const QString& key, const QString& value, const QString& section);
+
+// The value name of the key path subkey ("Software\Qurel\JIX404\colwidth", parts separated
+// by "\"), both found without regard to letter case: a QString with the stored text up to its
+// first NUL, or an int for a value stored as a number. Missing keys and values, and values of
+// other kinds, give the empty text.
+QVariant reg_get_value(qint32 root, const QString& subkey, const QString& name);
+
+// Stores value under subkey and name, creating the key when needed and keeping the spelling of
+// an existing key or value name. A number, or a text that reads as a number as a whole, is
+// stored as a 32-bit number (rounded half to even); anything else as its text with leading and
+// trailing blanks removed. Returns false, storing nothing, for a number outside 32 bits, a bad
+// name or an unwritable store.
+bool reg_set_value(qint32 root, const QString& subkey, const QString& name,
+                   const QVariant& value);
+
+// Which file holds the settings. With an empty path (the start) the file is
+// "<config folder>/Qurel/<edition_name>.ini" in the user's configuration folder; tests point
+// the store at a temporary file. Pending changes of the previous file are written first.
+void set_settings_file(const QString& path);
+
+// The settings file in use now.
+QString settings_file();
+
+// Writes pending changes to the file; false when it cannot be written. Changes are also
+// written from the event loop shortly after they are made, and when the application ends.
+bool sync_settings();

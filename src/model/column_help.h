@@ -1,0 +1,8 @@
+// The one-line help text shown in the status bar for a grid column (or the bank-name box).
+#pragma once
+
+#include <QString>
+
+// The help text of a column caption, compared exactly; "N/A " and the caption when no help
+// text is known.
+QString column_help(const QString& caption);

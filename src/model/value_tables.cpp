@@ -1,0 +1,13 @@
+#include "model/value_tables.h"
+
+namespace {
+ValueTables g_tables;
+}
+
+ValueTables& value_tables() {
+    return g_tables;
+}
+
+void reset_value_tables() {
+    g_tables = ValueTables{};
+}

@@ -1,0 +1,36 @@
+// The program-wide lists that some value lists and cell checkers read, and the list item.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One entry of a value list: the text shown and the number attached to it (0 when unset).
+struct ComboItem {
+    QString text;
+    qint32 data = 0;
+    friend bool operator==(const ComboItem&, const ComboItem&) = default;
+};
+
+// Lists that the program starts with empty. The value lists read whatever they hold;
+// indexes beyond a list's end are simply not there.
+struct ValueTables {
+    QStringList bank_group_list; // bank-group letters, from index 0
+    QStringList mode_list;       // receive modes of models 101, 1030, 5001, 8200; "" and
+                                 // "dummy" entries hold no mode
+    QStringList step_list;       // tuning steps of the models with their own step list
+    QStringList bandwidth_list;  // receive bandwidths
+    QStringList offset_list;     // transmit offsets of model 101, entries 1..39 (0 unused)
+    // RadioReference service-tag names by tag id (0..217); empty until the import window
+    // has loaded the tag table.
+    QStringList rr_service_tags;
+    // The main window's trunk-system list (texts with their item data); empty when the
+    // window has none.
+    QList<ComboItem> trunk_systems;
+};
+
+// The one set of lists of the run.
+ValueTables& value_tables();
+
+// Back to the empty lists of process start (tests call it between cases).
+void reset_value_tables();

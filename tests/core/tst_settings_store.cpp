@@ -1,0 +1,162 @@
+#include "core/program_state.h"
+#include "core/settings_store.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestSettingsStore : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString file_;
+
+    // The text kept in the file under the edition key (and section).
+    QVariant in_file(const QString& group_and_key) {
+        sync_settings();
+        QSettings raw(file_, QSettings::IniFormat);
+        return raw.value(QStringLiteral("Software/Qurel/JIX404/") + group_and_key);
+    }
+
+private slots:
+    void init() {
+        reset_state_for_model100();
+        dir_ = std::make_unique<QTemporaryDir>();
+        file_ = dir_->filePath(QStringLiteral("settings.ini"));
+        set_settings_file(file_);
+    }
+    void cleanup() { set_settings_file(dir_->filePath(QStringLiteral("unused.ini"))); }
+
+    void writeThenRead_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("plain") << "abc" << "abcx" << "abc";
+        QTest::newRow("empty") << "" << "x" << "";
+        QTest::newRow("blanks") << "  ab " << "ab x" << "ab ";
+        QTest::newRow("number stays text") << "1200" << "1200x" << "1200";
+        QTest::newRow("comma and at") << "@a, b" << "@a, bx" << "@a, b";
+        QTest::newRow("beyond latin1") << u"Zürich \u20ac"_qs << u"Zürich \u20acx"_qs
+                                       << u"Zürich \u20ac"_qs;
+    }
+    void writeThenRead() {
+        QFETCH(QString, value);
+        QFETCH(QString, stored);
+        QFETCH(QString, read);
+        write_setting(QStringLiteral("name"), value, QStringLiteral("general"));
+        QCOMPARE(state().reg_last_result, kRegOk);
+        QCOMPARE(in_file(QStringLiteral("general/name")).toString(), stored);
+        QCOMPARE(read_setting(QStringLiteral("name"), QStringLiteral("x"), QStringLiteral("general")),
+                 read);
+        // Still there after the file was closed and opened again.
+        set_settings_file(dir_->filePath(QStringLiteral("other.ini")));
+        set_settings_file(file_);
+        QCOMPARE(read_setting(QStringLiteral("name"), QStringLiteral("x"), QStringLiteral("general")),
+                 read);
+    }
+
+    void missingValueGivesDefault_data() {
+        QTest::addColumn<QString>("fallback");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("Truex") << "Truex" << "True";
+        QTest::newRow("100x") << "100x" << "100";
+        QTest::newRow("x") << "x" << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("without x") << "2" << "";
+    }
+    void missingValueGivesDefault() {
+        QFETCH(QString, fallback);
+        QFETCH(QString, read);
+        QCOMPARE(read_setting(QStringLiteral("absent"), fallback, QStringLiteral("com")), read);
+        QCOMPARE(state().reg_last_result, kRegNotFound);
+        // A stored empty text counts as missing too.
+        reg_set_value(kRootCurrentUser, setting_key_path(QStringLiteral("com")),
+                      QStringLiteral("blank"), QStringLiteral("   "));
+        QCOMPARE(read_setting(QStringLiteral("blank"), fallback, QStringLiteral("com")), read);
+    }
+
+    void namesWithoutCase() {
+        write_setting(QStringLiteral("ccol_Width3"), QStringLiteral("1500"), QStringLiteral("ColWidth"));
+        QCOMPARE(read_setting(QStringLiteral("CCOL_WIDTH3"), QStringLiteral("x"), QStringLiteral("colwidth")),
+                 QStringLiteral("1500"));
+        write_setting(QStringLiteral("ccol_width3"), QStringLiteral("900"), QStringLiteral("COLWIDTH"));
+        // The value kept its first spelling and was replaced, not doubled.
+        sync_settings();
+        QSettings raw(file_, QSettings::IniFormat);
+        raw.beginGroup(QStringLiteral("Software/Qurel/JIX404"));
+        QCOMPARE(raw.childGroups(), QStringList{QStringLiteral("ColWidth")});
+        raw.beginGroup(QStringLiteral("ColWidth"));
+        QCOMPARE(raw.childKeys(), QStringList{QStringLiteral("ccol_Width3")});
+        QCOMPARE(raw.value(QStringLiteral("ccol_Width3")).toString(), QStringLiteral("900x"));
+        // The key path itself is matched without case as well.
+        QCOMPARE(reg_get_value(kRootCurrentUser, QStringLiteral("SOFTWARE\\qurel\\jix404\\colwidth"),
+                               QStringLiteral("Ccol_width3")),
+                 QVariant(QStringLiteral("900x")));
+    }
+
+    void sectionAndEditionKey() {
+        write_setting(QStringLiteral("key"), QStringLiteral("top"), QString());
+        write_setting(QStringLiteral("key"), QStringLiteral("widths"), QStringLiteral("colwidth"));
+        QCOMPARE(in_file(QStringLiteral("key")).toString(), QStringLiteral("topx"));
+        QCOMPARE(in_file(QStringLiteral("colwidth/key")).toString(), QStringLiteral("widthsx"));
+        QCOMPARE(setting_key_path(QStringLiteral("colwidth")),
+                 QStringLiteral("Software\\Qurel\\JIX404\\colwidth"));
+        QCOMPARE(read_setting(QStringLiteral("key"), QStringLiteral("x"), QString()), QStringLiteral("top"));
+        // Another edition has keys of its own.
+        state().edition_name = QStringLiteral("JIX96");
+        QCOMPARE(read_setting(QStringLiteral("key"), QStringLiteral("nonex"), QString()),
+                 QStringLiteral("none"));
+    }
+
+    void valueKinds_data() {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QVariant>("got");     // what reg_get_value gives back
+        QTest::addColumn<QString>("setting"); // what read_setting makes of it
+        QTest::newRow("number") << QVariant(123) << true << QVariant(123) << "12";
+        QTest::newRow("negative") << QVariant(-5) << true << QVariant(-5) << "-";
+        QTest::newRow("numeric text") << QVariant(u" 42 "_qs) << true << QVariant(42) << "4";
+        QTest::newRow("half to even") << QVariant(u"12.5"_qs) << true << QVariant(12) << "1";
+        QTest::newRow("hex text") << QVariant(u"&H10"_qs) << true << QVariant(16) << "1";
+        QTest::newRow("flag") << QVariant(true) << true << QVariant(-1) << "-";
+        QTest::newRow("text trimmed") << QVariant(u"  a b  "_qs) << true << QVariant(u"a b"_qs) << "a ";
+        QTest::newRow("nul inside") << QVariant(QStringLiteral("ab") + QChar(0) + u"cd"_qs) << true
+                                    << QVariant(u"ab"_qs) << "a";
+        QTest::newRow("too large") << QVariant(3.0e9) << false << QVariant(QString()) << "de";
+        QTest::newRow("too large text") << QVariant(u"-2147483649"_qs) << false
+                                        << QVariant(QString()) << "de";
+    }
+    void valueKinds() {
+        QFETCH(QVariant, value);
+        QFETCH(bool, ok);
+        QFETCH(QVariant, got);
+        QFETCH(QString, setting);
+        const QString path = setting_key_path(QStringLiteral("vc"));
+        QCOMPARE(reg_set_value(kRootCurrentUser, path, QStringLiteral("v"), value), ok);
+        QCOMPARE(state().reg_last_result, ok ? kRegOk : kRegInvalidParameter);
+        QCOMPARE(reg_get_value(kRootCurrentUser, path, QStringLiteral("v")), got);
+        QCOMPARE(read_setting(QStringLiteral("v"), QStringLiteral("def"), QStringLiteral("vc")), setting);
+    }
+
+    void failuresAreQuiet() {
+        QCOMPARE(reg_set_value(0x80000002, QStringLiteral("Software"), QStringLiteral("a"), 1), false);
+        QCOMPARE(state().reg_last_result, kRegInvalidRoot);
+        QCOMPARE(reg_get_value(0x80000002, QStringLiteral("Software"), QStringLiteral("a")),
+                 QVariant(QString()));
+        QCOMPARE(reg_set_value(kRootCurrentUser, QStringLiteral("Software"), QStringLiteral("a/b"), 1),
+                 false);
+        QCOMPARE(state().reg_last_result, kRegInvalidParameter);
+
+        // A store that cannot be written: its folder would have to live inside a file.
+        QFile blocker(dir_->filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        set_settings_file(blocker.fileName() + QStringLiteral("/settings.ini"));
+        write_setting(QStringLiteral("k"), QStringLiteral("v"), QString());
+        QCOMPARE(state().reg_last_result, kRegAccessDenied);
+        QCOMPARE(read_setting(QStringLiteral("k"), QStringLiteral("nox"), QString()), QStringLiteral("no"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsStore)
+#include "tst_settings_store.moc"

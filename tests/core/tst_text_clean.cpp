@@ -1,0 +1,185 @@
+#include "core/number_text.h"
+#include "core/program_state.h"
+#include "core/settings_store.h"
+#include "core/text_clean.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Cleaner = QString (*)(const QString&);
+
+QString clean_text101_off(const QString& t) { return clean_text101(t, false); }
+QString clean_text101_on(const QString& t) { return clean_text101(t, true); }
+QString clean_tgid_default(const QString& t) { return clean_tgid(t); }
+
+const std::map<QString, Cleaner>& cleaners() {
+    static const std::map<QString, Cleaner> table = {
+        {"clean_text", clean_text},
+        {"clean_text101", clean_text101_off},
+        {"clean_text101 filterspace", clean_text101_on},
+        {"clean_filename", clean_filename},
+        {"keep_alnum_star", keep_alnum_star},
+        {"keep_hex", keep_hex},
+        {"clean_paste_text", clean_paste_text},
+        {"keep_digits_dot", keep_digits_dot},
+        {"clean_tgid", clean_tgid_default},
+        {"keep_digits_minus", keep_digits_minus},
+    };
+    return table;
+}
+
+QString withNul(const char* before, const char* after) {
+    return QString::fromLatin1(before) + QChar(0) + QString::fromLatin1(after);
+}
+
+} // namespace
+
+class TestTextClean : public QObject {
+    Q_OBJECT
+private slots:
+    void cp1252Codes_data() {
+        QTest::addColumn<QChar>("ch");
+        QTest::addColumn<int>("code");
+        QTest::newRow("ascii") << QChar(u'A') << 65;
+        QTest::newRow("nul") << QChar(0) << 0;
+        QTest::newRow("euro") << QChar(0x20AC) << 0x80;
+        QTest::newRow("Y diaeresis") << QChar(0x0178) << 0x9F;
+        QTest::newRow("unused position") << QChar(0x0081) << 0x81;
+        QTest::newRow("C1 with a glyph elsewhere") << QChar(0x0080) << -1;
+        QTest::newRow("latin-1 top") << QChar(0x00FF) << 0xFF;
+        QTest::newRow("outside") << QChar(0x4E2D) << -1;
+    }
+    void cp1252Codes() {
+        QFETCH(QChar, ch);
+        QFETCH(int, code);
+        QCOMPARE(cp1252_code(ch), code);
+    }
+
+    void sanitisers_data() {
+        QTest::addColumn<QString>("routine");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        auto row = [](const char* name, const char* routine, const QString& in, const QString& out) {
+            QTest::newRow(name) << QString::fromLatin1(routine) << in << out;
+        };
+        row("text: quote equals grave", "clean_text", "A\"B=C`D", "A_B_C_D");
+        row("text: brackets backslash", "clean_text", "[X\\Y]", "XY");
+        row("text: controls", "clean_text", "a\tb\nc", "abc");
+        row("text: upper half and braces", "clean_text", u"Caf\u00e9 {x}|~\u20ac"_s, "Caf x");
+        row("text: outside code page kept", "clean_text", u"\u4e2d!"_s, u"\u4e2d!"_s);
+        row("101: punctuation", "clean_text101", "Fire Dept #1!", "Fire Dept 1");
+        row("101: survivors", "clean_text101", "a+b,c-d.e/f[g]h_i", "a+b,c-d.e/f[g]h_i");
+        row("101: removed", "clean_text101", "x\\y^z`a:b;c<d=e>f?g@h\"", "xyzabcdefgh");
+        row("101: blanks filtered", "clean_text101 filterspace", "Fire Dept 1", "Fire_Dept_1");
+        row("filename: full stop", "clean_filename", "Bank 1. Fire", "Bank 1_ Fire");
+        row("filename: reserved", "clean_filename", "a/b\\c:d*e?f\"g<h>i|j@k^l`m", "abcdefghijklm");
+        row("filename: nul and controls", "clean_filename", withNul("a", "b\x01\x1f"), "ab");
+        row("filename: kept", "clean_filename", "a-b_c(1)#", "a-b_c(1)#");
+        row("filename: upper half", "clean_filename", u"Z\u00fcrich"_s, "Zrich");
+        row("alnum star", "keep_alnum_star", u"A1*b-2 z_\u00e4"_s, "A1*b2z");
+        row("hex: upper", "keep_hex", "1a.fG", "1A.F");
+        row("hex: letters after F", "keep_hex", "de ad xyz", "DEAD");
+        row("paste: separators kept", "clean_paste_text", "a\tb\r\nc", "a\tb\r\nc");
+        row("paste: other controls", "clean_paste_text", withNul("x\x01y\x0bz\x0c", "\x1f"), "xyz");
+        row("paste: quotes brackets", "clean_paste_text", u"\"q\" [1]`\u00c4"_s, "_q_ 1_");
+        row("digits dot", "keep_digits_dot", "146.52 MHz", "146.52");
+        row("digits dot: colon", "keep_digits_dot", "12:30;-1,5", "12:3015");
+        row("tgid: leading I", "clean_tgid", "I123", "123i");
+        row("tgid: blank before I", "clean_tgid", " I45", "45i");
+        row("tgid: I elsewhere", "clean_tgid", "12I3", "123");
+        row("tgid: lower i", "clean_tgid", "1i2", "1i2");
+        row("tgid: punctuation", "clean_tgid", "*-12+3,4.5/6:A", "*-123456");
+        row("digits minus", "keep_digits_minus", "-12.5kHz +3", "-1253");
+    }
+    void sanitisers() {
+        QFETCH(QString, routine);
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        const QString before = input;
+        QCOMPARE(cleaners().at(routine)(input), expected);
+        QCOMPARE(input, before);
+    }
+
+    // Model 101 tags follow the stored "filterspace" option; only the number 1 turns it on.
+    void filterspaceSetting_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("never stored") << QString() << "Fire Dept";
+        QTest::newRow("one") << "1" << "Fire_Dept";
+        QTest::newRow("zero") << "0" << "Fire Dept";
+        QTest::newRow("not a number") << "yes" << "Fire Dept";
+    }
+    void filterspaceSetting() {
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        reset_state_for_model100();
+        set_settings_file(dir.filePath("settings.ini"));
+        if (!stored.isNull())
+            write_setting("filterspace", stored, "options");
+        QCOMPARE(clean_text101("Fire Dept"), expected);
+        set_settings_file(dir.filePath("other.ini"));
+    }
+
+    void clampText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<int>("deflt");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("textAfter");
+        QTest::newRow("empty") << "" << 0 << 10000 << 100 << "100" << "";
+        QTest::newRow("inside") << "50" << 0 << 10000 << 0 << "50" << "50";
+        QTest::newRow("below") << "-5" << 0 << 10000 << 0 << "0" << "0";
+        QTest::newRow("above") << "20000" << 0 << 10000 << 0 << "10000" << "10000";
+        QTest::newRow("trailing text") << "12abc" << 0 << 255 << 0 << "12" << "12";
+        QTest::newRow("not a number") << "abc" << 380 << 756 << 380 << "380" << "380";
+        QTest::newRow("fraction") << "400.50" << 380 << 756 << 380 << "400.5" << "400.5";
+    }
+    void clampText() {
+        QFETCH(QString, text);
+        QFETCH(int, min);
+        QFETCH(int, max);
+        QFETCH(int, deflt);
+        QFETCH(QString, result);
+        QFETCH(QString, textAfter);
+        QCOMPARE(clamp_text(text, qint16(min), max, qint16(deflt)), result);
+        QCOMPARE(text, textAfter);
+    }
+
+    void hexToDec_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("value");
+        const int num = int(HexNumber::Kind::Number);
+        const int empty = int(HexNumber::Kind::Empty);
+        const int invalid = int(HexNumber::Kind::Invalid);
+        QTest::newRow("1F") << "1F" << num << 31.0;
+        QTest::newRow("lower") << "ff" << num << 255.0;
+        QTest::newRow("leading zeros") << "00FF" << num << 255.0;
+        QTest::newRow("four digits") << "FFFF" << num << 65535.0;
+        QTest::newRow("SRCH") << "SRCH" << empty << 0.0;
+        QTest::newRow("srch any case") << "sRcH" << empty << 0.0;
+        QTest::newRow("empty") << "" << empty << 0.0;
+        QTest::newRow("G") << "1G" << invalid << 0.0;
+        QTest::newRow("blank") << " 1" << invalid << 0.0;
+    }
+    void hexToDec() {
+        QFETCH(QString, text);
+        QFETCH(int, kind);
+        QFETCH(double, value);
+        const HexNumber h = hex_to_dec(text);
+        QCOMPARE(int(h.kind), kind);
+        QCOMPARE(h.value, value);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTextClean)
+#include "tst_text_clean.moc"
