@@ -24,7 +24,7 @@ constexpr CoverageLimit k245[] = {
     over(960.0, 960.0),
 };
 
-// The 797-803 MHz gap goes down to 796 MHz, below its lower edge; stored channels rely on it.
+// The 797-803 MHz gap goes down to 796 MHz, below its lower edge, as it always has.
 constexpr CoverageLimit k137[] = {
     gap(174.0, 216.0, 174.0),
     gap(797.0, 803.0, 796.0),

@@ -1,4 +1,4 @@
-// EditorHost: what other parts of the program call on the main window.
+// EditorHost: the main window as the rest of the program reaches it.
 #pragma once
 
 class EditorHost {

@@ -1,5 +1,6 @@
 #include "core/lenient_number.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -80,10 +81,21 @@ QByteArray read_decimal(QStringView t, qsizetype& pos, bool skipBlanks, bool& an
     return out;
 }
 
-double to_double(const QByteArray& c) {
-    if (c.isEmpty() || c == "+" || c == "-" || c == "." || c == "+." || c == "-.")
+// Reads the C-form text that read_decimal built; from_chars ignores the C locale, so a point
+// stays a point whatever locale the application runs under.
+double to_double(QByteArray c) {
+    if (c.startsWith('+'))
+        c.remove(0, 1);
+    if (c.isEmpty() || c == "-" || c == "." || c == "-.")
         return 0;
-    return std::strtod(c.constData(), nullptr);
+    double v = 0;
+    const auto [end, ec] = std::from_chars(c.constData(), c.constData() + c.size(), v);
+    if (ec == std::errc::result_out_of_range) {
+        if (c.contains("e-")) // too small: underflows to zero
+            return 0;
+        return c.startsWith('-') ? -HUGE_VAL : HUGE_VAL;
+    }
+    return v;
 }
 
 } // namespace

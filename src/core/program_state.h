@@ -13,6 +13,9 @@ inline constexpr qint16 kFalse = 0;
 // The number of program options; they are numbered from 1, entry 0 is unused.
 inline constexpr int kOptionCount = 51;
 
+// Entries of the new-row default tables (0 to 120).
+inline constexpr int kDefaultSlots = 121;
+
 struct ProgramState {
     // Model and limits
     qint16 modelnumber = 0;
@@ -32,6 +35,8 @@ struct ProgramState {
     // Capability flags
     qint16 mode_fm = 0;
     qint16 mode_wfm = 0;
+    qint16 mode_nfm = 0;
+    qint16 mode_sfm = 0;
     qint16 mode_am = 0;
     qint16 mode_mot = 0;
     qint16 mode_edacs = 0;
@@ -59,6 +64,12 @@ struct ProgramState {
     QString current_file;
     QString file_title;
     qint16 last_filter_index = 0;
+
+    // New-row defaults: a field is filled when its flag entry is 1 (0 means off), with the
+    // text of its value entry; edit_grid_kind is the row kind the cell editor passes.
+    std::array<qint32, kDefaultSlots> default_flags{};
+    std::array<QString, kDefaultSlots> default_values{};
+    qint16 edit_grid_kind = 0;
 
     // Module state of the core services
     qint16 wait_cancel = 0;

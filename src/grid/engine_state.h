@@ -45,6 +45,10 @@ struct EngineState {
     std::array<std::array<qint16, kWidthColumns>, kWidthKinds> col_widths{};
     // Stripe colour as QRgb (0xRRGGBB), converted from kStripeBgrDefault.
     QRgb stripe_color = bgr_to_rgb(kStripeBgrDefault);
+    // "Service Type" quick keys: the list position last written (1 to 28) and the key of
+    // the last letter jump; the main window clears srvc_lastkey whenever a cell is entered.
+    qint16 srvc_index = 0;
+    qint16 srvc_lastkey = 0;
     // Added to the row numbers of the search page; 0 for this edition's model.
     qint16 search_label_start = 0;
 };

@@ -27,6 +27,8 @@ bool has_data_area(const Grid& grid) { return grid.rows() > 1 && grid.cols() > 1
 
 } // namespace
 
+int caption_column(const Grid& grid, const QString& caption) { return find_column(grid, caption); }
+
 int g_get_colnum(Grid* grid, const QString& caption) {
     if (!grid) {
         log_guard(QStringLiteral("func g_get_colnum no_invoer"));

@@ -15,6 +15,9 @@ int g_get_colnum(Grid* grid, const QString& caption);
 // grid shows "row error in get_data". Drawing is left off unless auto_redraw is set.
 QString g_get_data(Grid* grid, int row, const QString& caption);
 
+// The same lookup on a grid that is only read: drawing is not touched.
+int caption_column(const Grid& grid, const QString& caption);
+
 // The caption of the cursor's column.
 QString g_get_header(Grid* grid);
 

@@ -96,7 +96,10 @@ void label_channel_rows(Grid* grid, int bank, int continuous_offset) {
 } // namespace
 
 void setup_grid(Grid* grid, int bank) {
-    if (!grid) return;
+    if (!grid) {
+        log_guard(QStringLiteral("setup_grid no_invoer"));
+        return;
+    }
     const ModelState& m = model_state();
     const int count = columns_or_report(m.chan_colnames, "setup_grid error");
     grid->set_size(1, 1); // drops every earlier size along with the cells
@@ -110,7 +113,10 @@ void setup_grid(Grid* grid, int bank) {
 }
 
 void setup_grid_tv(Grid* grid, int bank) {
-    if (!grid) return;
+    if (!grid) {
+        log_guard(QStringLiteral("setup_grid_tv no_invoer"));
+        return;
+    }
     const ModelState& m = model_state();
     const int count = columns_or_report(m.chan_colnames, "setup_grid error");
     begin_layout(grid, count + 1, kListGridRows, true);
@@ -124,7 +130,10 @@ void setup_grid_tv(Grid* grid, int bank) {
 }
 
 void setup_tgrid(Grid* grid) {
-    if (!grid) return;
+    if (!grid) {
+        log_guard(QStringLiteral("setup_tgrid no_invoer"));
+        return;
+    }
     const ModelState& m = model_state();
     const ProgramState& s = state();
     const int count = columns_or_report(m.tg_colnames, "setup_tgrid error");
@@ -140,7 +149,10 @@ void setup_tgrid(Grid* grid) {
 }
 
 void setup_lgrid(Grid* grid) {
-    if (!grid) return;
+    if (!grid) {
+        log_guard(QStringLiteral("setup_lgrid no_invoer"));
+        return;
+    }
     ProgramState& s = state();
     if (s.srange_rows == 0) prompter().message(QStringLiteral("define searchranges"));
     const int count = caption_count(model_state().limit_colnames);

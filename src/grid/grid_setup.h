@@ -4,6 +4,8 @@
 
 class Grid;
 
+// Given no grid, each routine only logs a guard line.
+
 // Column widths in twips used when none (or 100 or less) is stored.
 inline constexpr int kDefaultGridColWidth = 1200;
 inline constexpr int kDefaultLimitColWidth = 1300;

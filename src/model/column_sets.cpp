@@ -23,6 +23,7 @@ struct ColumnSet {
 
 enum SetId { Set100, Set135, Set137, Set160, Set200, Set444, Set96_300 };
 
+// clang-format off
 const ColumnSet kSets[] = {
     // Set100
     {{"Frequency", "Tag (file only)", "Delay", "LockOut"}, {}, {}, false, 0, 0},
@@ -31,39 +32,28 @@ const ColumnSet kSets[] = {
     // Set137
     {{"Frequency", "Alpha Tag", "Car#", "Primary", "Delay", "LockOut", "Priority",
       kCommentsCaptionRef},
-     {},
-     {},
-     false,
-     12,
-     0},
+     {}, {}, false, 12, 0},
     // Set160
     {{"Frequency", "Alpha Tag", "Mode", "PL/DPL", "Delay", "LockOut", "Priority",
       kCommentsCaptionRef},
      {"Talkgroup", kAlphaCaptionRef, "LockOut", "Priority", kCommentsCaptionRef},
-     {},
-     true,
-     0,
-     0},
+     {}, true, 0, 0},
     // Set200
     {{"Frequency", "Alpha Tag", "Mode", "Attenuator", "Select", "RF Amplifier",
       kCommentsCaptionRef},
      {},
      {"Start Frequency", "Stop Frequency", "Step", kAlphaCaptionRef, "Mode", "Attenuator",
       "RF Amplifier", kCommentsCaptionRef},
-     false,
-     0,
-     0},
+     false, 0, 0},
     // Set444
     {{"Frequency", "Alpha Tag", "Car#", "Delay", "LockOut", "Priority"}, {}, {}, false, 12, 0},
     // Set96_300
     {{"Frequency", "Alpha Tag", "Mode", "PL/DPL", "Attenuator", "Delay", "LockOut",
       kCommentsCaptionRef},
      {"Talkgroup", kAlphaCaptionRef, "LockOut", kCommentsCaptionRef},
-     {},
-     true,
-     12,
-     96},
+     {}, true, 12, 96},
 };
+// clang-format on
 
 struct ModelSet {
     std::array<qint16, 8> models; // unused entries stay 0

@@ -1,12 +1,12 @@
 // Value domains of alarms, alert lights and tones, display settings, trunk system types
 // and scan delays.
-#include "model/domain_spec.h"
+#include "model/domain_rules.h"
 
 std::vector<Domain> alert_display_domains() {
     // "System Type XT" keeps eleven places on every model; only its fourth item differs.
-    const Piece kXtHead = texts({"Conventional", "Motorola", "Edacs Narrow/Wide"});
-    const Piece kXtTail = texts({"LTR", "P25 Standard", "P25 One Freq Trunk", "Mototrbo", "DMR",
-                                 "NXDN", "NXDN One Freq Trunk"});
+    const ItemGroup kXtHead = texts({"Conventional", "Motorola", "Edacs Narrow/Wide"});
+    const ItemGroup kXtTail = texts({"LTR", "P25 Standard", "P25 One Freq Trunk", "Mototrbo", "DMR",
+                                     "NXDN", "NXDN One Freq Trunk"});
     return {
         same_everywhere({"Threshold"}, {numbers(1, 99)}),
         same_everywhere({"Alarm"}, {texts({"None", "Chirp", "Hi-Lo", "Alert", "Ring", "2-Chirp",

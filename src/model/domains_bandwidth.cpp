@@ -1,5 +1,5 @@
 // Value domains of bandwidths, tuning steps, skip, filter, tone modes, duplex and groups.
-#include "model/domain_spec.h"
+#include "model/domain_rules.h"
 
 namespace {
 // The models that carry their own step list.

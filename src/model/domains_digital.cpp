@@ -1,5 +1,5 @@
 // Value domains of the digital-voice receiver fields: filters, slots, user codes, colours.
-#include "model/domain_spec.h"
+#include "model/domain_rules.h"
 
 std::vector<Domain> digital_voice_domains() {
     return {

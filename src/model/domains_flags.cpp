@@ -1,5 +1,5 @@
 // Value domains of the numeric ranges, the on/off flag columns and the receiver settings.
-#include "model/domain_spec.h"
+#include "model/domain_rules.h"
 
 std::vector<Domain> range_flag_domains() {
     return {

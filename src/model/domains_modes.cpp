@@ -1,5 +1,5 @@
 // Value domains of bank groups, tuning steps, dimmer, trunk types and receive modes.
-#include "model/domain_spec.h"
+#include "model/domain_rules.h"
 
 std::vector<Domain> mode_domains() {
     return {

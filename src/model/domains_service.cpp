@@ -1,5 +1,5 @@
 // Value domains of service types, transmit offsets, volume offset and trunk-site settings.
-#include "model/domain_spec.h"
+#include "model/domain_rules.h"
 
 std::vector<Domain> service_offset_domains() {
     return {

@@ -1,5 +1,5 @@
 // Value domains of radio-wide settings, service searches and squelch modes.
-#include "model/domain_spec.h"
+#include "model/domain_rules.h"
 
 namespace {
 // The radio-wide settings are offered on model code 0 only.

@@ -1,5 +1,5 @@
 // Value domains of squelch tones and codes: CTCSS, DCS, NAC, RAN and the combined list.
-#include "model/domain_spec.h"
+#include "model/domain_rules.h"
 
 std::vector<Domain> tone_code_domains() {
     return {

@@ -1,5 +1,5 @@
 // Value domains of scan lists, fleet maps, trunk-plan steps and EDACS ID forms.
-#include "model/domain_spec.h"
+#include "model/domain_rules.h"
 
 std::vector<Domain> trunk_list_domains() {
     return {

@@ -1,5 +1,6 @@
 #include "model/src_table.h"
 
+#include "core/freq_format.h"
 #include "model/model_state.h"
 
 #include <QCoreApplication>
@@ -15,25 +16,9 @@ constexpr qint64 kMaxLineBytes = 64 * 1024;
 constexpr int kFreqDigits = 8; // "0146.5250"
 constexpr int kFreqPoint = 5;
 
-// A number text brought to the fixed shape of a frequency: leading blanks and zeros
-// dropped, the point at position point (1-based, zeros put in front), then padded with
-// zeros or cut to digits + 1 characters.
-QString format_freq(QString text, int digits, int point) {
-    qsizetype start = 0;
-    while (start < text.size() && (text[start] == u' ' || text[start] == u'0'))
-        ++start;
-    text.remove(0, start);
-    if (!text.contains(u'.'))
-        text.append(u'.');
-    const qsizetype p = text.indexOf(u'.') + 1;
-    if (p < point)
-        text.prepend(QString(point - p, u'0'));
-    if (text.size() < digits + 1)
-        text.append(QString(digits + 1 - text.size(), u'0'));
-    return text.left(digits + 1);
+bool is_blank(QChar c) {
+    return c == u' ' || c == u'\t';
 }
-
-bool is_blank(QChar c) { return c == u' ' || c == u'\t'; }
 
 // Appends the fields of one line (no line break inside) until out holds max_fields.
 void split_line(QStringView line, QStringList& out) {
@@ -45,8 +30,7 @@ void split_line(QStringView line, QStringList& out) {
         qsizetype comma;
         if (i < n && line[i] == u'"') {
             qsizetype close = line.indexOf(u'"', i + 1);
-            if (close < 0)
-                close = n;
+            if (close < 0) close = n;
             out << line.mid(i + 1, close - i - 1).toString();
             comma = line.indexOf(u',', close);
         } else {
@@ -56,8 +40,7 @@ void split_line(QStringView line, QStringList& out) {
                 --end;
             out << line.mid(i, end - i).toString();
         }
-        if (comma < 0)
-            return;
+        if (comma < 0) return;
         i = comma + 1;
     }
 }
@@ -70,8 +53,7 @@ QStringList read_fields(QFile& file) {
         const QString chunk = decode(file.readLine(kMaxLineBytes));
         for (QStringView part : QStringView(chunk).tokenize(u'\n')) {
             for (QStringView line : part.tokenize(u'\r'))
-                if (!line.trimmed().isEmpty())
-                    split_line(line, out);
+                if (!line.trimmed().isEmpty()) split_line(line, out);
         }
     }
     return out;
@@ -85,15 +67,14 @@ QString default_src_table_path() {
 
 bool load_src_table(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    if (!file.open(QIODevice::ReadOnly)) return false;
     const QStringList fields = read_fields(file);
     auto& table = model_state().src_table;
     for (int i = 0; i < fields.size(); ++i) {
         const int record = 1 + i / kFieldsPerRecord;
         const int field = i % kFieldsPerRecord;
-        table.set(record, field,
-                  field < 2 ? format_freq(fields[i], kFreqDigits, kFreqPoint) : fields[i]);
+        QString text = fields[i];
+        table.set(record, field, field < 2 ? format_freq(text, kFreqDigits, kFreqPoint) : text);
     }
     return true;
 }

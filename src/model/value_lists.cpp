@@ -2,7 +2,7 @@
 
 #include "core/program_state.h"
 #include "core/services.h"
-#include "model/domain_spec.h"
+#include "model/domain_rules.h"
 #include "model/tone_tables.h"
 
 #include <QHash>
@@ -163,7 +163,7 @@ void add_source(QList<ComboItem>& out, Source source, const Inputs& in) {
     }
 }
 
-void add_piece(QList<ComboItem>& out, const Piece& p, const Inputs& in) {
+void add_group(QList<ComboItem>& out, const ItemGroup& p, const Inputs& in) {
     if (!holds(p.when, in)) return;
     if (p.source == Source::Texts) {
         for (const char* text : p.texts)
@@ -211,8 +211,8 @@ QList<ComboItem> domain_items(const QString& key, qint16 first_item, const QStri
     if (!c) return out;
     if (notice && c->notice) *notice = QString::fromLatin1(c->notice);
     const Inputs in{s, value_tables(), tone_tables(s.modelnumber), first_item, prefix};
-    for (const Piece& p : c->pieces)
-        add_piece(out, p, in);
+    for (const ItemGroup& p : c->groups)
+        add_group(out, p, in);
     return out;
 }
 

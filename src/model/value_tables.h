@@ -24,6 +24,9 @@ struct ValueTables {
     // RadioReference service-tag names by tag id (0..217); empty until the import window
     // has loaded the tag table.
     QStringList rr_service_tags;
+    // The same names in alphabetical order, entries 1 to 39 (entry 0 empty): the 29 standard
+    // tags first, then the custom and racing tags; empty until the tag table is loaded.
+    QStringList rr_service_tags_sorted;
     // The main window's trunk-system list (texts with their item data); empty when the
     // window has none.
     QList<ComboItem> trunk_systems;

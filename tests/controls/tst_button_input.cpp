@@ -66,15 +66,15 @@ void send_key(QWidget* w, QEvent::Type type, int key) {
 // A Alt), "press:L|R", "release:L|R", "dbl", "keydown", "keyup" (Enter), "space",
 // "enter", "leave", "focusin", "focusout", "check", "disable".
 void run_step(CandyButton& b, const QString& step, QPointF& at) {
-    const QStringList part = step.split(u':');
-    const QString& verb = part[0];
+    const QStringList bits = step.split(u':');
+    const QString& verb = bits[0];
     if (verb == u"move") {
-        const QStringList xy = part[1].split(u',');
+        const QStringList xy = bits[1].split(u',');
         at = QPointF(xy[0].toDouble(), xy[1].toDouble());
-        const QString held = part.size() > 2 ? part[2] : QString();
+        const QString held = bits.size() > 2 ? bits[2] : QString();
         send_move(&b, at, buttons_of(held), mods_of(held));
     } else if (verb == u"press" || verb == u"release") {
-        const Qt::MouseButton button = part[1] == u"L" ? Qt::LeftButton : Qt::RightButton;
+        const Qt::MouseButton button = bits[1] == u"L" ? Qt::LeftButton : Qt::RightButton;
         if (verb == u"press")
             send_mouse(&b, QEvent::MouseButtonPress, at, button, button);
         else
@@ -299,7 +299,7 @@ private slots:
         QTest::newRow("checked") << "check move:10,10 press:L release:L leave focusin"
                                  << "p4 Move Enter p4 p4 Down1 Up1 Click Leave";
         QTest::newRow("disabled") << "disable move:10,10 press:L release:L dbl keydown focusin leave"
-                                  << "p0 Enter p3 Leave p0";
+                                  << "p0 Enter p3 Leave p2";
     }
     void stateMachine() {
         QFETCH(QString, script);
@@ -310,8 +310,10 @@ private slots:
         stage.show();
         Recorder recorder(*b);
         QPointF at(30, 12);
-        for (const QString& step : script.split(u' ', Qt::SkipEmptyParts))
+        for (const QString& step : script.split(u' ', Qt::SkipEmptyParts)) {
             run_step(*b, step, at);
+            recorder.flush(); // a paint after the step's last signal
+        }
         QCOMPARE(recorder.text(), log);
     }
 

@@ -257,6 +257,9 @@ class TestGridSetup : public QObject {
         QCOMPARE(g.cols(), 1);
         QCOMPARE(g.rows(), 21);
         QCOMPARE(g.text(0, 0), QString("#"));
+
+        setup_tgrid(nullptr);
+        QVERIFY(engine_state().List5.last().endsWith("setup_tgrid no_invoer"));
     }
 };
 

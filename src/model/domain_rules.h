@@ -1,4 +1,4 @@
-// The building blocks of the value domains: fixed texts, number runs and table sources,
+// The building blocks of the value domains: groups of fixed texts, number runs and table entries,
 // each under an optional condition, grouped in cases chosen by model code.
 #pragma once
 
@@ -24,7 +24,7 @@ enum class When : quint8 {
     ScanListExtras, // the caller asked for the scan-list choice (first items 3)
 };
 
-// Where a piece takes its items from.
+// Where a group takes its items from.
 enum class Source : quint8 {
     Texts,
     Run,
@@ -53,17 +53,17 @@ struct NumberRun {
     bool use_prefix = false; // the caller's prefix goes before each number
 };
 
-struct Piece {
+struct ItemGroup {
     Source source = Source::Texts;
     When when = When::Always;
     std::vector<const char*> texts;
     NumberRun run;
 };
 
-// The pieces of one model case; no model codes means every model not named before.
+// The groups of one model case; no model codes means every model not named before.
 struct DomainCase {
     std::vector<int> models;
-    std::vector<Piece> pieces;
+    std::vector<ItemGroup> groups;
     const char* notice = nullptr; // shown to the user before the items are offered
 };
 
@@ -74,16 +74,16 @@ struct Domain {
 };
 
 // Builders that keep the domain tables short.
-Piece texts(std::initializer_list<const char*> items);
-Piece text_if(When when, const char* item);
-Piece numbers(int first, int last, int step = 1, const char* head = "");
-Piece prefixed_numbers(int first, int last);
-Piece hex_numbers(int first, int last);
-Piece letters(char first, char last, const char* head);
-Piece from(Source source);
-DomainCase for_models(std::initializer_list<int> models, std::vector<Piece> pieces);
-DomainCase otherwise(std::vector<Piece> pieces, const char* notice = nullptr);
-Domain same_everywhere(std::initializer_list<const char*> keys, std::vector<Piece> pieces);
+ItemGroup texts(std::initializer_list<const char*> items);
+ItemGroup text_if(When when, const char* item);
+ItemGroup numbers(int first, int last, int step = 1, const char* head = "");
+ItemGroup prefixed_numbers(int first, int last);
+ItemGroup hex_numbers(int first, int last);
+ItemGroup letters(char first, char last, const char* head);
+ItemGroup from(Source source);
+DomainCase for_models(std::initializer_list<int> models, std::vector<ItemGroup> groups);
+DomainCase otherwise(std::vector<ItemGroup> groups, const char* notice = nullptr);
+Domain same_everywhere(std::initializer_list<const char*> keys, std::vector<ItemGroup> groups);
 Domain by_model(std::initializer_list<const char*> keys, std::vector<DomainCase> cases);
 
 // The dispatch entries by theme, each family in dispatch order.

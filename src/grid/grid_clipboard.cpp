@@ -1,0 +1,145 @@
+#include "grid/grid_clipboard.h"
+
+#include "core/lenient_number.h"
+#include "core/services.h"
+#include "core/text_clean.h"
+#include "grid/engine_state.h"
+#include "grid/grid.h"
+#include "grid/grid_edit_support.h"
+#include "grid/grid_presentation.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const QString kGuard = QStringLiteral("g_r_elines no_invoer");
+const QString kCrLf = QStringLiteral("\r\n");
+
+// A single line of cells is pasted no further right than this column.
+constexpr int kLastLineColumn = 20;
+
+qint16 saturate16(qint64 v) {
+    return qint16(std::clamp<qint64>(v, 0, std::numeric_limits<qint16>::max()));
+}
+
+QString clipboard_text() { return services().clipboard->text(); }
+
+// The text to paste: cleaned, without a final CR LF, without any LF.
+QString paste_text(const QString& raw) {
+    QString t = clean_paste_text(raw);
+    if (t.endsWith(kCrLf))
+        t.chop(2);
+    t.remove(u'\n');
+    return t;
+}
+
+// One line of cells into every row from the cursor row to the selection's end row.
+void paste_line(Grid& grid, int row, int col, const QString& text) {
+    const QStringList cells = text.split(u'\t');
+    const int last_col = std::min(kLastLineColumn, grid.cols() - 1);
+    const int last_row = grid.row_sel();
+    for (int k = 0; k < cells.size() && col + k <= last_col; ++k)
+        for (int r = row; r <= last_row; ++r)
+            write_cell(grid, r, col + k, cells[k]);
+}
+
+} // namespace
+
+QString clip_text(const QList<QStringList>& rows) {
+    QStringList lines;
+    lines.reserve(rows.size());
+    for (const QStringList& cells : rows)
+        lines << cells.join(u'\t');
+    return lines.join(kCrLf);
+}
+
+QString clip_text_from_block(const QString& block) {
+    QString out = block;
+    return out.replace(u'\r', kCrLf);
+}
+
+ClipShape clip_shape(const QString& text) {
+    ClipShape s;
+    s.lines = text.count(u'\r');
+    if (text.endsWith(kCrLf))
+        --s.lines;
+    s.tabs = text.count(u'\t');
+    if (s.lines > 0)
+        s.tabs = qint64(round_half_even(double(s.tabs) / double(s.lines + 1)));
+    return s;
+}
+
+ClipCounts& clip_counts() {
+    static ClipCounts counts;
+    return counts;
+}
+
+void g_count_clip_lines() { clip_counts().clip_lines = saturate16(clip_shape(clipboard_text()).lines); }
+
+void g_count_clip_tabs() { clip_counts().col_count = saturate16(clip_shape(clipboard_text()).tabs); }
+
+void g_copy_selection(Grid* grid) {
+    if (!grid) {
+        log_guard(kGuard);
+        return;
+    }
+    const QString block = grid->clip();
+    if (block.isEmpty())
+        return;
+    services().clipboard->set_text(clip_text_from_block(block));
+}
+
+void g_cut_selection(Grid* grid) {
+    if (!grid) {
+        log_guard(kGuard);
+        return;
+    }
+    g_copy_selection(grid);
+    const SavedCursor sel = SavedCursor::of(*grid);
+    const bool changed = fill_block(*grid, grid->sel_top(), grid->sel_left(), grid->sel_bottom(),
+                                    grid->sel_right(), QString());
+    sel.restore(*grid);
+    if (changed)
+        mark_modified();
+}
+
+void g_paste_clipboard(Grid* grid, int) {
+    if (!grid) {
+        log_guard(kGuard);
+        return;
+    }
+    mark_modified();
+    const int row = grid->row();
+    const int col = grid->col();
+
+    // The shape is worked out once from one read of the clipboard; the counts are only
+    // extents here and are clipped to the grid before they select anything.
+    const QString raw = clipboard_text();
+    const ClipShape shape = clip_shape(raw);
+    clip_counts() = {saturate16(shape.lines), saturate16(shape.tabs)};
+    const qint64 last_row = grid->rows() - 1;
+    const qint64 last_col = grid->cols() - 1;
+    if (shape.lines > 0)
+        grid->set_row_sel(int(std::min<qint64>(row + shape.lines, last_row)));
+    grid->set_col_sel(int(std::min<qint64>(col + shape.tabs, last_col)));
+
+    const QString text = paste_text(raw);
+    const bool at_data_cell = row >= 1 && col >= 1; // never into captions or row labels
+    if (shape.lines == 0) {
+        if (!text.isEmpty() && at_data_cell) {
+            if (shape.tabs == 0) {
+                fill_block(*grid, grid->sel_top(), col, grid->sel_bottom(), col, text);
+                grid->tag = text;
+            } else {
+                paste_line(*grid, row, col, text);
+            }
+        }
+        grid->set_col(col);
+        grid->set_row(row);
+    } else if (!text.isEmpty() && at_data_cell) {
+        grid->set_clip(text);
+    }
+    g_stripe_rows(grid, 0);
+    grid->visible = true;
+}

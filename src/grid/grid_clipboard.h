@@ -1,0 +1,45 @@
+// Grid blocks on the clipboard: the clip_text format (TAB between cells, CR LF between
+// rows, nothing after the last row), copy, cut and paste by the shape of the text.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class Grid;
+
+// Rows of cells as clip_text.
+QString clip_text(const QList<QStringList>& rows);
+
+// A grid block text (CR between rows) as clip_text (CR LF between rows).
+QString clip_text_from_block(const QString& block);
+
+// The shape of a clipboard text, as the paste sees it.
+struct ClipShape {
+    qint64 lines = 0; // line breaks (CR), a final CR LF not counted: rows less one
+    qint64 tabs = 0;  // TABs per line (cells less one), averaged over the lines, half to even
+};
+ClipShape clip_shape(const QString& text);
+
+// The counts of the last paste (16-bit, saturated for texts beyond that range).
+struct ClipCounts {
+    qint16 clip_lines = 0;
+    qint16 col_count = 0;
+};
+ClipCounts& clip_counts();
+
+// Set clip_counts().clip_lines, then col_count, from the clipboard text.
+void g_count_clip_lines();
+void g_count_clip_tabs();
+
+// Puts the selection on the clipboard as clip_text; an empty block leaves the clipboard.
+void g_copy_selection(Grid* grid);
+
+// Copies the selection, then empties its data cells.
+void g_cut_selection(Grid* grid);
+
+// Writes the clipboard text into the grid at the cursor: one value into every selected row
+// of the cursor's column; one line of cells into every selected row (up to column 20);
+// several lines as a block from the cursor. Nothing is written outside the data area, and
+// the grid never grows. The second argument is not used.
+void g_paste_clipboard(Grid* grid, int unused = 0);

@@ -1,0 +1,213 @@
+#include "core/program_state.h"
+#include "edit_fixture.h"
+#include "grid/engine_state.h"
+#include "grid/grid_clipboard.h"
+#include "support/fakes.h"
+
+#include <QtTest>
+
+namespace {
+
+// Non-empty data cells as "row,col=text", row by row.
+QStringList written_cells(const Grid& g) {
+    QStringList out;
+    for (int r = 1; r < g.rows(); ++r)
+        for (int c = 1; c < g.cols(); ++c)
+            if (!g.text(r, c).isEmpty())
+                out << QStringLiteral("%1,%2=%3").arg(r).arg(c).arg(g.text(r, c));
+    return out;
+}
+
+// An empty grid of 7 data rows with captions "#", "C1", "C2" ...
+Grid empty_grid(int cols) {
+    QStringList captions{"#"};
+    for (int c = 1; c < cols; ++c)
+        captions << QStringLiteral("C%1").arg(c);
+    return grid_of(captions, QList<QStringList>(7));
+}
+
+void select(Grid& g, const QList<int>& s) { g.select(s[0], s[1], s[2], s[3]); }
+
+QString repeated(const QString& piece, int n) {
+    QString out;
+    for (int i = 0; i < n; ++i)
+        out += piece;
+    return out;
+}
+
+} // namespace
+
+class TestGridClipboard : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        reset_state();
+        reset_engine_state();
+    }
+
+    void shape_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("storedLines");
+        QTest::newRow("block 2x3") << "a\tb\tc\r\nd\te\tf" << 1 << 2 << 1;
+        QTest::newRow("final CR LF is no row") << "x\ty\r\n" << 0 << 1 << 0;
+        QTest::newRow("final CR alone is a row") << "a\r" << 1 << 0 << 1;
+        QTest::newRow("LF alone separates nothing") << "a\nb" << 0 << 0 << 0;
+        QTest::newRow("5 tabs over 2 lines") << "a\t\t\t\r\nb\t\t" << 1 << 2 << 1;
+        QTest::newRow("7 tabs over 2 lines") << "a\t\t\t\t\r\nb\t\t\t" << 1 << 4 << 1;
+        QTest::newRow("empty") << "" << 0 << 0 << 0;
+        QTest::newRow("beyond 16 bits") << repeated("v\r\n", 40001) << 40000 << 0 << 32767;
+    }
+    void shape() {
+        QFETCH(QString, text);
+        QFETCH(int, lines);
+        QFETCH(int, tabs);
+        QFETCH(int, storedLines);
+        const ClipShape s = clip_shape(text);
+        QCOMPARE(s.lines, lines);
+        QCOMPARE(s.tabs, tabs);
+        FakeServices fakes;
+        fakes.clipboard->contents = text;
+        g_count_clip_lines();
+        g_count_clip_tabs();
+        QCOMPARE(int(clip_counts().clip_lines), storedLines);
+        QCOMPARE(int(clip_counts().col_count), tabs);
+    }
+
+    void copy_data() {
+        QTest::addColumn<QList<int>>("sel");
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("two rows, three columns") << QList<int>{1, 1, 2, 3} << "a\tb\tc\r\nd\te\tf";
+        QTest::newRow("drawn from bottom right") << QList<int>{2, 3, 1, 1} << "a\tb\tc\r\nd\te\tf";
+        QTest::newRow("one cell") << QList<int>{2, 2, 2, 2} << "e";
+        QTest::newRow("empty cell keeps clipboard") << QList<int>{3, 1, 3, 1} << "previous";
+        QTest::newRow("empty row is still copied") << QList<int>{2, 1, 3, 2} << "d\te\r\n\t";
+    }
+    void copy() {
+        QFETCH(QList<int>, sel);
+        QFETCH(QString, clipboard);
+        FakeServices fakes;
+        fakes.clipboard->contents = "previous";
+        Grid g = grid_of({"#", "A", "B", "C"}, rows_of({"a|b|c", "d|e|f", "||"}));
+        select(g, sel);
+        g_copy_selection(&g);
+        QCOMPARE(fakes.clipboard->contents, clipboard);
+        QCOMPARE(clip_text({{"a", "b", "c"}, {"d", "e", "f"}}), QString("a\tb\tc\r\nd\te\tf"));
+        QCOMPARE(state().data_modified, qint16(0));
+    }
+
+    void cut() {
+        FakeServices fakes;
+        Grid g = grid_of({"#", "A", "B", "C"}, rows_of({"a|b|c", "d|e|f"}));
+        g.set_col_width(2, 0); // hidden columns inside the selection are emptied as well
+        g.select(1, 1, 2, 2);
+        g_cut_selection(&g);
+        QCOMPARE(fakes.clipboard->contents, QString("a\tb\r\nd\te"));
+        QCOMPARE(data_of(g), (QStringList{"||c", "||f"}));
+        QCOMPARE(selection_of(g), (QList<int>{1, 1, 2, 2}));
+        QCOMPARE(state().data_modified, qint16(1));
+
+        state().data_modified = 0;
+        g_cut_selection(&g); // nothing left to empty: no change to mark
+        QCOMPARE(state().data_modified, qint16(0));
+    }
+
+    void paste_data() {
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<QList<int>>("sel");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QStringList>("written");
+        QTest::addColumn<QList<int>>("after");
+        QTest::addColumn<QString>("tag");
+
+        QTest::newRow("spreadsheet line over three rows")
+            << 6 << QList<int>{5, 2, 7, 2} << "x\ty\r\n"
+            << QStringList{"5,2=x", "5,3=y", "6,2=x", "6,3=y", "7,2=x", "7,3=y"}
+            << QList<int>{5, 2, 5, 2} << "";
+        QTest::newRow("one value fills the cursor column")
+            << 6 << QList<int>{2, 1, 4, 4} << "abc" << QStringList{"2,1=abc", "3,1=abc", "4,1=abc"}
+            << QList<int>{2, 1, 2, 1} << "abc";
+        QTest::newRow("block cut at the last row")
+            << 6 << QList<int>{6, 1, 6, 1} << "1\r\n2\r\n3" << QStringList{"6,1=1", "7,1=2"}
+            << QList<int>{6, 1, 7, 1} << "";
+        QTest::newRow("block one row too long")
+            << 6 << QList<int>{6, 1, 6, 1} << "1\r\n2\r\n3\r\n" << QStringList{"6,1=1", "7,1=2"}
+            << QList<int>{6, 1, 7, 1} << "";
+        QTest::newRow("LF alone joins the text")
+            << 6 << QList<int>{1, 1, 1, 1} << "a\nb" << QStringList{"1,1=ab"}
+            << QList<int>{1, 1, 1, 1} << "ab";
+        QTest::newRow("block width is the average")
+            << 6 << QList<int>{2, 2, 2, 2} << "a\tb\tc\r\nd" << QStringList{"2,2=a", "2,3=b", "3,2=d"}
+            << QList<int>{2, 2, 3, 3} << "";
+        QStringList cells, upTo20;
+        for (int k = 1; k <= 25; ++k) {
+            cells << QStringLiteral("c%1").arg(k);
+            if (k <= 20)
+                upTo20 << QStringLiteral("1,%1=c%1").arg(k);
+        }
+        QTest::newRow("line cut at column 20")
+            << 30 << QList<int>{1, 1, 1, 1} << cells.join('\t') << upTo20 << QList<int>{1, 1, 1, 1}
+            << "";
+        QTest::newRow("line cut at the last column")
+            << 6 << QList<int>{1, 4, 1, 4} << "p\tq\tr\ts" << QStringList{"1,4=p", "1,5=q"}
+            << QList<int>{1, 4, 1, 4} << "";
+        QTest::newRow("line with the end row above the cursor")
+            << 6 << QList<int>{5, 2, 3, 2} << "x\ty" << QStringList{} << QList<int>{5, 2, 5, 2} << "";
+        QTest::newRow("cleaned text") << 6 << QList<int>{1, 1, 1, 1} << "a\"b`c[d]\\e{\u00e9"
+                                      << QStringList{"1,1=a_b_cde"} << QList<int>{1, 1, 1, 1}
+                                      << "a_b_cde";
+        QTest::newRow("empty clipboard")
+            << 6 << QList<int>{3, 3, 4, 4} << "" << QStringList{} << QList<int>{3, 3, 3, 3} << "";
+        QTest::newRow("text the cleaner empties")
+            << 6 << QList<int>{3, 3, 3, 3} << "[\\]" << QStringList{} << QList<int>{3, 3, 3, 3} << "";
+        QTest::newRow("line count beyond 16 bits")
+            << 6 << QList<int>{6, 2, 6, 2} << repeated("v\r\n", 40001)
+            << QStringList{"6,2=v", "7,2=v"} << QList<int>{6, 2, 7, 2} << "";
+        QTest::newRow("tab count beyond 16 bits")
+            << 6 << QList<int>{1, 1, 1, 1} << "w" + QString(40000, '\t') << QStringList{"1,1=w"}
+            << QList<int>{1, 1, 1, 1} << "";
+        QTest::newRow("cursor on the caption row")
+            << 6 << QList<int>{0, 1, 0, 1} << "zz" << QStringList{} << QList<int>{0, 1, 0, 1} << "";
+    }
+    void paste() {
+        QFETCH(int, cols);
+        QFETCH(QList<int>, sel);
+        QFETCH(QString, clipboard);
+        QFETCH(QStringList, written);
+        QFETCH(QList<int>, after);
+        QFETCH(QString, tag);
+        FakeServices fakes;
+        fakes.clipboard->contents = clipboard;
+        Grid g = empty_grid(cols);
+        const Grid before = g;
+        select(g, sel);
+        g.visible = false;
+
+        g_paste_clipboard(&g);
+
+        QCOMPARE(written_cells(g), written);
+        QCOMPARE(selection_of(g), after);
+        QCOMPARE(g.tag, tag);
+        QCOMPARE(g.rows(), before.rows()); // the grid never grows
+        QCOMPARE(g.cols(), before.cols());
+        for (int c = 0; c < cols; ++c)
+            QCOMPARE(g.text(0, c), before.text(0, c));
+        QVERIFY(g.visible);
+        QCOMPARE(state().data_modified, qint16(1)); // every paste, even of nothing
+    }
+
+    void noGridGuards() {
+        FakeServices fakes;
+        g_copy_selection(nullptr);
+        g_cut_selection(nullptr);
+        g_paste_clipboard(nullptr);
+        QCOMPARE(engine_state().List5.size(), 3);
+        for (const QString& line : engine_state().List5)
+            QVERIFY(line.endsWith("g_r_elines no_invoer"));
+        QCOMPARE(state().data_modified, qint16(0));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGridClipboard)
+#include "tst_grid_clipboard.moc"
