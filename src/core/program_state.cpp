@@ -61,6 +61,7 @@ bool apply_model_limits(ProgramState& s, qint16 model) {
     s.num_banks = 10;
     s.num_chan = 20;
     s.chan_base = 1;
+    s.bank_offset = 1;
     s.chan_numbering = 0;
     s.trunk_capable = kFalse;
     return true;

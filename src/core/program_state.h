@@ -52,6 +52,20 @@ struct ProgramState {
     qint16 lgrid_on = 0;
     qint16 chk_extended_freqs = 0; // model 96 "Extended Frequencies" box (1 ticked, 0 not)
 
+    // Bank numbering and the main window's layout flags (the data file records the flags).
+    qint16 bank_offset = 0;       // added to a bank index to number and name it (1 on model 100)
+    qint16 chan_offset = 0;       // added to exported bank numbers
+    qint16 global_bank_names = 0; // bank names are program-wide, not part of a document
+    qint16 trunk_caps_1 = 0;
+    qint16 trunk_caps_2 = 0;
+    qint16 psr300_flag = 0;
+    qint16 hide_bank_tabs = 0;
+    qint16 tabs_building = 0;
+    qint16 tree_built = 0;
+    qint16 dummy_bank = 0;
+    qint16 show_convset = 0;
+    qint16 show_subpic = 0;
+
     // Program options "1".."51" as stored texts; index 0 is unused.
     std::array<QString, kOptionCount + 1> options{};
 

@@ -12,7 +12,8 @@ bool write_changed_cell(Grid& grid, int row, int col, const QString& text);
 
 // Blanks a block of data cells with one write over the selection (fill style Repeat, then
 // back to Single); the selection is left on the block. True (and data_modified set) when a
-// cell held text. A block outside the data area changes nothing.
+// cell held text. The block is clipped to the data area; when nothing of it is left there,
+// nothing changes.
 bool blank_block(Grid& grid, int top, int left, int bottom, int right);
 
 // Sets data_modified.

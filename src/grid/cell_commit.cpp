@@ -10,6 +10,7 @@
 #include "grid/grid_edit_support.h"
 #include "model/model_state.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 

@@ -53,16 +53,18 @@ constexpr KeyMap kPlainKeys[] = {
 
 // Keys of the numeric keypad (Qt marks them with the keypad modifier).
 constexpr KeyMap kKeypadKeys[] = {
-    {Qt::Key_Plus, vk::NumpadPlus},       {Qt::Key_Minus, vk::NumpadMinus},
-    {Qt::Key_Asterisk, vk::NumpadMultiply}, {Qt::Key_Slash, vk::NumpadDivide},
-    {Qt::Key_Period, vk::NumpadPoint},    {Qt::Key_Comma, vk::NumpadPoint},
+    {Qt::Key_Plus, vk::NumpadPlus},
+    {Qt::Key_Minus, vk::NumpadMinus},
+    {Qt::Key_Asterisk, vk::NumpadMultiply},
+    {Qt::Key_Slash, vk::NumpadDivide},
+    {Qt::Key_Period, vk::NumpadPoint},
+    {Qt::Key_Comma, vk::NumpadPoint},
     {Qt::Key_Enter, vk::Enter},
 };
 
 int lookup(const KeyMap* begin, const KeyMap* end, int qt_key) {
     for (const KeyMap* m = begin; m != end; ++m)
-        if (m->qt_key == qt_key)
-            return m->code;
+        if (m->qt_key == qt_key) return m->code;
     return 0;
 }
 
@@ -70,12 +72,9 @@ int lookup(const KeyMap* begin, const KeyMap* end, int qt_key) {
 
 KeyPress key_press_from_qt(int qt_key, Qt::KeyboardModifiers modifiers) {
     KeyPress k;
-    if (modifiers & Qt::ShiftModifier)
-        k.shift |= vk::ShiftMask;
-    if (modifiers & Qt::ControlModifier)
-        k.shift |= vk::CtrlMask;
-    if (modifiers & Qt::AltModifier)
-        k.shift |= vk::AltMask;
+    if (modifiers & Qt::ShiftModifier) k.shift |= vk::ShiftMask;
+    if (modifiers & Qt::ControlModifier) k.shift |= vk::CtrlMask;
+    if (modifiers & Qt::AltModifier) k.shift |= vk::AltMask;
 
     const bool keypad = modifiers & Qt::KeypadModifier;
     if (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9) {
@@ -86,10 +85,8 @@ KeyPress key_press_from_qt(int qt_key, Qt::KeyboardModifiers modifiers) {
     } else if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F12) {
         k.key_code = vk::F1 + (qt_key - Qt::Key_F1);
     } else {
-        if (keypad)
-            k.key_code = lookup(std::begin(kKeypadKeys), std::end(kKeypadKeys), qt_key);
-        if (!k.key_code)
-            k.key_code = lookup(std::begin(kPlainKeys), std::end(kPlainKeys), qt_key);
+        if (keypad) k.key_code = lookup(std::begin(kKeypadKeys), std::end(kKeypadKeys), qt_key);
+        if (!k.key_code) k.key_code = lookup(std::begin(kPlainKeys), std::end(kPlainKeys), qt_key);
     }
     return k;
 }

@@ -20,7 +20,7 @@ inline constexpr int Right = 39;
 inline constexpr int Down = 40;
 inline constexpr int Insert = 45;
 inline constexpr int Delete = 46;
-inline constexpr int Digit0 = 48; // main keyboard 0 to 9: 48 to 57
+inline constexpr int Digit0 = 48;  // main keyboard 0 to 9: 48 to 57
 inline constexpr int LetterA = 65; // A to Z: 65 to 90, with or without Shift
 inline constexpr int Numpad0 = 96; // keypad 0 to 9: 96 to 105
 inline constexpr int NumpadMultiply = 106;
@@ -40,9 +40,15 @@ inline constexpr int ShiftMask = 1;
 inline constexpr int CtrlMask = 2;
 inline constexpr int AltMask = 4;
 
-constexpr int digit(int n) { return Digit0 + n; }
-constexpr int numpad(int n) { return Numpad0 + n; }
-constexpr int letter(char c) { return int(c); } // 'A' to 'Z'
+constexpr int digit(int n) {
+    return Digit0 + n;
+}
+constexpr int numpad(int n) {
+    return Numpad0 + n;
+}
+constexpr int letter(char c) {
+    return int(c);
+} // 'A' to 'Z'
 } // namespace vk
 
 // A key press as the quick keys take it; key_code 0 for a key they do not know.

@@ -10,23 +10,18 @@
 bool RuleCondition::holds(const ProgramState& s) const {
     if (!models.empty()) {
         const bool listed = std::find(models.begin(), models.end(), s.modelnumber) != models.end();
-        if (listed == except_models)
-            return false;
+        if (listed == except_models) return false;
     }
     for (auto f : flags_set)
-        if (s.*f == 0)
-            return false;
+        if (s.*f == 0) return false;
     for (auto f : flags_clear)
-        if (s.*f != 0)
-            return false;
+        if (s.*f != 0) return false;
     return true;
 }
 
 bool KeyRule::matches(int key_code, const QString& cell_before, const ProgramState& s) const {
-    if (std::find(keys.begin(), keys.end(), key_code) == keys.end())
-        return false;
-    if (from && *from != cell_before)
-        return false;
+    if (std::find(keys.begin(), keys.end(), key_code) == keys.end()) return false;
+    if (from && *from != cell_before) return false;
     return when.holds(s);
 }
 
@@ -37,8 +32,12 @@ using Rules = std::vector<KeyRule>;
 
 const Keys kMinusKeys{vk::Minus, vk::NumpadMinus};
 
-RuleCondition on(std::vector<int> models) { return {std::move(models), false, {}, {}}; }
-RuleCondition except(std::vector<int> models) { return {std::move(models), true, {}, {}}; }
+RuleCondition on(std::vector<int> models) {
+    return {std::move(models), false, {}, {}};
+}
+RuleCondition except(std::vector<int> models) {
+    return {std::move(models), true, {}, {}};
+}
 RuleCondition when(std::vector<qint16 ProgramState::*> set,
                    std::vector<qint16 ProgramState::*> clear = {}) {
     return {{}, false, std::move(set), std::move(clear)};
@@ -58,8 +57,7 @@ Rules digits(int lo, int hi, const char* prefix = "", bool keypad = false) {
     Rules out;
     for (int n = lo; n <= hi; ++n) {
         Keys keys{vk::digit(n)};
-        if (keypad)
-            keys.push_back(vk::numpad(n));
+        if (keypad) keys.push_back(vk::numpad(n));
         out.push_back({keys, QString::fromLatin1(prefix) + QString::number(n), {}, std::nullopt});
     }
     return out;
@@ -75,7 +73,7 @@ struct ColumnKeys {
     Rules rules;
 };
 
-// Step 5 of the "Mode" chain for one key: "FM", "NFM", then the P25 form of the model.
+// The "FM" keys of the "Mode" column: "FM", "NFM", then the model's P25 form.
 Rules mode_fm_chain(int key, std::vector<int> skip_models) {
     auto not_in = [&](std::vector<int> more) {
         more.insert(more.end(), skip_models.begin(), skip_models.end());
@@ -120,11 +118,12 @@ Rules mode_rules() {
                rule({'L'}, "LTR", when({&ProgramState::mode_ltr})),
                rule({'U'}, "AUTO", on({396})),
                rule({'T', 'C'}, "CTCSS", when({&ProgramState::mode_ctcss})),
-               rule({'D'}, "DCS", [] {
-                   RuleCondition c = except({1030, 1500});
-                   c.flags_set = {&ProgramState::mode_dcs};
-                   return c;
-               }()),
+               rule({'D'}, "DCS",
+                    [] {
+                        RuleCondition c = except({1030, 1500});
+                        c.flags_set = {&ProgramState::mode_dcs};
+                        return c;
+                    }()),
            };
 }
 
@@ -150,7 +149,8 @@ std::vector<ColumnKeys> column_tables() {
          {rule({'F'}, "Off"), rule({'R'}, "Red"), rule({'B'}, "Blue"), rule({'G'}, "Green"),
           rule({'M'}, "Magenta"), rule({'C'}, "Cyan"), rule({'W'}, "White"),
           rule({'Y'}, "Yellow")}},
-        {{"Alert Pattern"}, {rule({'O', 'N', '1'}, "On"), rule({'S'}, "Slow"), rule({'F'}, "Fast")}},
+        {{"Alert Pattern"},
+         {rule({'O', 'N', '1'}, "On"), rule({'S'}, "Slow"), rule({'F'}, "Fast")}},
         {{"AudioType"}, {rule({'A'}, "Analog"), rule({'L'}, "All"), rule({'D'}, "Digital")}},
         {{"Alert Tone"}, Rules{rule({'F'}, "Off")} + digits(1, 9)},
         {{"Alert Level"}, Rules{rule({'A'}, "Auto")} + digits(1, 9) + Rules{rule({'0'}, "10")}},
@@ -200,11 +200,11 @@ std::vector<ColumnKeys> column_tables() {
 }
 
 const QStringList kFlagColumns{
-    "Voice Sql",  "AutoMode",    "Protect",     "NB",          "AFC",           "Pass",
-    "Recording",  "Avoid",       "VSC",         "AF Filter",   "Select",        "RF Amplifier",
-    "Delay",      "Trunk",       "Priority",    "Attenuator",  "Narrow FM",     "AudioBoost",
-    "LockOut",    "Latch LED",   "SuperTrack",  "Digital AGC", "Edacs Invert",  "Favorite",
-    "Skywarn",    "LTR Automove HR", "Zeromatic", "Special",   "Record",
+    "Voice Sql", "AutoMode",        "Protect",    "NB",          "AFC",          "Pass",
+    "Recording", "Avoid",           "VSC",        "AF Filter",   "Select",       "RF Amplifier",
+    "Delay",     "Trunk",           "Priority",   "Attenuator",  "Narrow FM",    "AudioBoost",
+    "LockOut",   "Latch LED",       "SuperTrack", "Digital AGC", "Edacs Invert", "Favorite",
+    "Skywarn",   "LTR Automove HR", "Zeromatic",  "Special",     "Record",
 };
 
 // The rules of one flag column: its own letter first, then those of every flag column.
@@ -214,8 +214,7 @@ Rules flag_rules(const QString& caption) {
         {"Priority", 'P'},   {"Delay", 'D'},
     };
     Rules out;
-    if (const int letter = kOwnLetter.value(caption))
-        out.push_back(rule({letter}, "On"));
+    if (const int letter = kOwnLetter.value(caption)) out.push_back(rule({letter}, "On"));
     out.push_back(rule({'N', '1', vk::numpad(1)}, "On"));
     out.push_back(rule({'F', '0', vk::numpad(0)}, "Off"));
     out.push_back(from_text({vk::Space}, "", "On"));
@@ -250,7 +249,6 @@ bool is_flag_column(const QString& caption) {
 const std::vector<KeyRule>* quick_key_rules(const QString& caption) {
     const Tables& t = tables();
     const auto it = t.by_caption.constFind(caption);
-    if (it != t.by_caption.constEnd())
-        return &it.value();
+    if (it != t.by_caption.constEnd()) return &it.value();
     return is_flag_column(caption) ? &t.common_flag_rules : nullptr;
 }

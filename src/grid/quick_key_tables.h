@@ -9,7 +9,7 @@
 
 // What a rule needs besides its key: the model code and the capability flags.
 struct RuleCondition {
-    std::vector<int> models;   // empty: every model
+    std::vector<int> models;    // empty: every model
     bool except_models = false; // the listed models are those the rule does not apply to
     std::vector<qint16 ProgramState::*> flags_set;   // each must be non-zero
     std::vector<qint16 ProgramState::*> flags_clear; // each must be zero

@@ -18,17 +18,14 @@ const QString kOff = QStringLiteral("Off");
 // Writes a value; a "Priority" cell is only turned on after the whole column is blanked,
 // so that single-cell edits leave one priority row.
 void write_value(Grid* grid, const QString& caption, const QString& value) {
-    if (caption == kPriority && value == kOn)
-        g_clear_column(grid);
+    if (caption == kPriority && value == kOn) g_clear_column(grid);
     write_column_selection(grid, value);
 }
 
 // Ctrl+C, Ctrl+U, Ctrl+D and Alt+Insert; true when the key was one of them.
 bool modifier_command(Grid* grid, int key_code, int shift) {
-    if ((shift & vk::AltMask) && key_code == vk::Insert)
-        return true;
-    if (!(shift & vk::CtrlMask))
-        return false;
+    if ((shift & vk::AltMask) && key_code == vk::Insert) return true;
+    if (!(shift & vk::CtrlMask)) return false;
     switch (key_code) {
     case 'C':
         return true;
@@ -46,14 +43,12 @@ bool modifier_command(Grid* grid, int key_code, int shift) {
 } // namespace
 
 void g_grid_keydown(Grid* grid, int key_code, int shift) {
-    if (modifier_command(grid, key_code, shift))
-        return;
+    if (modifier_command(grid, key_code, shift)) return;
     if (!grid) {
         log_guard(QStringLiteral("g_r_elines no_invoer"));
         return;
     }
-    if (grid->col() < 1 || grid->col() >= grid->cols())
-        return;
+    if (grid->col() < 1 || grid->col() >= grid->cols()) return;
     const QString caption = grid->text(0, grid->col());
     const QString before = grid->cell_text();
 
@@ -67,13 +62,10 @@ void g_grid_keydown(Grid* grid, int key_code, int shift) {
         return;
     }
     const std::vector<KeyRule>* rules = quick_key_rules(caption);
-    if (!rules)
-        return;
+    if (!rules) return;
     const ProgramState& s = state();
     const KeyRule* last = nullptr;
     for (const KeyRule& r : *rules)
-        if (r.matches(key_code, before, s))
-            last = &r;
-    if (last)
-        write_value(grid, caption, last->value);
+        if (r.matches(key_code, before, s)) last = &r;
+    if (last) write_value(grid, caption, last->value);
 }

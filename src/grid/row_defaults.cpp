@@ -14,18 +14,18 @@
 namespace {
 
 enum class Fill {
-    On,            // the text "On"
-    Value,         // the value entry
-    DashValue,     // "-" and the value entry
-    FrequencyTag,  // "FR;" and the row's frequency
-    TalkgroupTag,  // "TG " and the row's talkgroup as agency-fleet-subfleet
+    On,           // the text "On"
+    Value,        // the value entry
+    DashValue,    // "-" and the value entry
+    FrequencyTag, // "FR;" and the row's frequency
+    TalkgroupTag, // "TG " and the row's talkgroup as agency-fleet-subfleet
 };
 
 struct DefaultField {
     const char* caption; // may name the alpha-tag caption variable
     int flag;            // entry of default_flags
     Fill fill;
-    int value = -1;      // entry of default_values
+    int value = -1; // entry of default_values
 };
 
 constexpr DefaultField kChannelFields[] = {
@@ -120,20 +120,13 @@ constexpr DefaultField kSearch4Fields[] = {
 };
 
 constexpr DefaultField kSpecialFields[] = {
-    {"Scan Lists", 91, Fill::Value, 50},
-    {"LockOut", 92, Fill::On},
-    {"LED Mode", 93, Fill::Value, 51},
-    {"LED Color", 94, Fill::Value, 52},
-    {"Latch LED", 95, Fill::On},
-    {"Backlight", 96, Fill::On},
-    {"Alarm", 97, Fill::Value, 53},
-    {"Favorite", 98, Fill::On},
-    {"Attenuator", 99, Fill::On},
-    {"Delay", 100, Fill::On},
-    {"Delay Time", 100, Fill::Value, 54},
-    {"ZeroMatic", 101, Fill::On},
-    {"Special", 102, Fill::On},
-    {"Search Dir", 103, Fill::Value, 55},
+    {"Scan Lists", 91, Fill::Value, 50},  {"LockOut", 92, Fill::On},
+    {"LED Mode", 93, Fill::Value, 51},    {"LED Color", 94, Fill::Value, 52},
+    {"Latch LED", 95, Fill::On},          {"Backlight", 96, Fill::On},
+    {"Alarm", 97, Fill::Value, 53},       {"Favorite", 98, Fill::On},
+    {"Attenuator", 99, Fill::On},         {"Delay", 100, Fill::On},
+    {"Delay Time", 100, Fill::Value, 54}, {"ZeroMatic", 101, Fill::On},
+    {"Special", 102, Fill::On},           {"Search Dir", 103, Fill::Value, 55},
 };
 
 bool flag_on(int slot) {
@@ -157,21 +150,17 @@ std::optional<QString> default_text(Grid* grid, int row, const DefaultField& f) 
         return QLatin1Char('-') + value_entry(f.value);
     case Fill::FrequencyTag: {
         const int c = g_get_colnum(grid, QStringLiteral("Frequency"));
-        if (c < 0)
-            return std::nullopt;
+        if (c < 0) return std::nullopt;
         return QStringLiteral("FR;") + grid->text(row, c);
     }
     case Fill::TalkgroupTag: {
         const int c = g_get_colnum(grid, QStringLiteral("Talkgroup"));
-        if (c < 0)
-            return std::nullopt;
+        if (c < 0) return std::nullopt;
         const QString tg = grid->text(row, c);
-        if (tg.contains(QLatin1Char('-')))
-            return std::nullopt;
+        if (tg.contains(QLatin1Char('-'))) return std::nullopt;
         // A talkgroup beyond 16 bits has no agency-fleet-subfleet form: no tag.
         const std::optional<qint16> id = to_int16(leading_number(tg));
-        if (!id)
-            return std::nullopt;
+        if (!id) return std::nullopt;
         return QStringLiteral("TG ") + dec_to_afs(*id);
     }
     }
@@ -179,15 +168,12 @@ std::optional<QString> default_text(Grid* grid, int row, const DefaultField& f) 
 }
 
 void fill_fields(Grid* grid, int row, std::span<const DefaultField> fields) {
-    if (!grid || row < 1 || row >= grid->rows())
-        return;
+    if (!grid || row < 1 || row >= grid->rows()) return;
     for (const DefaultField& f : fields) {
-        if (!flag_on(f.flag))
-            continue;
+        if (!flag_on(f.flag)) continue;
         const QString caption = resolve_caption(f.caption);
         const int c = caption.isEmpty() ? -1 : g_get_colnum(grid, caption);
-        if (c < 0 || !grid->text(row, c).isEmpty())
-            continue;
+        if (c < 0 || !grid->text(row, c).isEmpty()) continue;
         if (const std::optional<QString> text = default_text(grid, row, f))
             write_changed_cell(*grid, row, c, *text); // marks the document changed
     }
@@ -195,19 +181,30 @@ void fill_fields(Grid* grid, int row, std::span<const DefaultField> fields) {
 
 } // namespace
 
-void g_defaults_conv(Grid* grid, int row) { fill_fields(grid, row, kChannelFields); }
-void g_defaults_tg(Grid* grid, int row) { fill_fields(grid, row, kTalkgroupFields); }
-void g_defaults_trunk(Grid* grid, int row) { fill_fields(grid, row, kTrunkFields); }
-void g_defaults_search3(Grid* grid, int row) { fill_fields(grid, row, kSearch3Fields); }
-void g_defaults_search4(Grid* grid, int row) { fill_fields(grid, row, kSearch4Fields); }
-void g_defaults_special(Grid* grid, int row) { fill_fields(grid, row, kSpecialFields); }
+void g_defaults_conv(Grid* grid, int row) {
+    fill_fields(grid, row, kChannelFields);
+}
+void g_defaults_tg(Grid* grid, int row) {
+    fill_fields(grid, row, kTalkgroupFields);
+}
+void g_defaults_trunk(Grid* grid, int row) {
+    fill_fields(grid, row, kTrunkFields);
+}
+void g_defaults_search3(Grid* grid, int row) {
+    fill_fields(grid, row, kSearch3Fields);
+}
+void g_defaults_search4(Grid* grid, int row) {
+    fill_fields(grid, row, kSearch4Fields);
+}
+void g_defaults_special(Grid* grid, int row) {
+    fill_fields(grid, row, kSpecialFields);
+}
 
 void g_fill_defaults(Grid* grid, int kind, int row) {
     using Worker = void (*)(Grid*, int);
     static constexpr Worker kWorkers[] = {g_defaults_conv,    g_defaults_tg,
                                           g_defaults_trunk,   g_defaults_search3,
                                           g_defaults_search4, g_defaults_special};
-    if (!grid || kind < 0 || kind >= int(std::size(kWorkers)))
-        return;
+    if (!grid || kind < 0 || kind >= int(std::size(kWorkers))) return;
     kWorkers[kind](grid, row);
 }

@@ -46,8 +46,8 @@ const PlanSegment kPlanSegments[] = {
     {9, 6, "961", "1022", nullptr, "843.400", nullptr},
 };
 
-void reset_segments(int system) {
-    auto& plan = model_state().bandplan;
+void reset_segments(TrunkTables& tables, int system) {
+    auto& plan = tables.bandplan;
     for (int seg = 1; seg <= kBandPlanSegments; ++seg) {
         plan.set3(system, seg, band_lowest, QStringLiteral("65535"));
         plan.set3(system, seg, band_highest, QStringLiteral("65535"));
@@ -61,13 +61,29 @@ void reset_segments(int system) {
 } // namespace
 
 bool fill_bandplan(int system, int plan) {
+    return fill_bandplan(model_state(), system, plan);
+}
+
+void fill_default_bandplans() {
+    fill_default_bandplans(model_state());
+}
+
+void clear_bandplans() {
+    clear_bandplans(model_state());
+}
+
+void clear_trunk_system(int system) {
+    clear_trunk_system(model_state(), system);
+}
+
+bool fill_bandplan(TrunkTables& tables, int system, int plan) {
     if (system < 0 || system >= kTrunkSystems) return false;
-    reset_segments(system);
+    reset_segments(tables, system);
     if (plan < 0 || plan >= kBandPlans) {
         prompter().message(QStringLiteral("plan not defined"));
         return false;
     }
-    auto& table = model_state().bandplan;
+    auto& table = tables.bandplan;
     for (const PlanSegment& s : kPlanSegments) {
         if (s.plan != plan) continue;
         const std::pair<int, const char*> fields[] = {{band_lowest, s.lowest},
@@ -81,23 +97,22 @@ bool fill_bandplan(int system, int plan) {
     return true;
 }
 
-void fill_default_bandplans() {
+void fill_default_bandplans(TrunkTables& tables) {
     for (int system = 0; system < kTrunkSystems; ++system) {
-        fill_bandplan(system, kDefaultBandPlan);
-        if (state().modelnumber == 300) fill_bandplan(system, kDefaultBandPlan300);
+        fill_bandplan(tables, system, kDefaultBandPlan);
+        if (state().modelnumber == 300) fill_bandplan(tables, system, kDefaultBandPlan300);
     }
 }
 
-void clear_bandplans() {
-    auto& table = model_state().bandplan;
+void clear_bandplans(TrunkTables& tables) {
+    auto& table = tables.bandplan;
     for (int system = 0; system < kTrunkSystems; ++system)
         for (int seg = 0; seg < kBandSegments; ++seg)
             for (int field = 0; field < kBandFields; ++field)
                 table.set3(system, seg, field, QString());
 }
 
-void clear_trunk_system(int system) {
-    ModelState& m = model_state();
+void clear_trunk_system(TrunkTables& m, int system) {
     state().data_modified = 0;
     m.trunk_type.set(system, 0, QStringLiteral("0"));
     for (int field = 0; field < kClearedTrunkSettings; ++field)

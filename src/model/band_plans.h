@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+struct TrunkTables;
+
 // Band-plan fields of a segment (segment 0 and field 0 are not used).
 enum BandField {
     band_lowest = 1,  // lowest channel number, "65535" when the segment is empty
@@ -33,3 +35,9 @@ void clear_bandplans();
 // Clears one system: data_modified 0, trunk type "0", settings 0 to 12 and the frequency
 // plan blanked. Tables the system number does not fit are left alone.
 void clear_trunk_system(int system);
+
+// The same on a given set of tables (the document's); the forms above act on model_state().
+bool fill_bandplan(TrunkTables& tables, int system, int plan);
+void fill_default_bandplans(TrunkTables& tables);
+void clear_bandplans(TrunkTables& tables);
+void clear_trunk_system(TrunkTables& tables, int system);

@@ -1,5 +1,5 @@
-// The building blocks of the value domains: groups of fixed texts, number runs and table entries,
-// each under an optional condition, grouped in cases chosen by model code.
+// The building blocks of the value domains: groups of fixed texts, number runs or table
+// entries, each under an optional condition, gathered in cases chosen by model code.
 #pragma once
 
 #include <QtGlobal>

@@ -71,7 +71,25 @@ struct SearchSettings {
 // A flag text of exactly `length` characters: padded with blanks on the right or cut.
 QString fixed_length_flags(const QString& value, int length);
 
-struct ModelState {
+// The search tables of a document: search settings, search limits, lock-out lists, FIPS
+// codes. The document owns one set; the model state keeps its own for code without one.
+struct SearchTables {
+    SearchSettings search_settings;
+    TextTable<kSearchLimitEntries, kSearchLimitFields> search_limits;
+    TextTable<kLockoutLists, kLockoutEntries> lockout_lists;
+    std::array<qint16, kLockoutLists> lockout_counts{};
+    TextTable<kFipsEntries, kFipsFields> fips_list;
+};
+
+// The trunk-system tables of a document: type, settings, frequency plan and band plan.
+struct TrunkTables {
+    TextTable<kTrunkTypes, 1> trunk_type;
+    TextTable<kTrunkSettingSystems, kTrunkSettingFields> trunk_settings;
+    TextTable<kTrunkSystems, kTrunkPlanRows, kTrunkPlanFields> trunk_plan;
+    TextTable<kTrunkSystems, kBandSegments, kBandFields> bandplan;
+};
+
+struct ModelState : SearchTables, TrunkTables {
     // Column captions of the current model
     QString alpha_caption;
     QString tone_caption;
@@ -81,19 +99,6 @@ struct ModelState {
     CaptionList chan_colnames;
     CaptionList tg_colnames;
     CaptionList limit_colnames;
-
-    // Searches
-    SearchSettings search_settings;
-    TextTable<kSearchLimitEntries, kSearchLimitFields> search_limits;
-    TextTable<kLockoutLists, kLockoutEntries> lockout_lists;
-    std::array<qint16, kLockoutLists> lockout_counts{};
-    TextTable<kFipsEntries, kFipsFields> fips_list;
-
-    // Trunk systems
-    TextTable<kTrunkTypes, 1> trunk_type;
-    TextTable<kTrunkSettingSystems, kTrunkSettingFields> trunk_settings;
-    TextTable<kTrunkSystems, kTrunkPlanRows, kTrunkPlanFields> trunk_plan;
-    TextTable<kTrunkSystems, kBandSegments, kBandFields> bandplan;
 
     // Preset search ranges and the tab flag
     TextTable<kSrcRecords, kSrcFields> src_table;

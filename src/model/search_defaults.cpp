@@ -10,7 +10,19 @@ constexpr int kBlankedLimitFields = 3;   // fields 0..2
 } // namespace
 
 void reset_search_settings() {
-    SearchSettings& s = model_state().search_settings;
+    reset_search_settings(model_state());
+}
+
+void clear_lockouts() {
+    clear_lockouts(model_state());
+}
+
+void clear_fips() {
+    clear_fips(model_state());
+}
+
+void reset_search_settings(SearchTables& tables) {
+    SearchSettings& s = tables.search_settings;
     s.marine_flags = QString(SearchSettings::kMarineChannels, QLatin1Char('2'));
     s.cb_flags = QString(SearchSettings::kCbChannels, QLatin1Char('2'));
     s.frs_flags = QString(SearchSettings::kFrsChannels, QLatin1Char('2'));
@@ -20,14 +32,13 @@ void reset_search_settings() {
     s.limit_low = QStringLiteral("144.000");
     s.limit_high = QStringLiteral("146.000");
     s.limit_name = QStringLiteral("Search Limit");
-    clear_lockouts();
+    clear_lockouts(tables);
     for (int entry = 0; entry < kBlankedLimitEntries; ++entry)
         for (int field = 0; field < kBlankedLimitFields; ++field)
-            model_state().search_limits.set(entry, field, QString());
+            tables.search_limits.set(entry, field, QString());
 }
 
-void clear_lockouts() {
-    ModelState& m = model_state();
+void clear_lockouts(SearchTables& m) {
     for (int list = 0; list < kLockoutLists; ++list) {
         for (int entry = 0; entry < kLockoutEntries; ++entry)
             m.lockout_lists.set(list, entry, QString());
@@ -35,8 +46,8 @@ void clear_lockouts() {
     }
 }
 
-void clear_fips() {
+void clear_fips(SearchTables& tables) {
     for (int entry = 0; entry < kFipsEntries; ++entry)
         for (int field = 0; field < kFipsFields; ++field)
-            model_state().fips_list.set(entry, field, QString());
+            tables.fips_list.set(entry, field, QString());
 }

@@ -28,10 +28,10 @@ Grid empty_grid(int cols) {
 
 void select(Grid& g, const QList<int>& s) { g.select(s[0], s[1], s[2], s[3]); }
 
-QString repeated(const QString& piece, int n) {
+QString repeated(const QString& unit, int n) {
     QString out;
     for (int i = 0; i < n; ++i)
-        out += piece;
+        out += unit;
     return out;
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-// Twenty rows under "Frequency" and "Tag"; the listed rows hold "f<r>|t<r>", the others
+// Rows under "Frequency" and "Tag", labelled 1, 2 ...; the keyed rows hold "f<r>|t<r>", the others
 // nothing, except that rows listed in `tagOnly` hold "|t<r>".
 Grid sparse_grid(int rows, const QList<int>& keyed, const QList<int>& tagOnly = {}) {
     QList<QStringList> data;
@@ -88,7 +88,11 @@ private slots:
         g.select(7, 2, 9, 2);
         g_r_elines(&g, &temp, shrink);
         QCOMPARE(data_of(g), expected);
-        QCOMPARE(labels_of(g), labels.mid(0, g.rows())); // labels stay with the positions
+        // Labels stay with the positions; a grid shrunk to no used row has a blank one.
+        QStringList expectedLabels = labels.mid(0, g.rows());
+        if (shrink == 1 && keyed.isEmpty())
+            expectedLabels[1].clear();
+        QCOMPARE(labels_of(g), expectedLabels);
         QVERIFY(g.visible && g.redraw);
         QCOMPARE(state().data_modified, qint16(changed ? 1 : 0));
         if (!keyed.isEmpty())

@@ -47,7 +47,7 @@ void set_flags(const QString& names) {
 
 class TestQuickKeys : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() {
         reset_state();
         reset_model_state();
@@ -308,8 +308,8 @@ private slots:
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("shift");
-        const int shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier,
-                  alt = Qt::AltModifier, pad = Qt::KeypadModifier;
+        const int shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier, alt = Qt::AltModifier,
+                  pad = Qt::KeypadModifier;
         QTest::newRow("letter") << int(Qt::Key_P) << 0 << int('P') << 0;
         QTest::newRow("shifted letter") << int(Qt::Key_P) << shift << int('P') << 1;
         QTest::newRow("ctrl alt") << int(Qt::Key_W) << (ctrl | alt) << int('W') << 6;

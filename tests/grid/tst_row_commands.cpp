@@ -12,7 +12,7 @@ namespace {
 
 using Command = std::function<void(Grid*)>;
 
-// Ten rows "f<r>|t<r>" under "Frequency" and "Tag"; rows not in `keyed` have an empty key.
+// Rows "f<r>|t<r>" under "Frequency" and "Tag"; rows not in `keyed` have an empty key.
 Grid numbered_grid(int rows, const QList<int>& keyed) {
     QList<QStringList> data;
     for (int r = 1; r <= rows; ++r)

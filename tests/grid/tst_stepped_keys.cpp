@@ -11,14 +11,46 @@ namespace {
 
 // The alphabetical service-tag names, entry 0 empty.
 const QStringList kSortedTags{
-    "",           "Aircraft",     "Business",       "Corrections",   "Emergency Ops",
-    "EMS Dispatch", "EMS-Tac",    "EMS-Talk",       "Federal",       "Fire Dispatch",
-    "Fire-Tac",   "Fire-Talk",    "Ham",            "Hospital",      "Interop",
-    "Law Dispatch", "Law TAC",    "Law-Talk",       "Media",         "Military",
-    "Multi-Dispatch", "Multi-TAC", "Multi-Talk",    "Other",         "Public Works",
-    "Railroad",   "Schools",      "Security",       "Transportation", "Utilities",
-    "Custom 1",   "Custom 2",     "Custom 3",       "Custom 4",      "Custom 5",
-    "Custom 6",   "Custom 7",     "Custom 8",       "Racing Officials", "Racing Teams",
+    "",
+    "Aircraft",
+    "Business",
+    "Corrections",
+    "Emergency Ops",
+    "EMS Dispatch",
+    "EMS-Tac",
+    "EMS-Talk",
+    "Federal",
+    "Fire Dispatch",
+    "Fire-Tac",
+    "Fire-Talk",
+    "Ham",
+    "Hospital",
+    "Interop",
+    "Law Dispatch",
+    "Law TAC",
+    "Law-Talk",
+    "Media",
+    "Military",
+    "Multi-Dispatch",
+    "Multi-TAC",
+    "Multi-Talk",
+    "Other",
+    "Public Works",
+    "Railroad",
+    "Schools",
+    "Security",
+    "Transportation",
+    "Utilities",
+    "Custom 1",
+    "Custom 2",
+    "Custom 3",
+    "Custom 4",
+    "Custom 5",
+    "Custom 6",
+    "Custom 7",
+    "Custom 8",
+    "Racing Officials",
+    "Racing Teams",
 };
 
 // Column 1 holds the row's service, column 2 the column under test; cursor on (1, 2).
@@ -40,7 +72,7 @@ constexpr int kEnterCell = -1; // stands for moving to another cell in a key seq
 
 class TestSteppedKeys : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() {
         reset_state();
         reset_engine_state();
@@ -53,26 +85,26 @@ private slots:
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QStringList>("after");
         using namespace vk;
-        QTest::newRow("first forward step") << kSortedTags << QList<int>{NumpadPlus}
-                                            << QStringList{"Aircraft"};
-        QTest::newRow("first backward step") << kSortedTags << QList<int>{NumpadMinus}
-                                             << QStringList{"Transportation"};
-        QTest::newRow("space steps on") << kSortedTags << QList<int>{NumpadPlus, Space}
-                                        << QStringList{"Aircraft", "Business"};
+        QTest::newRow("first forward step")
+            << kSortedTags << QList<int>{NumpadPlus} << QStringList{"Aircraft"};
+        QTest::newRow("first backward step")
+            << kSortedTags << QList<int>{NumpadMinus} << QStringList{"Transportation"};
+        QTest::newRow("space steps on")
+            << kSortedTags << QList<int>{NumpadPlus, Space} << QStringList{"Aircraft", "Business"};
         QTest::newRow("L L L") << kSortedTags << QList<int>{'L', 'L', 'L'}
                                << QStringList{"Law Dispatch", "Law TAC", "Law-Talk"};
-        QTest::newRow("T T wraps") << kSortedTags << QList<int>{'T', 'T'}
-                                   << QStringList{"Transportation", "Aircraft"};
+        QTest::newRow("T T wraps")
+            << kSortedTags << QList<int>{'T', 'T'} << QStringList{"Transportation", "Aircraft"};
         QTest::newRow("new cell forgets the letter")
             << kSortedTags << QList<int>{'L', kEnterCell, 'L', kEnterCell, NumpadPlus}
             << QStringList{"Law Dispatch", "", "Law Dispatch", "", "Law TAC"};
-        QTest::newRow("Utilities out of reach") << kSortedTags << QList<int>{'U', 'Z'}
-                                                << QStringList{"", ""};
-        QTest::newRow("empty list") << QStringList{} << QList<int>{NumpadPlus, 'L', NumpadMinus}
-                                    << QStringList{"", "", ""};
-        QTest::newRow("short list") << kSortedTags.mid(0, 3)
-                                    << QList<int>{NumpadPlus, NumpadPlus, NumpadPlus}
-                                    << QStringList{"Aircraft", "Business", "Business"};
+        QTest::newRow("Utilities out of reach")
+            << kSortedTags << QList<int>{'U', 'Z'} << QStringList{"", ""};
+        QTest::newRow("empty list")
+            << QStringList{} << QList<int>{NumpadPlus, 'L', NumpadMinus} << QStringList{"", "", ""};
+        QTest::newRow("short list")
+            << kSortedTags.mid(0, 3) << QList<int>{NumpadPlus, NumpadPlus, NumpadPlus}
+            << QStringList{"Aircraft", "Business", "Business"};
     }
     void serviceType() {
         QFETCH(QStringList, tags);
@@ -120,27 +152,56 @@ private slots:
         QTest::addColumn<QString>("expected");
         using namespace vk;
         const QString sl = "Scan Lists";
-        QTest::newRow("adds 2") << sl << "" << "-3-1" << int('2') << "-1-2-3";
-        QTest::newRow("removes 3") << sl << "" << "-3-1" << int('3') << "-1";
-        QTest::newRow("Q is 11") << sl << "" << "-3-1" << int('Q') << "-1-3-11";
-        QTest::newRow("P is 20") << sl << "" << "" << int('P') << "-20";
-        QTest::newRow("keypad 0 is 10") << sl << "" << "-3-1" << numpad(0) << "-1-3-10";
-        QTest::newRow("normal form on space") << sl << "" << "3-5" << int(Space) << "-5";
-        QTest::newRow("normal form on arrow") << sl << "" << "3-5" << int(Down) << "-5";
-        QTest::newRow("last removed") << sl << "" << "-1" << int('1') << "";
-        QTest::newRow("out of range ignored") << sl << "" << "-0-21-99999-3" << int('1') << "-1-3";
-        QTest::newRow("not numbers ignored") << sl << "" << "-abc-2.5-4x-4" << int(Up) << "-4";
-        QTest::newRow("groups, aircraft 4") << "Groups" << "Aircraft" << "" << int('4') << "";
-        QTest::newRow("groups, aircraft 3") << "Groups" << "Aircraft" << "-0" << int('3') << "-0-3";
-        QTest::newRow("groups, untick") << "Groups" << "Aircraft" << "-0-3" << int('3') << "-0";
-        QTest::newRow("groups, marine") << "Groups" << "Marine" << "-3" << int('3') << "-3";
-        QTest::newRow("groups, amateur 6") << "Groups" << "Amateur" << "1-6-6" << int('6') << "";
-        QTest::newRow("groups, keypad") << "Groups" << "Amateur" << "" << numpad(2) << "";
-        QTest::newRow("groups, out of range")
-            << "Groups" << "Public Safety" << "-12-4--1" << int('0') << "-0-1-4";
-        QTest::newRow("sub bands, all 9") << "Sub Bands" << "All Bands" << "" << int('9') << "-9";
-        QTest::newRow("sub bands, ps 5") << "Sub Bands" << "Public Safety" << "" << int('5') << "";
-        QTest::newRow("sub bands, aircraft") << "Sub Bands" << "Aircraft" << "-1" << int('1') << "-1";
+        QTest::newRow("adds 2") << sl << ""
+                                << "-3-1" << int('2') << "-1-2-3";
+        QTest::newRow("removes 3") << sl << ""
+                                   << "-3-1" << int('3') << "-1";
+        QTest::newRow("Q is 11") << sl << ""
+                                 << "-3-1" << int('Q') << "-1-3-11";
+        QTest::newRow("P is 20") << sl << ""
+                                 << "" << int('P') << "-20";
+        QTest::newRow("keypad 0 is 10") << sl << ""
+                                        << "-3-1" << numpad(0) << "-1-3-10";
+        QTest::newRow("normal form on space") << sl << ""
+                                              << "3-5" << int(Space) << "-5";
+        QTest::newRow("normal form on arrow") << sl << ""
+                                              << "3-5" << int(Down) << "-5";
+        QTest::newRow("last removed") << sl << ""
+                                      << "-1" << int('1') << "";
+        QTest::newRow("out of range ignored") << sl << ""
+                                              << "-0-21-99999-3" << int('1') << "-1-3";
+        QTest::newRow("not numbers ignored") << sl << ""
+                                             << "-abc-2.5-4x-4" << int(Up) << "-4";
+        QTest::newRow("groups, aircraft 4") << "Groups"
+                                            << "Aircraft"
+                                            << "" << int('4') << "";
+        QTest::newRow("groups, aircraft 3") << "Groups"
+                                            << "Aircraft"
+                                            << "-0" << int('3') << "-0-3";
+        QTest::newRow("groups, untick") << "Groups"
+                                        << "Aircraft"
+                                        << "-0-3" << int('3') << "-0";
+        QTest::newRow("groups, marine") << "Groups"
+                                        << "Marine"
+                                        << "-3" << int('3') << "-3";
+        QTest::newRow("groups, amateur 6") << "Groups"
+                                           << "Amateur"
+                                           << "1-6-6" << int('6') << "";
+        QTest::newRow("groups, keypad") << "Groups"
+                                        << "Amateur"
+                                        << "" << numpad(2) << "";
+        QTest::newRow("groups, out of range") << "Groups"
+                                              << "Public Safety"
+                                              << "-12-4--1" << int('0') << "-0-1-4";
+        QTest::newRow("sub bands, all 9") << "Sub Bands"
+                                          << "All Bands"
+                                          << "" << int('9') << "-9";
+        QTest::newRow("sub bands, ps 5") << "Sub Bands"
+                                         << "Public Safety"
+                                         << "" << int('5') << "";
+        QTest::newRow("sub bands, aircraft") << "Sub Bands"
+                                             << "Aircraft"
+                                             << "-1" << int('1') << "-1";
     }
     void memberSets() {
         QFETCH(QString, caption);

@@ -1,0 +1,78 @@
+// The readers of the RS data file's sections, one per line tag, and the state they share
+// while a file is read. Everything a reader writes goes to staged copies that the document
+// takes over only when the whole file was read without a fault.
+#pragma once
+
+#include "core/program_state.h"
+#include "document/document.h"
+#include "document/rsf_format.h"
+#include "document/rsf_reader.h"
+
+#include <span>
+#include <utility>
+#include <vector>
+
+// Counts of what was not loaded.
+struct RsfLosses {
+    int rows_beyond_model = 0;  // channel rows beyond num_chan
+    int banks_beyond_model = 0; // bank lines beyond num_banks
+    int rows_of_extra_banks = 0;
+    int cells_beyond_record = 0; // non-empty cells past the record's last column
+    int talkgroups_beyond = 0;
+    int limit_rows_beyond = 0;
+    int damaged_lines = 0; // lines whose index or length does not fit their table
+    bool last_line_cut = false;
+    bool file_incomplete = false;
+
+    QStringList texts(const ProgramState& s) const;
+};
+
+struct RsfContext {
+    RsfContext(const Document& doc, const StatusFn& status);
+
+    const Document& doc;
+    const ProgramState& s;
+    StatusFn status;
+
+    // Staged copies of what the file may change.
+    SearchTables search;
+    TrunkTables trunk;
+    std::array<QString, kBankTableEntries> bank_names;
+    std::array<QString, kBankTableEntries> bank_enabled;
+    std::array<QString, kWebsiteEntries> website_list;
+    std::array<QString, kOpeningLines> oms;
+    PanelState panel;
+    Grid samegrid;
+    Grid limgrid;
+    Grid opengrid;
+    Grid topengrid;
+    std::vector<std::pair<int, Grid>> conv_loads;  // bank grid, rows to load into it
+    std::vector<std::pair<int, Grid>> trunk_loads; // talkgroup grid, rows
+
+    // Counters of the read.
+    std::array<int, kRsfMaxBankLines> prescan{}; // "[C-CHAN]" lines per bank line
+    int bank = -1;
+    int tg_bank = -1;
+    int tg_lines = 0;
+    RsfLosses losses;
+    RsfFault fault = RsfFault::None;
+
+    bool fail(RsfFault f) {
+        fault = f;
+        return false;
+    }
+};
+
+// One section reader: false when the line is a fault (ctx.fault set).
+using SectionRead = bool (*)(RsfContext& ctx, const RsfFields& f);
+
+struct SectionReader {
+    const char* tag;
+    SectionRead read; // nullptr: a line that is recognised and not read back
+};
+
+// Every tag the reader knows, in the order the tags are tested.
+std::span<const SectionReader> section_readers();
+
+// The section a line belongs to, or nullptr.
+const SectionReader* section_of(const QString& line);

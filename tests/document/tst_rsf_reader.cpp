@@ -1,0 +1,212 @@
+#include "document/rsf_reader.h"
+#include "document_fixture.h"
+#include "support/fakes.h"
+
+#include <QtTest>
+
+namespace {
+
+// A data file: header lines, the given bank lines, "[SETTINGS]", the given settings lines
+// and the ten website lines, every line ended by CR LF.
+QByteArray rs_file(const QStringList& banks, const QStringList& settings = {}) {
+    QStringList lines{"RS file V1.01 - test", "[MDL],x2a", "[NUMBANKS],10", "[NUMCHAN],20"};
+    lines += banks;
+    lines << "[SETTINGS],0";
+    lines += settings;
+    for (int k = 0; k < 10; ++k)
+        lines << QString("[WEBSITE],%1,,").arg(k);
+    return (lines.join("\r\n") + "\r\n").toLatin1();
+}
+
+// n bank lines "[C-BANK],b,File b,1"; extra lines follow the bank line of their key.
+QStringList banks(int n, const QMap<int, QStringList>& rows = {}) {
+    QStringList out;
+    for (int b = 0; b < n; ++b) {
+        out << QString("[C-BANK],%1,File %1,1").arg(b);
+        out += rows.value(b);
+    }
+    return out;
+}
+
+QString chan(int row, const QString& freq, const QString& tag = QString()) {
+    return QString("[C-CHAN],%1,\"%2\",\"%3\"").arg(row).arg(freq, tag);
+}
+
+// A value of the document named by a short text.
+QString probe(const Document& doc, const QString& what) {
+    const QStringList w = what.split(' ');
+    const auto n = [&w](int i) { return w.value(i).toInt(); };
+    if (w[0] == "cell") return doc.convgrid(n(1))->text(n(2), n(3));
+    if (w[0] == "name") return doc.bank_names[size_t(n(1))];
+    if (w[0] == "enabled") return doc.bank_enabled[size_t(n(1))];
+    if (w[0] == "marine") return doc.search_settings.marine_flags;
+    if (w[0] == "counts") {
+        QStringList c;
+        for (qint16 v : doc.lockout_counts) c << QString::number(v);
+        return c.join(',');
+    }
+    if (w[0] == "lockout") return doc.lockout_lists.at(n(1), n(2));
+    if (w[0] == "limit") return doc.search_limits.at(n(1), n(2));
+    return "unknown probe";
+}
+
+} // namespace
+
+class TestRsfReader : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cases_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("subModel");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("loss");
+        using O = RsfRead::Outcome;
+        using F = RsfFault;
+        const QByteArray golden = [] {
+            QFile f(QUREL_TEST_DATA "/document/model100_40.rsf");
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+
+        QTest::newRow("semicolon in a cell reads as a comma")
+            << rs_file(banks(10, {{0, {chan(1, "146.5200", "Fire;Police")}}})) << 0
+            << int(O::Loaded) << int(F::None) << "cell 0 1 2" << "Fire,Police" << "";
+        QTest::newRow("raw comma in a cell splits it")
+            << rs_file(banks(10, {{0, {chan(1, "146.5200", "Fire,Police")}}})) << 0
+            << int(O::Loaded) << int(F::None) << "cell 0 1 2" << "Fire" << "";
+        QTest::newRow("40-channel file at 20 channels")
+            << golden << 0 << int(O::Partial) << int(F::None) << "cell 0 1 1" << "146.5200"
+            << "1 channel row(s) beyond channel 20 of a bank";
+        QTest::newRow("40-channel file at 40 channels")
+            << golden << 2 << int(O::Loaded) << int(F::None) << "cell 9 40 1" << "851.0125" << "";
+        QTest::newRow("12 bank lines: banks 1 to 10 fill the grids")
+            << rs_file(banks(12, {{9, {chan(3, "155.0000")}}, {10, {chan(1, "160.0000")}}}))
+            << 0 << int(O::Partial) << int(F::None) << "cell 9 3 1" << "155.0000"
+            << "2 bank(s) beyond bank 10";
+        QTest::newRow("12 bank lines: the eleventh names entry 10")
+            << rs_file(banks(12)) << 0 << int(O::Partial) << int(F::None) << "name 10"
+            << "File 10" << "2 bank(s) beyond bank 10";
+        QTest::newRow("12 bank lines: channels of extra banks counted")
+            << rs_file(banks(12, {{10, {chan(1, "160.0000")}}})) << 0 << int(O::Partial)
+            << int(F::None) << "cell 10 1 1" << "" << "1 channel row(s) of those banks";
+        QTest::newRow("short [SR-MAR] keeps the marine flags")
+            << rs_file(banks(10), {"[SR-MAR]," + QString(59, '1')}) << 0 << int(O::Partial)
+            << int(F::None) << "marine" << QString(60, '2') << "1 damaged line(s)";
+        QTest::newRow("lock-out counts limited to the list size")
+            << rs_file(banks(10), {"[LO-FREQS],3,300,-5,51,0,0,0,&H20"}) << 0 << int(O::Loaded)
+            << int(F::None) << "counts" << "3,51,0,51,0,0,0,32" << "";
+        QTest::newRow("lock-out count beyond 16 bits")
+            << rs_file(banks(10), {"[LO-FREQS],40000,0,0,0,0,0,0,0"}) << 0 << int(O::Failed)
+            << int(F::NumberTooLarge) << "counts" << "0,0,0,0,0,0,0,0" << "";
+        QTest::newRow("lock-out entry outside the lists")
+            << rs_file(banks(10), {"[LO-FREQ],8, 0,\"1\"", "[LO-FREQ],0, 51,\"2\"",
+                                   "[LO-FREQ],7, 50,\"460.0000\""})
+            << 0 << int(O::Partial) << int(F::None) << "lockout 7 50" << "460.0000"
+            << "2 damaged line(s)";
+        QTest::newRow("website index 11 loads nothing")
+            << rs_file(banks(10), {"[WEBSITE],11,x,x"}) << 0 << int(O::Failed)
+            << int(F::WebsiteIndex) << "name 0" << "Bank 1" << "";
+        QTest::newRow("search limit index 41")
+            << rs_file(banks(10), {"[SLIMIT],41,1,2,\"x\""}) << 0 << int(O::Failed)
+            << int(F::SearchLimitIndex) << "limit 0 0" << "" << "";
+        QTest::newRow("search limit index 40")
+            << rs_file(banks(10), {"[SLIMIT],40,1,2,\"x\""}) << 0 << int(O::Loaded)
+            << int(F::None) << "limit 40 2" << "x" << "";
+        QTest::newRow("bank number 101")
+            << rs_file({"[C-BANK],101,x,1"}) << 0 << int(O::Failed) << int(F::BankNumber)
+            << "name 0" << "Bank 1" << "";
+        QTest::newRow("negative row")
+            << rs_file(banks(10, {{2, {chan(-1, "146.0000")}}})) << 0 << int(O::Failed)
+            << int(F::NegativeRow) << "cell 0 1 1" << "" << "";
+        QTest::newRow("row 0 would overwrite the keys")
+            << rs_file(banks(10, {{0, {chan(0, "146.0000")}}})) << 0 << int(O::Partial)
+            << int(F::None) << "cell 0 0 1" << "Frequency" << "1 damaged line(s)";
+        QTest::newRow("channel before the first bank")
+            << rs_file(QStringList{chan(1, "146.0000")} + banks(10)) << 0 << int(O::Failed)
+            << int(F::ChannelBeforeBank) << "cell 0 1 1" << "" << "";
+        QTest::newRow("more than 101 bank lines")
+            << rs_file(banks(102)) << 0 << int(O::Failed) << int(F::TooManyBanks) << "name 0"
+            << "Bank 1" << "";
+        QTest::newRow("file cut in a line")
+            << golden.left(golden.indexOf("[C-CHAN],5,") + 20) << 2 << int(O::Partial)
+            << int(F::None) << "cell 0 2 1" << "121.5000" << "the last line, which was cut off";
+        QTest::newRow("file cut after a line")
+            << golden.left(golden.indexOf("[C-BANK],4")) << 2 << int(O::Partial) << int(F::None)
+            << "cell 0 5 1" << "462.5625" << "the end of the file, which is missing";
+        QTest::newRow("not an RS file")
+            << QByteArray("PK\x03\x04\x14\x00\x08\x00garbage\r\nmore, text\r\n", 27) << 0
+            << int(O::Failed) << int(F::NotRsFile) << "name 0" << "Bank 1" << "";
+        QTest::newRow("empty file") << QByteArray() << 0 << int(O::Failed) << int(F::EmptyFile)
+                                    << "name 0" << "Bank 1" << "";
+    }
+
+    void cases() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, subModel);
+        QFETCH(int, outcome);
+        QFETCH(int, fault);
+        QFETCH(QString, what);
+        QFETCH(QString, value);
+        QFETCH(QString, loss);
+        ModelStart start{qint16(subModel)};
+        FakeServices fakes;
+        Document doc;
+        new_document(doc);
+        state().data_modified = 1;
+
+        const RsfRead read = open_rsf_bytes(doc, file);
+        QCOMPARE(int(read.outcome), outcome);
+        QCOMPARE(int(read.fault), fault);
+        QCOMPARE(probe(doc, what), value);
+        if (!loss.isEmpty()) QVERIFY2(read.losses.contains(loss), qPrintable(read.losses.join('|')));
+        switch (read.outcome) {
+        case RsfRead::Outcome::Loaded:
+            QVERIFY(fakes.prompter->shown.isEmpty());
+            QCOMPARE(state().data_modified, qint16(0));
+            break;
+        case RsfRead::Outcome::Partial:
+            QCOMPARE(fakes.prompter->shown.size(), 1);
+            QVERIFY(fakes.prompter->shown[0].text.contains(loss));
+            break;
+        case RsfRead::Outcome::Failed:
+            QCOMPARE(fakes.prompter->shown.size(), 1);
+            QCOMPARE(fakes.prompter->shown[0].text,
+                     "File format error. Are you using the latest version? Data: " +
+                         read.fault_line + " Error: " + QString::number(fault));
+            QCOMPARE(state().data_modified, qint16(1));
+            QCOMPARE(fakes.beeper->count, 0);
+            break;
+        }
+    }
+
+    // A missing file gives the format error with the number 0.
+    void missingFile() {
+        ModelStart start;
+        FakeServices fakes;
+        Document doc;
+        new_document(doc);
+        const RsfRead read = open_file(doc, "/nonexistent/folder/none.rsf");
+        QCOMPARE(read.outcome, RsfRead::Outcome::Failed);
+        QCOMPARE(read.fault, RsfFault::CannotRead);
+        QVERIFY(fakes.prompter->shown.value(0).text.endsWith(" Error: 0"));
+    }
+
+    // A bank without channel lines keeps its grid; the last bank of the file is always loaded.
+    void bankWithoutChannels() {
+        ModelStart start;
+        FakeServices fakes;
+        Document doc;
+        new_document(doc);
+        set_row(doc.convgrid(3), 1, {"146.0000"});
+        set_row(doc.convgrid(9), 1, {"147.0000"});
+        QCOMPARE(open_rsf_bytes(doc, rs_file(banks(10))).outcome, RsfRead::Outcome::Loaded);
+        QCOMPARE(doc.convgrid(3)->text(1, 1), QString("146.0000"));
+        QCOMPARE(doc.convgrid(9)->text(1, 1), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRsfReader)
+#include "tst_rsf_reader.moc"
