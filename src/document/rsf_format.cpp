@@ -38,6 +38,7 @@ template <typename T, size_t N> const T* element(const std::array<T, N>& a, int 
 } // namespace
 
 QString rsf_field_text(const QString& text) {
+    if (!text.contains(u',') && !text.contains(u'\r') && !text.contains(u'\n')) return text;
     QString out = text;
     out.replace(u',', u';');
     out.replace(u'\r', u' ');

@@ -3,34 +3,21 @@
 #include "core/lenient_number.h"
 #include "grid/grid_access.h"
 
+#include <algorithm>
 #include <cmath>
 
+namespace rsf_read {
+
 namespace {
-
-constexpr int kSrChannelsMarine = SearchSettings::kMarineChannels;
-constexpr int kSrChannelsCb = SearchSettings::kCbChannels;
-constexpr int kSrChannelsFrs = SearchSettings::kFrsChannels;
-constexpr int kSearchLimitTableRows = kSearchLimitEntries; // SLIMIT 0..40
-constexpr int kTalkgroupPlanFields = 5;
-constexpr int kBandPlanFieldsRead = 6;
-constexpr int kLastLockoutEntry = kLockoutEntries - 1;
-constexpr int kLastDirectSlot = 8;  // T-SYS slots 0..8 are numbers
-constexpr int kSlotsAsText = 2;     // slots 9 and 10 are texts
-constexpr qint16 kEdacsScat = 4;
 constexpr double kIndexLimit = 1e9; // further out counts as out of every table
+}
 
-// The numeric value of a field as an index; far out of range for what is no number.
 qint64 index_of(const QString& field) {
     const double v = leading_number(field);
     if (std::isnan(v)) return -1;
     return qint64(round_half_even(std::clamp(v, -kIndexLimit, kIndexLimit)));
 }
 
-bool in(qint64 v, int low, int high) {
-    return v >= low && v <= high;
-}
-
-// The whole number of a field as a 16-bit value; a fault when it does not fit.
 bool whole16(RsfContext& ctx, const QString& field, qint16& out) {
     const auto v = to_int16(leading_number(field));
     if (!v) return ctx.fail(RsfFault::NumberTooLarge);
@@ -46,7 +33,6 @@ QString text(const RsfFields& f, int n) {
     return rsf_text_of_field(f.at(n));
 }
 
-// Cells of row r from field 2 on, one per column while the grid has columns.
 int fill_row(Grid& g, int r, const RsfFields& f) {
     int dropped = 0;
     for (int c = 1; c <= f.count() - 2; ++c) {
@@ -59,9 +45,23 @@ int fill_row(Grid& g, int r, const RsfFields& f) {
     return dropped;
 }
 
-bool is_trunk(const RsfContext& ctx) {
-    return ctx.s.trunk_capable != 0;
+bool has_cells(const RsfFields& f) {
+    for (int n = 2; n < f.count(); ++n)
+        if (!f.at(n).isEmpty()) return true;
+    return false;
 }
+
+} // namespace rsf_read
+
+using namespace rsf_read;
+
+namespace {
+
+constexpr int kSrChannelsMarine = SearchSettings::kMarineChannels;
+constexpr int kSrChannelsCb = SearchSettings::kCbChannels;
+constexpr int kSrChannelsFrs = SearchSettings::kFrsChannels;
+constexpr int kSearchLimitTableRows = kSearchLimitEntries; // SLIMIT 0..40
+constexpr int kLastLockoutEntry = kLockoutEntries - 1;
 
 // Sections ---------------------------------------------------------------------------
 
@@ -119,83 +119,6 @@ bool c_chan(RsfContext& ctx, const RsfFields& f) {
         return true;
     }
     ctx.losses.cells_beyond_record += fill_row(ctx.opengrid, int(r), f);
-    return true;
-}
-
-bool t_bank(RsfContext& ctx, const RsfFields&) {
-    if (!is_trunk(ctx) || ctx.bank >= ctx.s.num_banks) return true;
-    if (ctx.tg_bank >= 0) ctx.trunk_loads.emplace_back(ctx.tg_bank, ctx.topengrid);
-    ++ctx.tg_bank;
-    ctx.tg_lines = 0;
-    if (ctx.status) ctx.status(QStringLiteral("Open T bank: ") + QString::number(ctx.tg_bank));
-    g_clear_grid(&ctx.topengrid);
-    return true;
-}
-
-bool t_sys(RsfContext& ctx, const RsfFields& f) {
-    if (!is_trunk(ctx)) return true;
-    const int t = ctx.tg_bank;
-    if (t < 0) return ctx.fail(RsfFault::TrunkBeforeBank);
-    const bool scat_as_edacs = leading_number(f.at(2)) == kEdacsScat && !ctx.s.mode_scat;
-    ctx.trunk.trunk_type.set(t, 0, scat_as_edacs ? QStringLiteral("2") : number_text(f.at(2)));
-    for (int slot = 0; slot <= kLastDirectSlot; ++slot)
-        ctx.trunk.trunk_settings.set(t, slot, number_text(f.at(slot + 4)));
-    for (int slot = kLastDirectSlot + 1; slot <= kLastDirectSlot + kSlotsAsText; ++slot)
-        ctx.trunk.trunk_settings.set(t, slot, text(f, slot + 4));
-    if (ctx.s.modelnumber == 96)
-        for (int slot = 11; slot <= 12; ++slot)
-            ctx.trunk.trunk_settings.set(t, slot, number_text(f.at(slot + 4)));
-    return true;
-}
-
-// The talkgroup bank and row of a plan line, or a fault.
-bool plan_target(RsfContext& ctx, const RsfFields& f, int& t, int& k) {
-    t = ctx.tg_bank;
-    if (t < 0) return ctx.fail(RsfFault::TrunkBeforeBank);
-    if (t > kRsfMaxTrunkSystem) return ctx.fail(RsfFault::TrunkSystem);
-    const qint64 row = index_of(f.at(1));
-    if (!in(row, 0, kRsfPlanRows - 1)) return ctx.fail(RsfFault::PlanRow);
-    k = int(row);
-    return true;
-}
-
-bool t_plan(RsfContext& ctx, const RsfFields& f) {
-    if (!is_trunk(ctx)) return true;
-    int t = 0, k = 0;
-    if (!plan_target(ctx, f, t, k)) return false;
-    static constexpr bool kNumeric[kTalkgroupPlanFields] = {false, true, false, true, true};
-    for (int field = 1; field <= kTalkgroupPlanFields; ++field) {
-        const QString v = f.at(field + 1);
-        ctx.trunk.trunk_plan.set3(t, k, field, kNumeric[field - 1] ? number_text(v)
-                                                                   : rsf_text_of_field(v));
-    }
-    return true;
-}
-
-bool p25_plan(RsfContext& ctx, const RsfFields& f) {
-    if (!is_trunk(ctx)) return true;
-    int t = 0, k = 0;
-    if (!plan_target(ctx, f, t, k)) return false;
-    for (int field = 1; field <= kBandPlanFieldsRead; ++field)
-        ctx.trunk.bandplan.set3(t, k, field, text(f, field + 1));
-    return true;
-}
-
-bool t_chan(RsfContext& ctx, const RsfFields& f) {
-    if (!is_trunk(ctx) || ctx.tg_bank < 0) return true;
-    ++ctx.tg_lines;
-    const qint64 r = index_of(f.at(1));
-    if (r < 0) return ctx.fail(RsfFault::NegativeRow);
-    if (ctx.tg_lines >= ctx.topengrid.rows()) {
-        ++ctx.losses.talkgroups_beyond;
-        return true;
-    }
-    if (r >= ctx.topengrid.rows()) return ctx.fail(RsfFault::TalkgroupRow);
-    if (r == 0) {
-        ++ctx.losses.damaged_lines;
-        return true;
-    }
-    ctx.losses.cells_beyond_record += fill_row(ctx.topengrid, int(r), f);
     return true;
 }
 
@@ -260,7 +183,10 @@ bool website(RsfContext& ctx, const RsfFields& f) {
 }
 
 bool srlimit(RsfContext& ctx, const RsfFields& f) {
-    if (!ctx.s.lgrid_on) return true;
+    if (!ctx.s.lgrid_on) {
+        if (has_cells(f)) ++ctx.losses.limit_rows_beyond;
+        return true;
+    }
     const qint64 r = index_of(f.at(1));
     if (r < 0) return ctx.fail(RsfFault::NegativeRow);
     if (r >= ctx.limgrid.rows()) {
@@ -349,7 +275,7 @@ const SectionReader kReaders[] = {
 } // namespace
 
 RsfContext::RsfContext(const Document& d, const StatusFn& st)
-    : doc(d), s(state()), status(st), search(d), trunk(d), bank_names(d.bank_names),
+    : s(state()), status(st), search(d), trunk(d), bank_names(d.bank_names),
       bank_enabled(d.bank_enabled), website_list(d.website_list), oms(d.oms),
       panel(panel_state(d)), samegrid(d.samegrid), limgrid(d.limgrid), opengrid(d.opengrid),
       topengrid(d.topengrid) {
@@ -367,8 +293,8 @@ QStringList RsfLosses::texts(const ProgramState& st) const {
     add(banks_beyond_model, QStringLiteral("bank(s) beyond bank %1").arg(st.num_banks));
     add(rows_of_extra_banks, QStringLiteral("channel row(s) of those banks"));
     add(cells_beyond_record, QStringLiteral("cell(s) beyond the columns of this model"));
-    add(talkgroups_beyond, QStringLiteral("talkgroup row(s) beyond the talkgroup grid"));
-    add(limit_rows_beyond, QStringLiteral("search-limit row(s) beyond the search-limit grid"));
+    add(talkgroups_beyond, QStringLiteral("talkgroup row(s) that do not fit this model"));
+    add(limit_rows_beyond, QStringLiteral("search-limit row(s) that do not fit this model"));
     add(damaged_lines, QStringLiteral("damaged line(s)"));
     if (last_line_cut) out << QStringLiteral("the last line, which was cut off");
     if (file_incomplete) out << QStringLiteral("the end of the file, which is missing");

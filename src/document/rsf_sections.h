@@ -18,8 +18,8 @@ struct RsfLosses {
     int banks_beyond_model = 0; // bank lines beyond num_banks
     int rows_of_extra_banks = 0;
     int cells_beyond_record = 0; // non-empty cells past the record's last column
-    int talkgroups_beyond = 0;
-    int limit_rows_beyond = 0;
+    int talkgroups_beyond = 0; // past the talkgroup grid, or on a model without one
+    int limit_rows_beyond = 0; // past the search-limit grid, or on a model without one
     int damaged_lines = 0; // lines whose index or length does not fit their table
     bool last_line_cut = false;
     bool file_incomplete = false;
@@ -30,7 +30,6 @@ struct RsfLosses {
 struct RsfContext {
     RsfContext(const Document& doc, const StatusFn& status);
 
-    const Document& doc;
     const ProgramState& s;
     StatusFn status;
 
@@ -70,6 +69,32 @@ struct SectionReader {
     const char* tag;
     SectionRead read; // nullptr: a line that is recognised and not read back
 };
+
+// Field helpers of the section readers.
+namespace rsf_read {
+// The numeric value of a field as an index; far out of every table when it is no number.
+qint64 index_of(const QString& field);
+inline bool in(qint64 v, int low, int high) { return v >= low && v <= high; }
+// The whole number of a field as a 16-bit value; a fault when it does not fit.
+bool whole16(RsfContext& ctx, const QString& field, qint16& out);
+// The field's numeric value written back as the shortest decimal text.
+QString number_text(const QString& field);
+// The field with every ";" turned back into a comma.
+QString text(const RsfFields& f, int n);
+// Cells of row r from field 2 on, one per grid column; answers the non-empty cells that
+// found no column.
+int fill_row(Grid& g, int r, const RsfFields& f);
+// True when a row line holds any cell text.
+bool has_cells(const RsfFields& f);
+inline bool is_trunk(const RsfContext& ctx) { return ctx.s.trunk_capable != 0; }
+
+// The talkgroup sections.
+bool t_bank(RsfContext& ctx, const RsfFields& f);
+bool t_sys(RsfContext& ctx, const RsfFields& f);
+bool t_plan(RsfContext& ctx, const RsfFields& f);
+bool p25_plan(RsfContext& ctx, const RsfFields& f);
+bool t_chan(RsfContext& ctx, const RsfFields& f);
+} // namespace rsf_read
 
 // Every tag the reader knows, in the order the tags are tested.
 std::span<const SectionReader> section_readers();

@@ -13,6 +13,7 @@ namespace {
 
 constexpr char kEol[] = "\r\n";
 constexpr int kRadioshackNameLength = 4;
+constexpr qsizetype kTypicalFileChars = 64 * 1024;
 
 QString flag_text(qint16 v) {
     return v ? QStringLiteral("True") : QStringLiteral("False");
@@ -23,6 +24,7 @@ class Writer {
     explicit Writer(Document& doc) : doc_(doc), s_(state()) {}
 
     QString run(const StatusFn& status) {
+        out_.reserve(kTypicalFileChars);
         header();
         const int banks = std::min(int(s_.num_banks), kRsfMaxBankLines);
         for (int i = 0; i < banks; ++i) {
@@ -46,10 +48,10 @@ class Writer {
 
     // The tag, the row number and every data cell of the row quoted.
     void row_line(const char* tag, const Grid& g, int r) {
-        QStringList fields{QString::number(r)};
+        out_ += QLatin1String(tag) + u',' + QString::number(r);
         for (int c = 1; c < g.cols(); ++c)
-            fields << rsf_quoted(rsf_field_text(g.text(r, c)));
-        line(tag, fields);
+            out_ += QLatin1String(",\"") + rsf_field_text(g.text(r, c)) + u'"';
+        out_ += QLatin1String(kEol);
     }
 
     static QString text(const QString& t) { return rsf_field_text(t); }

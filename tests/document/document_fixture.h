@@ -74,7 +74,7 @@ inline void fill_small_document(Document& doc) {
     doc.lockout_counts[7] = 1;
     doc.lockout_lists.set(7, 50, "460.0125");
 
-    doc.oms = {"Welcome", "Line, two", "", "Last"};
+    doc.oms = {"Welcome", "Line, two", "", "Caf\u00e9"};
     const QStringList fips[] = {{"012345", "County A", "On"}, {}, {"  6789", "", ""}};
     for (int k = 0; k < 3; ++k)
         for (int f = 0; f < fips[k].size(); ++f) {

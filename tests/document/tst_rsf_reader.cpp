@@ -92,6 +92,10 @@ class TestRsfReader : public QObject {
         QTest::newRow("12 bank lines: channels of extra banks counted")
             << rs_file(banks(12, {{10, {chan(1, "160.0000")}}})) << 0 << int(O::Partial)
             << int(F::None) << "cell 10 1 1" << "" << "1 channel row(s) of those banks";
+        QTest::newRow("talkgroups on a model without trunking")
+            << rs_file(banks(10, {{0, {"[T-BANK],0,File 0,1", "[T-CHAN],1,\"1234\",\"TG\""}}}))
+            << 0 << int(O::Partial) << int(F::None) << "name 0" << "File 0"
+            << "1 talkgroup row(s) that do not fit this model";
         QTest::newRow("short [SR-MAR] keeps the marine flags")
             << rs_file(banks(10), {"[SR-MAR]," + QString(59, '1')}) << 0 << int(O::Partial)
             << int(F::None) << "marine" << QString(60, '2') << "1 damaged line(s)";
