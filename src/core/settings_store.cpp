@@ -1,5 +1,6 @@
 #include "core/settings_store.h"
 
+#include "core/blank_trim.h"
 #include "core/lenient_number.h"
 #include "core/program_state.h"
 
@@ -116,17 +117,6 @@ QString resolve_group(QSettings& s, const QStringList& parts, bool& found) {
 
 QString join_key(const QString& group, const QString& key) {
     return group.isEmpty() ? key : group + u'/' + key;
-}
-
-// Texts lose their leading and trailing blanks (blanks only, not tabs) when stored.
-QString trim_blanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    return text.mid(first, last - first);
 }
 
 // A value that is stored as a number: numbers, flags (True is -1) and texts that read as a

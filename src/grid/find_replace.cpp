@@ -4,7 +4,7 @@
 #include "grid/engine_state.h"
 #include "grid/grid.h"
 #include "grid/grid_access.h"
-#include "model/cell_text.h"
+#include "core/blank_trim.h"
 
 namespace {
 

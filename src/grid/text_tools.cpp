@@ -7,7 +7,7 @@
 #include "grid/engine_state.h"
 #include "grid/grid.h"
 #include "grid/grid_access.h"
-#include "model/cell_text.h"
+#include "core/blank_trim.h"
 #include "model/model_state.h"
 #include "model/talkgroup_notation.h"
 

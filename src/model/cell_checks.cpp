@@ -2,7 +2,7 @@
 
 #include "core/program_state.h"
 #include "core/services.h"
-#include "model/cell_text.h"
+#include "core/blank_trim.h"
 #include "model/value_lists.h"
 
 #include <QHash>

@@ -3,7 +3,7 @@
 #include "core/lenient_number.h"
 #include "core/program_state.h"
 #include "core/text_clean.h"
-#include "model/cell_text.h"
+#include "core/blank_trim.h"
 #include "model/tone_tables.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
-// The cell text as the checkers read it: space characters at both ends removed.
+// Trimming of blanks: only the space character counts, tabs and other white space stay.
 #pragma once
 
 #include <QString>
 
-// Only the space character counts as a blank here; tabs and other white space stay.
+// The text without the spaces at both ends.
 inline QString trim_blanks(const QString& text) {
     qsizetype first = 0;
     qsizetype last = text.size();
