@@ -18,6 +18,18 @@ inline Grid grid_of(const QStringList& captions, const QList<QStringList>& rows)
     return g;
 }
 
+// A grid whose row 0 holds the captions and whose data rows follow, both given from column 0
+// (the row labels) on; missing cells stay empty.
+inline Grid make_grid(const QStringList& captions, const QList<QStringList>& rows = {}) {
+    Grid g(int(rows.size()) + 1, int(captions.size()));
+    for (int c = 0; c < captions.size(); ++c)
+        g.set_text(0, c, captions[c]);
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            g.set_text(r + 1, c, rows[r][c]);
+    return g;
+}
+
 // The data area (rows 1.., columns 1..), one "a|b|c" text per row.
 inline QStringList data_of(const Grid& g) {
     QStringList out;

@@ -4,20 +4,11 @@
 #include "grid/grid.h"
 #include "grid/lockout_tools.h"
 
+#include "edit_fixture.h"
+
 #include <QtTest>
 
 namespace {
-
-// A grid with these captions in row 0 (column 0 first) and these data rows.
-Grid make_grid(const QStringList& captions, const QList<QStringList>& rows) {
-    Grid g(int(rows.size()) + 1, int(captions.size()));
-    for (int c = 0; c < captions.size(); ++c)
-        g.set_text(0, c, captions[c]);
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows[r].size(); ++c)
-            g.set_text(r + 1, c, rows[r][c]);
-    return g;
-}
 
 // Rows of a label, a frequency, a tag and one more column holding the given texts.
 Grid grid_with_column(const QString& caption, const QStringList& cells) {
