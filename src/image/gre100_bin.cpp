@@ -15,7 +15,7 @@ const QString kSaveTitle = QStringLiteral("Save File");
 const QString kOpenTitle = QStringLiteral("Open File");
 
 QByteArray header() {
-    QByteArray h = QByteArray(kBin100Tag) + " - memory image of the PSR-100/WS1010 family";
+    QByteArray h = QByteArray(kBin100Tag) + " - PSR-100/WS1010 memory image";
     h.truncate(kBin100HeaderSize);
     return h.leftJustified(kBin100HeaderSize, ' ');
 }

@@ -1,5 +1,7 @@
 #include "image/gre100_layout.h"
 
+#include "core/program_state.h"
+
 namespace {
 
 bool full_record(const QByteArray& r) {
@@ -78,19 +80,17 @@ Gre100Image& gre100_image() {
 
 Gre100Variant gre100_variant(qint16 sub_model) {
     struct Row {
-        qint16 num_chan;
         bool ws1025, uk, ws1010uk;
     };
     // PSR100/PSR200 200, WS1010 US 200, WS1010 US 400, WS1025 US 200, WS1025 US 300,
     // WS1010 UK 400, WS1025 UK 300
     static constexpr Row kRows[kSubModelCount] = {
-        {20, false, false, false}, {20, false, false, false}, {40, false, false, false},
-        {20, true, false, false},  {30, true, false, false},  {40, false, true, true},
-        {30, true, true, false},
+        {false, false, false}, {false, false, false}, {false, false, false}, {true, false, false},
+        {true, false, false},  {false, true, true},   {true, true, false},
     };
     const qint16 s = (sub_model >= 0 && sub_model < kSubModelCount) ? sub_model : qint16(0);
     const Row& row = kRows[s];
-    return {s, row.num_chan, row.ws1025, row.uk, row.ws1010uk};
+    return {s, channels_for_sub_model(s), row.ws1025, row.uk, row.ws1010uk};
 }
 
 QByteArray ws1025_record103() {

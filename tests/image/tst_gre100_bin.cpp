@@ -51,6 +51,7 @@ class TestGre100Bin : public QObject {
         QCOMPARE(bytes.size(), kBin100FileSize);
         QVERIFY(bytes.startsWith("JIX100 "));
         QVERIFY(!bytes.left(kBin100HeaderSize).contains('\0'));
+        QVERIFY(bytes.left(kBin100HeaderSize).endsWith(' ')); // the notice fits, blank-padded
 
         Gre100Image back = marked_image();
         QString error;
