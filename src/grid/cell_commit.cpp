@@ -142,10 +142,22 @@ const CommitRule* rule_for(const QString& caption) {
     return nullptr;
 }
 
+// The cursor cell, or every selected cell while the fill style is Repeat; a selection
+// reaching into the caption row or the label column writes only its data cells.
+void write_selection(Grid& grid, const QString& text) {
+    const int row_sel = grid.row_sel();
+    const int col_sel = grid.col_sel();
+    grid.set_row_sel(std::max(row_sel, 1));
+    grid.set_col_sel(std::max(col_sel, 1));
+    grid.set_cell_text(text);
+    grid.set_row_sel(row_sel);
+    grid.set_col_sel(col_sel);
+}
+
 } // namespace
 
 bool g_commit_cell(Grid* grid, const QString& text, int /*mode*/) {
-    if (!grid || grid->row() < 1) return false;
+    if (!grid || grid->row() < 1 || grid->col() < 1) return false;
     const QString caption = grid->text(0, grid->col());
     const CommitRule* rule = caption.isEmpty() ? nullptr : rule_for(caption);
     if (!rule) {
@@ -154,7 +166,7 @@ bool g_commit_cell(Grid* grid, const QString& text, int /*mode*/) {
     }
     const Outcome o = rule->apply(text);
     if (o.kind == Outcome::Refuse) return false;
-    if (o.kind == Outcome::Write) grid->set_cell_text(o.text);
+    if (o.kind == Outcome::Write) write_selection(*grid, o.text);
     mark_modified();
     return o.kind == Outcome::Write;
 }

@@ -167,6 +167,16 @@ class TestCellCommit : public QObject {
         QVERIFY(!g_commit_cell(nullptr, "7"));
         QCOMPARE(g.text(0, 1), QString("LCN"));
         QCOMPARE(state().data_modified, qint16(0));
+
+        // A block selected up into the captions and labels fills only its data cells.
+        Grid block = make_grid({"#", "LCN", "LCN"}, {{"1", "5", "6"}, {"2", "7", "8"}});
+        block.select(2, 1, 0, 0);
+        block.set_fill_style(Grid::FillStyle::Repeat);
+        QVERIFY(g_commit_cell(&block, "9"));
+        QCOMPARE(block.text(0, 1), QString("LCN"));
+        QCOMPARE(block.text(2, 0), QString("2"));
+        QCOMPARE(data_of(block), (QStringList{"9|6", "9|8"}));
+        QCOMPARE(selection_of(block), (QList<int>{2, 1, 0, 0}));
     }
 };
 
