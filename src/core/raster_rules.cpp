@@ -29,10 +29,12 @@ bool ends_as_625_cut(double working) {
     return last2 == 12 || last2 == 37 || last2 == 62 || last2 == 87;
 }
 
-// Every model code the program sets up, and the two the frequency check serves on its own.
-constexpr std::array<qint16, 32> kKnownModels = {
-    75,  96,  97,  100, 101, 125, 135, 137,  160,  163,  164,  200,  201,  245,  300,  370,
-    396, 400, 444, 705, 1001, 1005, 1006, 1020, 1030, 1090, 1500, 2055, 2096, 2300, 5001, 8200};
+// Every model code the program knows of; the families without a list of their own get the
+// general raster and the general coverage limits.
+constexpr std::array<qint16, 44> kKnownModels = {
+    75,  83,  84,  95,  96,  97,  100, 101,  125,  135,  136,  137,  160,  162,  163,
+    164, 200, 201, 230, 245, 250, 300, 330,  370,  396,  400,  433,  444,  528,  705,
+    996, 1001, 1005, 1006, 1020, 1030, 1090, 1500, 2051, 2055, 2096, 2300, 5001, 8200};
 
 } // namespace
 

@@ -25,11 +25,11 @@ RsfRead failed(RsfFault fault, const QString& line, const StatusFn& status) {
     return r;
 }
 
-// The file's lines. A last line without its line end was cut off and is dropped.
-QStringList split_lines(const QByteArray& bytes, RsfLosses& losses) {
+// The file's lines. A last line without its line end is kept (text editors often drop the
+// final line end); a file cut short is caught by the completeness test and the line checks.
+QStringList split_lines(const QByteArray& bytes) {
     QStringList lines = from_windows1252(bytes).split(u'\n');
-    if (!lines.isEmpty() && !lines.last().isEmpty()) losses.last_line_cut = true;
-    lines.removeLast(); // after the final line end, or the cut-off line
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     for (QString& l : lines)
         if (l.endsWith(u'\r')) l.chop(1);
     return lines;
@@ -95,7 +95,7 @@ RsfRead open_rsf_bytes(Document& doc, const QByteArray& bytes, const StatusFn& s
     engine_state().auto_redraw = 0;
 
     RsfContext ctx(doc, status);
-    const QStringList lines = split_lines(bytes, ctx.losses);
+    const QStringList lines = split_lines(bytes);
     ctx.losses.file_incomplete = !looks_complete(lines);
     QString at;
     if (!prescan(ctx, lines, at)) return failed(ctx.fault, at, status);
@@ -105,7 +105,7 @@ RsfRead open_rsf_bytes(Document& doc, const QByteArray& bytes, const StatusFn& s
         const SectionReader* section = section_of(line);
         if (!section) continue;
         any_section = true;
-        if (section->read && !section->read(ctx, RsfFields(line)))
+        if (section->read && !section->read(ctx, RsfFields(section_line(*section, line))))
             return failed(ctx.fault, line, status);
     }
     if (!any_section)

@@ -232,6 +232,14 @@ template <const char* Tag> bool panel_line(RsfContext& ctx, const RsfFields& f) 
     return true;
 }
 
+// Texts of a whole channel line replaced on one model before its fields are taken.
+struct ChannelRename {
+    qint16 model;
+    const char* from;
+    const char* to;
+};
+constexpr ChannelRename kChannelRenames[] = {{101, "2.4 kHz", "2.6 kHz"}, {1030, "DCS", "DTCS"}};
+
 const SectionReader kReaders[] = {
     {rsf::LO_FREQS, lo_freqs},
     {rsf::LO_FREQ, lo_freq},
@@ -296,7 +304,6 @@ QStringList RsfLosses::texts(const ProgramState& st) const {
     add(talkgroups_beyond, QStringLiteral("talkgroup row(s) that do not fit this model"));
     add(limit_rows_beyond, QStringLiteral("search-limit row(s) that do not fit this model"));
     add(damaged_lines, QStringLiteral("damaged line(s)"));
-    if (last_line_cut) out << QStringLiteral("the last line, which was cut off");
     if (file_incomplete) out << QStringLiteral("the end of the file, which is missing");
     return out;
 }
@@ -309,4 +316,13 @@ const SectionReader* section_of(const QString& line) {
     for (const SectionReader& r : kReaders)
         if (line.startsWith(QLatin1String(r.tag))) return &r;
     return nullptr;
+}
+
+QString section_line(const SectionReader& section, const QString& line) {
+    if (section.read != c_chan) return line;
+    QString out = line;
+    for (const ChannelRename& r : kChannelRenames)
+        if (state().modelnumber == r.model)
+            out.replace(QLatin1String(r.from), QLatin1String(r.to));
+    return out;
 }

@@ -21,7 +21,6 @@ struct RsfLosses {
     int talkgroups_beyond = 0; // past the talkgroup grid, or on a model without one
     int limit_rows_beyond = 0; // past the search-limit grid, or on a model without one
     int damaged_lines = 0; // lines whose index or length does not fit their table
-    bool last_line_cut = false;
     bool file_incomplete = false;
 
     QStringList texts(const ProgramState& s) const;
@@ -101,3 +100,7 @@ std::span<const SectionReader> section_readers();
 
 // The section a line belongs to, or nullptr.
 const SectionReader* section_of(const QString& line);
+
+// The line as its section reader takes it: on models 101 and 1030 a channel line first gets
+// the model's own spelling of a bandwidth or tone kind that files of other models use.
+QString section_line(const SectionReader& section, const QString& line);

@@ -80,12 +80,12 @@ bool t_chan(RsfContext& ctx, const RsfFields& f) {
     }
     if (ctx.tg_bank < 0) return true;
     ++ctx.tg_lines;
-    const qint64 r = index_of(f.at(1));
-    if (r < 0) return ctx.fail(RsfFault::NegativeRow);
     if (ctx.tg_lines >= ctx.topengrid.rows()) {
         ++ctx.losses.talkgroups_beyond;
         return true;
     }
+    const qint64 r = index_of(f.at(1));
+    if (r < 0) return ctx.fail(RsfFault::NegativeRow);
     if (r >= ctx.topengrid.rows()) return ctx.fail(RsfFault::TalkgroupRow);
     if (r == 0) {
         ++ctx.losses.damaged_lines;

@@ -25,6 +25,7 @@ struct ModelStart {
         apply_caption_defaults();
         set_model_columns(100);
         set_settings_file(dir.filePath("settings.ini"));
+        state().hide_bank_tabs = kTrue;
         state().tree_built = kTrue;
         state().show_convset = kTrue;
     }

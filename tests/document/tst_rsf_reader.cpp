@@ -136,7 +136,10 @@ class TestRsfReader : public QObject {
             << "Bank 1" << "";
         QTest::newRow("file cut in a line")
             << golden.left(golden.indexOf("[C-CHAN],5,") + 20) << 2 << int(O::Partial)
-            << int(F::None) << "cell 0 2 1" << "121.5000" << "the last line, which was cut off";
+            << int(F::None) << "cell 0 2 1" << "121.5000" << "the end of the file, which is missing";
+        QTest::newRow("no line end after the last line")
+            << golden.left(golden.size() - 2) << 2 << int(O::Loaded) << int(F::None)
+            << "cell 0 5 1" << "462.5625" << "";
         QTest::newRow("file cut after a line")
             << golden.left(golden.indexOf("[C-BANK],4")) << 2 << int(O::Partial) << int(F::None)
             << "cell 0 5 1" << "462.5625" << "the end of the file, which is missing";
@@ -184,6 +187,51 @@ class TestRsfReader : public QObject {
             QCOMPARE(fakes.beeper->count, 0);
             break;
         }
+    }
+
+    // Models 101 and 1030 rename a bandwidth or tone kind in a channel line; others keep it.
+    void channelLineRenames_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("loaded");
+        QTest::newRow("101") << 101 << "DCS 2.4 kHz" << "DCS 2.6 kHz";
+        QTest::newRow("1030") << 1030 << "DCS 2.4 kHz; DCS" << "DTCS 2.4 kHz, DTCS";
+        QTest::newRow("100") << 100 << "DCS 2.4 kHz" << "DCS 2.4 kHz";
+    }
+    void channelLineRenames() {
+        QFETCH(int, model);
+        QFETCH(QString, cell);
+        QFETCH(QString, loaded);
+        ModelStart start;
+        FakeServices fakes;
+        Document doc;
+        new_document(doc);
+        state().modelnumber = qint16(model);
+        const QByteArray file = rs_file(banks(10, {{0, {chan(1, "146.5200", cell)}}}));
+        QCOMPARE(open_rsf_bytes(doc, file).outcome, RsfRead::Outcome::Loaded);
+        QCOMPARE(doc.convgrid(0)->text(1, 2), loaded);
+    }
+
+    // Once a bank has as many talkgroup lines as its grid has rows, further lines are
+    // dropped, whatever their row number.
+    void talkgroupLinesPastTheGrid() {
+        ModelStart start;
+        FakeServices fakes;
+        state().trunk_capable = kTrue;
+        state().tg_groups = 10;
+        state().tg_group_size = 10;
+        set_model_columns(160);
+        Document doc;
+        new_document(doc);
+        const int rows = doc.topengrid.rows();
+        QStringList lines{"[C-BANK],0,A,1", "[T-BANK],0,A,1"};
+        for (int r = 1; r < rows; ++r)
+            lines << QString("[T-CHAN],%1,\"%1\"").arg(r);
+        lines << "[T-CHAN],-1,\"9999\"" << "[T-CHAN],500,\"9998\"";
+        const RsfRead read = open_rsf_bytes(doc, rs_file(lines + banks(10).mid(1)));
+        QCOMPARE(read.outcome, RsfRead::Outcome::Partial);
+        QVERIFY(read.losses.contains("2 talkgroup row(s) that do not fit this model"));
+        QCOMPARE(doc.trunkgrid(0)->text(rows - 1, 1), QString::number(rows - 1));
     }
 
     // A missing file gives the format error with the number 0.
