@@ -38,6 +38,15 @@ inline void new_document(Document& doc) {
     doc.reset();
 }
 
+// Switches the started model to a trunk-capable set-up (10 groups of 10 talkgroups, the
+// model-160 columns), so talkgroup grids and trunk lines come into play.
+inline void use_trunk_model() {
+    state().trunk_capable = kTrue;
+    state().tg_groups = 10;
+    state().tg_group_size = 10;
+    set_model_columns(160);
+}
+
 inline void set_row(Grid* g, int r, const QStringList& cells) {
     for (int c = 0; c < cells.size(); ++c)
         g->set_text(r, c + 1, cells[c]);

@@ -99,10 +99,7 @@ class TestRsfFile : public QObject {
     void trunkRoundTrip() {
         ModelStart start;
         FakeServices fakes;
-        state().trunk_capable = kTrue;
-        state().tg_groups = 10;
-        state().tg_group_size = 10;
-        set_model_columns(160);
+        use_trunk_model();
         Document doc;
         new_document(doc);
         set_row(doc.trunkgrid(0), 1, {"1234", "Dispatch, main"});

@@ -217,10 +217,7 @@ class TestRsfReader : public QObject {
     void talkgroupLinesPastTheGrid() {
         ModelStart start;
         FakeServices fakes;
-        state().trunk_capable = kTrue;
-        state().tg_groups = 10;
-        state().tg_group_size = 10;
-        set_model_columns(160);
+        use_trunk_model();
         Document doc;
         new_document(doc);
         const int rows = doc.topengrid.rows();
