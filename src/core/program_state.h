@@ -21,6 +21,7 @@ struct ProgramState {
     qint16 modelnumber = 0;
     qint16 sub_model = 0;
     QString edition_name;
+    qint16 rs_edition = kFalse; // an edition sold under the RadioShack brand (never this one)
     qint16 num_banks = 0;
     qint16 num_chan = 0;
     qint16 chan_base = 0;

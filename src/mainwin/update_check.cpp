@@ -1,0 +1,115 @@
+#include "mainwin/update_check.h"
+
+#include "core/program_state.h"
+#include "core/services.h"
+#include "core/settings_store.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+namespace {
+
+constexpr char kTempSection[] = "tempstrings";
+
+// The configured address, or "" when it is not an http or https address.
+QString update_host() {
+    QString host = read_setting(QString::fromLatin1(kUpdateHostKey), QStringLiteral("x"),
+                                QString::fromLatin1(kUpdateSection))
+                       .trimmed();
+    while (host.endsWith(QLatin1Char('/'))) host.chop(1);
+    const QUrl url(host, QUrl::StrictMode);
+    const bool web = url.isValid() && !url.host().isEmpty() &&
+                     (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+    return web ? host : QString();
+}
+
+QString page_url(const QString& folder, const QString& name) {
+    const QString host = update_host();
+    if (host.isEmpty() || name.isEmpty()) return QString();
+    return host + QLatin1Char('/') + folder + QLatin1Char('/') + name + QStringLiteral(".html");
+}
+
+} // namespace
+
+UpdateChecker::UpdateChecker(QObject* parent) : QObject(parent) {
+    start_timer_.setSingleShot(true);
+    start_timer_.setInterval(kStartDelayMs);
+    connect(&start_timer_, &QTimer::timeout, this, &UpdateChecker::run_check);
+}
+
+UpdateChecker::~UpdateChecker() { cancel(); }
+
+QString UpdateChecker::status_url(qint16 model, bool rs_edition) {
+    return page_url(QStringLiteral("status"), status_page_name(model, rs_edition));
+}
+
+QString UpdateChecker::download_url(qint16 model, bool rs_edition) {
+    return page_url(QStringLiteral("download"), download_page_name(model, rs_edition));
+}
+
+void UpdateChecker::request(bool manual) {
+    manual_ = manual_ || manual;
+    start_timer_.start();
+}
+
+void UpdateChecker::cancel() {
+    start_timer_.stop();
+    if (QNetworkReply* r = reply_.data()) {
+        reply_.clear();
+        r->disconnect(this);
+        r->abort();
+        r->deleteLater();
+    }
+}
+
+void UpdateChecker::run_check() {
+    cancel();
+    const ProgramState& st = state();
+    const QString url = status_url(st.modelnumber, st.rs_edition != 0);
+    if (url.isEmpty()) return end(UpdateVerdict::NoRelease);
+    QNetworkRequest request{QUrl(url)};
+    request.setTransferTimeout(timeout_ms_);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply* reply = network_.get(request);
+    reply_ = reply;
+    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64) {
+        if (received > kMaxPageBytes) reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { page_arrived(reply); });
+}
+
+void UpdateChecker::page_arrived(QNetworkReply* reply) {
+    reply->deleteLater();
+    if (reply != reply_) return;
+    reply_.clear();
+    if (reply->error() != QNetworkReply::NoError) return end(UpdateVerdict::NoRelease);
+    report(QString::fromLatin1(reply->read(kMaxPageBytes)));
+}
+
+void UpdateChecker::report(const QString& page) {
+    const ProgramState& st = state();
+    const StatusFlags flags = read_status_flags(page);
+    const QString temp = QString::fromLatin1(kTempSection);
+    // The web-link keys are only recorded: no page is fetched that the user did not ask for.
+    write_setting(QStringLiteral("waarde1"), flags.web_link ? QStringLiteral("1") : QStringLiteral("0"),
+                  temp);
+    if (flags.web_link_3) write_setting(QStringLiteral("waarde3"), QStringLiteral("1"), temp);
+
+    const UpdateVerdict verdict = read_status_page(page, st.modelnumber, st.rs_edition != 0);
+    if (verdict == UpdateVerdict::Current) {
+        if (manual_) prompter().message(QStringLiteral("You are running the latest release."));
+        beep();
+    } else if (verdict == UpdateVerdict::NewVersion) {
+        const auto answer = prompter().ask(QStringLiteral("A new version is now available!\r"
+                                                          "Click OK to open the download page.\r"),
+                                           QString(), Prompter::Buttons::OkCancel);
+        const QString download = download_url(st.modelnumber, st.rs_edition != 0);
+        if (answer == Prompter::Answer::Ok && !download.isEmpty())
+            services().opener->open_url(download);
+    }
+    end(verdict);
+}
+
+void UpdateChecker::end(UpdateVerdict verdict) { emit finished(verdict); }
