@@ -42,8 +42,8 @@ FileWrite write_file_bytes(const QString& path, const QByteArray& bytes) {
     }
     result.opened = true;
     // commit() does not report a flush that fails, so the flush is checked here first.
-    const bool written = file.write(bytes) == bytes.size() && file.flush() &&
-                         file.error() == QFileDevice::NoError;
+    const bool written =
+        file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
     if (!written) {
         result.error = file.errorString();
         file.cancelWriting();
@@ -82,8 +82,7 @@ FileRead read_file_bytes(const QString& path, qint64 max_bytes) {
     constexpr qint64 kChunk = 64 * 1024;
     while (!file.atEnd() && result.bytes.size() <= max_bytes) {
         const QByteArray chunk = file.read(kChunk);
-        if (chunk.isEmpty())
-            break;
+        if (chunk.isEmpty()) break;
         result.bytes += chunk;
     }
     if (file.error() != QFileDevice::NoError) {

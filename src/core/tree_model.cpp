@@ -19,19 +19,22 @@ QList<int> tree_path(const QStandardItem* node) {
 TreeModel::TreeModel(QObject* parent) : QStandardItemModel(parent) {
     connect(this, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex& parent_index, int first, int last) {
-                for_children(parent_index, [this, &parent_index](QStandardItem* node) {
-                    add_subtree(node, !parent_index.isValid());
-                }, first, last);
+                for_children(
+                    parent_index,
+                    [this, &parent_index](QStandardItem* node) {
+                        add_subtree(node, !parent_index.isValid());
+                    },
+                    first, last);
             });
     connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             [this](const QModelIndex& parent_index, int first, int last) {
-                for_children(parent_index, [this](QStandardItem* node) { remove_subtree(node); },
-                             first, last);
+                for_children(
+                    parent_index, [this](QStandardItem* node) { remove_subtree(node); }, first,
+                    last);
             });
     connect(this, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& first, const QModelIndex& last) {
-                if (first.column() == 0)
-                    keys_changed(first, last);
+                if (first.column() == 0) keys_changed(first, last);
             });
     connect(this, &QAbstractItemModel::modelReset, this, [this] { rebuild(); });
     // Column 0 holds the nodes: inserting or removing it brings or takes a parent's nodes.
@@ -45,7 +48,8 @@ TreeModel::TreeModel(QObject* parent) : QStandardItemModel(parent) {
     connect(this, &QAbstractItemModel::columnsAboutToBeRemoved, this,
             [this](const QModelIndex& parent_index, int first) {
                 if (first == 0)
-                    for_children(parent_index, [this](QStandardItem* node) { remove_subtree(node); });
+                    for_children(parent_index,
+                                 [this](QStandardItem* node) { remove_subtree(node); });
             });
 }
 
@@ -53,12 +57,10 @@ template <typename Visit>
 void TreeModel::for_children(const QModelIndex& parent_index, Visit visit, int first, int last) {
     QStandardItem* parent_item =
         parent_index.isValid() ? itemFromIndex(parent_index) : invisibleRootItem();
-    if (!parent_item)
-        return;
+    if (!parent_item) return;
     last = last < 0 ? parent_item->rowCount() - 1 : std::min(last, parent_item->rowCount() - 1);
     for (int row = std::max(first, 0); row <= last; ++row) {
-        if (QStandardItem* node = parent_item->child(row))
-            visit(node);
+        if (QStandardItem* node = parent_item->child(row)) visit(node);
     }
 }
 
@@ -69,10 +71,8 @@ TreeModel::~TreeModel() {
 
 QStandardItem* TreeModel::find_key(const QString& key) const {
     const auto it = nodes_of_.constFind(key);
-    if (it == nodes_of_.constEnd() || it->isEmpty())
-        return nullptr;
-    if (it->size() == 1)
-        return it->first();
+    if (it == nodes_of_.constEnd() || it->isEmpty()) return nullptr;
+    if (it->size() == 1) return it->first();
     return *std::min_element(it->begin(), it->end(), [](QStandardItem* a, QStandardItem* b) {
         return tree_path(a) < tree_path(b);
     });
@@ -80,8 +80,7 @@ QStandardItem* TreeModel::find_key(const QString& key) const {
 
 TreeKeyIndex* TreeModel::extra_index(const QString& name) const {
     for (const auto& [n, index] : extra_) {
-        if (n == name)
-            return index.get();
+        if (n == name) return index.get();
     }
     return nullptr;
 }
@@ -103,19 +102,16 @@ void TreeModel::add_subtree(QStandardItem* node, bool top_level) {
     for (const auto& extra : extra_)
         extra.second->key_added(key, top_level);
     for (int row = 0; row < node->rowCount(); ++row) {
-        if (QStandardItem* child = node->child(row))
-            add_subtree(child, false);
+        if (QStandardItem* child = node->child(row)) add_subtree(child, false);
     }
 }
 
 void TreeModel::remove_subtree(QStandardItem* node) {
     for (int row = 0; row < node->rowCount(); ++row) {
-        if (QStandardItem* child = node->child(row))
-            remove_subtree(child);
+        if (QStandardItem* child = node->child(row)) remove_subtree(child);
     }
     const auto it = key_of_.constFind(node);
-    if (it == key_of_.constEnd())
-        return;
+    if (it == key_of_.constEnd()) return;
     const Entry entry = *it;
     key_of_.erase(it);
     forget(node, entry);
@@ -125,8 +121,7 @@ void TreeModel::forget(QStandardItem* node, const Entry& entry) {
     auto nodes = nodes_of_.find(entry.key);
     if (nodes != nodes_of_.end()) {
         nodes->removeOne(node);
-        if (nodes->isEmpty())
-            nodes_of_.erase(nodes);
+        if (nodes->isEmpty()) nodes_of_.erase(nodes);
     }
     for (const auto& extra : extra_)
         extra.second->key_removed(entry.key, entry.top_level);
@@ -135,8 +130,7 @@ void TreeModel::forget(QStandardItem* node, const Entry& entry) {
 void TreeModel::keys_changed(const QModelIndex& first, const QModelIndex& last) {
     for (int row = first.row(); row <= last.row(); ++row) {
         QStandardItem* node = itemFromIndex(first.siblingAtRow(row));
-        if (!node)
-            continue;
+        if (!node) continue;
         const auto it = key_of_.find(node);
         if (it == key_of_.end()) {
             // An item put in place of another one: the old one is gone without notice.
@@ -144,8 +138,7 @@ void TreeModel::keys_changed(const QModelIndex& first, const QModelIndex& last) 
             return;
         }
         const QString key = item_key(node);
-        if (key == it->key)
-            continue;
+        if (key == it->key) continue;
         const Entry old = *it;
         it->key = key;
         forget(node, old);
@@ -162,7 +155,6 @@ void TreeModel::rebuild() {
         extra.second->clear();
     QStandardItem* root = invisibleRootItem();
     for (int row = 0; row < root->rowCount(); ++row) {
-        if (QStandardItem* node = root->child(row))
-            add_subtree(node, true);
+        if (QStandardItem* node = root->child(row)) add_subtree(node, true);
     }
 }

@@ -15,7 +15,7 @@ class BenchTreeItems : public QObject {
     static constexpr int kSystems = 16;
     static constexpr int kTalkgroups = 999;
 
-private slots:
+  private slots:
     void buildAndFind() {
         FakeServices fakes;
         reset_state_for_model100();
@@ -30,8 +30,9 @@ private slots:
                 keys << sys_key;
                 for (int t = 0; t < kTalkgroups; ++t) {
                     const int n = g_n_i("channel", tree, qint16(sys));
-                    const QString key =
-                        QString("TID-%1-01-%2").arg(sys, 3, 10, QChar('0')).arg(n, 4, 10, QChar('0'));
+                    const QString key = QString("TID-%1-01-%2")
+                                            .arg(sys, 3, 10, QChar('0'))
+                                            .arg(n, 4, 10, QChar('0'));
                     tree_add_node(tree, system, key, key);
                     keys << key;
                 }

@@ -10,6 +10,7 @@
 #include "core/tree_model.h"
 #include "support/program_reset.h"
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -147,12 +148,13 @@ private slots:
         QCOMPARE(tree_node_count(tree), 3);
 
         // A subtree built before it joins the tree.
-        auto* system = new QStandardItem("SYS-003");
+        auto system = std::make_unique<QStandardItem>("SYS-003");
         system->setData("SYS-003", kItemKeyRole);
-        auto* talkgroup = new QStandardItem("TID-003-01-0001");
-        talkgroup->setData("TID-003-01-0001", kItemKeyRole);
-        system->appendRow(talkgroup);
-        tree.appendRow(system);
+        auto owned_talkgroup = std::make_unique<QStandardItem>("TID-003-01-0001");
+        owned_talkgroup->setData("TID-003-01-0001", kItemKeyRole);
+        QStandardItem* talkgroup = owned_talkgroup.get();
+        system->appendRow(owned_talkgroup.release()); // the items own their children
+        tree.appendRow(system.release());
         QCOMPARE(tree_find_key(tree, "TID-003-01-0001"), talkgroup);
         QCOMPARE(g_n_i("channel", tree, 3), 2);
         QCOMPARE(g_n_i("system", tree, 0), 4);
@@ -162,10 +164,9 @@ private slots:
         QVERIFY(!tree_find_key(tree, "TID-003-01-0001"));
         QCOMPARE(tree_find_key(tree, "TID-003-01-0005"), talkgroup);
         QCOMPARE(g_n_i("channel", tree, 3), 1);
-        const QList<QStandardItem*> taken = tree.takeRow(0); // SYS-001 and its talkgroup
-        QVERIFY(!tree_find_key(tree, "TID-001-01-0002"));
+        const std::unique_ptr<QStandardItem> taken(tree.takeRow(0).value(0)); // SYS-001 and
+        QVERIFY(!tree_find_key(tree, "TID-001-01-0002"));                     // its talkgroup
         QCOMPARE(g_n_i("system", tree, 0), 1);
-        qDeleteAll(taken);
         QStandardItem* twin = tree_add_node(tree, nullptr, "SYS-002", "second");
         QCOMPARE(tree_find_key(tree, "SYS-002")->text(), QString("SYS-002"));
         tree_remove_key(tree, "SYS-002");

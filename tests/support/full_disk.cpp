@@ -13,7 +13,8 @@ namespace {
 constexpr char kTmpfsOptions[] = "size=64k";
 
 QString system_error(const char* what) {
-    return QString::fromLatin1(what) + QStringLiteral(": ") + QString::fromLocal8Bit(strerror(errno));
+    return QString::fromLatin1(what) + QStringLiteral(": ") +
+           QString::fromLocal8Bit(strerror(errno));
 }
 
 // Moves the process into a mount namespace of its own, once; mounts made afterwards are
@@ -43,8 +44,7 @@ FullDisk::FullDisk() {
         why_not_ = QStringLiteral("no temporary folder");
         return;
     }
-    if (!private_mounts(why_not_))
-        return;
+    if (!private_mounts(why_not_)) return;
     const QByteArray where = QFile::encodeName(dir_.path());
     if (mount("tmpfs", where.constData(), "tmpfs", 0, kTmpfsOptions) != 0) {
         why_not_ = system_error("mount tmpfs");
@@ -54,11 +54,12 @@ FullDisk::FullDisk() {
 }
 
 FullDisk::~FullDisk() {
-    if (mounted_)
-        umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
+    if (mounted_) umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
 }
 
-QString FullDisk::path(const QString& name) const { return dir_.filePath(name); }
+QString FullDisk::path(const QString& name) const {
+    return dir_.filePath(name);
+}
 
 bool FullDisk::put(const QString& name, const QByteArray& bytes) const {
     QFile f(path(name));
@@ -66,10 +67,9 @@ bool FullDisk::put(const QString& name, const QByteArray& bytes) const {
 }
 
 void FullDisk::fill() const {
-    const int fd = ::open(QFile::encodeName(path("filler")).constData(),
-                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0)
-        return;
+    const int fd =
+        ::open(QFile::encodeName(path("filler")).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) return;
     const QByteArray block(4096, 'f');
     while (::write(fd, block.constData(), size_t(block.size())) > 0) {
     }

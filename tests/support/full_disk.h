@@ -33,8 +33,8 @@ class FullDisk {
 };
 
 // Skips the current test when no small filesystem could be mounted.
-#define QUREL_NEED_FULL_DISK(disk)                                                         \
-    do {                                                                                   \
-        if (!(disk).mounted())                                                             \
-            QSKIP(qPrintable(QStringLiteral("no full-disk test here: ") + (disk).why_not())); \
+#define QUREL_NEED_FULL_DISK(disk)                                                                 \
+    do {                                                                                           \
+        if (!(disk).mounted())                                                                     \
+            QSKIP(qPrintable(QStringLiteral("no full-disk test here: ") + (disk).why_not()));      \
     } while (false)
