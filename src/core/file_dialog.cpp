@@ -43,19 +43,6 @@ constexpr FileKind kKinds[kFileKindCount] = {
               "JIX30 R30 CSV Data Files|*.csv|All Files|*.*"},
 };
 
-// The one open/save dialog of the program: what a call does not set stays as the call before
-// left it.
-struct SharedDialog {
-    QString title;
-    QString filter;
-    QString init_dir;
-};
-
-SharedDialog& shared_dialog() {
-    static SharedDialog d;
-    return d;
-}
-
 int filter_entry_count(const QString& filter) {
     return filter.isEmpty() ? 0 : int(filter.split(u'|').size() / 2);
 }
@@ -81,12 +68,15 @@ QString file_dialog_filter(qint16 action, qint16 kind) {
     return QString::fromLatin1(text);
 }
 
-void reset_file_dialog_memory() { shared_dialog() = SharedDialog{}; }
+FileDialogMemory& file_dialog_memory() {
+    static FileDialogMemory memory;
+    return memory;
+}
 
 QString file_dialog(qint16 action, qint16 kind, bool use_dir, const QString& init_dir,
                     const QString& title, const QString& current_bank_name) {
     ProgramState& s = state();
-    SharedDialog& d = shared_dialog();
+    FileDialogMemory& d = file_dialog_memory();
     if (!title.isEmpty())
         d.title = title;
     s.last_filter_index = 1;

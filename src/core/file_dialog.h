@@ -31,5 +31,12 @@ QString file_dialog(qint16 action, qint16 kind, bool use_dir, const QString& ini
 // kind, and for the save of kind 19, which keeps the filter of the dialog before.
 QString file_dialog_filter(qint16 action, qint16 kind);
 
-// Forgets what earlier dialogs left behind (title, filter, start folder).
-void reset_file_dialog_memory();
+// The one open/save dialog of the program: what a call does not set stays as the call before
+// left it.
+struct FileDialogMemory {
+    QString title;
+    QString filter;
+    QString init_dir;
+};
+
+FileDialogMemory& file_dialog_memory();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Numbers of the special folders that the program asks for.
 inline constexpr qint32 kFolderDocuments = 5; // the user's documents
@@ -20,10 +21,16 @@ QString get_special_folder(qint32 csidl);
 // (file-system folders only), also in the caller's variable.
 QString browse_folder(const QString& title, qint32& flags);
 
+// The folders below which the program keeps work files and may delete folders: the system's
+// temporary folder and the program's folder under the application data ("<data>/qurel").
+QStringList work_folders();
+
 // Deletes the folder path with everything in it, read-only and hidden entries included.
 // Symbolic links inside are removed themselves, never followed; a path that is itself a link
-// loses only the link. An empty or relative path, or a file-system root, is refused. Goes on
-// past entries that cannot be removed; true when the folder is gone.
+// loses only the link. The path is judged after cleaning ("a/b/.." is "a") and resolving the
+// links in it: an empty or relative path, a file-system root, the home or documents folder
+// (or one that holds them), and anything not below one of the work folders are refused. Goes
+// on past entries that cannot be removed; true when the folder is gone.
 bool delete_folder(const QString& path);
 
 // The text after the last "\" or "/" of path (possibly empty); the empty text when the path

@@ -1,5 +1,6 @@
 #include "core/key_filters.h"
 
+#include "core/key_codes.h"
 #include "core/program_state.h"
 
 #include <span>
@@ -20,14 +21,23 @@ struct KeyFilter {
     bool marksModified;
 };
 
-constexpr CodeRange kNameRejects[] = {{13, 13}, {25, 30}, {34, 34}, {44, 44}, {58, 58},
-                                      {61, 61}, {92, 92}, {123, kNoUpperLimit}};
-constexpr CodeRange kDigitsAccepts[] = {{0, 12}, {14, 24}, {48, 57}};
-constexpr CodeRange kHexAccepts[] = {{0, 24}, {32, 32}, {48, 57}, {65, 70}, {97, 102}};
-constexpr CodeRange kFreqAccepts[] = {{0, 12}, {14, 24}, {45, 46}, {48, 57}};
+// Control keys come as their codes: 0 to 24 with Enter (vk::Enter) among them.
+constexpr int kLastControl = 24;
+constexpr CodeRange kControlsBeforeEnter{0, vk::Enter - 1};
+constexpr CodeRange kControlsAfterEnter{vk::Enter + 1, kLastControl};
+constexpr CodeRange kDigits{'0', '9'};
+
+constexpr CodeRange kNameRejects[] = {{vk::Enter, vk::Enter}, {25, 30}, {'"', '"'},
+                                      {',', ','},             {':', ':'}, {'=', '='},
+                                      {'\\', '\\'},           {'{', kNoUpperLimit}};
+constexpr CodeRange kDigitsAccepts[] = {kControlsBeforeEnter, kControlsAfterEnter, kDigits};
+constexpr CodeRange kHexAccepts[] = {
+    {0, kLastControl}, {vk::Space, vk::Space}, kDigits, {'A', 'F'}, {'a', 'f'}};
+constexpr CodeRange kFreqAccepts[] = {kControlsBeforeEnter, kControlsAfterEnter, {'-', '.'},
+                                      kDigits};
 
 constexpr KeyFilter kName{false, kNameRejects, true};
-constexpr KeyFilter kDigits{true, kDigitsAccepts, true};
+constexpr KeyFilter kDigitsFilter{true, kDigitsAccepts, true};
 constexpr KeyFilter kHex{true, kHexAccepts, false};
 constexpr KeyFilter kFreq{true, kFreqAccepts, false};
 
@@ -44,6 +54,6 @@ bool run_filter(const KeyFilter& f, int key) {
 } // namespace
 
 bool key_filter_name(int key) { return run_filter(kName, key); }
-bool key_filter_digits(int key) { return run_filter(kDigits, key); }
+bool key_filter_digits(int key) { return run_filter(kDigitsFilter, key); }
 bool key_filter_hex(int key) { return run_filter(kHex, key); }
 bool key_filter_freq(int key) { return run_filter(kFreq, key); }

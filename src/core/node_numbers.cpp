@@ -1,13 +1,13 @@
 #include "core/node_numbers.h"
 
-#include "core/item_key.h"
 #include "core/lenient_number.h"
 #include "core/program_state.h"
 #include "core/services.h"
 #include "core/sys_table.h"
-#include "core/tree_items.h"
+#include "core/tree_model.h"
 
-#include <QStandardItemModel>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -81,33 +81,69 @@ std::optional<double> field_number(QStringView key, KeyField f) {
     return leading_number(key.sliced(start, qMin<qsizetype>(f.len, key.size() - start)));
 }
 
-// Marks the number a node carries when its key has the layout's prefix and, when `sys`
-// is given, names that system.
-void mark_taken(const QStandardItem* node, const KeyLayout& layout, std::optional<qint16> sys,
-                std::vector<bool>& taken) {
-    const QString key = item_key(node);
-    if (!key.startsWith(QLatin1String(layout.prefix)))
-        return;
-    if (sys && field_number(key, layout.system) != double(*sys))
-        return;
-    const std::optional<double> n = field_number(key, layout.number);
-    if (n && *n >= 1 && *n <= layout.bound && *n == double(qint64(*n)))
-        taken[size_t(*n)] = true;
-}
+// The numbers that the keys of one layout use, per system (a layout without a system
+// field keeps them under one entry), counted so that a removed duplicate leaves its twin.
+class NumberIndex final : public TreeKeyIndex {
+  public:
+    NumberIndex(const KeyLayout& layout, bool by_system, bool top_level_only)
+        : layout_(layout), by_system_(by_system), top_level_only_(top_level_only) {}
 
-int lowest_free(const std::vector<bool>& taken, int bound) {
-    for (int n = 1; n <= bound; ++n) {
-        if (!taken[size_t(n)])
-            return n;
+    void key_added(const QString& key, bool top_level) override { count(key, top_level, 1); }
+    void key_removed(const QString& key, bool top_level) override { count(key, top_level, -1); }
+    void clear() override { used_.clear(); }
+
+    // The lowest number no key of the system uses, or -1 when all are taken.
+    int lowest_free(std::optional<qint16> sys) const {
+        const auto it = used_.find(sys ? double(*sys) : 0.0);
+        for (int n = 1; n <= layout_.bound; ++n) {
+            if (it == used_.end() || it->second[size_t(n)] == 0)
+                return n;
+        }
+        return -1;
     }
-    return -1;
+
+  private:
+    void count(const QString& key, bool top_level, int step) {
+        if (top_level_only_ && !top_level)
+            return;
+        if (!key.startsWith(QLatin1String(layout_.prefix)))
+            return;
+        double system = 0.0;
+        if (by_system_) {
+            const std::optional<double> s = field_number(key, layout_.system);
+            if (!s)
+                return;
+            system = *s;
+        }
+        const std::optional<double> n = field_number(key, layout_.number);
+        if (!n || *n < 1 || *n > layout_.bound || *n != double(qint64(*n)))
+            return;
+        std::vector<int>& used = used_[system];
+        used.resize(size_t(layout_.bound) + 1, 0);
+        used[size_t(*n)] += step;
+    }
+
+    const KeyLayout& layout_;
+    bool by_system_;
+    bool top_level_only_;
+    std::map<double, std::vector<int>> used_;
+};
+
+// The number index of a layout, made on first use and kept up to date by the tree.
+const NumberIndex& number_index(const TreeModel& tree, Level level, const KeyLayout& layout) {
+    const QString name = QStringLiteral("node numbers ") + QLatin1String(layout.prefix) +
+                         QString::number(layout.system.pos);
+    if (const TreeKeyIndex* index = tree.extra_index(name))
+        return static_cast<const NumberIndex&>(*index);
+    const bool system_level = level == Level::System;
+    return static_cast<const NumberIndex&>(*tree.add_extra_index(
+        name, std::make_unique<NumberIndex>(layout, !system_level, system_level)));
 }
 
 } // namespace
 
-int g_n_i(const QString& level, const QStandardItemModel& tree, qint16 sys) {
-    const QList<QStandardItem*> nodes = tree_nodes(tree);
-    if (nodes.size() > kTreeNodeLimit) {
+int g_n_i(const QString& level, const TreeModel& tree, qint16 sys) {
+    if (tree.node_count() > kTreeNodeLimit) {
         prompter().message(QStringLiteral("ERROR: Out of storage space"));
         return -1;
     }
@@ -118,24 +154,16 @@ int g_n_i(const QString& level, const QStandardItemModel& tree, qint16 sys) {
         return 1;
     }
     const KeyLayout& layout = layout_of(*kind);
-    std::vector<bool> taken(size_t(layout.bound) + 1, false);
-
     if (*kind == Level::System) {
-        if (nodes.isEmpty()) {
+        if (tree.node_count() == 0) {
             sys_table().set(1, 0, QStringLiteral("1"));
             return 1;
         }
-        const QStandardItem* root = tree.invisibleRootItem();
-        for (int row = 0; row < root->rowCount(); ++row)
-            mark_taken(root->child(row), layout, std::nullopt, taken);
-        return lowest_free(taken, layout.bound);
+        return number_index(tree, *kind, layout).lowest_free(std::nullopt);
     }
-
     if (sys == 0) {
         prompter().message(QLatin1String(layout.no_system_message));
         return -1;
     }
-    for (const QStandardItem* node : nodes)
-        mark_taken(node, layout, sys, taken);
-    return lowest_free(taken, layout.bound);
+    return number_index(tree, *kind, layout).lowest_free(sys);
 }

@@ -1,4 +1,5 @@
-// The lowest free number for a new system, group, site or talkgroup node of a record tree.
+// The lowest free number for a new system, group, site or talkgroup node of a record tree,
+// from a number index the tree keeps up to date (no walk over its nodes).
 //
 // Node keys carry their numbers at fixed 1-based character positions (read as the leading
 // number of those characters):
@@ -12,7 +13,7 @@
 
 #include <QString>
 
-class QStandardItemModel;
+class TreeModel;
 
 // Most nodes a record tree may hold before new ones are refused.
 inline constexpr int kTreeNodeLimit = 30000;
@@ -23,4 +24,4 @@ inline constexpr int kTreeNodeLimit = 30000;
 // The first system of an empty tree also marks system 1 in the system table.
 // Messages: a tree past kTreeNodeLimit nodes, an unknown level (which then gives 1), and a
 // group, site or talkgroup asked for while sys is 0 (which gives -1).
-int g_n_i(const QString& level, const QStandardItemModel& tree, qint16 sys);
+int g_n_i(const QString& level, const TreeModel& tree, qint16 sys);

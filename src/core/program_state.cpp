@@ -10,8 +10,6 @@ QString ProgramState::option(int n) const {
 
 ProgramState& state() { return g_state; }
 
-void reset_state() { g_state = ProgramState{}; }
-
 void apply_startup_defaults(ProgramState& s) {
     for (qint16* f : {&s.mode_fm, &s.mode_am, &s.mode_mot, &s.mode_edacs, &s.tone_search})
         *f = kTrue;
@@ -65,12 +63,4 @@ bool apply_model_limits(ProgramState& s, qint16 model) {
     s.chan_numbering = 0;
     s.trunk_capable = kFalse;
     return true;
-}
-
-void reset_state_for_model100(qint16 sub_model) {
-    reset_state();
-    apply_startup_defaults(g_state);
-    apply_model_limits(g_state, 100);
-    g_state.sub_model = sub_model;
-    g_state.num_chan = channels_for_sub_model(sub_model);
 }

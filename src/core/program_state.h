@@ -97,8 +97,6 @@ struct ProgramState {
 // The one program state of the run.
 ProgramState& state();
 
-// Back to the zeroed state of process start (tests call it between cases).
-void reset_state();
 
 // The defaults the main window's start-up gives before the model set-up.
 void apply_startup_defaults(ProgramState& s);
@@ -110,5 +108,3 @@ bool apply_model_limits(ProgramState& s, qint16 model);
 // Channels per bank for a model-100 variant (20, 30 or 40); 20 for unknown variants.
 qint16 channels_for_sub_model(qint16 sub_model);
 
-// Zeroed state, start-up defaults and model 100 with the given variant: what most tests need.
-void reset_state_for_model100(qint16 sub_model = 0);

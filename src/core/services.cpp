@@ -64,5 +64,3 @@ Services g_services = make_defaults();
 } // namespace
 
 Services& services() { return g_services; }
-
-void reset_services() { g_services = make_defaults(); }

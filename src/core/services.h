@@ -84,8 +84,6 @@ struct Services {
 
 Services& services();
 
-// Back to the headless stand-ins.
-void reset_services();
 
 // Shorthands for the most used calls.
 inline Prompter& prompter() { return *services().prompter; }

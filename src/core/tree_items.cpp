@@ -1,6 +1,7 @@
 #include "core/tree_items.h"
 
 #include "core/item_key.h"
+#include "core/tree_model.h"
 
 #include <QItemSelectionModel>
 #include <QStandardItemModel>
@@ -40,15 +41,11 @@ QList<QStandardItem*> tree_nodes(const QStandardItemModel& tree) {
     return nodes;
 }
 
-QStandardItem* tree_find_key(const QStandardItemModel& tree, const QString& key) {
-    for (QStandardItem* node : tree_nodes(tree)) {
-        if (item_key(node) == key)
-            return node;
-    }
-    return nullptr;
+QStandardItem* tree_find_key(const TreeModel& tree, const QString& key) {
+    return tree.find_key(key);
 }
 
-int tree_node_count(const QStandardItemModel& tree) { return int(tree_nodes(tree).size()); }
+int tree_node_count(const TreeModel& tree) { return tree.node_count(); }
 
 void tree_clear(QStandardItemModel& tree, QItemSelectionModel* selection) {
     if (selection)
@@ -62,7 +59,7 @@ void tree_check_all(QStandardItemModel& tree, bool checked) {
         node->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
 }
 
-void tree_remove_key(QStandardItemModel& tree, const QString& key) {
+void tree_remove_key(TreeModel& tree, const QString& key) {
     if (key.size() < kMinRemoveKeyLength)
         return;
     QStandardItem* node = tree_find_key(tree, key);
@@ -72,7 +69,7 @@ void tree_remove_key(QStandardItemModel& tree, const QString& key) {
     parent->removeRow(node->row());
 }
 
-QString tree_node_text(const QString& key, const QStandardItemModel& tree) {
+QString tree_node_text(const QString& key, const TreeModel& tree) {
     const QStandardItem* node = tree_find_key(tree, key);
     return node ? node->text() : QString();
 }

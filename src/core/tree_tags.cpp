@@ -2,6 +2,7 @@
 
 #include "core/tag_justify.h"
 #include "core/tree_items.h"
+#include "core/tree_model.h"
 
 #include <QStandardItem>
 #include <QStandardItemModel>
@@ -47,7 +48,7 @@ QString cased(const QString& field, int mode) {
 
 // Replaces one comma-separated field of the node's text by `change` of it.
 template <typename Change>
-void rewrite_field(QStandardItemModel& tree, const QString& key, int field, Change change) {
+void rewrite_field(TreeModel& tree, const QString& key, int field, Change change) {
     QStandardItem* node = tree_find_key(tree, key);
     if (!node)
         return;
@@ -74,10 +75,10 @@ QString proper_case(const QString& text) {
     return out;
 }
 
-void tree_justify_node(QStandardItemModel& tree, const QString& key, int field, int mode) {
+void tree_justify_node(TreeModel& tree, const QString& key, int field, int mode) {
     rewrite_field(tree, key, field, [mode](const QString& f) { return justified(f, mode); });
 }
 
-void tree_case_node(QStandardItemModel& tree, const QString& key, int field, int mode) {
+void tree_case_node(TreeModel& tree, const QString& key, int field, int mode) {
     rewrite_field(tree, key, field, [mode](const QString& f) { return cased(f, mode); });
 }

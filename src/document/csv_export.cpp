@@ -3,7 +3,7 @@
 #include "core/program_state.h"
 #include "core/services.h"
 #include "document/document.h"
-#include "document/text_file.h"
+#include "core/text_file.h"
 #include "grid/grid.h"
 
 #include <QFile>
@@ -60,12 +60,16 @@ bool g_export_csv(const Grid* grid, const QString& file_name, int skip, int appe
     if (!grid || file_name == QLatin1String(kNoName) || file_name.isEmpty()) return false;
     QByteArray bytes;
     if (append == 1 && QFile::exists(file_name)) {
-        const auto old = read_file_bytes(file_name);
-        if (!old) {
+        const FileRead old = read_file_bytes(file_name);
+        if (old.outcome == FileRead::Outcome::TooLarge) {
+            prompter().ask(old.error, QString(), Prompter::Buttons::Ok, Prompter::Icon::Critical);
+            return false;
+        }
+        if (!old.ok()) {
             no_access();
             return false;
         }
-        bytes = *old;
+        bytes = old.bytes;
     }
     bytes += to_windows1252(csv_text(*grid, skip, bank, append != 1));
     return write_csv(file_name, bytes);

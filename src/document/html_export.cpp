@@ -3,7 +3,7 @@
 #include "core/program_state.h"
 #include "core/services.h"
 #include "document/document.h"
-#include "document/text_file.h"
+#include "core/text_file.h"
 #include "grid/grid.h"
 
 namespace {

@@ -2,15 +2,12 @@
 // writer and reader.
 #pragma once
 
+#include "core/status_fn.h"
 #include "document/document.h"
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <span>
-
-// Progress and end texts for the status bar; may be empty.
-using StatusFn = std::function<void(const QString&)>;
 
 // The first line: this text, then a free notice.
 inline constexpr char kRsfHeader[] = "RS file V1.01 - ";

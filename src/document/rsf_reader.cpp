@@ -4,7 +4,7 @@
 #include "core/services.h"
 #include "document/document.h"
 #include "document/rsf_sections.h"
-#include "document/text_file.h"
+#include "core/text_file.h"
 #include "grid/engine_state.h"
 #include "grid/storage_mapping.h"
 
@@ -133,8 +133,17 @@ RsfRead open_rsf_bytes(Document& doc, const QByteArray& bytes, const StatusFn& s
 }
 
 RsfRead open_file(Document& doc, const QString& file_name, const StatusFn& status) {
-    QString error;
-    const auto bytes = read_file_bytes(file_name, &error);
-    if (!bytes) return failed(RsfFault::CannotRead, file_name, status);
-    return open_rsf_bytes(doc, *bytes, status);
+    const FileRead read = read_file_bytes(file_name);
+    if (read.outcome == FileRead::Outcome::TooLarge) {
+        // Refused before reading: a file this large is no data file of ours.
+        if (status) status(QStringLiteral("Load failed."));
+        prompter().ask(read.error, state().edition_name, Prompter::Buttons::Ok,
+                       Prompter::Icon::Critical);
+        RsfRead r;
+        r.fault = RsfFault::TooLarge;
+        r.fault_line = file_name;
+        return r;
+    }
+    if (!read.ok()) return failed(RsfFault::CannotRead, file_name, status);
+    return open_rsf_bytes(doc, read.bytes, status);
 }

@@ -25,6 +25,8 @@ enum class RsfFault {
     TrunkBeforeBank = 11,   // trunk line before the first "[T-BANK]"
     PlanRow = 12,           // plan row or segment outside 0..16
     TrunkSystem = 13,       // plan of a talkgroup bank above 20
+    TooLarge = 14,          // larger than kMaxReadBytes: refused before reading, with its
+                            // own message naming the file and its size
 };
 
 // What a read did.

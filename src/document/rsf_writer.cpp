@@ -4,7 +4,7 @@
 #include "core/program_state.h"
 #include "core/services.h"
 #include "document/document.h"
-#include "document/text_file.h"
+#include "core/text_file.h"
 #include "grid/engine_state.h"
 #include "grid/grid_presentation.h"
 #include "grid/storage_mapping.h"

@@ -11,7 +11,6 @@ EngineState g_engine;
 
 EngineState& engine_state() { return g_engine; }
 
-void reset_engine_state() { g_engine = EngineState{}; }
 
 void log_guard(const QString& guard_text) {
     QStringList& log = g_engine.List5;

@@ -1,6 +1,6 @@
 #include "grid/quick_key_tables.h"
 
-#include "grid/key_codes.h"
+#include "core/key_codes.h"
 #include "model/model_state.h"
 
 #include <QHash>

@@ -4,7 +4,7 @@
 #include "grid/column_write.h"
 #include "grid/engine_state.h"
 #include "grid/grid.h"
-#include "grid/key_codes.h"
+#include "core/key_codes.h"
 #include "grid/quick_key_tables.h"
 #include "grid/row_commands.h"
 #include "grid/stepped_keys.h"

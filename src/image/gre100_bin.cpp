@@ -2,12 +2,12 @@
 
 #include "core/program_state.h"
 #include "core/services.h"
+#include "core/text_file.h"
 #include "image/gre100_decode.h"
 #include "image/gre100_layout.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -31,14 +31,11 @@ QByteArray bin100_bytes(const Gre100Image& image) {
 }
 
 bool save_bin100(const QString& path, const Gre100Image& image) {
-    QSaveFile file(path);
-    const QByteArray bytes = bin100_bytes(image);
-    const bool ok =
-        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!ok) {
+    const FileWrite written = write_file_bytes(path, bin100_bytes(image));
+    if (!written.ok) {
         prompter().message(QStringLiteral("The file could not be saved: ") +
                                QDir::toNativeSeparators(path) + QStringLiteral("\n") +
-                               file.errorString(),
+                               written.error,
                            kSaveTitle);
         return false;
     }

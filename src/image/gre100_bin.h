@@ -14,7 +14,7 @@ inline constexpr char kBin100Tag[] = "JIX100";
 // The whole file: the header, then every record padded with blanks or cut to 32 bytes.
 QByteArray bin100_bytes(const Gre100Image& image);
 
-// Writes the file through a QSaveFile. A write that fails is reported, the old file stays and
+// Writes the file atomically (see write_file_bytes). A write that fails is reported, the old file stays and
 // data_modified keeps its value; true when written (data_modified is then cleared).
 bool save_bin100(const QString& path, const Gre100Image& image);
 

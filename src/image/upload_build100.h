@@ -1,8 +1,9 @@
 // The PSR-100/WS1010 image build behind Scanner > Upload and saving a ".bin" file.
 #pragma once
 
+#include "core/status_fn.h"
+
 #include <QString>
-#include <functional>
 
 class Document;
 class Gre100Image;
@@ -15,4 +16,4 @@ inline constexpr qint16 kBuildIcom = 1;     // "prepare upload icom"
 // settings encoder. Index 1 shows "Creating Data" through `status`, runs the Icom hook (which
 // does nothing) and empties the status again. Any other index does nothing.
 void prepare_upload100(qint16 index, Document& doc, Gre100Image& image,
-                       const std::function<void(const QString&)>& status = {});
+                       const StatusFn& status = {});

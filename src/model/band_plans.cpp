@@ -60,22 +60,6 @@ void reset_segments(TrunkTables& tables, int system) {
 
 } // namespace
 
-bool fill_bandplan(int system, int plan) {
-    return fill_bandplan(model_state(), system, plan);
-}
-
-void fill_default_bandplans() {
-    fill_default_bandplans(model_state());
-}
-
-void clear_bandplans() {
-    clear_bandplans(model_state());
-}
-
-void clear_trunk_system(int system) {
-    clear_trunk_system(model_state(), system);
-}
-
 bool fill_bandplan(TrunkTables& tables, int system, int plan) {
     if (system < 0 || system >= kTrunkSystems) return false;
     reset_segments(tables, system);

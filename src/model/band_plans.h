@@ -20,24 +20,20 @@ inline constexpr int kBandPlanSegments = 6; // segments 1..6 are reset by fill_b
 inline constexpr int kDefaultBandPlan = 2;
 inline constexpr int kDefaultBandPlan300 = 9; // model 300 gets this plan after plan 2
 
+// Each routine acts on the trunk tables it is given (the document's).
+
 // Resets segments 1 to 6 of the system, then writes the chosen plan. A system outside
 // 0..20 writes nothing and gives false; a plan outside 0..9 shows "plan not defined" after
 // the reset and gives false.
-bool fill_bandplan(int system, int plan);
+bool fill_bandplan(TrunkTables& tables, int system, int plan);
 
 // Every system's band plan to the default: plan 2 for systems 0 to 20, then plan 9 on
 // model 300 (start-up and File > New).
-void fill_default_bandplans();
+void fill_default_bandplans(TrunkTables& tables);
 
 // Blanks every cell of every band plan.
-void clear_bandplans();
+void clear_bandplans(TrunkTables& tables);
 
 // Clears one system: data_modified 0, trunk type "0", settings 0 to 12 and the frequency
 // plan blanked. Tables the system number does not fit are left alone.
-void clear_trunk_system(int system);
-
-// The same on a given set of tables (the document's); the forms above act on model_state().
-bool fill_bandplan(TrunkTables& tables, int system, int plan);
-void fill_default_bandplans(TrunkTables& tables);
-void clear_bandplans(TrunkTables& tables);
 void clear_trunk_system(TrunkTables& tables, int system);

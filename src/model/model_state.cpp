@@ -12,10 +12,6 @@ ModelState& model_state() {
     return g_model;
 }
 
-void reset_model_state() {
-    g_model = ModelState{};
-}
-
 QString fixed_length_flags(const QString& value, int length) {
     return value.leftJustified(std::max(0, length), QLatin1Char(' '), true);
 }

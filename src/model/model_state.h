@@ -1,5 +1,6 @@
-// The model tables' own state: column captions, search tables, trunk-system tables, the
-// preset search table and the tab flag, reached through model_state().
+// The model tables' own state (column captions, the preset search table and the tab flag,
+// reached through model_state()) and the search and trunk-system table types the document
+// holds.
 #pragma once
 
 #include <QString>
@@ -72,7 +73,7 @@ struct SearchSettings {
 QString fixed_length_flags(const QString& value, int length);
 
 // The search tables of a document: search settings, search limits, lock-out lists, FIPS
-// codes. The document owns one set; the model state keeps its own for code without one.
+// codes. The document holds the one set of a run.
 struct SearchTables {
     SearchSettings search_settings;
     TextTable<kSearchLimitEntries, kSearchLimitFields> search_limits;
@@ -81,7 +82,8 @@ struct SearchTables {
     TextTable<kFipsEntries, kFipsFields> fips_list;
 };
 
-// The trunk-system tables of a document: type, settings, frequency plan and band plan.
+// The trunk-system tables of a document: type, settings, frequency plan and band plan. The
+// document holds the one set of a run.
 struct TrunkTables {
     TextTable<kTrunkTypes, 1> trunk_type;
     TextTable<kTrunkSettingSystems, kTrunkSettingFields> trunk_settings;
@@ -89,7 +91,7 @@ struct TrunkTables {
     TextTable<kTrunkSystems, kBandSegments, kBandFields> bandplan;
 };
 
-struct ModelState : SearchTables, TrunkTables {
+struct ModelState {
     // Column captions of the current model
     QString alpha_caption;
     QString tone_caption;
@@ -108,8 +110,6 @@ struct ModelState : SearchTables, TrunkTables {
 // The one model state of the run.
 ModelState& model_state();
 
-// Back to the zeroed state of process start (tests call it between cases).
-void reset_model_state();
 
 // The caption defaults the start-up sets before the model set-up: "Alpha Tag", "Comments",
 // "Delay", "LockOut", and tab_flag True.

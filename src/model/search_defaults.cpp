@@ -9,18 +9,6 @@ constexpr int kBlankedLimitEntries = 11; // entries 0..10
 constexpr int kBlankedLimitFields = 3;   // fields 0..2
 } // namespace
 
-void reset_search_settings() {
-    reset_search_settings(model_state());
-}
-
-void clear_lockouts() {
-    clear_lockouts(model_state());
-}
-
-void clear_fips() {
-    clear_fips(model_state());
-}
-
 void reset_search_settings(SearchTables& tables) {
     SearchSettings& s = tables.search_settings;
     s.marine_flags = QString(SearchSettings::kMarineChannels, QLatin1Char('2'));

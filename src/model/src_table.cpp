@@ -1,18 +1,16 @@
 #include "model/src_table.h"
 
 #include "core/freq_format.h"
+#include "core/text_file.h"
 #include "model/model_state.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QStringDecoder>
 #include <QStringList>
 
 namespace {
 
 constexpr int kFieldsPerRecord = 3;
 constexpr int kMaxFields = kSrcTableRecords * kFieldsPerRecord;
-constexpr qint64 kMaxLineBytes = 64 * 1024;
 constexpr int kFreqDigits = 8; // "0146.5250"
 constexpr int kFreqPoint = 5;
 
@@ -45,15 +43,13 @@ void split_line(QStringView line, QStringList& out) {
     }
 }
 
-// The fields of the file, at most as many as the table takes.
-QStringList read_fields(QFile& file) {
+// The fields of the text, at most as many as the table takes.
+QStringList read_fields(const QString& text) {
     QStringList out;
-    QStringDecoder decode("windows-1252");
-    while (out.size() < kMaxFields && !file.atEnd()) {
-        const QString chunk = decode(file.readLine(kMaxLineBytes));
-        for (QStringView part : QStringView(chunk).tokenize(u'\n')) {
-            for (QStringView line : part.tokenize(u'\r'))
-                if (!line.trimmed().isEmpty()) split_line(line, out);
+    for (QStringView part : QStringView(text).tokenize(u'\n')) {
+        for (QStringView line : part.tokenize(u'\r')) {
+            if (out.size() >= kMaxFields) return out;
+            if (!line.trimmed().isEmpty()) split_line(line, out);
         }
     }
     return out;
@@ -66,9 +62,9 @@ QString default_src_table_path() {
 }
 
 bool load_src_table(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QStringList fields = read_fields(file);
+    const FileRead read = read_file_bytes(path);
+    if (!read.ok()) return false;
+    const QStringList fields = read_fields(from_windows1252(read.bytes));
     auto& table = model_state().src_table;
     for (int i = 0; i < fields.size(); ++i) {
         const int record = 1 + i / kFieldsPerRecord;

@@ -12,6 +12,6 @@ QString default_src_table_path();
 // records 1 to 200 (fields 0 to 2), the frequencies as four digits, point, four decimals.
 // The file is Windows-1252 text of comma- or line-separated fields: quotes around a field
 // are removed, blanks around an unquoted field dropped, blank lines skipped. Records beyond
-// the end of the file keep their content. A missing or unreadable file leaves src_table as
-// it is and gives false; nothing is shown.
+// the end of the file keep their content. A missing or unreadable file, or one larger than
+// kMaxReadBytes, leaves src_table as it is and gives false; nothing is shown.
 bool load_src_table(const QString& path = default_src_table_path());

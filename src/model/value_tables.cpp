@@ -7,7 +7,3 @@ ValueTables g_tables;
 ValueTables& value_tables() {
     return g_tables;
 }
-
-void reset_value_tables() {
-    g_tables = ValueTables{};
-}

@@ -35,5 +35,3 @@ struct ValueTables {
 // The one set of lists of the run.
 ValueTables& value_tables();
 
-// Back to the empty lists of process start (tests call it between cases).
-void reset_value_tables();

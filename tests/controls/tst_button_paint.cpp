@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QPainter>
 #include <QtTest>
+#include <memory>
 
 Q_DECLARE_METATYPE(Look)
 
@@ -144,11 +145,12 @@ private slots:
         for (int style = -1; style <= 8; ++style) {
             for (Look look : {Look::Normal, Look::Pressed, Look::Focused, Look::Hot,
                               Look::Checked, Look::Disabled}) {
-                CandyButton* b = stage.add(style, size, QPoint(), QStringLiteral("&Go"));
+                // Owned here, so that each button goes before the next one comes.
+                const std::unique_ptr<CandyButton> b(
+                    stage.add(style, size, QPoint(), QStringLiteral("&Go")));
                 b->set_Picture(QPixmap(16, 16));
                 bring_into(*b, look);
                 QCOMPARE(b->surface().size(), size.isEmpty() ? QSize(0, 0) : size);
-                delete b;
             }
         }
     }

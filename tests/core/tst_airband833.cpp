@@ -3,6 +3,7 @@
 #include "core/freq_format.h"
 #include "core/program_state.h"
 #include "support/fakes.h"
+#include "support/program_reset.h"
 
 #include <QtTest>
 

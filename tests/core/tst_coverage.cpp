@@ -1,6 +1,7 @@
 #include "core/freq_check.h"
 #include "core/program_state.h"
 #include "support/fakes.h"
+#include "support/program_reset.h"
 
 #include <QtTest>
 

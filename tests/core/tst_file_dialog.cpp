@@ -1,6 +1,7 @@
 #include "core/file_dialog.h"
 #include "core/program_state.h"
 #include "support/fakes.h"
+#include "support/program_reset.h"
 
 #include <QtTest>
 

@@ -111,10 +111,39 @@ private slots:
         QTest::newRow("relative") << "temp";
         QTest::newRow("old-style path without a base") << "\\qurel\\JIX404\\temp";
         QTest::newRow("missing") << "/nonexistent-folder-of-a-test/temp";
+        QTest::newRow("root") << "/";
+        QTest::newRow("root through a parent step") << QDir::tempPath() + "/..";
+        QTest::newRow("root with steps and slashes") << QDir::tempPath() + "//x/../../";
+        QTest::newRow("home") << QDir::homePath();
+        QTest::newRow("home through a step") << QDir::homePath() + "/x/..";
+        QTest::newRow("documents") << get_special_folder(kFolderDocuments);
+        QTest::newRow("the temporary folder itself") << QDir::tempPath() + "/";
     }
     void deleteFolderRefuses() {
         QFETCH(QString, path);
+        const bool existed = !path.isEmpty() && QFileInfo::exists(path);
         QVERIFY(!delete_folder(path));
+        QCOMPARE(!path.isEmpty() && QFileInfo::exists(path), existed);
+    }
+
+    // Only folders below the work folders go; a step up inside them is fine.
+    void deleteFolderOnlyBelowWorkFolders() {
+        QTemporaryDir outside(QCoreApplication::applicationDirPath() + "/outside-XXXXXX");
+        QVERIFY(outside.isValid());
+        make_file(outside.filePath("keep.txt"));
+        QVERIFY(!delete_folder(outside.path()));
+        QVERIFY(QFileInfo::exists(outside.filePath("keep.txt")));
+
+        QTemporaryDir tmp;
+        QVERIFY(QDir().mkpath(tmp.filePath("work/sub")));
+        // A path through a link to a folder outside: where it leads is judged.
+        QVERIFY(QDir().mkpath(outside.filePath("inner")));
+        make_file(outside.filePath("inner/keep.txt"));
+        QVERIFY(QFile::link(outside.path(), tmp.filePath("to_outside")));
+        QVERIFY(!delete_folder(tmp.filePath("to_outside/inner")));
+        QVERIFY(QFileInfo::exists(outside.filePath("inner/keep.txt")));
+        QVERIFY(delete_folder(tmp.filePath("work/sub/..")));
+        QVERIFY(!QFileInfo::exists(tmp.filePath("work")));
     }
 
     void deleteFolderOnAFile() {

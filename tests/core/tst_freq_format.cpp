@@ -1,5 +1,6 @@
 #include "core/freq_format.h"
 #include "core/program_state.h"
+#include "support/program_reset.h"
 
 #include <QLocale>
 #include <QtTest>

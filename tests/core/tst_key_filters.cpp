@@ -1,5 +1,6 @@
 #include "core/key_filters.h"
 #include "core/program_state.h"
+#include "support/program_reset.h"
 
 #include <QtTest>
 

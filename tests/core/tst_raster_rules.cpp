@@ -2,6 +2,7 @@
 #include "core/program_state.h"
 #include "core/raster_rules.h"
 #include "support/fakes.h"
+#include "support/program_reset.h"
 
 #include <QtTest>
 

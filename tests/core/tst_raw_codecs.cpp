@@ -1,5 +1,6 @@
 #include "core/program_state.h"
 #include "core/raw_codecs.h"
+#include "support/program_reset.h"
 
 #include <QLocale>
 #include <QtTest>

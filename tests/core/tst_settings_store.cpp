@@ -1,5 +1,6 @@
 #include "core/program_state.h"
 #include "core/settings_store.h"
+#include "support/program_reset.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -1,5 +1,6 @@
 #include "core/program_state.h"
 #include "core/tag_justify.h"
+#include "support/program_reset.h"
 
 #include <QtTest>
 

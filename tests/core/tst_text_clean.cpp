@@ -2,6 +2,7 @@
 #include "core/program_state.h"
 #include "core/settings_store.h"
 #include "core/text_clean.h"
+#include "support/program_reset.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -7,14 +7,16 @@
 #include "support/fakes.h"
 
 #include <QItemSelectionModel>
-#include <QStandardItemModel>
+#include "core/tree_model.h"
+#include "support/program_reset.h"
 #include <QtTest>
+#include <memory>
 
 namespace {
 
 // A record tree from keys: "SYS-" keys at the top level, every other key under the system
 // before it (or at the top level when none came yet). Each node's text is its key.
-void build(QStandardItemModel& tree, const QStringList& keys) {
+void build(TreeModel& tree, const QStringList& keys) {
     QStandardItem* system = nullptr;
     for (const QString& key : keys) {
         if (key.startsWith("SYS-"))
@@ -52,7 +54,7 @@ private slots:
     }
 
     void clearDropsSelection() {
-        QStandardItemModel tree;
+        TreeModel tree;
         build(tree, kSmallTree);
         QItemSelectionModel selection(&tree);
         const QModelIndex group = tree_find_key(tree, "GRP-002-01")->index();
@@ -64,7 +66,7 @@ private slots:
     }
 
     void checkAllReachesEveryLevel() {
-        QStandardItemModel tree;
+        TreeModel tree;
         build(tree, kSmallTree);
         for (const bool on : {true, false}) {
             tree_check_all(tree, on);
@@ -86,14 +88,14 @@ private slots:
     void removeKey() {
         QFETCH(QString, key);
         QFETCH(QStringList, left);
-        QStandardItemModel tree;
+        TreeModel tree;
         build(tree, kSmallTree);
         tree_remove_key(tree, key);
         QCOMPARE(all_keys(tree), left);
     }
 
     void nodeText() {
-        QStandardItemModel tree;
+        TreeModel tree;
         build(tree, kSmallTree);
         QCOMPARE(tree_node_text("GRP-002-01", tree), QString("GRP-002-01"));
         QCOMPARE(tree_node_text("GRP-009-01", tree), QString());
@@ -123,7 +125,7 @@ private slots:
         QFETCH(int, field);
         QFETCH(int, mode);
         QFETCH(QString, expected);
-        QStandardItemModel tree;
+        TreeModel tree;
         tree_add_node(tree, nullptr, "SYS-001", text);
         if (justify)
             tree_justify_node(tree, "SYS-001", field, mode);
@@ -133,9 +135,55 @@ private slots:
         tree_justify_node(tree, "SYS-002", 0, 0); // no such node: nothing happens
     }
 
+    // The key index and the number index follow changes made past the tree routines too.
+    void indexFollowsChanges() {
+        FakeServices fakes;
+        TreeModel tree;
+        build(tree, {"SYS-001", "TID-001-01-0001", "TID-001-01-0002", "SYS-002"});
+        QCOMPARE(g_n_i("channel", tree, 1), 3);
+        QCOMPARE(g_n_i("system", tree, 0), 3);
+
+        tree_remove_key(tree, "TID-001-01-0001");
+        QCOMPARE(g_n_i("channel", tree, 1), 1);
+        QCOMPARE(tree_node_count(tree), 3);
+
+        // A subtree built before it joins the tree.
+        auto system = std::make_unique<QStandardItem>("SYS-003");
+        system->setData("SYS-003", kItemKeyRole);
+        auto owned_talkgroup = std::make_unique<QStandardItem>("TID-003-01-0001");
+        owned_talkgroup->setData("TID-003-01-0001", kItemKeyRole);
+        QStandardItem* talkgroup = owned_talkgroup.get();
+        system->appendRow(owned_talkgroup.release()); // the items own their children
+        tree.appendRow(system.release());
+        QCOMPARE(tree_find_key(tree, "TID-003-01-0001"), talkgroup);
+        QCOMPARE(g_n_i("channel", tree, 3), 2);
+        QCOMPARE(g_n_i("system", tree, 0), 4);
+
+        // A key changed in place, a row taken out, a duplicate key.
+        talkgroup->setData("TID-003-01-0005", kItemKeyRole);
+        QVERIFY(!tree_find_key(tree, "TID-003-01-0001"));
+        QCOMPARE(tree_find_key(tree, "TID-003-01-0005"), talkgroup);
+        QCOMPARE(g_n_i("channel", tree, 3), 1);
+        const std::unique_ptr<QStandardItem> taken(tree.takeRow(0).value(0)); // SYS-001 and
+        QVERIFY(!tree_find_key(tree, "TID-001-01-0002"));                     // its talkgroup
+        QCOMPARE(g_n_i("system", tree, 0), 1);
+        QStandardItem* twin = tree_add_node(tree, nullptr, "SYS-002", "second");
+        QCOMPARE(tree_find_key(tree, "SYS-002")->text(), QString("SYS-002"));
+        tree_remove_key(tree, "SYS-002");
+        QCOMPARE(tree_find_key(tree, "SYS-002"), twin);
+        QCOMPARE(g_n_i("system", tree, 0), 1);
+
+        tree.clear();
+        QCOMPARE(tree_node_count(tree), 0);
+        QVERIFY(!tree_find_key(tree, "SYS-003"));
+        build(tree, {"SYS-001", "SYS-002"});
+        QCOMPARE(g_n_i("system", tree, 0), 3);
+        QVERIFY(fakes.prompter->shown.isEmpty());
+    }
+
     void firstSystemMarksTable() {
         FakeServices fakes;
-        QStandardItemModel tree;
+        TreeModel tree;
         QCOMPARE(g_n_i("system", tree, 0), 1);
         QCOMPARE(sys_table().at(1, 0), QString("1"));
         QVERIFY(fakes.prompter->shown.isEmpty());
@@ -185,7 +233,7 @@ private slots:
         QFETCH(QString, message);
         FakeServices fakes;
         state().modelnumber = qint16(model);
-        QStandardItemModel tree;
+        TreeModel tree;
         build(tree, keys);
         QCOMPARE(g_n_i(level, tree, qint16(sys)), expected);
         QCOMPARE(fakes.prompter->texts(), message.isEmpty() ? QStringList{} : QStringList{message});

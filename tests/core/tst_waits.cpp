@@ -1,5 +1,6 @@
 #include "core/program_state.h"
 #include "core/waits.h"
+#include "support/program_reset.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -3,6 +3,7 @@
 #include "core/program_state.h"
 #include "core/ws1010_band.h"
 #include "support/fakes.h"
+#include "support/program_reset.h"
 
 #include <QtTest>
 

@@ -9,6 +9,7 @@
 #include "model/column_sets.h"
 #include "model/model_state.h"
 #include "model/value_tables.h"
+#include "support/model_start.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -18,12 +19,7 @@
 struct ModelStart {
     QTemporaryDir dir;
     explicit ModelStart(qint16 sub_model = 0) {
-        reset_state_for_model100(sub_model);
-        reset_model_state();
-        reset_engine_state();
-        reset_value_tables();
-        apply_caption_defaults();
-        set_model_columns(100);
+        start_model(100, sub_model);
         set_settings_file(dir.filePath("settings.ini"));
         state().hide_bank_tabs = kTrue;
         state().tree_built = kTrue;

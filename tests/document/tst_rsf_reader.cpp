@@ -1,3 +1,4 @@
+#include "core/text_file.h"
 #include "document/rsf_reader.h"
 #include "document_fixture.h"
 #include "support/fakes.h"
@@ -241,6 +242,29 @@ class TestRsfReader : public QObject {
         QCOMPARE(read.outcome, RsfRead::Outcome::Failed);
         QCOMPARE(read.fault, RsfFault::CannotRead);
         QVERIFY(fakes.prompter->shown.value(0).text.endsWith(" Error: 0"));
+    }
+
+    // A file far larger than any data file is refused before it is read, with a message
+    // that says so; the document and its modified flag stay as they were.
+    void tooLargeFile() {
+        ModelStart start;
+        FakeServices fakes;
+        Document doc;
+        fill_small_document(doc);
+        state().data_modified = 1;
+        const QString path = start.dir.filePath("huge.rsf");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(kMaxReadBytes + 1)); // sparse: takes no room
+        f.close();
+        const RsfRead read = open_file(doc, path);
+        QCOMPARE(read.outcome, RsfRead::Outcome::Failed);
+        QCOMPARE(read.fault, RsfFault::TooLarge);
+        QCOMPARE(state().data_modified, qint16(1));
+        QCOMPARE(doc.convgrid(0)->text(1, 1), QString("146.5200"));
+        QCOMPARE(fakes.prompter->texts().size(), 1);
+        QVERIFY(fakes.prompter->texts()[0].startsWith("This file is too large to be read"));
+        QVERIFY(fakes.prompter->texts()[0].contains("huge.rsf"));
     }
 
     // A bank without channel lines keeps its grid; the last bank of the file is always loaded.

@@ -1,6 +1,6 @@
 #include "grid/grid.h"
 #include "grid/grid_validation.h"
-#include "model_start.h"
+#include "support/model_start.h"
 #include "support/fakes.h"
 
 #include <QtTest>

@@ -1,10 +1,11 @@
 #include "core/freq_check.h"
 #include "edit_fixture.h"
 #include "grid/cell_commit.h"
-#include "model_start.h"
+#include "support/model_start.h"
 #include "support/fakes.h"
 
 #include <QtTest>
+#include <optional>
 
 namespace {
 const QString kOld = QStringLiteral("old");
@@ -13,14 +14,14 @@ const QString kByFreqCheck = QStringLiteral("<check_freq>");
 
 class TestCellCommit : public QObject {
     Q_OBJECT
-    FakeServices* fakes_ = nullptr;
+    std::optional<FakeServices> fakes_;
 
   private slots:
     void init() {
         start_model(100);
-        fakes_ = new FakeServices;
+        fakes_.emplace();
     }
-    void cleanup() { delete fakes_; }
+    void cleanup() { fakes_.reset(); }
 
     // One typed text committed into a cell holding "old", by the caption of its column.
     void commit_data() {

@@ -1,6 +1,7 @@
 #include "grid/cell_cursor.h"
 #include "grid/engine_state.h"
 #include "grid/grid.h"
+#include "support/model_start.h"
 
 #include <QtTest>
 

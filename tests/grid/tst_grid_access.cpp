@@ -5,6 +5,7 @@
 #include "support/fakes.h"
 
 #include "edit_fixture.h"
+#include "support/model_start.h"
 
 #include <QtTest>
 

@@ -3,6 +3,7 @@
 #include "grid/engine_state.h"
 #include "grid/grid_clipboard.h"
 #include "support/fakes.h"
+#include "support/model_start.h"
 
 #include <QtTest>
 

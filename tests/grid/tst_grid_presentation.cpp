@@ -2,6 +2,7 @@
 #include "grid/engine_state.h"
 #include "grid/grid.h"
 #include "grid/grid_presentation.h"
+#include "support/model_start.h"
 
 #include <QtTest>
 

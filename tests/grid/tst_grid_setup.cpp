@@ -7,20 +7,12 @@
 #include "model/column_sets.h"
 #include "model/model_state.h"
 #include "support/fakes.h"
+#include "support/model_start.h"
 
 #include <QtTest>
+#include <optional>
 
 namespace {
-
-// The start-up of a model as far as the grid layouts need it.
-void start_model(qint16 model, qint16 sub_model = 0) {
-    reset_state_for_model100(sub_model);
-    if (model != 100) apply_model_limits(state(), model);
-    reset_model_state();
-    reset_engine_state();
-    apply_caption_defaults();
-    set_model_columns(model);
-}
 
 QStringList row_texts(const Grid& g, int r) {
     QStringList out;
@@ -34,16 +26,16 @@ QStringList row_texts(const Grid& g, int r) {
 class TestGridSetup : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
-    FakeServices* fakes_ = nullptr;
+    std::optional<FakeServices> fakes_;
 
   private slots:
     void init() {
         start_model(100);
         set_settings_file(dir_.filePath("settings.ini"));
-        fakes_ = new FakeServices;
+        fakes_.emplace();
     }
     void cleanup() {
-        delete fakes_;
+        fakes_.reset();
         set_settings_file(QString());
         QFile::remove(dir_.filePath("settings.ini"));
     }

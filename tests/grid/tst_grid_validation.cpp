@@ -1,10 +1,11 @@
 #include "edit_fixture.h"
 #include "grid/busy_pointer.h"
 #include "grid/grid_validation.h"
-#include "model_start.h"
+#include "support/model_start.h"
 #include "support/fakes.h"
 
 #include <QtTest>
+#include <optional>
 
 namespace {
 
@@ -24,7 +25,7 @@ QStringList column_of(const Grid& g, int c) {
 
 class TestGridValidation : public QObject {
     Q_OBJECT
-    FakeServices* fakes_ = nullptr;
+    std::optional<FakeServices> fakes_;
     QStringList busy_;
 
     void start(int model) {
@@ -37,13 +38,13 @@ class TestGridValidation : public QObject {
   private slots:
     void init() {
         start(100);
-        fakes_ = new FakeServices;
+        fakes_.emplace();
         busy_.clear();
         set_busy_pointer_hook([this](bool on) { busy_ << (on ? "busy" : "idle"); });
     }
     void cleanup() {
         set_busy_pointer_hook({});
-        delete fakes_;
+        fakes_.reset();
     }
 
     // Every rule on one column: rows 1 and 2 used, row 3 empty.

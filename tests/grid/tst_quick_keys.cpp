@@ -1,10 +1,11 @@
 #include "core/program_state.h"
 #include "grid/engine_state.h"
 #include "grid/grid.h"
-#include "grid/key_codes.h"
+#include "core/key_codes.h"
 #include "grid/quick_keys.h"
 #include "model/model_state.h"
 #include "support/fakes.h"
+#include "support/model_start.h"
 
 #include <QtTest>
 

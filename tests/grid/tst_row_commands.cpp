@@ -4,6 +4,7 @@
 #include "grid/grid_fill.h"
 #include "grid/row_commands.h"
 #include "support/fakes.h"
+#include "support/model_start.h"
 
 #include <QtTest>
 #include <functional>

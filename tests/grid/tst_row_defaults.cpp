@@ -3,6 +3,7 @@
 #include "grid/grid.h"
 #include "grid/row_defaults.h"
 #include "model/model_state.h"
+#include "support/model_start.h"
 
 #include <QtTest>
 

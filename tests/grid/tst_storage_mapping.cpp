@@ -2,10 +2,11 @@
 #include "grid/grid_access.h"
 #include "grid/record_layouts.h"
 #include "grid/storage_mapping.h"
-#include "model_start.h"
+#include "support/model_start.h"
 #include "support/fakes.h"
 
 #include <QtTest>
+#include <optional>
 
 namespace {
 
@@ -35,14 +36,14 @@ Grid bank_grid() {
 
 class TestStorageMapping : public QObject {
     Q_OBJECT
-    FakeServices* fakes_ = nullptr;
+    std::optional<FakeServices> fakes_;
 
   private slots:
     void init() {
         start_model(100);
-        fakes_ = new FakeServices;
+        fakes_.emplace();
     }
-    void cleanup() { delete fakes_; }
+    void cleanup() { fakes_.reset(); }
 
     // A bank of 40 channels goes through savegrid and back: the four live columns return,
     // nothing else is stored.

@@ -8,6 +8,7 @@
 #include "image/gre100_layout.h"
 #include "model/column_sets.h"
 #include "model/model_state.h"
+#include "support/model_start.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -16,13 +17,7 @@
 #include <memory>
 
 // Program, model and engine state of model 100 with the given variant.
-inline void start_model100(qint16 sub_model) {
-    reset_state_for_model100(sub_model);
-    reset_model_state();
-    reset_engine_state();
-    apply_caption_defaults();
-    set_model_columns(100);
-}
+inline void start_model100(qint16 sub_model) { start_model(100, sub_model); }
 
 // A document laid out for the current state and cleared as New clears it.
 inline std::unique_ptr<Document> new_document() {

@@ -5,6 +5,7 @@
 #include "image/gre100_frequency.h"
 #include "image_fixture.h"
 #include "support/fakes.h"
+#include "support/full_disk.h"
 
 #include <QTemporaryDir>
 
@@ -147,6 +148,23 @@ class TestGre100Bin : public QObject {
         QCOMPARE(state().data_modified, qint16(1));
         QCOMPARE(fakes.prompter->shown.size(), 1);
         QVERIFY(fakes.prompter->shown[0].text.startsWith("The file could not be saved: "));
+    }
+
+    // A .bin fits in the write buffer, so a full disk shows only at the final flush.
+    void full_disk_keeps_old_file() {
+        FakeServices fakes;
+        FullDisk disk;
+        QUREL_NEED_FULL_DISK(disk);
+        QVERIFY(disk.put("old.bin", "old image"));
+        disk.fill();
+        state().data_modified = 1;
+        QVERIFY(!save_bin100(disk.path("old.bin"), every_byte_image()));
+        QCOMPARE(state().data_modified, qint16(1));
+        QFile old(disk.path("old.bin"));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old image"));
+        QCOMPARE(fakes.prompter->shown.size(), 1);
+        QVERIFY(fakes.prompter->shown[0].text.contains("space", Qt::CaseInsensitive));
     }
 
     // Saving over a longer file leaves a file of exactly 3,752 bytes.

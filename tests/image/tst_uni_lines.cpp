@@ -11,7 +11,7 @@ struct ModelShape {
     qint16 banks, channels, groups, group_size;
 };
 
-void start_model(qint16 model) {
+void start_shaped_model(qint16 model) {
     static const QMap<qint16, ModelShape> kShapes = {
         {135, {10, 20, 0, 0}}, {137, {10, 100, 0, 0}}, {160, {20, 50, 10, 10}}};
     start_model100(0);
@@ -83,7 +83,7 @@ class TestUniLines : public QObject {
         QFETCH(int, row);
         QFETCH(Cells, cells);
         QFETCH(QString, line);
-        start_model(model);
+        start_shaped_model(model);
         auto doc = new_document();
         put(*doc->convgrid(bank), row, cells);
         const QStringList lines = build_uni_chanlines(*doc);
@@ -114,7 +114,7 @@ class TestUniLines : public QObject {
         QFETCH(QString, trunk_type);
         QFETCH(Cells, cells);
         QFETCH(QString, line);
-        start_model(160);
+        start_shaped_model(160);
         model_state().alpha_caption = "Alpha Tag";
         auto doc = new_document();
         const int bank = slot / 100;

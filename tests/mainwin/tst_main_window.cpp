@@ -1,5 +1,6 @@
 #include "core/program_state.h"
 #include "mainwin/main_window.h"
+#include "support/program_reset.h"
 
 #include <QApplication>
 #include <QtTest>

@@ -4,6 +4,7 @@
 #include "model/tone_checks.h"
 #include "model/value_lists.h"
 #include "support/fakes.h"
+#include "support/model_reset.h"
 
 #include <QtTest>
 #include <memory>

@@ -2,6 +2,7 @@
 #include "model/column_help.h"
 #include "model/column_sets.h"
 #include "model/model_state.h"
+#include "support/model_reset.h"
 
 #include <QtTest>
 

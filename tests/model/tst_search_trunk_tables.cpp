@@ -3,16 +3,17 @@
 #include "model/model_state.h"
 #include "model/search_defaults.h"
 #include "support/fakes.h"
+#include "support/program_reset.h"
 
 #include <QtTest>
 
 namespace {
 
 // Fields 1 to 6 of a band-plan segment.
-QStringList segment(int system, int seg) {
+QStringList segment(const TrunkTables& tables, int system, int seg) {
     QStringList out;
     for (int f = band_lowest; f <= band_second; ++f)
-        out << model_state().bandplan.at(system, seg, f);
+        out << tables.bandplan.at(system, seg, f);
     return out;
 }
 
@@ -23,14 +24,18 @@ const QStringList kEmptyFirstSegment = {"65535", "65535", "0", "000.0000", "25.0
 
 class TestSearchTrunkTables : public QObject {
     Q_OBJECT
+    SearchTables search_;
+    TrunkTables trunk_;
+
   private slots:
     void init() {
         reset_state();
-        reset_model_state();
+        search_ = SearchTables{};
+        trunk_ = TrunkTables{};
     }
 
     void resetSearchSettings() {
-        ModelState& m = model_state();
+        SearchTables& m = search_;
         m.search_limits.set(10, 0, "150.000");
         m.search_limits.set(10, 3, "kept: field 3");
         m.search_limits.set(12, 0, "kept: entry 12");
@@ -38,7 +43,7 @@ class TestSearchTrunkTables : public QObject {
         m.lockout_counts[7] = 51;
         m.search_settings.sr_masks[4] = 3;
 
-        reset_search_settings();
+        reset_search_settings(search_);
 
         const SearchSettings& s = m.search_settings;
         QCOMPARE(s.marine_flags, QString(60, '2'));
@@ -70,9 +75,9 @@ class TestSearchTrunkTables : public QObject {
     }
 
     void clearFips() {
-        model_state().fips_list.set(9, 3, "012345");
-        clear_fips();
-        QVERIFY(model_state().fips_list.at(9, 3).isEmpty());
+        search_.fips_list.set(9, 3, "012345");
+        clear_fips(search_);
+        QVERIFY(search_.fips_list.at(9, 3).isEmpty());
     }
 
     void fillBandplan_data() {
@@ -105,46 +110,46 @@ class TestSearchTrunkTables : public QObject {
     void fillBandplan() {
         QFETCH(int, plan);
         QFETCH(int, seg);
-        QVERIFY(fill_bandplan(20, plan));
+        QVERIFY(fill_bandplan(trunk_, 20, plan));
         QFETCH(QStringList, fields);
-        QCOMPARE(segment(20, seg), fields);
+        QCOMPARE(segment(trunk_, 20, seg), fields);
     }
 
     void refillResetsSegmentsOneToSixOnly() {
         FakeServices fakes;
-        model_state().bandplan.set3(3, 7, band_base, "999.0000");
-        model_state().bandplan.set3(3, 0, band_base, "segment 0");
-        fill_bandplan(3, 9);
-        fill_bandplan(3, 0);
-        QCOMPARE(segment(3, 1), (QStringList{"380", "759", "380", "136.0000", "25.0", "000.0000"}));
+        trunk_.bandplan.set3(3, 7, band_base, "999.0000");
+        trunk_.bandplan.set3(3, 0, band_base, "segment 0");
+        fill_bandplan(trunk_, 3, 9);
+        fill_bandplan(trunk_, 3, 0);
+        QCOMPARE(segment(trunk_, 3, 1), (QStringList{"380", "759", "380", "136.0000", "25.0", "000.0000"}));
         for (int seg = 2; seg <= 6; ++seg)
-            QCOMPARE(segment(3, seg), kEmptySegment);
-        QCOMPARE(model_state().bandplan.at(3, 7, band_base), QString("999.0000"));
-        QCOMPARE(model_state().bandplan.at(3, 0, band_base), QString("segment 0"));
+            QCOMPARE(segment(trunk_, 3, seg), kEmptySegment);
+        QCOMPARE(trunk_.bandplan.at(3, 7, band_base), QString("999.0000"));
+        QCOMPARE(trunk_.bandplan.at(3, 0, band_base), QString("segment 0"));
 
-        QVERIFY(!fill_bandplan(0, 10)); // reset first, then the message
-        QCOMPARE(segment(0, 1), kEmptyFirstSegment);
+        QVERIFY(!fill_bandplan(trunk_, 0, 10)); // reset first, then the message
+        QCOMPARE(segment(trunk_, 0, 1), kEmptyFirstSegment);
         QCOMPARE(fakes.prompter->texts(), QStringList{"plan not defined"});
 
-        QVERIFY(!fill_bandplan(21, 2)); // no such system: nothing written, nothing shown
-        QVERIFY(!fill_bandplan(-1, 2));
+        QVERIFY(!fill_bandplan(trunk_, 21, 2)); // no such system: nothing written, nothing shown
+        QVERIFY(!fill_bandplan(trunk_, -1, 2));
         QCOMPARE(fakes.prompter->shown.size(), 1);
     }
 
     void defaultBandplansByModel() {
         state().modelnumber = 300;
-        fill_default_bandplans();
-        QCOMPARE(model_state().bandplan.at(20, 1, band_lowest), QString("440"));
+        fill_default_bandplans(trunk_);
+        QCOMPARE(trunk_.bandplan.at(20, 1, band_lowest), QString("440"));
         state().modelnumber = 100;
-        fill_default_bandplans();
-        QCOMPARE(model_state().bandplan.at(0, 1, band_base), QString("851.0125"));
-        QCOMPARE(model_state().bandplan.at(20, 4, band_base), QString("843.4005"));
-        clear_bandplans();
-        QVERIFY(model_state().bandplan.at(20, 4, band_base).isEmpty());
+        fill_default_bandplans(trunk_);
+        QCOMPARE(trunk_.bandplan.at(0, 1, band_base), QString("851.0125"));
+        QCOMPARE(trunk_.bandplan.at(20, 4, band_base), QString("843.4005"));
+        clear_bandplans(trunk_);
+        QVERIFY(trunk_.bandplan.at(20, 4, band_base).isEmpty());
     }
 
     void clearTrunkSystem() {
-        ModelState& m = model_state();
+        TrunkTables& m = trunk_;
         for (int sys : {5, 200}) {
             m.trunk_type.set(sys, 0, "2");
             m.trunk_settings.set(sys, 12, "x");
@@ -154,7 +159,7 @@ class TestSearchTrunkTables : public QObject {
         m.trunk_plan.set3(6, 0, 0, "other system");
         state().data_modified = 1;
 
-        clear_trunk_system(5);
+        clear_trunk_system(trunk_, 5);
         QCOMPARE(state().data_modified, qint16(0));
         QCOMPARE(m.trunk_type.at(5), QString("0"));
         QVERIFY(m.trunk_settings.at(5, 12).isEmpty());
@@ -163,11 +168,11 @@ class TestSearchTrunkTables : public QObject {
         QCOMPARE(m.trunk_plan.at(6, 0, 0), QString("other system"));
 
         // Beyond the trunk types and plans, the settings row is still cleared.
-        clear_trunk_system(200);
+        clear_trunk_system(trunk_, 200);
         QCOMPARE(m.trunk_type.at(200), QString());
         QVERIFY(m.trunk_settings.at(200, 12).isEmpty());
         QCOMPARE(m.trunk_settings.at(200, 13), QString("kept"));
-        clear_trunk_system(-1); // nothing fits; must not fail
+        clear_trunk_system(trunk_, -1); // nothing fits; must not fail
     }
 };
 

@@ -1,5 +1,6 @@
 #include "model/model_state.h"
 #include "model/src_table.h"
+#include "support/model_reset.h"
 
 #include <QtTest>
 

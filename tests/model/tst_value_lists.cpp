@@ -2,6 +2,7 @@
 #include "core/program_state.h"
 #include "model/value_lists.h"
 #include "support/fakes.h"
+#include "support/model_reset.h"
 #include "value_list_expectations.h"
 
 #include <QtTest>

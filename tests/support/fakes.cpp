@@ -32,8 +32,8 @@ QString FakeFileChooser::choose_folder(const QString& title) {
     return folders.isEmpty() ? QString() : folders.dequeue();
 }
 
-FakeServices::FakeServices() {
+FakeServices::FakeServices() : previous_(services()) {
     services() = Services{prompter, files, clipboard, opener, beeper};
 }
 
-FakeServices::~FakeServices() { reset_services(); }
+FakeServices::~FakeServices() { services() = previous_; }

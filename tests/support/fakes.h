@@ -57,7 +57,8 @@ public:
     void beep() override { ++count; }
 };
 
-// Installs fresh fakes for the lifetime of the object, then the headless stand-ins again.
+// Installs fresh fakes for the lifetime of the object, then the services it found again.
+// Hold it as a value (a member, or std::optional for per-case fakes), never with new.
 struct FakeServices {
     std::shared_ptr<FakePrompter> prompter = std::make_shared<FakePrompter>();
     std::shared_ptr<FakeFileChooser> files = std::make_shared<FakeFileChooser>();
@@ -69,4 +70,7 @@ struct FakeServices {
     ~FakeServices();
     FakeServices(const FakeServices&) = delete;
     FakeServices& operator=(const FakeServices&) = delete;
+
+  private:
+    Services previous_;
 };

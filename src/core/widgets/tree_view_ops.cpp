@@ -2,6 +2,7 @@
 
 #include "core/node_numbers.h"
 #include "core/tree_items.h"
+#include "core/tree_model.h"
 
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -10,6 +11,10 @@ namespace {
 
 QStandardItemModel* tree_model(const QTreeView& tree) {
     return qobject_cast<QStandardItemModel*>(tree.model());
+}
+
+const TreeModel* keyed_tree_model(const QTreeView& tree) {
+    return qobject_cast<const TreeModel*>(tree.model());
 }
 
 } // namespace
@@ -40,7 +45,7 @@ void tree_clear(QTreeView& tree) {
 }
 
 int g_n_i(const QString& level, QTreeView& tree, qint16 sys) {
-    const QStandardItemModel* model = tree_model(tree);
+    const TreeModel* model = keyed_tree_model(tree);
     if (!model)
         return -1;
     const int n = g_n_i(level, *model, sys);

@@ -29,6 +29,6 @@ void tree_collapse_all(QTreeView& tree);
 void tree_clear(QTreeView& tree);
 
 // The free node number of the view's tree (see node_numbers.h); -1 when the view holds no
-// QStandardItemModel. When the tree is full the view is made visible and repainted, so a
+// TreeModel. When the tree is full the view is made visible and repainted, so a
 // builder that hid it shows the user what is there.
 int g_n_i(const QString& level, QTreeView& tree, qint16 sys);

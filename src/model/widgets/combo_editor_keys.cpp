@@ -40,13 +40,13 @@ int find_item(const QComboBox* combo, const QString& text) {
 
 void combo_keydown(QComboBox* combo, int key, const EditedGrid& grid, EditorHost* host,
                    CellEditState& edit) {
-    if (key == KeyTab || key == KeyEnter) {
+    if (key == vk::Tab || key == vk::Enter) {
         if (combo && grid.write_cell) {
             grid.write_cell(combo->currentText());
             state().data_modified = 1;
         }
         close_editors(grid, host, edit);
-    } else if (key == KeyEscape) {
+    } else if (key == vk::Escape) {
         if (grid.write_cell) grid.write_cell(edit.cell_copy);
         state().data_modified = edit.modified_on_entry;
         close_editors(grid, host, edit);
@@ -58,7 +58,7 @@ int combo_typeahead(QComboBox* combo, int ch, bool) {
     if (!edit) return 0;
     QString saved;
     int saved_caret = 0;
-    if (ch == KeyBackspace) {
+    if (ch == vk::Backspace) {
         const int caret = caret_of(edit);
         if (caret == 0) return 0;
         edit->setText(edit->text().left(caret - 1));

@@ -1,6 +1,8 @@
-// The keys of the in-cell list editors: Tab, Enter and Esc close the edit, and the tone
-// list completes what is typed from its items.
+// The keys of the in-cell list editors (codes of core/key_codes.h): Tab, Enter and Esc close
+// the edit, and the tone list completes what is typed from its items.
 #pragma once
+
+#include "core/key_codes.h"
 
 #include <QString>
 #include <functional>
@@ -14,8 +16,6 @@ struct EditedGrid {
     std::function<void(const QString&)> write_cell; // into the grid's current cell
     std::function<void()> take_focus;
 };
-
-enum EditorKey : int { KeyBackspace = 8, KeyTab = 9, KeyEnter = 13, KeyEscape = 27 };
 
 // Tab or Enter writes the list's text into the cell and marks the document changed; Esc
 // puts the cell's copy back and leaves data_modified as it was when the cell was entered.

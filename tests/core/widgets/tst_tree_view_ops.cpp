@@ -3,14 +3,14 @@
 #include "core/widgets/tree_view_ops.h"
 #include "support/fakes.h"
 
-#include <QStandardItemModel>
+#include "core/tree_model.h"
 #include <QTreeView>
 #include <QtTest>
 
 namespace {
 
 // Two systems of two groups each; returns the parents.
-QList<QStandardItem*> build(QStandardItemModel& tree) {
+QList<QStandardItem*> build(TreeModel& tree) {
     QList<QStandardItem*> systems;
     for (int s = 1; s <= 2; ++s) {
         QStandardItem* sys = tree_add_node(tree, nullptr, QString("SYS-00%1").arg(s), "System");
@@ -27,7 +27,7 @@ class TestTreeViewOps : public QObject {
     Q_OBJECT
 private slots:
     void expandAndCollapseAll() {
-        QStandardItemModel tree;
+        TreeModel tree;
         const QList<QStandardItem*> parents = build(tree);
         QTreeView view;
         view.setModel(&tree);
@@ -42,7 +42,7 @@ private slots:
     }
 
     void clearDropsSelection() {
-        QStandardItemModel tree;
+        TreeModel tree;
         build(tree);
         QTreeView view;
         view.setModel(&tree);
@@ -58,7 +58,7 @@ private slots:
     void fullTreeIsShownAgain() {
         FakeServices fakes;
         QWidget window;
-        QStandardItemModel tree;
+        TreeModel tree;
         QStandardItem* sys = tree_add_node(tree, nullptr, "SYS-001", "System");
         for (int n = 0; n < kTreeNodeLimit; ++n)
             tree_add_node(tree, sys, "TID-001-01-0001", "Talkgroup");

@@ -4,6 +4,7 @@
 #include "grid/engine_state.h"
 #include "grid/grid.h"
 #include "grid/grid_clipboard.h"
+#include "support/model_start.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,9 +13,14 @@
 // Copy and paste through the desktop clipboard, as another program would fill it.
 class TestSystemClipboardPaste : public QObject {
     Q_OBJECT
+    Services headless_;
+
 private slots:
-    void initTestCase() { install_widget_services(); }
-    void cleanupTestCase() { reset_services(); }
+    void initTestCase() {
+        headless_ = services();
+        install_widget_services();
+    }
+    void cleanupTestCase() { services() = headless_; }
 
     void spreadsheetBlockInAndGridBlockOut() {
         reset_state();

@@ -5,6 +5,7 @@
 #include "model/widgets/cell_edit_state.h"
 #include "model/widgets/combo_editor_keys.h"
 #include "model/widgets/fill_combo.h"
+#include "support/model_reset.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -96,8 +97,8 @@ class TestComboEditor : public QObject {
 
     void tabAndEnterWriteTheCell_data() {
         QTest::addColumn<int>("key");
-        QTest::newRow("tab") << int(KeyTab);
-        QTest::newRow("enter") << int(KeyEnter);
+        QTest::newRow("tab") << int(vk::Tab);
+        QTest::newRow("enter") << int(vk::Enter);
     }
     void tabAndEnterWriteTheCell() {
         QFETCH(int, key);
@@ -136,7 +137,7 @@ class TestComboEditor : public QObject {
         QCOMPARE(host.hidden, 0);
         cell.text = "On"; // something wrote into the cell meanwhile
         state().data_modified = 1;
-        combo_keydown(&c, KeyEscape, cell.grid(), &host, edit);
+        combo_keydown(&c, vk::Escape, cell.grid(), &host, edit);
         QCOMPARE(cell.text, QString("Off"));
         QCOMPARE(state().data_modified, qint16(onEntry));
         QCOMPARE(edit.edit_closed, qint16(1));
@@ -183,12 +184,12 @@ class TestComboEditor : public QObject {
         QLineEdit* e = c.lineEdit();
         e->setText("67");
         e->setCursorPosition(0);
-        type(c, QString(QChar(KeyBackspace)));
+        type(c, QString(QChar(vk::Backspace)));
         QCOMPARE(e->text(), QString("67"));
 
         e->setText("7Q");
         e->setCursorPosition(2);
-        type(c, QString(QChar(KeyBackspace)));
+        type(c, QString(QChar(vk::Backspace)));
         QCOMPARE(e->text(), QString());
     }
 };

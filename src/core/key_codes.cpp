@@ -1,4 +1,4 @@
-#include "grid/key_codes.h"
+#include "core/key_codes.h"
 
 #include <iterator>
 

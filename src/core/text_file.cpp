@@ -1,5 +1,6 @@
-#include "document/text_file.h"
+#include "core/text_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -40,7 +41,10 @@ FileWrite write_file_bytes(const QString& path, const QByteArray& bytes) {
         return result;
     }
     result.opened = true;
-    if (file.write(bytes) != bytes.size()) {
+    // commit() does not report a flush that fails, so the flush is checked here first.
+    const bool written =
+        file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
+    if (!written) {
         result.error = file.errorString();
         file.cancelWriting();
         return result;
@@ -61,16 +65,45 @@ FileWrite write_text_file(const QString& path, const QString& text) {
     return result;
 }
 
-std::optional<QByteArray> read_file_bytes(const QString& path, QString* error) {
+FileRead read_file_bytes(const QString& path, qint64 max_bytes) {
+    FileRead result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = file.errorString();
-        return std::nullopt;
+        result.error = file.errorString();
+        return result;
     }
-    QByteArray bytes = file.readAll();
+    result.size = file.size();
+    if (result.size > max_bytes) {
+        result.outcome = FileRead::Outcome::TooLarge;
+        result.error = too_large_message(path, result.size, max_bytes);
+        return result;
+    }
+    // A file that grows meanwhile (or a device that reports no size) stops past the limit.
+    constexpr qint64 kChunk = 64 * 1024;
+    while (!file.atEnd() && result.bytes.size() <= max_bytes) {
+        const QByteArray chunk = file.read(kChunk);
+        if (chunk.isEmpty()) break;
+        result.bytes += chunk;
+    }
     if (file.error() != QFileDevice::NoError) {
-        if (error) *error = file.errorString();
-        return std::nullopt;
+        result.error = file.errorString();
+        result.bytes.clear();
+        return result;
     }
-    return bytes;
+    if (result.bytes.size() > max_bytes) {
+        result.outcome = FileRead::Outcome::TooLarge;
+        result.size = result.bytes.size();
+        result.error = too_large_message(path, result.size, max_bytes);
+        result.bytes.clear();
+        return result;
+    }
+    result.outcome = FileRead::Outcome::Read;
+    return result;
+}
+
+QString too_large_message(const QString& path, qint64 size, qint64 max_bytes) {
+    return QStringLiteral("This file is too large to be read (%1 bytes, at most %2 bytes): %3")
+        .arg(size)
+        .arg(max_bytes)
+        .arg(QDir::toNativeSeparators(path));
 }

@@ -1,5 +1,6 @@
-// Key codes of the grid quick keys (Windows-style virtual-key codes with the modifier mask
-// 1 Shift, 2 Ctrl, 4 Alt) and their mapping from Qt's key codes and modifiers.
+// Key codes of the grid quick keys, the list editor keys and the text-box key filters
+// (Windows-style virtual-key codes with the modifier mask 1 Shift, 2 Ctrl, 4 Alt) and their
+// mapping from Qt's key codes and modifiers.
 #pragma once
 
 #include <Qt>

@@ -1,0 +1,8 @@
+// The status callback: long routines report progress texts ("Finished saving." ...) through
+// it; an empty one reports nothing.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+using StatusFn = std::function<void(const QString&)>;
