@@ -28,18 +28,21 @@ void GridView::set_grid_model(GridTableModel* model) {
 
 void GridView::apply_sections() {
     if (!model_) return;
+    // Only what differs is touched: each change makes the view lay itself out again.
     const int rows = model_->rowCount(), cols = model_->columnCount();
     for (int c = 0; c < cols; ++c) {
         const bool hidden =
             model_->headerData(c, Qt::Horizontal, GridTableModel::kHiddenRole).toBool();
-        setColumnHidden(c, hidden);
-        if (!hidden)
-            setColumnWidth(
-                c, twips_to_px(
-                       model_->headerData(c, Qt::Horizontal, GridTableModel::kTwipsRole).toInt()));
+        if (isColumnHidden(c) != hidden) setColumnHidden(c, hidden);
+        const int width =
+            twips_to_px(model_->headerData(c, Qt::Horizontal, GridTableModel::kTwipsRole).toInt());
+        if (!hidden && columnWidth(c) != width) setColumnWidth(c, width);
     }
-    for (int r = 0; r < rows; ++r)
-        setRowHidden(r, model_->headerData(r, Qt::Vertical, GridTableModel::kHiddenRole).toBool());
+    for (int r = 0; r < rows; ++r) {
+        const bool hidden =
+            model_->headerData(r, Qt::Vertical, GridTableModel::kHiddenRole).toBool();
+        if (isRowHidden(r) != hidden) setRowHidden(r, hidden);
+    }
 }
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -4,12 +4,13 @@
 
 #include "document/document.h"
 
+#include "mainwin/grid_view.h"
 #include <QTabBar>
 #include <QtTest>
 
 class BenchMainWindow : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void startUpToIdleWindow() {
         QBENCHMARK {
             WindowStart ws({{QStringLiteral("general"), QStringLiteral("modelpopup"), "9"}});
@@ -29,7 +30,9 @@ private slots:
         QBENCHMARK {
             for (int b = 0; b < 10; ++b) {
                 w.bank_tabs()->setCurrentIndex(b);
-                w.repaint();
+                // What a switch redraws: the tab strip and the grid.
+                w.bank_tabs()->repaint();
+                w.channel_view()->viewport()->repaint();
             }
         }
     }
