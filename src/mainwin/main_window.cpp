@@ -224,8 +224,31 @@ void MainWindow::update_status() {
 void MainWindow::apply_trunks() {} // model 100 has no trunk systems
 
 void MainWindow::setup_samegrid() {
-    // The document lays samegrid out for the model; the view follows its rows and columns.
+    static constexpr int kWidths[] = {800, 1000, 1500, 800};
+    static constexpr const char* kCaptions[] = {"#", "FIPS Code", "Alpha Tag", "LockOut"};
+    constexpr int kCaptionHeight = 400;
+    const bool model100 = state().modelnumber == 100;
+    Grid& g = doc_.samegrid;
+    {
+        RedrawOff redraw_off(g);
+        g.clear();
+        g.set_size(model100 ? 8 : 11, int(std::size(kWidths)));
+        g.set_row_height(0, kCaptionHeight);
+        for (int r = 1; r < g.rows(); ++r)
+            g.set_text(r, 0, QString::number(model100 ? r : r - 1));
+        for (int c = 0; c < g.cols(); ++c) {
+            g.set_col_width(c, (model100 && c == same_tag) ? 0 : kWidths[c]);
+            g.set_text(0, c, QString::fromLatin1(kCaptions[c]));
+        }
+    }
+    g_stripe_rows(&g, 0);
     fips_view_->apply_sections();
+}
+
+void MainWindow::show_settings_page() {
+    state().cur_freq_bank = -1;
+    state().page_code = QStringLiteral("CONFIG");
+    pages_->setCurrentIndex(kSettingsPage);
 }
 
 void MainWindow::hide_browser() {

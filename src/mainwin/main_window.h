@@ -74,6 +74,8 @@ class MainWindow : public QMainWindow, public EditorForm {
     void hide_browser();
     int browser_pos() const { return browser_pos_; }
     void setup_samegrid();
+    // View > "Configuration": the settings page with its lists and the FIPS grid.
+    void show_settings_page();
 
     QAction* action(const QString& key) const { return actions_.value(key); }
     QAction* scanner_model_action(int index) const;

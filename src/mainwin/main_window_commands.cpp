@@ -55,7 +55,6 @@ constexpr LaterCommand kLaterCommands[] = {
     {"mnu_scan_down_0", "The transfer window"},
     {"mnu_scan_upload_0", "The transfer window"},
     {"mnu_tools1_3", "The frequency search"},
-    {"mnu_vw_tab_3", "The configuration page"},
 };
 
 } // namespace
@@ -143,6 +142,7 @@ void MainWindow::connect_commands() {
     on("mnu_save_as_0", [this] { mnu_save_as(); });
     on("mnu_exit_0", [this] { close(); });
     on("mnu_vw_tab_0", [this] { laatzien(QStringLiteral("Frequencies")); });
+    on("mnu_vw_tab_3", [this] { show_settings_page(); });
     on("mnu_browser_0", [this](bool checked) {
         browser_->setVisible(checked);
         uitlijn();

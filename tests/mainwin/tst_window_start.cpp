@@ -72,6 +72,14 @@ class TestWindowStart : public QObject {
         // The FIPS grid of model 100: 7 data rows labelled 1 to 7, no "Alpha Tag" column.
         QCOMPARE(document().samegrid.rows(), 8);
         QCOMPARE(document().samegrid.text(7, 0), QStringLiteral("7"));
+        QVERIFY(document().samegrid.col_hidden(2));
+        QCOMPARE(document().samegrid.text(0, 1), QStringLiteral("FIPS Code"));
+        w.action(QStringLiteral("mnu_vw_tab_3"))->trigger();
+        QCOMPARE(state().page_code, QStringLiteral("CONFIG"));
+        const GridView* fips = w.findChild<GridView*>(QStringLiteral("samegrid"));
+        QVERIFY(fips->isVisible());
+        QVERIFY(fips->isColumnHidden(2));
+        QCOMPARE(fips->model()->rowCount(), 7);
     }
 
     void reminderCounter_data() {
