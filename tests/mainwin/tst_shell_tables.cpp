@@ -1,6 +1,9 @@
 // The main window's tables and arithmetic: editions, geometry fallbacks, pane layout, the
 // splitter's limits and the stored browser place.
+#include "core/model_profile.h"
+#include "core/program_state.h"
 #include "mainwin/edition.h"
+#include "mainwin/model_rows.h"
 #include "mainwin/window_geometry.h"
 
 #include <QtTest>
@@ -25,6 +28,38 @@ class TestShellTables : public QObject {
         QFETCH(QString, code);
         QFETCH(int, model);
         QCOMPARE(int(model_for_edition(code)), model);
+    }
+
+    void modelRows_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QList<int>>("counts"); // banks, channels, modelnumber2, tree
+        const int applied = int(ModelRowResult::Applied);
+        QTest::newRow("100") << 100 << applied << "JIX404" << QList<int>{10, 20, 1100, -1};
+        QTest::newRow("PRO-96 family: modelnumber2 2")
+            << 2096 << applied << "JIX96" << QList<int>{10, 50, 2, -1};
+        QTest::newRow("PSR-300 family")
+            << 164 << applied << "JIX300" << QList<int>{10, 100, 1300, -1};
+        QTest::newRow("137 builds no tree")
+            << 137 << applied << "JIX137" << QList<int>{10, 100, 1137, 0};
+        QTest::newRow("101 sets nothing")
+            << 101 << int(ModelRowResult::Nothing) << "" << QList<int>{0, 0, 0, 0};
+        QTest::newRow("icom hook only")
+            << 1006 << int(ModelRowResult::Nothing) << "" << QList<int>{0, 0, 0, 0};
+        QTest::newRow("999 unknown")
+            << 999 << int(ModelRowResult::Unknown) << "" << QList<int>{0, 0, 0, 0};
+    }
+    void modelRows() {
+        QFETCH(int, model);
+        reset_state();
+        reset_model_profile();
+        state().modelnumber = qint16(model);
+        QTEST(int(apply_model_row(qint16(model))), "result");
+        QTEST(state().edition_name, "edition");
+        QTEST((QList<int>{state().num_banks, state().num_chan, model_profile().modelnumber2,
+                          model_profile().tree_on}),
+              "counts");
     }
 
     void geometryFallbacks_data() {
