@@ -2,6 +2,7 @@
 // splitter's limits and the stored browser place.
 #include "core/model_profile.h"
 #include "core/program_state.h"
+#include "support/program_reset.h"
 #include "mainwin/edition.h"
 #include "mainwin/model_rows.h"
 #include "mainwin/window_geometry.h"

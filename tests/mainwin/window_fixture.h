@@ -10,6 +10,8 @@
 #include "model/model_state.h"
 #include "model/value_tables.h"
 #include "support/fakes.h"
+#include "support/model_start.h"
+#include "support/program_reset.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
