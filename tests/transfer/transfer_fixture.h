@@ -1,0 +1,110 @@
+// Shared set-up of the transfer tests: model 100 with a variant, settings in a temporary
+// folder, fake services, a fake main window, built images and driving the modal windows.
+#pragma once
+
+#include "core/settings_store.h"
+#include "image/gre100_defaults.h"
+#include "image/image_fixture.h"
+#include "image/upload_build100.h"
+#include "support/fakes.h"
+#include "support/sim_radio.h"
+#include "transfer/radio_variants.h"
+#include "transfer/scanner_host.h"
+#include "transfer/transfer_timing.h"
+#include "transfer/widgets/port_box.h"
+#include "transfer/widgets/transfer_window.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+
+// Scaled runs: a hundredth of the radio's waits.
+inline constexpr double kTestScale = 0.01;
+// Longest a scaled transfer may take in a test.
+inline constexpr int kScaledTimeoutMs = 10000;
+
+// The main window as the Scanner menu sees it, recording the calls.
+class FakeScannerHost final : public ScannerHost {
+  public:
+    std::unique_ptr<Document> doc = new_document();
+    bool discard = true;
+    int refused = 0;
+    QStringList calls;
+
+    Document& document() override { return *doc; }
+    bool confirm_discard() override {
+        calls << "confirm_discard";
+        return discard;
+    }
+    void apply_bnames() override { calls << "apply_bnames"; }
+    int valideer() override {
+        calls << "valideer";
+        return refused;
+    }
+    void view_ververs() override { calls << "view_ververs"; }
+    void sub_model_changed() override { calls << "sub_model_changed"; }
+    void show_downloaded() override { calls << "show_downloaded"; }
+};
+
+// Per-test set-up: model 100 at a variant, scaled timing, settings in a temporary folder.
+struct TransferCase {
+    QTemporaryDir dir;
+    FakeServices fakes;
+
+    explicit TransferCase(qint16 sub_model = 0, double scale = kTestScale) {
+        start_model100(sub_model);
+        set_settings_file(dir.filePath("settings.ini"));
+        default_transfer_timing().scale = scale;
+    }
+    ~TransferCase() { set_settings_file(QString()); }
+};
+
+// A document with a channel in the first and the last bank, as the upload builds it.
+inline Gre100Image built_image(Document& doc) {
+    doc.convgrid(0)->set_text(1, 1, "146.5200");
+    doc.convgrid(9)->set_text(2, 1, "121.5000");
+    Gre100Image image;
+    prepare_upload100(kBuildImage100, doc, image);
+    return image;
+}
+
+// The records a radio of the variant sends when it holds the image.
+inline std::vector<QByteArray> radio_records(const Gre100Image& image, int variant) {
+    std::vector<QByteArray> out;
+    for (int r = 1; r <= variant100(variant)->frames_max; ++r)
+        out.push_back(image.record(r).isEmpty() ? QByteArray(kGre100RecordSize, '\0')
+                                                : image.record(r));
+    return out;
+}
+
+// A download source for the variant holding the image.
+inline SimRadio::Options source_options(const Gre100Image& image, int variant) {
+    SimRadio::Options o;
+    o.role = SimRadio::Role::DownloadSource;
+    o.wake = variant100(variant)->wake;
+    o.lead_in = variant100(variant)->lead_in;
+    o.records = radio_records(image, variant);
+    return o;
+}
+
+// Runs fn on the modal window of type W as soon as one is shown (the caller then runs the
+// command that shows it).
+template <typename W> void when_shown(std::function<void(W*)> fn) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, fn] {
+        if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            fn(w);
+        }
+    });
+    timer->start();
+}
+
+// Chooses the simulated radio's port in a window and starts the transfer.
+inline void start_on(TransferWindow* w, const SimRadio& radio) {
+    w->port_box()->set_device(radio.device());
+    w->start();
+}
