@@ -72,6 +72,7 @@ void DownloadSession::poll() {
     if (stop_requested_)
         return end(false, QStringLiteral("Download stopped. Nothing was changed."));
     gather();
+    if (!link_.check_line()) return; // the link's report has ended the run
     const bool quiet = stream_.size() == polled_size_;
     polled_size_ = stream_.size();
     if (settling_ || !quiet) return;

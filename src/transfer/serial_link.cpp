@@ -3,10 +3,15 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSerialPort>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
+
+// How often an open line is checked for a hang-up the port itself does not report (the far
+// end of a pseudo-terminal closing).
+constexpr int kHangUpCheckMs = 100;
 
 // How long writing out the last queued bytes may take before a close gives up on them.
 constexpr int kDrainTimeoutMs = 5000;
@@ -54,6 +59,8 @@ QString open_failure_text(OpenFailure failure, const QString& device, const QStr
 
 PortLink::PortLink(QObject* parent) : port_(new QSerialPort(this)) {
     setParent(parent);
+    hang_up_check_.setInterval(kHangUpCheckMs);
+    connect(&hang_up_check_, &QTimer::timeout, this, &PortLink::check_line);
     connect(port_, &QSerialPort::readyRead, this, &PortLink::on_ready_read);
     connect(port_, &QSerialPort::bytesWritten, this, &SerialLink::written);
     connect(port_, &QSerialPort::errorOccurred, this,
@@ -84,6 +91,7 @@ OpenResult PortLink::open(const QString& device, qint32 baud) {
     port_->setDataTerminalReady(true);
     port_->setRequestToSend(false);
     port_->clearError();
+    hang_up_check_.start();
     return {};
 }
 
@@ -92,6 +100,7 @@ bool PortLink::is_open() const {
 }
 
 void PortLink::close() {
+    hang_up_check_.stop();
     if (!port_->isOpen()) return;
     if (!lost_) drain();
     port_->close();
@@ -133,9 +142,25 @@ void PortLink::on_ready_read() {
 
 void PortLink::on_error(int error) {
     if (error != QSerialPort::ResourceError || lost_ || !port_->isOpen()) return;
-    lost_ = true;
     const QString why = port_->errorString();
     port_->clearError();
+    mark_lost(why);
+}
+
+bool PortLink::check_line() {
+    if (lost_ || !port_->isOpen()) return false;
+    pollfd p{int(port_->handle()), 0, 0};
+    if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+        mark_lost(QStringLiteral("the line was hung up"));
+        return false;
+    }
+    return true;
+}
+
+void PortLink::mark_lost(const QString& why) {
+    on_ready_read(); // what arrived before the line went down
+    lost_ = true;
+    hang_up_check_.stop();
     emit lost(why);
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <memory>
 
 class QSerialPort;
@@ -41,6 +42,9 @@ class SerialLink : public QObject {
     // Waits until every handed byte has left the line; false when it could not tell.
     virtual bool drain() = 0;
 
+    // Looks whether the line is still up; a line found down is reported through lost().
+    virtual bool check_line() = 0;
+
     // The received bytes not yet taken, and taking them all.
     virtual qint64 waiting() const = 0;
     virtual QByteArray take_all() = 0;
@@ -64,6 +68,7 @@ class PortLink final : public SerialLink {
     bool write(const QByteArray& bytes) override;
     qint64 pending_output() const override;
     bool drain() override;
+    bool check_line() override;
     qint64 waiting() const override { return buffer_.size(); }
     QByteArray take_all() override;
 
@@ -73,8 +78,10 @@ class PortLink final : public SerialLink {
   private:
     void on_ready_read();
     void on_error(int error);
+    void mark_lost(const QString& why);
 
     QSerialPort* port_;
+    QTimer hang_up_check_;
     QByteArray buffer_;
     bool lost_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -161,8 +162,11 @@ void SimRadio::feed_output(Clock::time_point now) {
         if (n > 0) out_pos_ += n;
     }
     if (o_.misbehaviour == Misbehaviour::HangUp && out_pos_ >= o_.hang_up_after) {
+        // Hang up once the program has read what was sent: closing the line drops the bytes
+        // still waiting on the program's side.
         done_sending_ = true;
-        hang_up();
+        int unread = 0;
+        if (::ioctl(slave_, FIONREAD, &unread) == 0 && unread == 0) hang_up();
     }
 }
 
