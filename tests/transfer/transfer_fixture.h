@@ -11,10 +11,13 @@
 #include "transfer/radio_variants.h"
 #include "transfer/scanner_host.h"
 #include "transfer/transfer_timing.h"
+#include "transfer/upload_session.h"
 #include "transfer/widgets/port_box.h"
 #include "transfer/widgets/transfer_window.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -108,3 +111,42 @@ inline void start_on(TransferWindow* w, const SimRadio& radio) {
     w->port_box()->set_device(radio.device());
     w->start();
 }
+
+// One transfer run through a window, measured from the start click to the window's closing.
+struct WindowRun {
+    qint64 ms = 0;
+    QStringList messages;
+    std::optional<Gre100Image> downloaded;
+};
+
+// Uploads the image built for variant (the current sub_model) to the radio.
+inline void run_upload(WindowRun& run, const Gre100Image& image, int variant,
+                       const SimRadio& radio, int timeout_ms, FakePrompter& prompter) {
+    TransferWindow w(TransferWindow::Mode::Upload);
+    w.set_upload_source({&image, qint16(variant), 0});
+    w.show();
+    QElapsedTimer clock;
+    clock.start();
+    start_on(&w, radio);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), timeout_ms);
+    run.ms = clock.elapsed();
+    run.messages = prompter.texts();
+}
+
+// Downloads the radio's memory choosing variant in the window.
+inline void run_download(WindowRun& run, int variant, const SimRadio& radio, int timeout_ms,
+                         FakePrompter& prompter) {
+    TransferWindow w(TransferWindow::Mode::Download);
+    w.variant_button(variant)->click();
+    w.show();
+    QElapsedTimer clock;
+    clock.start();
+    start_on(&w, radio);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible() || !prompter.shown.isEmpty(), timeout_ms);
+    run.ms = clock.elapsed();
+    run.messages = prompter.texts();
+    run.downloaded = w.downloaded();
+}
+
+// The radio's line speed: 10 bits a byte at 4800 baud.
+inline constexpr double kLineBytesPerSecond = 480;

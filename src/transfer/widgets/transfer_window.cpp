@@ -33,6 +33,7 @@ const QColor kBandTop(217, 255, 255);    // pale cyan at the top edge
 const QColor kStartDownload(0, 192, 0);  // green
 const QColor kStartUpload(0, 224, 224);  // cyan
 constexpr int kVariantRowTwips = 255;
+constexpr double kWarningFontShare = 0.85; // the cable warning fits its panel
 
 void tint(QPushButton* b, const QColor& c) {
     QPalette p = b->palette();
@@ -126,9 +127,13 @@ void TransferWindow::build_controls() {
     connect(group, &QButtonGroup::idClicked, this, [this](int id) { radio_id_ = id; });
 
     auto* warning = new QLabel(QStringLiteral("IMPORTANT: if you use the radioshack 20-047 "
-                                              "cable then\ndo not use the mono-stereo "
+                                              "cable then do not use the mono-stereo "
                                               "conversion cable!"),
                                this);
+    warning->setWordWrap(true);
+    QFont small = warning->font();
+    small.setPointSizeF(small.pointSizeF() * kWarningFontShare);
+    warning->setFont(small);
     warning->setObjectName(QStringLiteral("Picture3"));
     warning->setGeometry(twips(60, 3720, 4515, 615));
     warning->setFrameShape(QFrame::Box);
