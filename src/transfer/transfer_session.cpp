@@ -38,11 +38,6 @@ void TransferSession::after(double seconds, std::function<void()> step) {
     step_timer_.start(timing_.ms(seconds));
 }
 
-void TransferSession::at(double seconds_from_start, std::function<void()> step) {
-    step_ = std::move(step);
-    step_timer_.start(int(std::max<qint64>(0, timing_.ms(seconds_from_start) - clock_.elapsed())));
-}
-
 void TransferSession::end(bool ok, const QString& message) {
     step_timer_.stop();
     step_ = nullptr;

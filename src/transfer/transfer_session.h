@@ -35,9 +35,6 @@ class TransferSession : public QObject {
     bool begin();
     // Runs step after the given wait (scaled); replaces a pending step.
     void after(double seconds, std::function<void()> step);
-    // The same, to a point measured from the clock's start (scaled seconds): waits do not add
-    // up the timer's lateness.
-    void at(double seconds_from_start, std::function<void()> step);
     // Ends the run: no further step, the link closed, finished emitted.
     void end(bool ok, const QString& message);
 

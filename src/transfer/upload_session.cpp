@@ -73,8 +73,7 @@ void UploadSession::send_command() {
         link_.write(plan_.start_command);
         handed_ += plan_.start_command.size();
     }
-    frames_start_ = kSettleWait + kCommandWait;
-    at(frames_start_, [this] { send_frame(0); });
+    after(kCommandWait, [this] { send_frame(0); });
 }
 
 void UploadSession::send_frame(int index) {
@@ -89,7 +88,8 @@ void UploadSession::send_frame(int index) {
     handed_ += frame.size();
     frames_sent_ = index + 1;
     emit status(QStringLiteral("Sending record %1 of %2").arg(index + 1).arg(total));
-    at(frames_start_ + (index + 1) * plan_.frame_wait, [this, index] { send_frame(index + 1); });
+    // Measured from this write: a late frame never brings the next one closer to it.
+    after(plan_.frame_wait, [this, index] { send_frame(index + 1); });
 }
 
 void UploadSession::finish_when_drained(const QString& message) {

@@ -52,5 +52,4 @@ class UploadSession final : public TransferSession {
     qint64 written_ = 0; // bytes the link has handed to the line
     int frames_sent_ = 0;
     int frames_written_ = 0;
-    double frames_start_ = 0; // seconds from the start when the first frame goes out
 };
