@@ -34,8 +34,12 @@ bool TransferSession::begin() {
 }
 
 void TransferSession::after(double seconds, std::function<void()> step) {
+    after_ms(timing_.ms(seconds), std::move(step));
+}
+
+void TransferSession::after_ms(int ms, std::function<void()> step) {
     step_ = std::move(step);
-    step_timer_.start(timing_.ms(seconds));
+    step_timer_.start(ms);
 }
 
 void TransferSession::end(bool ok, const QString& message) {

@@ -35,6 +35,8 @@ class TransferSession : public QObject {
     bool begin();
     // Runs step after the given wait (scaled); replaces a pending step.
     void after(double seconds, std::function<void()> step);
+    // Runs step after the given milliseconds, not scaled (for looking at the port's state).
+    void after_ms(int ms, std::function<void()> step);
     // Ends the run: no further step, the link closed, finished emitted.
     void end(bool ok, const QString& message);
 

@@ -8,8 +8,8 @@
 
 namespace {
 
-// How often the end of an upload looks whether the queued bytes have left.
-constexpr double kDrainPoll = 0.01;
+// How often the end of an upload looks whether the queued bytes have left (milliseconds).
+constexpr int kDrainPollMs = 10;
 
 QString stopped_text(int record, int total) {
     return QStringLiteral("Upload stopped after record %1 of %2. The scanner's memory is "
@@ -94,7 +94,7 @@ void UploadSession::send_frame(int index) {
 
 void UploadSession::finish_when_drained(const QString& message) {
     if (link_.pending_output() > 0)
-        return after(kDrainPoll, [this, message] { finish_when_drained(message); });
+        return after_ms(kDrainPollMs, [this, message] { finish_when_drained(message); });
     link_.drain();
     end(message == kUploadComplete, message);
 }

@@ -12,6 +12,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kTickMs = 2;
+constexpr double kSettleSecs = 0.05;
 constexpr char kMark = 0x55;
 
 QByteArray frame_of(const QByteArray& record, int sum_offset) {
@@ -163,10 +164,14 @@ void SimRadio::feed_output(Clock::time_point now) {
     }
     if (o_.misbehaviour == Misbehaviour::HangUp && out_pos_ >= o_.hang_up_after) {
         // Hang up once the program has read what was sent: closing the line drops the bytes
-        // still waiting on the program's side.
+        // still waiting on the program's side (and for a moment after a write the line does
+        // not count them yet).
+        if (!done_sending_) sent_all_at_ = now;
         done_sending_ = true;
         int unread = 0;
-        if (::ioctl(slave_, FIONREAD, &unread) == 0 && unread == 0) hang_up();
+        if (seconds_since(sent_all_at_, now) >= kSettleSecs &&
+            ::ioctl(slave_, FIONREAD, &unread) == 0 && unread == 0)
+            hang_up();
     }
 }
 

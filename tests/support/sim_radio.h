@@ -82,6 +82,7 @@ class SimRadio {
     bool woken_ = false;
     std::chrono::steady_clock::time_point woken_at_;
     std::chrono::steady_clock::time_point started_;
+    std::chrono::steady_clock::time_point sent_all_at_;
     double read_budget_used_ = 0;
 };
 

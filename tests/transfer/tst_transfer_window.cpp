@@ -2,6 +2,7 @@
 // hundredth of the radio's waits: every variant both ways, each misbehaviour of the radio,
 // the refusals before anything is sent, Stop, closing, and the window's settings.
 #include "core/program_state.h"
+#include "support/fake_link.h"
 #include "transfer/serial_link.h"
 #include "transfer/upload_session.h"
 #include "transfer/widgets/scanner_menu.h"
@@ -118,18 +119,25 @@ class TestTransferWindow : public QObject {
         QTest::addColumn<int>("variant");
         QTest::addColumn<int>("misbehaviour");
         QTest::addColumn<QString>("message");
-        QTest::newRow("silence") << 0 << int(M::Silence) << "The scanner did not answer.";
-        QTest::newRow("garbage") << 1 << int(M::Garbage) << "no record was found";
-        QTest::newRow("short") << 4 << int(M::Short) << "incomplete: 55 of 110 records";
-        QTest::newRow("long") << 2 << int(M::Long) << "more than this radio model holds";
-        QTest::newRow("bad check") << 6 << int(M::BadCheck) << "the check of record 3 failed";
-        QTest::newRow("hang-up") << 5 << int(M::HangUp) << "lost after 1000 bytes";
+        QTest::addColumn<double>("scale");
+        QTest::newRow("silence") << 0 << int(M::Silence) << "The scanner did not answer."
+                                 << kTestScale;
+        QTest::newRow("garbage") << 1 << int(M::Garbage) << "no record was found" << kTestScale;
+        QTest::newRow("short") << 4 << int(M::Short) << "incomplete: 55 of 110 records"
+                               << kTestScale;
+        QTest::newRow("long") << 2 << int(M::Long) << "more than this radio model holds"
+                              << kTestScale;
+        QTest::newRow("bad check") << 6 << int(M::BadCheck) << "the check of record 3 failed"
+                                   << kTestScale;
+        // Slower: the hang-up must come before the line has been quiet for a poll.
+        QTest::newRow("hang-up") << 5 << int(M::HangUp) << "lost after 1000 bytes" << 0.1;
     }
     void download_misbehaviour() {
         QFETCH(int, variant);
         QFETCH(int, misbehaviour);
         QFETCH(QString, message);
-        TransferCase c{qint16(variant)};
+        QFETCH(double, scale);
+        TransferCase c{qint16(variant), scale};
         FakeScannerHost radio_side;
         SimRadio::Options o = source_options(built_image(*radio_side.doc), variant);
         o.misbehaviour = M(misbehaviour);
@@ -157,6 +165,60 @@ class TestTransferWindow : public QObject {
         QCOMPARE(state().sub_model, qint16(0));
         QCOMPARE(state().data_modified, qint16(0));
         QCOMPARE(gre100_image(), Gre100Image());
+    }
+
+    // The progress follows the bytes that have left, and "complete" waits for the last one.
+    void upload_waits_for_the_line() {
+        TransferCase c;
+        set_link_maker(&FakeLink::make);
+        const struct Restore {
+            ~Restore() { set_link_maker(nullptr); }
+        } restore;
+        Gre100Image image;
+        default_image_for(image, 0);
+        {
+            TransferWindow w(TransferWindow::Mode::Upload);
+            w.set_upload_source({&image, 0, 0});
+            w.port_box()->set_device("/dev/ttyQ0");
+            w.show();
+            w.start();
+            FakeLink& link = *FakeLink::last;
+            QCOMPARE(link.opened_baud, kBaud4800);
+            const qsizetype all = 5 + 116 * kFrameSize100;
+            QTRY_COMPARE_WITH_TIMEOUT(link.sent.size(), all, kScaledTimeoutMs);
+            QCOMPARE(w.progress_bar()->value(), 0);
+            link.hand(5 + 10 * kFrameSize100 + 3);
+            QCOMPARE(w.progress_bar()->value(), 10);
+            QCOMPARE(w.progress_bar()->maximum(), 116);
+            link.hand(all);
+            link.pending = 1; // one byte still in the port
+            QTest::qWait(100);
+            QVERIFY(c.fakes.prompter->shown.isEmpty());
+            QVERIFY(w.isVisible());
+            link.hand(1);
+            QTRY_COMPARE(c.fakes.prompter->texts(), QStringList{kUploadComplete});
+            QVERIFY(!w.isVisible());
+        }
+    }
+
+    // Stop ends a download that is waiting for the radio; nothing is changed.
+    void download_stop() {
+        TransferCase c;
+        SimRadio::Options o;
+        o.role = SimRadio::Role::DownloadSource;
+        o.misbehaviour = M::Silence;
+        SimRadio source(o);
+        TransferWindow w(TransferWindow::Mode::Download);
+        w.show();
+        start_on(&w, source);
+        QTRY_VERIFY_WITH_TIMEOUT(source.received() == QByteArray(1, char(0xEC)),
+                                 kScaledTimeoutMs);
+        w.stop();
+        QTRY_COMPARE_WITH_TIMEOUT(c.fakes.prompter->texts(),
+                                  QStringList{"Download stopped. Nothing was changed."},
+                                  kScaledTimeoutMs);
+        QVERIFY(!w.downloaded());
+        QVERIFY(w.isVisible() && w.start_button()->isEnabled());
     }
 
     void upload_hang_up() {
