@@ -25,8 +25,8 @@ bool DownloadSession::start(const QString& device, int variant) {
     });
     const OpenResult opened = link_.open(device, kBaud4800);
     if (!opened.ok()) {
-        end(false, QStringLiteral("Communication error, check USB port selection\n") +
-                       opened.explanation);
+        end(false,
+            QStringLiteral("Communication error, check USB port selection\n") + opened.explanation);
         return true;
     }
     link_.take_all(); // what was waiting before the radio was woken is not the radio's memory
@@ -40,9 +40,8 @@ void DownloadSession::wake(int index) {
     if (stop_requested_)
         return end(false, QStringLiteral("Download stopped. Nothing was changed."));
     link_.write(variant_->wake.sliced(index, 1));
-    if (index + 1 < variant_->wake.size()) return after(kFrameWait, [this, index] {
-        wake(index + 1);
-    });
+    if (index + 1 < variant_->wake.size())
+        return after(kFrameWait, [this, index] { wake(index + 1); });
     woken_ = true;
     woken_at_ = clock_.elapsed();
     emit status(QStringLiteral("Receiving"));

@@ -21,8 +21,7 @@ QString frame_list(const QList<int>& frames) {
     for (int i = 0; i < frames.size() && i < kShown; ++i)
         parts << QString::number(frames[i]);
     QString text = parts.join(QStringLiteral(", "));
-    if (frames.size() > kShown)
-        text += QStringLiteral(" and %1 more").arg(frames.size() - kShown);
+    if (frames.size() > kShown) text += QStringLiteral(" and %1 more").arg(frames.size() - kShown);
     return text;
 }
 
@@ -72,8 +71,8 @@ StreamCheck check_stream(QByteArrayView stream, int lead_in, int frames_min, int
     while (pos + kFrameSize100 <= stream.size()) {
         const QByteArrayView frame = stream.sliced(pos, kFrameSize100);
         const QByteArrayView data = frame.sliced(kMarkBytes, kGre100RecordSize);
-        const quint16 sent = quint16(quint8(frame[kFrameSize100 - 2]) |
-                                     (quint8(frame[kFrameSize100 - 1]) << 8));
+        const quint16 sent =
+            quint16(quint8(frame[kFrameSize100 - 2]) | (quint8(frame[kFrameSize100 - 1]) << 8));
         ++c.frames;
         if (frame[0] != kFrameMark || sent != frame_sum(data)) c.bad_frames << c.frames;
         c.records.emplace_back(data.toByteArray());

@@ -22,10 +22,10 @@ QByteArray build_frame300(QByteArrayView record);
 struct StreamCheck {
     enum class Verdict { Good, Nothing, Short, Long, Corrupt };
     Verdict verdict = Verdict::Nothing;
-    int frames = 0;              // whole frames after the first mark
-    int skipped = 0;             // bytes between the lead-in and the first mark
-    int trailing = 0;            // bytes after the last whole frame
-    QList<int> bad_frames;       // 1-based frames whose mark or sum is wrong
+    int frames = 0;                  // whole frames after the first mark
+    int skipped = 0;                 // bytes between the lead-in and the first mark
+    int trailing = 0;                // bytes after the last whole frame
+    QList<int> bad_frames;           // 1-based frames whose mark or sum is wrong
     std::vector<QByteArray> records; // the 32 data bytes of every whole frame, in order
 
     bool good() const { return verdict == Verdict::Good; }

@@ -8,11 +8,35 @@
 
 namespace {
 
-const QString kCom = QStringLiteral("com");
-const QString kVc = QStringLiteral("vc");
+// Where a window keeps its port: the section, the keys of the list position and the device
+// path, and the position read when none is stored.
+struct PortKeys {
+    const char* section;
+    const char* position;
+    const char* position_default;
+    const char* device;
+};
+constexpr PortKeys kComKeys{"com", "usbport", "0x", "usbport2"};
+constexpr PortKeys kVcKeys{"vc", "vccom", "1x", "vcdevice"};
+const QString kModelKey = QStringLiteral("model");
 
 int setting_number(const QString& key, const QString& fallback, const QString& section) {
     return int(leading_number(read_setting(key, fallback, section)));
+}
+
+ComSettings read_port(const PortKeys& k) {
+    const QString section = QString::fromLatin1(k.section);
+    ComSettings s;
+    s.usbport = setting_number(QString::fromLatin1(k.position),
+                               QString::fromLatin1(k.position_default), section);
+    s.device = read_setting(QString::fromLatin1(k.device), QStringLiteral("x"), section);
+    return s;
+}
+
+void write_port(const PortKeys& k, const ComSettings& s) {
+    const QString section = QString::fromLatin1(k.section);
+    write_setting(QString::fromLatin1(k.position), QString::number(s.usbport), section);
+    write_setting(QString::fromLatin1(k.device), s.device, section);
 }
 
 } // namespace
@@ -26,29 +50,23 @@ QStringList system_ports() {
 }
 
 ComSettings read_com_settings() {
-    ComSettings s;
-    s.usbport = setting_number(QStringLiteral("usbport"), QStringLiteral("0x"), kCom);
-    s.device = read_setting(QStringLiteral("usbport2"), QStringLiteral("x"), kCom);
-    s.model = setting_number(QStringLiteral("model"), QStringLiteral("Truex"), kCom);
+    ComSettings s = read_port(kComKeys);
+    s.model =
+        setting_number(kModelKey, QStringLiteral("Truex"), QString::fromLatin1(kComKeys.section));
     return s;
 }
 
 void write_com_settings(const ComSettings& s) {
-    write_setting(QStringLiteral("usbport"), QString::number(s.usbport), kCom);
-    write_setting(QStringLiteral("usbport2"), s.device, kCom);
-    write_setting(QStringLiteral("model"), QString::number(s.model), kCom);
+    write_port(kComKeys, s);
+    write_setting(kModelKey, QString::number(s.model), QString::fromLatin1(kComKeys.section));
 }
 
 ComSettings read_vc_settings() {
-    ComSettings s;
-    s.usbport = setting_number(QStringLiteral("vccom"), QStringLiteral("1x"), kVc);
-    s.device = read_setting(QStringLiteral("vcdevice"), QStringLiteral("x"), kVc);
-    return s;
+    return read_port(kVcKeys);
 }
 
 void write_vc_settings(const ComSettings& s) {
-    write_setting(QStringLiteral("vccom"), QString::number(s.usbport), kVc);
-    write_setting(QStringLiteral("vcdevice"), s.device, kVc);
+    write_port(kVcKeys, s);
 }
 
 int clamp_port_position(int stored, int count) {

@@ -8,8 +8,8 @@
 #include <QList>
 
 inline constexpr qint32 kBaud115200 = 115200;
-inline constexpr int kPriorityBanks = 40;     // banks 0 to 39
-inline constexpr int kPriorityChannels = 50;  // channels 0 to 49
+inline constexpr int kPriorityBanks = 40;       // banks 0 to 39
+inline constexpr int kPriorityChannels = 50;    // channels 0 to 49
 inline constexpr int kPriorityIntervalMax = 99; // seconds 1 to 99
 
 struct PrioritySettings {

@@ -16,11 +16,11 @@ struct Variant100 {
     int upload_records;       // records 1 to n are sent
     bool ws1025;
     bool ws1010uk;
-    QByteArray wake;          // download wake-up bytes, sent 0.1 s apart
-    int lead_in;              // download bytes before the first frame, never examined
-    int frames_min;           // a complete download stream holds this many frames ...
-    int frames_max;           // ... and at most this many
-    int threshold;            // received count from which a quiet line ends the download
+    QByteArray wake; // download wake-up bytes, sent 0.1 s apart
+    int lead_in;     // download bytes before the first frame, never examined
+    int frames_min;  // a complete download stream holds this many frames ...
+    int frames_max;  // ... and at most this many
+    int threshold;   // received count from which a quiet line ends the download
 };
 
 inline constexpr int kVariantCount100 = 7;

@@ -36,7 +36,8 @@ QString open_failure_text(OpenFailure failure, const QString& device, const QStr
     case OpenFailure::None:
         return QString();
     case OpenFailure::NoDevice:
-        if (device.isEmpty()) return QStringLiteral("No port is chosen: choose the scanner's port.");
+        if (device.isEmpty())
+            return QStringLiteral("No port is chosen: choose the scanner's port.");
         return QStringLiteral("There is no serial device %1. Plug in the cable and choose its "
                               "port again.")
             .arg(device);

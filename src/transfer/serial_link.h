@@ -50,8 +50,8 @@ class SerialLink : public QObject {
     virtual QByteArray take_all() = 0;
 
   signals:
-    void received();             // more bytes are waiting
-    void written(qint64 bytes);  // bytes handed to the line
+    void received();               // more bytes are waiting
+    void written(qint64 bytes);    // bytes handed to the line
     void lost(const QString& why); // the device went away (cable pulled, other end hung up)
 };
 

@@ -57,8 +57,8 @@ bool UploadSession::start(const QString& device, UploadPlan plan) {
     });
     const OpenResult opened = link_.open(device, plan_.baud);
     if (!opened.ok()) {
-        end(false, QStringLiteral("Communication error, check USB port selection\n") +
-                       opened.explanation);
+        end(false,
+            QStringLiteral("Communication error, check USB port selection\n") + opened.explanation);
         return true;
     }
     emit progress(0, int(plan_.frames.size()));

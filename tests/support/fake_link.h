@@ -8,9 +8,9 @@
 
 class FakeLink final : public SerialLink {
   public:
-    QByteArray sent;        // every byte written, in order
-    qint64 pending = 0;     // written but not yet handed to the line
-    QByteArray incoming;    // what the far end has sent
+    QByteArray sent;     // every byte written, in order
+    qint64 pending = 0;  // written but not yet handed to the line
+    QByteArray incoming; // what the far end has sent
     QString opened_device;
     qint32 opened_baud = 0;
     bool open_ = false;

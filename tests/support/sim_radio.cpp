@@ -197,8 +197,8 @@ SeenUpload parse_upload(const QByteArray& bytes, int record_size, bool with_xor)
             sum += quint8(c);
             x ^= quint8(c);
         }
-        const quint16 sent = quint16(quint8(frame[record_size + 1]) |
-                                     (quint8(frame[record_size + 2]) << 8));
+        const quint16 sent =
+            quint16(quint8(frame[record_size + 1]) | (quint8(frame[record_size + 2]) << 8));
         bool good = frame[0] == kMark && sent == quint16(sum);
         if (with_xor) good = good && quint8(frame[record_size + 3]) == x;
         if (!good) seen.bad_frames << n;

@@ -25,8 +25,8 @@ class SimRadio {
         QByteArray wake;
         int lead_in = 2;
         std::vector<QByteArray> records;
-        int bad_frame = 1;      // BadCheck: this 1-based frame's sum is off by one
-        int hang_up_after = 0;  // HangUp: bytes sent (source) or received (sink) before it
+        int bad_frame = 1;     // BadCheck: this 1-based frame's sum is off by one
+        int hang_up_after = 0; // HangUp: bytes sent (source) or received (sink) before it
         // Bytes per second the source sends and the sink reads; 0 for as fast as it can.
         double send_rate = 0;
         double read_rate = 0;

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int kRealTimeoutMs = 40000;
-
 // Upload: the settle and command waits, then the larger of the frame waits and the line time.
 double upload_floor(int records) {
     return kSettleWait + kCommandWait +
@@ -15,8 +13,8 @@ double upload_floor(int records) {
 // Download: the settle wait, then the larger of the stream's line time and the waits after
 // the wake-up.
 double download_floor(int lead_in, int frames) {
-    return kSettleWait + std::max((lead_in + frames * kFrameSize100) / kLineBytesPerSecond,
-                                  2 * kCommandWait);
+    return kSettleWait +
+           std::max((lead_in + frames * kFrameSize100) / kLineBytesPerSecond, 2 * kCommandWait);
 }
 
 void report(const char* what, qint64 ms, double floor_s) {
@@ -30,28 +28,21 @@ class BenchTransfer : public QObject {
     Q_OBJECT
   private slots:
     void upload() {
-        TransferCase c(0, 1.0);
-        FakeScannerHost host;
-        const Gre100Image image = built_image(*host.doc);
-        SimRadio::Options o;
-        o.read_rate = kLineBytesPerSecond;
-        SimRadio sink(o);
-        WindowRun run;
-        QBENCHMARK_ONCE { run_upload(run, image, 0, sink, kRealTimeoutMs, *c.fakes.prompter); }
-        QCOMPARE(run.messages, QStringList{kUploadComplete});
-        report("upload PSR-100", run.ms, upload_floor(116));
+        RealPaceUpload up;
+        QBENCHMARK_ONCE {
+            up.go();
+        }
+        QCOMPARE(up.run.messages, QStringList{kUploadComplete});
+        report("upload PSR-100", up.run.ms, upload_floor(116));
     }
 
     void download() {
-        TransferCase c(0, 1.0);
-        FakeScannerHost radio_side;
-        SimRadio::Options o = source_options(built_image(*radio_side.doc), 0);
-        o.send_rate = kLineBytesPerSecond;
-        SimRadio source(o);
-        WindowRun run;
-        QBENCHMARK_ONCE { run_download(run, 0, source, kRealTimeoutMs, *c.fakes.prompter); }
-        QVERIFY(run.downloaded);
-        report("download PSR-100", run.ms, download_floor(2, 116));
+        RealPaceDownload down;
+        QBENCHMARK_ONCE {
+            down.go();
+        }
+        QVERIFY(down.run.downloaded);
+        report("download PSR-100", down.run.ms, download_floor(2, 116));
     }
 };
 

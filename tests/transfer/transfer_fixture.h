@@ -112,6 +112,16 @@ inline void start_on(TransferWindow* w, const SimRadio& radio) {
     w->start();
 }
 
+// The radio's line speed: 10 bits a byte at 4800 baud.
+inline constexpr double kLineBytesPerSecond = 480;
+
+// A sink that reads at the line's speed, as the radio does.
+inline SimRadio::Options line_speed_sink() {
+    SimRadio::Options o;
+    o.read_rate = kLineBytesPerSecond;
+    return o;
+}
+
 // One transfer run through a window, measured from the start click to the window's closing.
 struct WindowRun {
     qint64 ms = 0;
@@ -120,8 +130,8 @@ struct WindowRun {
 };
 
 // Uploads the image built for variant (the current sub_model) to the radio.
-inline void run_upload(WindowRun& run, const Gre100Image& image, int variant,
-                       const SimRadio& radio, int timeout_ms, FakePrompter& prompter) {
+inline void run_upload(WindowRun& run, const Gre100Image& image, int variant, const SimRadio& radio,
+                       int timeout_ms, FakePrompter& prompter) {
     TransferWindow w(TransferWindow::Mode::Upload);
     w.set_upload_source({&image, qint16(variant), 0});
     w.show();
@@ -148,5 +158,31 @@ inline void run_download(WindowRun& run, int variant, const SimRadio& radio, int
     run.downloaded = w.downloaded();
 }
 
-// The radio's line speed: 10 bits a byte at 4800 baud.
-inline constexpr double kLineBytesPerSecond = 480;
+// An upload of a built PSR-100 image at the radio's real pace, to a sink reading at the line's
+// speed.
+inline constexpr int kRealPaceTimeoutMs = 40000;
+struct RealPaceUpload {
+    TransferCase c{0, 1.0};
+    FakeScannerHost host;
+    const Gre100Image image = built_image(*host.doc);
+    SimRadio sink{line_speed_sink()};
+    WindowRun run;
+
+    void go() { run_upload(run, image, 0, sink, kRealPaceTimeoutMs, *c.fakes.prompter); }
+};
+
+// A download of a PSR-100 radio holding a built image, sending at the line's speed.
+inline SimRadio::Options line_speed_source(const Gre100Image& held) {
+    SimRadio::Options o = source_options(held, 0);
+    o.send_rate = kLineBytesPerSecond;
+    return o;
+}
+struct RealPaceDownload {
+    TransferCase c{0, 1.0};
+    FakeScannerHost radio_side;
+    const Gre100Image held = built_image(*radio_side.doc);
+    SimRadio source{line_speed_source(held)};
+    WindowRun run;
+
+    void go() { run_download(run, 0, source, kRealPaceTimeoutMs, *c.fakes.prompter); }
+};

@@ -33,8 +33,8 @@ QList<qint64> line_gaps(const SimRadio& r) {
     qsizetype start = 0, prev = -1;
     for (qsizetype end; (end = bytes.indexOf("\r\n", start)) >= 0; start = end + 2) {
         if (prev >= 0)
-            gaps << std::chrono::duration_cast<std::chrono::milliseconds>(
-                        times[size_t(start)] - times[size_t(prev)])
+            gaps << std::chrono::duration_cast<std::chrono::milliseconds>(times[size_t(start)] -
+                                                                          times[size_t(prev)])
                         .count();
         prev = start;
     }

@@ -70,8 +70,8 @@ class TestTransferWindow : public QObject {
         QVERIFY(sink.ok());
         const QByteArray bytes = upload_through_menu(host, sink);
         QCOMPARE(c.fakes.prompter->texts(), QStringList{kUploadComplete});
-        QCOMPARE(host.calls, (QStringList{"apply_bnames", "valideer", "view_ververs",
-                                          "view_ververs"}));
+        QCOMPARE(host.calls,
+                 (QStringList{"apply_bnames", "valideer", "view_ververs", "view_ververs"}));
         const SeenUpload seen = parse_upload(bytes, kGre100RecordSize, false);
         QCOMPARE(seen.command.toHex(), variant100(variant)->start_command.toHex());
         QCOMPARE(int(seen.records.size()), variant100(variant)->upload_records);
@@ -99,7 +99,8 @@ class TestTransferWindow : public QObject {
         });
         scanner_download(host, nullptr);
 
-        QVERIFY2(c.fakes.prompter->shown.isEmpty(), qPrintable(c.fakes.prompter->texts().join("|")));
+        QVERIFY2(c.fakes.prompter->shown.isEmpty(),
+                 qPrintable(c.fakes.prompter->texts().join("|")));
         QCOMPARE(state().sub_model, qint16(variant));
         QCOMPARE(state().num_chan, channels_for_sub_model(qint16(variant)));
         QCOMPARE(state().data_modified, qint16(1));
@@ -127,8 +128,8 @@ class TestTransferWindow : public QObject {
                                << kTestScale;
         QTest::newRow("long") << 2 << int(M::Long) << "more than this radio model holds"
                               << kTestScale;
-        QTest::newRow("bad check") << 6 << int(M::BadCheck) << "the check of record 3 failed"
-                                   << kTestScale;
+        QTest::newRow("bad check")
+            << 6 << int(M::BadCheck) << "the check of record 3 failed" << kTestScale;
         // Slower: the hang-up must come before the line has been quiet for a poll.
         QTest::newRow("hang-up") << 5 << int(M::HangUp) << "lost after 1000 bytes" << 0.1;
     }
@@ -211,8 +212,7 @@ class TestTransferWindow : public QObject {
         TransferWindow w(TransferWindow::Mode::Download);
         w.show();
         start_on(&w, source);
-        QTRY_VERIFY_WITH_TIMEOUT(source.received() == QByteArray(1, char(0xEC)),
-                                 kScaledTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(source.received() == QByteArray(1, char(0xEC)), kScaledTimeoutMs);
         w.stop();
         QTRY_COMPARE_WITH_TIMEOUT(c.fakes.prompter->texts(),
                                   QStringList{"Download stopped. Nothing was changed."},

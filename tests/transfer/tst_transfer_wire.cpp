@@ -78,12 +78,11 @@ class TestTransferWire : public QObject {
         QTest::newRow("WS1025 complete") << stream_of(11, 110) << 11 << 110 << int(V::Good) << "";
         QTest::newRow("PSR-100 complete") << stream_of(2, 116) << 2 << 116 << int(V::Good) << "";
         QTest::newRow("UK with record 117") << stream_of(2, 117) << 2 << 117 << int(V::Good) << "";
-        QTest::newRow("nothing") << QByteArray() << 2 << 116 << int(V::Nothing)
-                                 << "did not answer";
+        QTest::newRow("nothing") << QByteArray() << 2 << 116 << int(V::Nothing) << "did not answer";
         QTest::newRow("short") << stream_of(2, 60) << 2 << 116 << int(V::Short)
                                << "60 of 116 records arrived (2102 bytes)";
-        QTest::newRow("torn last frame") << stream_of(2, 116).chopped(1) << 2 << 116
-                                         << int(V::Short) << "115 of 116";
+        QTest::newRow("torn last frame")
+            << stream_of(2, 116).chopped(1) << 2 << 116 << int(V::Short) << "115 of 116";
         QTest::newRow("long") << stream_of(2, 118) << 2 << 116 << int(V::Long)
                               << "118 records and 0 further bytes, 116 records expected";
         QTest::newRow("bad sum") << stream_of(2, 116, 7) << 2 << 116 << int(V::Corrupt)
@@ -121,8 +120,8 @@ class TestTransferWire : public QObject {
         QTest::addColumn<int>("channel");
         QTest::addColumn<int>("interval");
         // The starting values: on, bank 1, channel 2, 3 s.
-        QTest::newRow("all three") << QByteArray("PO1\r\nPP0512\r\nTI10\r\n") << true << 5 << 12
-                                   << 10;
+        QTest::newRow("all three")
+            << QByteArray("PO1\r\nPP0512\r\nTI10\r\n") << true << 5 << 12 << 10;
         QTest::newRow("one line") << QByteArray("xPO1 PP0512 TI10") << true << 5 << 12 << 10;
         QTest::newRow("no PO1 unticks") << QByteArray("PO0 PP0102 TI03") << false << 1 << 2 << 3;
         QTest::newRow("silence") << QByteArray() << false << 1 << 2 << 3;

@@ -3,8 +3,8 @@
 #include "core/program_state.h"
 #include "core/services.h"
 #include "grid/engine_state.h"
-#include "image/upload_build100.h"
 #include "image/uni_lines.h"
+#include "image/upload_build100.h"
 #include "transfer/download_apply.h"
 #include "transfer/scanner_host.h"
 #include "transfer/widgets/priority_dialog.h"
@@ -21,9 +21,8 @@ constexpr qint16 kModel300 = 300;
 constexpr qint16 kModel400 = 400;
 
 // Models whose transfer windows this program does not have: the menu does nothing for them.
-constexpr std::array<qint16, 17> kForeignDownload{75,   96,   101,  125,  135,  137,
-                                                  160,  200,  370,  1005, 1006, 1020,
-                                                  1030, 1500, 2300, 5001, 8200};
+constexpr std::array<qint16, 17> kForeignDownload{
+    75, 96, 101, 125, 135, 137, 160, 200, 370, 1005, 1006, 1020, 1030, 1500, 2300, 5001, 8200};
 constexpr std::array<qint16, 14> kForeignUpload{75,   101,  125,  200,  370,  1001, 1005,
                                                 1006, 1020, 1030, 1500, 2300, 5001, 8200};
 
@@ -44,7 +43,8 @@ void scanner_download(ScannerHost& host, QWidget* parent) {
     if (model == kModel300 || model == kModel400)
         return prompter().message(family_not_yet("PSR-300", "download"));
     if (model != kModel100) {
-        if (!listed(kForeignDownload, model)) prompter().message(QStringLiteral("Sorry not available yet."));
+        if (!listed(kForeignDownload, model))
+            prompter().message(QStringLiteral("Sorry not available yet."));
         return;
     }
     if (!host.confirm_discard()) return;

@@ -28,10 +28,10 @@ QRect twips(int left, int top, int width, int height) {
             height / kTwipsPerPixel};
 }
 
-constexpr double kBandShare = 0.3;       // the colour band covers the top 30 %
-const QColor kBandTop(217, 255, 255);    // pale cyan at the top edge
-const QColor kStartDownload(0, 192, 0);  // green
-const QColor kStartUpload(0, 224, 224);  // cyan
+constexpr double kBandShare = 0.3;      // the colour band covers the top 30 %
+const QColor kBandTop(217, 255, 255);   // pale cyan at the top edge
+const QColor kStartDownload(0, 192, 0); // green
+const QColor kStartUpload(0, 224, 224); // cyan
 constexpr int kVariantRowTwips = 255;
 constexpr double kWarningFontShare = 0.85; // the cable warning fits its panel
 
@@ -86,9 +86,8 @@ void TransferWindow::build_controls() {
     connect(stop_button_, &QPushButton::clicked, this, &TransferWindow::stop);
 
     const bool down = mode_ == Mode::Download;
-    start_button_ = new QPushButton(down ? QStringLiteral("Start Download")
-                                         : QStringLiteral("Start Upload"),
-                                    this);
+    start_button_ = new QPushButton(
+        down ? QStringLiteral("Start Download") : QStringLiteral("Start Upload"), this);
     start_button_->setObjectName(down ? QStringLiteral("Command1") : QStringLiteral("Command3"));
     start_button_->setGeometry(twips(3060, 180, 1335, 615));
     tint(start_button_, down ? kStartDownload : kStartUpload);
