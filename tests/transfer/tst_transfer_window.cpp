@@ -16,6 +16,10 @@ namespace {
 
 using M = SimRadio::Misbehaviour;
 
+// Runs that are interrupted midway go at a tenth of the radio's pace (10 ms a frame), so the
+// interruption lands midway even on a busy machine.
+constexpr double kInterruptScale = 0.1;
+
 // Every channel cell of the bank grids, to see whether a document changed.
 QStringList channel_cells(const Document& doc) {
     QStringList out;
@@ -238,7 +242,7 @@ class TestTransferWindow : public QObject {
 
     // Stop ends the upload after the frame on its way; a Stop before Start does not count.
     void upload_stop() {
-        TransferCase c;
+        TransferCase c(0, kInterruptScale);
         FakeScannerHost host;
         built_image(*host.doc);
         SimRadio sink({});
@@ -351,7 +355,7 @@ class TestTransferWindow : public QObject {
 
     // Closing the window mid-upload stops the sending at once; nothing runs afterwards.
     void close_during_upload() {
-        TransferCase c;
+        TransferCase c(0, kInterruptScale);
         FakeScannerHost host;
         built_image(*host.doc);
         SimRadio sink({});
