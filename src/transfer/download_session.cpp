@@ -23,8 +23,12 @@ bool DownloadSession::start(const QString& device, int variant) {
                                   "Nothing was changed.")
                        .arg(stream_.size()));
     });
+    emit log(QStringLiteral("Start download"));
+    emit log(QStringLiteral("radio id:%1").arg(variant));
+    emit log(QStringLiteral("com:") + device);
     const OpenResult opened = link_.open(device, kBaud4800);
     if (!opened.ok()) {
+        emit log(QStringLiteral("cominit #1 NOT ok"));
         end(false,
             QStringLiteral("Communication error, check USB port selection\n") + opened.explanation);
         return true;
@@ -39,11 +43,13 @@ bool DownloadSession::start(const QString& device, int variant) {
 void DownloadSession::wake(int index) {
     if (stop_requested_)
         return end(false, QStringLiteral("Download stopped. Nothing was changed."));
+    if (index == 0) emit log(QStringLiteral("cominit #1 ok"));
     link_.write(variant_->wake.sliced(index, 1));
     if (index + 1 < variant_->wake.size())
         return after(kFrameWait, [this, index] { wake(index + 1); });
     woken_ = true;
     woken_at_ = clock_.elapsed();
+    emit log(QStringLiteral("cominit #2 ok"));
     emit status(QStringLiteral("Receiving"));
     poll_timer_.start(timing_.ms(kPollInterval));
 }
@@ -73,6 +79,7 @@ void DownloadSession::poll() {
     gather();
     if (!link_.check_line()) return; // the link's report has ended the run
     const bool quiet = stream_.size() == polled_size_;
+    if (!quiet) emit log(QStringLiteral("buffer:%1").arg(stream_.size()));
     polled_size_ = stream_.size();
     if (settling_ || !quiet) return;
     if (stream_.isEmpty() && clock_.elapsed() - woken_at_ < timing_.ms(kSilenceTimeout)) return;
@@ -85,6 +92,7 @@ void DownloadSession::judge() {
         check_stream(stream_, variant_->lead_in, variant_->frames_min, variant_->frames_max);
     if (!check.good())
         return end(false, stream_failure_text(check, int(stream_.size()), variant_->frames_min));
+    emit log(QStringLiteral("cominit #6 ok"));
     Gre100Image image;
     for (size_t i = 0; i < check.records.size(); ++i)
         image.set_record(int(i) + kGre100FirstRecord, check.records[i]);

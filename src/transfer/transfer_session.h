@@ -29,6 +29,8 @@ class TransferSession : public QObject {
     void status(const QString& text);
     // The transfer ended; message is what the user is told (empty: nothing to tell).
     void finished(bool ok, const QString& message);
+    // A line for the debug log.
+    void log(const QString& line);
 
   protected:
     // Begins a run: false (and nothing starts) while another run of this session is going.

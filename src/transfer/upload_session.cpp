@@ -55,6 +55,8 @@ bool UploadSession::start(const QString& device, UploadPlan plan) {
                        .arg(frames_written_)
                        .arg(plan_.frames.size()));
     });
+    emit log(QStringLiteral("Start upload"));
+    emit log(QStringLiteral("com:") + device);
     const OpenResult opened = link_.open(device, plan_.baud);
     if (!opened.ok()) {
         end(false,

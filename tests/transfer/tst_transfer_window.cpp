@@ -4,10 +4,13 @@
 #include "core/program_state.h"
 #include "support/fake_link.h"
 #include "transfer/serial_link.h"
+#include "transfer/transfer_log.h"
 #include "transfer/upload_session.h"
 #include "transfer/widgets/scanner_menu.h"
 #include "transfer_fixture.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -370,6 +373,41 @@ class TestTransferWindow : public QObject {
         QCOMPARE(int(sink.received().size()), got);
         QVERIFY(got < 5 + 116 * kFrameSize100);
         QVERIFY(c.fakes.prompter->shown.isEmpty());
+    }
+
+    // The "debug" box, shown by a double-click on an arrow, writes the log; unticked, nothing.
+    void debug_log() {
+        TransferCase c;
+        const QString path = c.dir.filePath("debug.txt");
+        set_debug_log_path(path);
+        const struct Restore {
+            ~Restore() { set_debug_log_path(QString()); }
+        } restore;
+        FakeScannerHost radio_side;
+        const Gre100Image held = built_image(*radio_side.doc);
+        QString device;
+        for (bool debug : {false, true}) {
+            SimRadio source(source_options(held, 0));
+            device = source.device();
+            TransferWindow w(TransferWindow::Mode::Download);
+            w.show();
+            QVERIFY(!w.debug_box()->isVisible());
+            if (debug) {
+                QTest::mouseDClick(w.arrow(1), Qt::LeftButton);
+                QVERIFY(w.debug_box()->isVisible());
+                QTest::mouseClick(w.debug_box(), Qt::LeftButton);
+            }
+            start_on(&w, source);
+            QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), kScaledTimeoutMs);
+            QCOMPARE(QFile::exists(path), debug);
+        }
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        QCOMPARE(lines.mid(0, 5), (QList<QByteArray>{"Start download\r", "radio id:0\r",
+                                                     "com:" + device.toLatin1() + "\r",
+                                                     "cominit #1 ok\r", "cominit #2 ok\r"}));
+        QCOMPARE(lines.at(lines.size() - 2), QByteArray("cominit #6 ok\r"));
     }
 
     // The window keeps its port and radio choice in the "com" settings.

@@ -6,11 +6,13 @@
 #include "transfer/port_choice.h"
 #include "transfer/radio_variants.h"
 #include "transfer/serial_link.h"
+#include "transfer/transfer_log.h"
 #include "transfer/upload_session.h"
 #include "transfer/widgets/port_box.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLinearGradient>
@@ -125,6 +127,18 @@ void TransferWindow::build_controls() {
     }
     connect(group, &QButtonGroup::idClicked, this, [this](int id) { radio_id_ = id; });
 
+    debug_ = new QCheckBox(QStringLiteral("debug"), this);
+    debug_->setObjectName(QStringLiteral("Check2"));
+    debug_->setGeometry(twips(3000, 1500, 1200, 255));
+    debug_->hide();
+    const std::array<QPoint, 2> arrow_at{QPoint(60, 1560), QPoint(60, 240)};
+    for (size_t i = 0; i < arrows_.size(); ++i) {
+        arrows_[i] = new QLabel(QStringLiteral("\u25B8"), this);
+        arrows_[i]->setObjectName(QStringLiteral("Label2_%1").arg(i));
+        arrows_[i]->setGeometry(twips(arrow_at[i].x(), arrow_at[i].y(), 225, 255));
+        arrows_[i]->installEventFilter(this);
+    }
+
     auto* warning = new QLabel(QStringLiteral("IMPORTANT: if you use the radioshack 20-047 "
                                               "cable then do not use the mono-stereo "
                                               "conversion cable!"),
@@ -154,6 +168,17 @@ QString TransferWindow::status_text() const {
     return status_->text();
 }
 
+void TransferWindow::log(const QString& line) {
+    if (debug_->isChecked()) add_log(line);
+}
+
+bool TransferWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        std::find(arrows_.begin(), arrows_.end(), watched) != arrows_.end())
+        debug_->show();
+    return QDialog::eventFilter(watched, event);
+}
+
 void TransferWindow::tell(const QString& text) {
     prompter().message(text);
 }
@@ -165,6 +190,7 @@ void TransferWindow::watch(TransferSession* session) {
     });
     connect(session, &TransferSession::status, status_, &QLabel::setText);
     connect(session, &TransferSession::finished, this, &TransferWindow::on_finished);
+    connect(session, &TransferSession::log, this, &TransferWindow::log);
 }
 
 void TransferWindow::start() {
@@ -216,6 +242,7 @@ void TransferWindow::stop() {
 void TransferWindow::on_finished(bool ok, const QString& message) {
     const QPointer<TransferWindow> alive(this);
     const bool opened = !starting_;
+    if (!message.isEmpty()) log(message);
     if (mode_ == Mode::Download && ok) {
         downloaded_ = download_->image();
         if (variant100(radio_id_)->ws1025) beep();

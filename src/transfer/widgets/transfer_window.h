@@ -54,6 +54,9 @@ class TransferWindow final : public QDialog {
     QProgressBar* progress_bar() const { return progress_; }
     QRadioButton* variant_button(int index) const;
     QString status_text() const;
+    // The hidden "debug" box and the two arrows whose double-click shows it.
+    QCheckBox* debug_box() const { return debug_; }
+    QLabel* arrow(int index) const { return arrows_[size_t(index)]; }
 
     static const QString kInstallHint;
 
@@ -63,6 +66,7 @@ class TransferWindow final : public QDialog {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void build_controls();
@@ -72,6 +76,7 @@ class TransferWindow final : public QDialog {
     void watch(TransferSession* session);
     void on_finished(bool ok, const QString& message);
     void tell(const QString& text);
+    void log(const QString& line);
 
     Mode mode_;
     TransferTiming timing_;
@@ -89,5 +94,7 @@ class TransferWindow final : public QDialog {
     QPushButton* stop_button_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QLabel* status_ = nullptr;
+    QCheckBox* debug_ = nullptr;
+    std::array<QLabel*, 2> arrows_{};
     std::array<QRadioButton*, 7> variants_{};
 };
