@@ -1,0 +1,90 @@
+#include "transfer/widgets/scanner_menu.h"
+
+#include "core/program_state.h"
+#include "core/services.h"
+#include "grid/engine_state.h"
+#include "image/uni_lines.h"
+#include "image/upload_build100.h"
+#include "transfer/download_apply.h"
+#include "transfer/scanner_host.h"
+#include "transfer/widgets/priority_dialog.h"
+#include "transfer/widgets/transfer_window.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr qint16 kModel100 = 100;
+constexpr qint16 kModel96 = 96;
+constexpr qint16 kModel300 = 300;
+constexpr qint16 kModel400 = 400;
+
+// Models whose transfer windows this program does not have: the menu does nothing for them.
+constexpr std::array<qint16, 17> kForeignDownload{
+    75, 96, 101, 125, 135, 137, 160, 200, 370, 1005, 1006, 1020, 1030, 1500, 2300, 5001, 8200};
+constexpr std::array<qint16, 14> kForeignUpload{75,   101,  125,  200,  370,  1001, 1005,
+                                                1006, 1020, 1030, 1500, 2300, 5001, 8200};
+
+template <size_t N> bool listed(const std::array<qint16, N>& models, qint16 model) {
+    return std::find(models.begin(), models.end(), model) != models.end();
+}
+
+QString family_not_yet(const char* family, const char* what) {
+    return QStringLiteral("Sorry not available yet: the %1 of the %2 family is not part of this "
+                          "version. Nothing was changed.")
+        .arg(QString::fromLatin1(what), QString::fromLatin1(family));
+}
+
+} // namespace
+
+void scanner_download(ScannerHost& host, QWidget* parent) {
+    const qint16 model = state().modelnumber;
+    if (model == kModel300 || model == kModel400)
+        return prompter().message(family_not_yet("PSR-300", "download"));
+    if (model != kModel100) {
+        if (!listed(kForeignDownload, model))
+            prompter().message(QStringLiteral("Sorry not available yet."));
+        return;
+    }
+    if (!host.confirm_discard()) return;
+    host.view_ververs();
+    TransferWindow window(TransferWindow::Mode::Download, parent);
+    window.exec();
+    if (window.downloaded()) apply_download(*window.downloaded(), window.radio_id(), host);
+    host.apply_bnames();
+    engine_state().auto_redraw = kTrue;
+    host.show_downloaded();
+}
+
+void scanner_upload(ScannerHost& host, QWidget* parent) {
+    host.apply_bnames();
+    const int refused = host.valideer();
+    host.view_ververs();
+    const qint16 model = state().modelnumber;
+    if (model == kModel100) {
+        prepare_upload100(kBuildImage100, host.document(), gre100_image());
+        TransferWindow window(TransferWindow::Mode::Upload, parent);
+        window.set_upload_source({&gre100_image(), state().sub_model, refused});
+        window.exec();
+    } else if (model == kModel300) {
+        prompter().message(family_not_yet("PSR-300", "upload"));
+    } else if (model == kModel96) {
+        prompter().message(family_not_yet("PRO-96", "upload"));
+    } else if (model == 135 || model == 137 || model == 160) {
+        build_uni_chanlines(host.document()); // their sending window is not part of this program
+        if (model == 160) build_uni_idlines(host.document());
+    } else if (!listed(kForeignUpload, model)) {
+        prompter().message(QStringLiteral("BETA version, Not enabled yet. ") +
+                           QString::number(model));
+    }
+    host.view_ververs();
+}
+
+void scanner_upload_backup() {}
+
+void scanner_misc(const QString& caption, QWidget* parent) {
+    if (caption != QStringLiteral("Priority Settings")) return;
+    PriorityDialog dialog(parent);
+    dialog.exec();
+}

@@ -1,0 +1,286 @@
+#include "transfer/widgets/transfer_window.h"
+
+#include "core/program_state.h"
+#include "core/services.h"
+#include "transfer/download_session.h"
+#include "transfer/port_choice.h"
+#include "transfer/radio_variants.h"
+#include "transfer/serial_link.h"
+#include "transfer/transfer_log.h"
+#include "transfer/upload_session.h"
+#include "transfer/widgets/port_box.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// The window's design is laid out in twips, 15 to a pixel.
+QRect twips(int left, int top, int width, int height) {
+    constexpr int kTwipsPerPixel = 15;
+    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+            height / kTwipsPerPixel};
+}
+
+constexpr double kBandShare = 0.3;      // the colour band covers the top 30 %
+const QColor kBandTop(217, 255, 255);   // pale cyan at the top edge
+const QColor kStartDownload(0, 192, 0); // green
+const QColor kStartUpload(0, 224, 224); // cyan
+constexpr int kVariantRowTwips = 255;
+constexpr double kWarningFontShare = 0.85; // the cable warning fits its panel
+
+void tint(QPushButton* b, const QColor& c) {
+    QPalette p = b->palette();
+    p.setColor(QPalette::Button, c);
+    b->setPalette(p);
+    b->setAutoFillBackground(true);
+}
+
+} // namespace
+
+const QString TransferWindow::kInstallHint = QStringLiteral(
+    "No driver needs installing: Linux has the drivers of the usual USB serial cables (FTDI, "
+    "Prolific, Silicon Labs) built in.\n\n"
+    "Plug in the cable; its port appears in the list (or type its device, for example "
+    "/dev/ttyUSB0). If the port cannot be opened, add your user to the 'dialout' group "
+    "(sudo usermod -aG dialout $USER) and log out and in again.");
+
+TransferWindow::TransferWindow(Mode mode, QWidget* parent, TransferTiming timing)
+    : QDialog(parent), mode_(mode), timing_(timing), link_(make_link()) {
+    setWindowTitle(mode == Mode::Download ? QStringLiteral("Download from Scanner")
+                                          : QStringLiteral("Upload to Scanner"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(twips(0, 0, 4740, 4425).size());
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    build_controls();
+    upload_ = new UploadSession(*link_, timing_, this);
+    download_ = new DownloadSession(*link_, timing_, this);
+    watch(upload_);
+    watch(download_);
+    load_settings();
+}
+
+TransferWindow::~TransferWindow() {
+    // The sessions go first (they are children): nothing runs on the link afterwards.
+    delete upload_;
+    delete download_;
+}
+
+void TransferWindow::build_controls() {
+    port_box_ = new PortBox(true, this);
+    port_box_->setObjectName(QStringLiteral("Combo1"));
+    port_box_->setGeometry(twips(300, 180, 1635, 315));
+
+    stop_button_ = new QPushButton(QStringLiteral("Stop"), this);
+    stop_button_->setObjectName(QStringLiteral("Command6"));
+    stop_button_->setGeometry(twips(2100, 180, 735, 315));
+    connect(stop_button_, &QPushButton::clicked, this, &TransferWindow::stop);
+
+    const bool down = mode_ == Mode::Download;
+    start_button_ = new QPushButton(
+        down ? QStringLiteral("Start Download") : QStringLiteral("Start Upload"), this);
+    start_button_->setObjectName(down ? QStringLiteral("Command1") : QStringLiteral("Command3"));
+    start_button_->setGeometry(twips(3060, 180, 1335, 615));
+    tint(start_button_, down ? kStartDownload : kStartUpload);
+    connect(start_button_, &QPushButton::clicked, this, &TransferWindow::start);
+
+    auto* install = new QPushButton(QStringLiteral("Install USB driver"), this);
+    install->setObjectName(QStringLiteral("Command7"));
+    install->setGeometry(twips(300, 540, 1575, 315));
+    tint(install, QColor(255, 255, 192));
+    connect(install, &QPushButton::clicked, this, [this] { tell(kInstallHint); });
+
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("ProgressBar1"));
+    progress_->setGeometry(twips(120, 960, 4455, 315));
+    progress_->setTextVisible(false);
+
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("status"));
+    status_->setGeometry(twips(120, 1290, 4455, 150));
+
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setGeometry(twips(0, 1440, 4740, 30));
+
+    auto* choose = new QLabel(QStringLiteral("Please Select Your Scanner Model:"), this);
+    choose->setGeometry(twips(300, 1500, 4200, 255));
+
+    auto* group = new QButtonGroup(this);
+    for (int i = 0; i < kVariantCount100; ++i) {
+        auto* b = new QRadioButton(QString::fromLatin1(variant100(i)->caption), this);
+        b->setObjectName(QStringLiteral("Option2_%1").arg(i));
+        b->setGeometry(twips(300, 1800 + i * kVariantRowTwips, 4300, kVariantRowTwips));
+        group->addButton(b, i);
+        variants_[size_t(i)] = b;
+    }
+    connect(group, &QButtonGroup::idClicked, this, [this](int id) { radio_id_ = id; });
+
+    debug_ = new QCheckBox(QStringLiteral("debug"), this);
+    debug_->setObjectName(QStringLiteral("Check2"));
+    debug_->setGeometry(twips(3000, 1500, 1200, 255));
+    debug_->hide();
+    const std::array<QPoint, 2> arrow_at{QPoint(60, 1560), QPoint(60, 240)};
+    for (size_t i = 0; i < arrows_.size(); ++i) {
+        arrows_[i] = new QLabel(QStringLiteral("\u25B8"), this);
+        arrows_[i]->setObjectName(QStringLiteral("Label2_%1").arg(i));
+        arrows_[i]->setGeometry(twips(arrow_at[i].x(), arrow_at[i].y(), 225, 255));
+        arrows_[i]->installEventFilter(this);
+    }
+
+    auto* warning = new QLabel(QStringLiteral("IMPORTANT: if you use the radioshack 20-047 "
+                                              "cable then do not use the mono-stereo "
+                                              "conversion cable!"),
+                               this);
+    warning->setWordWrap(true);
+    QFont small = warning->font();
+    small.setPointSizeF(small.pointSizeF() * kWarningFontShare);
+    warning->setFont(small);
+    warning->setObjectName(QStringLiteral("Picture3"));
+    warning->setGeometry(twips(60, 3720, 4515, 615));
+    warning->setFrameShape(QFrame::Box);
+}
+
+void TransferWindow::load_settings() {
+    const ComSettings stored = read_com_settings();
+    port_box_->restore(stored);
+    const qint16 sub = state().sub_model;
+    radio_id_ = (sub >= 0 && sub < kVariantCount100) ? sub : 0;
+    variants_[size_t(radio_id_)]->setChecked(true);
+}
+
+QRadioButton* TransferWindow::variant_button(int index) const {
+    return (index >= 0 && index < kVariantCount100) ? variants_[size_t(index)] : nullptr;
+}
+
+QString TransferWindow::status_text() const {
+    return status_->text();
+}
+
+void TransferWindow::log(const QString& line) {
+    if (debug_->isChecked()) add_log(line);
+}
+
+bool TransferWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        std::find(arrows_.begin(), arrows_.end(), watched) != arrows_.end())
+        debug_->show();
+    return QDialog::eventFilter(watched, event);
+}
+
+void TransferWindow::tell(const QString& text) {
+    prompter().message(text);
+}
+
+void TransferWindow::watch(TransferSession* session) {
+    connect(session, &TransferSession::progress, this, [this](int value, int maximum) {
+        progress_->setMaximum(maximum);
+        progress_->setValue(value);
+    });
+    connect(session, &TransferSession::status, status_, &QLabel::setText);
+    connect(session, &TransferSession::finished, this, &TransferWindow::on_finished);
+    connect(session, &TransferSession::log, this, &TransferWindow::log);
+}
+
+void TransferWindow::start() {
+    if (upload_->running() || download_->running())
+        return tell(QStringLiteral("A transfer is running already: wait for it to end, or "
+                                   "click Stop."));
+    const QString device = port_box_->device();
+    if (mode_ == Mode::Upload)
+        start_upload(device);
+    else
+        start_download(device);
+}
+
+void TransferWindow::start_upload(const QString& device) {
+    if (device.isEmpty()) return tell(QStringLiteral("Please select USB port"));
+    if (!source_.image) return tell(QStringLiteral("There is no memory image to send."));
+    if (source_.refused_cells > 0)
+        return tell(QStringLiteral("The upload was not started: the validation refused %1 "
+                                   "cells. Correct them and upload again.")
+                        .arg(source_.refused_cells));
+    if (radio_id_ != source_.built_for) {
+        const Variant100* built = variant100(source_.built_for);
+        return tell(QStringLiteral("The memory image was built for the \"%1\". Choose that "
+                                   "radio here, or choose your radio in the Setup menu and "
+                                   "upload again.")
+                        .arg(built ? QString::fromLatin1(built->caption) : QString()));
+    }
+    PlanOrRefusal plan = plan_upload100(*source_.image, radio_id_);
+    if (!plan.plan) return tell(plan.refusal);
+    start_button_->setEnabled(false);
+    starting_ = true;
+    upload_->start(device, std::move(*plan.plan));
+    starting_ = false;
+}
+
+void TransferWindow::start_download(const QString& device) {
+    if (device.isEmpty()) return tell(QStringLiteral("Please select USB/com port"));
+    start_button_->setEnabled(false);
+    starting_ = true;
+    download_->start(device, radio_id_);
+    starting_ = false;
+}
+
+void TransferWindow::stop() {
+    upload_->request_stop();
+    download_->request_stop();
+}
+
+void TransferWindow::on_finished(bool ok, const QString& message) {
+    const QPointer<TransferWindow> alive(this);
+    const bool opened = !starting_;
+    if (!message.isEmpty()) log(message);
+    if (mode_ == Mode::Download && ok) {
+        downloaded_ = download_->image();
+        if (variant100(radio_id_)->ws1025) beep();
+        accept();
+        return;
+    }
+    if (!message.isEmpty()) tell(message);
+    if (!alive || closed_) return;
+    start_button_->setEnabled(true);
+    // An upload that reached the radio ends the window, as a complete one does.
+    if (mode_ == Mode::Upload && opened) accept();
+}
+
+void TransferWindow::done(int result) {
+    if (!closed_) {
+        closed_ = true;
+        ComSettings s = port_box_->current();
+        s.model = radio_id_;
+        write_com_settings(s);
+        upload_->abort();
+        download_->abort();
+    }
+    QDialog::done(result);
+}
+
+void TransferWindow::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    const int band = int(height() * kBandShare);
+    QLinearGradient g(0, band, 0, 0);
+    g.setColorAt(0, Qt::white);
+    g.setColorAt(1, kBandTop);
+    painter.fillRect(0, 0, width(), band, g);
+}
+
+void TransferWindow::mouseDoubleClickEvent(QMouseEvent*) {
+    const QStringList ports = system_ports();
+    tell(QStringLiteral("Serial ports found: %1\n\n")
+             .arg(ports.isEmpty() ? QStringLiteral("none") : ports.join(QStringLiteral(", "))) +
+         kInstallHint);
+}

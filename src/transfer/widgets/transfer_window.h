@@ -1,0 +1,100 @@
+// The modal transfer window: port and radio choice, the start button of its mode, Stop,
+// progress; it runs one download or upload at a time and keeps the "com" settings.
+#pragma once
+
+#include "image/gre100_layout.h"
+#include "transfer/transfer_timing.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <array>
+#include <memory>
+#include <optional>
+
+class DownloadSession;
+class PortBox;
+class QCheckBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class SerialLink;
+class TransferSession;
+class UploadSession;
+
+// What an upload window sends: the built image, the radio it was built for and how many cells
+// the validation refused before the build.
+struct UploadSource {
+    const Gre100Image* image = nullptr;
+    qint16 built_for = 0;
+    int refused_cells = 0;
+};
+
+class TransferWindow final : public QDialog {
+    Q_OBJECT
+  public:
+    enum class Mode { Download, Upload };
+
+    TransferWindow(Mode mode, QWidget* parent = nullptr,
+                   TransferTiming timing = default_transfer_timing());
+    ~TransferWindow() override;
+
+    void set_upload_source(const UploadSource& source) { source_ = source; }
+
+    // The image of a good download, and the radio it came from.
+    const std::optional<Gre100Image>& downloaded() const { return downloaded_; }
+    int radio_id() const { return radio_id_; }
+
+    // The click of the start button and of Stop.
+    void start();
+    void stop();
+
+    PortBox* port_box() const { return port_box_; }
+    QPushButton* start_button() const { return start_button_; }
+    QProgressBar* progress_bar() const { return progress_; }
+    QRadioButton* variant_button(int index) const;
+    QString status_text() const;
+    // The hidden "debug" box and the two arrows whose double-click shows it.
+    QCheckBox* debug_box() const { return debug_; }
+    QLabel* arrow(int index) const { return arrows_[size_t(index)]; }
+
+    static const QString kInstallHint;
+
+  public slots:
+    void done(int result) override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void build_controls();
+    void load_settings();
+    void start_upload(const QString& device);
+    void start_download(const QString& device);
+    void watch(TransferSession* session);
+    void on_finished(bool ok, const QString& message);
+    void tell(const QString& text);
+    void log(const QString& line);
+
+    Mode mode_;
+    TransferTiming timing_;
+    std::unique_ptr<SerialLink> link_;
+    UploadSession* upload_ = nullptr;
+    DownloadSession* download_ = nullptr;
+    UploadSource source_;
+    std::optional<Gre100Image> downloaded_;
+    int radio_id_ = 0;
+    bool starting_ = false; // inside start(): an end now means the port did not open
+    bool closed_ = false;
+
+    PortBox* port_box_ = nullptr;
+    QPushButton* start_button_ = nullptr;
+    QPushButton* stop_button_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QLabel* status_ = nullptr;
+    QCheckBox* debug_ = nullptr;
+    std::array<QLabel*, 2> arrows_{};
+    std::array<QRadioButton*, 7> variants_{};
+};
