@@ -10,7 +10,7 @@
 // number; a text without a number gives 0.
 double text_to_freq(const QString& text);
 
-// The frequency as text with a point, eight digits and the point fifth ("154.4300").
+// The frequency as text with a point, eight digits and the point fifth ("0154.4300").
 QString freq_to_text(double mhz);
 
 // Reads the numbers after "c", "s" and "d" of a key such as "c3s12d7"; a letter that is

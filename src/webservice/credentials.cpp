@@ -84,7 +84,10 @@ bool remember_password(const QString& user, const QString& password) {
     const CredentialStore::Status s = password.isEmpty()
                                           ? credential_store().remove(user)
                                           : credential_store().write(user, password);
-    if (s == CredentialStore::Status::Unavailable && !g_notice_shown) {
+    // Without a keychain service the keychain layer reports either kind of failure.
+    const bool not_kept = s == CredentialStore::Status::Unavailable ||
+                          s == CredentialStore::Status::Failed;
+    if (not_kept && !password.isEmpty() && !g_notice_shown) {
         g_notice_shown = true;
         prompter().message(QLatin1String(kNoKeychainMessage));
     }
