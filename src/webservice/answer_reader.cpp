@@ -13,6 +13,11 @@ bool is_nil(const XmlElement* e) {
     return nil && (*nil == u"true" || *nil == u"1");
 }
 
+const XmlElement* present_list(const XmlElement* node, QStringView name) {
+    const XmlElement* list = answer_child(node, name);
+    return list && !is_nil(list) ? list : nullptr;
+}
+
 bool has_children(const XmlElement* e) { return e && !e->children.empty(); }
 
 std::optional<QString> child_text(const XmlElement* node, QStringView name) {

@@ -15,6 +15,9 @@ const XmlElement* answer_child(const XmlElement* node, QStringView name);
 // True when the element is marked nil (xsi:nil="true" or "1").
 bool is_nil(const XmlElement* e);
 
+// The child list `name` of node; nullptr when missing or nil, so that the list is skipped.
+const XmlElement* present_list(const XmlElement* node, QStringView name);
+
 // Whether the element has child elements.
 bool has_children(const XmlElement* e);
 
