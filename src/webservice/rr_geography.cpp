@@ -8,10 +8,11 @@ namespace {
 constexpr qint32 kCountryInfoMethod = 13;
 constexpr qint32 kStateInfoMethod = 14;
 
+// The first counted entry of that id that has a name; the spare and empty items never match.
 template <typename Entry, typename Id, typename Name>
 QString name_by_id(const QList<Entry>& list, qint16 count, qint32 id, Id get_id, Name get_name) {
     for (qsizetype i = 0; i < count && i < list.size(); ++i)
-        if (get_id(list[i]) == id)
+        if (get_id(list[i]) == id && !get_name(list[i]).isEmpty())
             return get_name(list[i]);
     return QStringLiteral("Unknown");
 }
