@@ -130,6 +130,16 @@ StandInReply StandInReply::challenge() {
     return r;
 }
 
+QByteArray StandInReply::envelope(const QString& method) const {
+    if (kind == Kind::Fault)
+        return kEnvelopeStart + ("<SOAP-ENV:Fault><faultcode>" + fault_code.toHtmlEscaped().toUtf8() +
+                                 "</faultcode><faultstring>" + fault_string.toHtmlEscaped().toUtf8() +
+                                 "</faultstring></SOAP-ENV:Fault>") +
+               kEnvelopeEnd;
+    const QByteArray name = (element.isEmpty() ? method + "Response" : element).toUtf8();
+    return kEnvelopeStart + ("<ns1:" + name + '>') + result + ("</ns1:" + name + '>') + kEnvelopeEnd;
+}
+
 struct SoapStandIn::Impl {
     mutable QMutex mutex;
     QString user;
@@ -181,20 +191,10 @@ struct SoapStandIn::Impl {
 
     QByteArray render(const StandInReply& reply, const QString& method, const StandInRequest& req) {
         switch (reply.kind) {
-        case StandInReply::Kind::Answer: {
-            const QString element = reply.element.isEmpty() ? method + "Response" : reply.element;
-            return http_answer(200, "OK",
-                               kEnvelopeStart + ("<ns1:" + element.toUtf8() + '>') + reply.result +
-                                   ("</ns1:" + element.toUtf8() + '>') + kEnvelopeEnd);
-        }
+        case StandInReply::Kind::Answer:
+            return http_answer(200, "OK", reply.envelope(method));
         case StandInReply::Kind::Fault:
-            return http_answer(500, "Internal Server Error",
-                               kEnvelopeStart + ("<SOAP-ENV:Fault><faultcode>" +
-                                                 reply.fault_code.toHtmlEscaped().toUtf8() +
-                                                 "</faultcode><faultstring>" +
-                                                 reply.fault_string.toHtmlEscaped().toUtf8() +
-                                                 "</faultstring></SOAP-ENV:Fault>") +
-                                   kEnvelopeEnd);
+            return http_answer(500, "Internal Server Error", reply.envelope(method));
         case StandInReply::Kind::Http:
             return http_answer(reply.status, reply.status == 200 ? "OK" : "Error", reply.body);
         case StandInReply::Kind::Silent:

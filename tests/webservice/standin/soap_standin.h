@@ -39,6 +39,9 @@ struct StandInReply {
     static StandInReply silent();
     static StandInReply truncated(const QByteArray& body);
     static StandInReply challenge();
+
+    // The whole SOAP message an Answer or Fault sends for method (for damaging it by hand).
+    QByteArray envelope(const QString& method) const;
 };
 
 // One request as the stand-in received it.
