@@ -7,8 +7,7 @@ const XmlElement* answer_child(const XmlElement* node, QStringView name) {
 }
 
 bool is_nil(const XmlElement* e) {
-    if (!e)
-        return false;
+    if (!e) return false;
     const auto nil = e->attribute_local(u"nil");
     return nil && (*nil == u"true" || *nil == u"1");
 }
@@ -18,12 +17,13 @@ const XmlElement* present_list(const XmlElement* node, QStringView name) {
     return list && !is_nil(list) ? list : nullptr;
 }
 
-bool has_children(const XmlElement* e) { return e && !e->children.empty(); }
+bool has_children(const XmlElement* e) {
+    return e && !e->children.empty();
+}
 
 std::optional<QString> child_text(const XmlElement* node, QStringView name) {
     const XmlElement* c = answer_child(node, name);
-    if (!c || is_nil(c))
-        return std::nullopt;
+    if (!c || is_nil(c)) return std::nullopt;
     return c->text();
 }
 
@@ -31,8 +31,7 @@ namespace {
 
 std::optional<double> child_number(const XmlElement* node, QStringView name) {
     const auto text = child_text(node, name);
-    if (!text)
-        return std::nullopt;
+    if (!text) return std::nullopt;
     return convert_number(*text);
 }
 
@@ -41,23 +40,20 @@ std::optional<double> child_number(const XmlElement* node, QStringView name) {
 bool read_field(const XmlElement* node, QStringView name, qint32& field) {
     const auto n = child_number(node, name);
     const auto v = n ? to_int32(*n) : std::nullopt;
-    if (v)
-        field = *v;
+    if (v) field = *v;
     return v.has_value();
 }
 
 bool read_field(const XmlElement* node, QStringView name, qint16& field) {
     const auto n = child_number(node, name);
     const auto v = n ? to_int16(*n) : std::nullopt;
-    if (v)
-        field = *v;
+    if (v) field = *v;
     return v.has_value();
 }
 
 bool read_field(const XmlElement* node, QStringView name, double& field) {
     const auto n = child_number(node, name);
-    if (n)
-        field = *n;
+    if (n) field = *n;
     return n.has_value();
 }
 
@@ -71,8 +67,7 @@ bool read_field(const XmlElement* node, QStringView name, QString& field) {
 
 bool read_flag(const XmlElement* node, QStringView name, qint16& field) {
     const auto text = child_text(node, name);
-    if (!text)
-        return false;
+    if (!text) return false;
     const QString t = text->trimmed();
     if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
         field = -1;
@@ -83,25 +78,21 @@ bool read_flag(const XmlElement* node, QStringView name, qint16& field) {
         return true;
     }
     const auto n = convert_number(t);
-    if (!n)
-        return false;
+    if (!n) return false;
     field = *n != 0 ? -1 : 0;
     return true;
 }
 
 QList<const XmlElement*> list_items(const XmlElement* value) {
     QList<const XmlElement*> items;
-    if (!value || is_nil(value))
-        return items;
+    if (!value || is_nil(value)) return items;
     const bool typed_array =
         value->attribute_local(u"arrayType").has_value() ||
         value->attribute_local(u"type").value_or(QString()).endsWith(QLatin1String("Array"));
     bool all_items = !value->children.empty();
     for (const auto& c : value->children)
-        if (c->local_name() != u"item")
-            all_items = false;
-    if (!typed_array && !all_items)
-        return items;
+        if (c->local_name() != u"item") all_items = false;
+    if (!typed_array && !all_items) return items;
     items.reserve(qsizetype(value->children.size()));
     for (const auto& c : value->children)
         items << c.get();

@@ -49,7 +49,7 @@ std::optional<QList<const XmlElement*>> bounded_items(const XmlElement* value, Q
 // gives n = 0; more than kMaxListCount items give n = 0, the failure in *error and false.
 template <typename Record, typename Fill>
 bool fill_list(const XmlElement* value, QList<Record>& list, qint16& count, int spares,
-                 QString* error, Fill&& fill) {
+               QString* error, Fill&& fill) {
     const auto items = bounded_items(value, error);
     const qsizetype n = items ? items->size() : 0;
     list = QList<Record>(n + spares);

@@ -43,8 +43,7 @@ CredentialStore::Status run(QKeychain::Job& job) {
     });
     QTimer::singleShot(KeychainStore::kTimeoutMs, &loop, &QEventLoop::quit);
     job.start();
-    if (!finished)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!finished) loop.exec(QEventLoop::ExcludeUserInputEvents);
     return finished ? status_of(job.error()) : CredentialStore::Status::Unavailable;
 }
 
@@ -54,8 +53,7 @@ CredentialStore::Status KeychainStore::read(const QString& user, QString& passwo
     QKeychain::ReadPasswordJob job{QLatin1String(kService)};
     job.setKey(user);
     const Status s = run(job);
-    if (s == Status::Ok)
-        password = job.textData();
+    if (s == Status::Ok) password = job.textData();
     return s;
 }
 
@@ -72,21 +70,21 @@ CredentialStore::Status KeychainStore::remove(const QString& user) {
     return run(job);
 }
 
-CredentialStore& credential_store() { return *installed(); }
+CredentialStore& credential_store() {
+    return *installed();
+}
 
 void set_credential_store(std::shared_ptr<CredentialStore> store) {
     installed() = store ? std::move(store) : std::make_shared<KeychainStore>();
 }
 
 bool remember_password(const QString& user, const QString& password) {
-    if (user.isEmpty())
-        return false;
-    const CredentialStore::Status s = password.isEmpty()
-                                          ? credential_store().remove(user)
-                                          : credential_store().write(user, password);
+    if (user.isEmpty()) return false;
+    const CredentialStore::Status s = password.isEmpty() ? credential_store().remove(user)
+                                                         : credential_store().write(user, password);
     // Without a keychain service the keychain layer reports either kind of failure.
-    const bool not_kept = s == CredentialStore::Status::Unavailable ||
-                          s == CredentialStore::Status::Failed;
+    const bool not_kept =
+        s == CredentialStore::Status::Unavailable || s == CredentialStore::Status::Failed;
     if (not_kept && !password.isEmpty() && !g_notice_shown) {
         g_notice_shown = true;
         prompter().message(QLatin1String(kNoKeychainMessage));
@@ -101,4 +99,6 @@ QString recall_password(const QString& user) {
     return password;
 }
 
-void reset_credential_notice() { g_notice_shown = false; }
+void reset_credential_notice() {
+    g_notice_shown = false;
+}

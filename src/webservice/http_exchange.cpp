@@ -56,8 +56,7 @@ HttpResult exchange(QNetworkAccessManager& nam, QNetworkReply* reply, const QStr
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     timer.start(timeout_ms);
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
     timer.stop();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -72,10 +71,9 @@ HttpResult exchange(QNetworkAccessManager& nam, QNetworkReply* reply, const QStr
              (error == QNetworkReply::NoError || error >= QNetworkReply::ContentAccessDenied))
         result.outcome = HttpResult::Outcome::Answered; // an HTTP error status still answers
     else
-        result.outcome = error == QNetworkReply::NoError ? HttpResult::Outcome::Failed
-                                                         : outcome_of(error);
-    if (result.outcome == HttpResult::Outcome::Answered)
-        result.body = reply->readAll();
+        result.outcome =
+            error == QNetworkReply::NoError ? HttpResult::Outcome::Failed : outcome_of(error);
+    if (result.outcome == HttpResult::Outcome::Answered) result.body = reply->readAll();
     result.error_text = reply->errorString();
     reply->deleteLater();
     return result;
@@ -94,21 +92,19 @@ QNetworkRequest make_request(const QUrl& url, int timeout_ms) {
 
 bool is_loopback(const QUrl& url) {
     const QString host = url.host();
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
     const QHostAddress address(host);
     return !address.isNull() && address.isLoopback();
 }
 
 bool address_allowed(const QUrl& url) {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
+    if (!url.isValid() || url.host().isEmpty()) return false;
     const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String("https") || (scheme == QLatin1String("http") && is_loopback(url));
+    return scheme == QLatin1String("https") ||
+           (scheme == QLatin1String("http") && is_loopback(url));
 }
 
-HttpResult http_get(const QUrl& url, const QString& user, const QString& password,
-                    int timeout_ms) {
+HttpResult http_get(const QUrl& url, const QString& user, const QString& password, int timeout_ms) {
     QNetworkAccessManager nam;
     QNetworkReply* reply = nam.get(make_request(url, timeout_ms));
     return exchange(nam, reply, user, password, timeout_ms);

@@ -20,10 +20,10 @@ struct HttpResult {
         TooLarge,    // the answer exceeded kMaxAnswerBytes
     };
     Outcome outcome = Outcome::Failed;
-    int status = 0;      // the HTTP status of an answer
-    QString reason;      // its reason phrase
-    QByteArray body;     // the answer's body (also for error statuses)
-    QString error_text;  // the network layer's description of a failure
+    int status = 0;     // the HTTP status of an answer
+    QString reason;     // its reason phrase
+    QByteArray body;    // the answer's body (also for error statuses)
+    QString error_text; // the network layer's description of a failure
 };
 
 // A plain http address is taken only for a loopback host (a local server); anything else must
@@ -34,8 +34,7 @@ bool address_allowed(const QUrl& url);
 bool is_loopback(const QUrl& url);
 
 // GET url; on an authentication challenge the user and password are offered once.
-HttpResult http_get(const QUrl& url, const QString& user, const QString& password,
-                    int timeout_ms);
+HttpResult http_get(const QUrl& url, const QString& user, const QString& password, int timeout_ms);
 
 // POST body (text/xml) with the SOAPAction header.
 HttpResult http_post(const QUrl& url, const QString& soap_action, const QByteArray& body,

@@ -13,18 +13,20 @@ RrAccount& rr_account() {
     return account;
 }
 
-void reset_rr_account() { rr_account() = RrAccount{}; }
+void reset_rr_account() {
+    rr_account() = RrAccount{};
+}
 
 bool getZipcodeInfo(qint32 zipcode) {
     RrZipRecord& zip = rr_account().zip;
     zip = RrZipRecord{};
     SoapCall call(kZipcodeMethod);
     call.add(QStringLiteral("zipcode"), zipcode);
-    if (!call.send() || !call.answer_expected())
-        return false;
+    if (!call.send() || !call.answer_expected()) return false;
     const XmlElement* r = call.result();
     if (!has_children(r)) {
-        ws().last_error = QStringLiteral("The web service found nothing for zip code %1.").arg(zipcode);
+        ws().last_error =
+            QStringLiteral("The web service found nothing for zip code %1.").arg(zipcode);
         return false;
     }
     read_field(r, u"zipCode", zip.zipCode);
@@ -40,12 +42,9 @@ bool getUserData() {
     RrUserRecord& user = rr_account().user;
     user = RrUserRecord{};
     SoapCall call(kUserDataMethod);
-    if (!call.send())
-        return false;
-    if (!call.answer_expected())
-        return false;
-    if (call.result_nil())
-        return true;
+    if (!call.send()) return false;
+    if (!call.answer_expected()) return false;
+    if (call.result_nil()) return true;
     read_field(call.result(), u"username", user.username);
     read_field(call.result(), u"subExpireDate", user.subExpireDate);
     return true;

@@ -15,8 +15,7 @@ bool read_categories(const XmlElement* r, QList<RrCategory>& cats, qint16& count
                      bool semicolon_names) {
     count = 0;
     const XmlElement* list = present_list(r, u"cats");
-    if (!list)
-        return true;
+    if (!list) return true;
     QString* error = &ws().last_error;
     bool fits = true;
     fits &= fill_list(list, cats, count, 1, error, [&](RrCategory& c, const XmlElement* item) {
@@ -31,8 +30,7 @@ bool read_categories(const XmlElement* r, QList<RrCategory>& cats, qint16& count
                           [&](RrSubcategory& s, const XmlElement* sub) {
                               read_field(sub, u"scid", s.scid);
                               read_field(sub, u"scName", s.scName);
-                              if (semicolon_names)
-                                  s.scName = semicolons(s.scName);
+                              if (semicolon_names) s.scName = semicolons(s.scName);
                               read_field(sub, u"lat", s.lat);
                               read_field(sub, u"lon", s.lon);
                               read_field(sub, u"range", s.range);
@@ -65,8 +63,7 @@ void read_own_fields(RrCountyRecord& c, const XmlElement* r) {
 // Sends the county request; the answer's structure, or nullptr when the call failed.
 const XmlElement* county_answer(SoapCall& call, qint32 ctid) {
     call.add(QStringLiteral("ctid"), ctid);
-    if (!call.send() || !call.answer_expected())
-        return nullptr;
+    if (!call.send() || !call.answer_expected()) return nullptr;
     return call.result();
 }
 
@@ -77,15 +74,16 @@ RrCountyData& rr_county_data() {
     return data;
 }
 
-void reset_rr_county_data() { rr_county_data() = RrCountyData{}; }
+void reset_rr_county_data() {
+    rr_county_data() = RrCountyData{};
+}
 
 bool getCountyInfo(qint32 ctid) {
     RrCountyRecord& c = rr_county_data().county;
     c = RrCountyRecord{};
     SoapCall call(kCountyInfoMethod, QLatin1String(kCountyNamespaceSuffix));
     const XmlElement* r = county_answer(call, ctid);
-    if (!r)
-        return false;
+    if (!r) return false;
     read_own_fields(c, r);
     QString* error = &ws().last_error;
     bool fits = read_categories(r, c.cats, c.catCount, false);
@@ -101,8 +99,7 @@ bool get_county_record(qint32 ctid) {
     clear_own_fields(c);
     SoapCall call(kCountyInfoMethod, QLatin1String(kCountyNamespaceSuffix));
     const XmlElement* r = county_answer(call, ctid);
-    if (!r)
-        return false;
+    if (!r) return false;
     read_own_fields(c, r);
     return true;
 }
@@ -112,11 +109,9 @@ bool getAgencyInfo(qint32 aid) {
     a = RrAgencyRecord{};
     SoapCall call(kAgencyInfoMethod);
     call.add(QStringLiteral("aid"), aid);
-    if (!call.send() || !call.answer_expected())
-        return false;
+    if (!call.send() || !call.answer_expected()) return false;
     const XmlElement* r = call.result();
-    if (call.result_nil() || !has_children(r))
-        return true;
+    if (call.result_nil() || !has_children(r)) return true;
     read_field(r, u"aid", a.aid);
     read_field(r, u"agencyName", a.agencyName);
     a.agencyName = semicolons(a.agencyName);

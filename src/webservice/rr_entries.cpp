@@ -28,8 +28,7 @@ bool read_tags(const XmlElement* node, QList<RrTag>& tags, qint16& count, bool w
     }
     return fill_list(list, tags, count, 1, error, [&](RrTag& t, const XmlElement* item) {
         read_field(item, u"tagId", t.tagId);
-        if (with_descr)
-            read_field(item, u"tagDescr", t.tagDescr);
+        if (with_descr) read_field(item, u"tagDescr", t.tagDescr);
     });
 }
 
@@ -37,16 +36,16 @@ bool read_bandplan(const XmlElement* node, QList<RrTextTriple>& plan, qint16& co
                    QString* error) {
     const XmlElement* list = answer_child(node, u"bandplan");
     count = 0;
-    if (!list || is_nil(list))
-        return true;
+    if (!list || is_nil(list)) return true;
     return fill_list(list, plan, count, kBandplanSpares, error,
                      [](RrTextTriple& t, const XmlElement* item) {
                          read_field(item, u"base", t.first);
                          read_field(item, u"offset", t.third);
-                         if (t.third.isEmpty())
-                             t.third = QStringLiteral("0");
+                         if (t.third.isEmpty()) t.third = QStringLiteral("0");
                          read_field(item, u"spacing", t.second);
                      });
 }
 
-QString semicolons(QString text) { return text.replace(u',', u';'); }
+QString semicolons(QString text) {
+    return text.replace(u',', u';');
+}

@@ -17,13 +17,11 @@ void read_frequency(const XmlElement* node, QStringView name, FreqStyle style, d
         read_field(node, name, field);
         return;
     }
-    if (const auto text = child_text(node, name))
-        field = text_to_freq(*text);
+    if (const auto text = child_text(node, name)) field = text_to_freq(*text);
 }
 
 bool read_freq(RrFreq& f, const XmlElement* item, FreqStyle style, QString* error) {
-    if (!has_children(item))
-        return true;
+    if (!has_children(item)) return true;
     const bool sub = style == FreqStyle::Subcategory;
     read_field(item, u"fid", f.fid);
     read_frequency(item, u"out", style, f.out);
@@ -49,14 +47,13 @@ bool read_freq(RrFreq& f, const XmlElement* item, FreqStyle style, QString* erro
 }
 
 bool fetch_freqs(SoapCall& call, RrFreqList& list, FreqStyle style) {
-    if (!call.send() || !call.answer_expected())
-        return false;
-    if (call.result_nil())
-        return true;
+    if (!call.send() || !call.answer_expected()) return false;
+    if (call.result_nil()) return true;
     QString* error = &ws().last_error;
     bool fits = true;
-    fits &= fill_list(call.result(), list.freqs, list.count, 1, error,
-                      [&](RrFreq& f, const XmlElement* item) { fits &= read_freq(f, item, style, error); });
+    fits &= fill_list(
+        call.result(), list.freqs, list.count, 1, error,
+        [&](RrFreq& f, const XmlElement* item) { fits &= read_freq(f, item, style, error); });
     return fits;
 }
 
@@ -67,7 +64,9 @@ RrFreqLists& rr_freq_lists() {
     return lists;
 }
 
-void reset_rr_freq_lists() { rr_freq_lists() = RrFreqLists{}; }
+void reset_rr_freq_lists() {
+    rr_freq_lists() = RrFreqLists{};
+}
 
 bool getSubcatFreqs(qint32 scid) {
     RrFreqList& list = rr_freq_lists().rr_subcat_freqs;

@@ -12,8 +12,7 @@ constexpr qint32 kStateInfoMethod = 14;
 template <typename Entry, typename Id, typename Name>
 QString name_by_id(const QList<Entry>& list, qint16 count, qint32 id, Id get_id, Name get_name) {
     for (qsizetype i = 0; i < count && i < list.size(); ++i)
-        if (get_id(list[i]) == id && !get_name(list[i]).isEmpty())
-            return get_name(list[i]);
+        if (get_id(list[i]) == id && !get_name(list[i]).isEmpty()) return get_name(list[i]);
     return QStringLiteral("Unknown");
 }
 
@@ -24,15 +23,16 @@ RrGeography& rr_geography() {
     return geography;
 }
 
-void reset_rr_geography() { rr_geography() = RrGeography{}; }
+void reset_rr_geography() {
+    rr_geography() = RrGeography{};
+}
 
 bool getCountryInfo(qint32 coid) {
     RrCountryLists& c = rr_geography().country;
     c = RrCountryLists{};
     SoapCall call(kCountryInfoMethod);
     call.add(QStringLiteral("coid"), coid);
-    if (!call.send() || !call.answer_expected(true))
-        return false;
+    if (!call.send() || !call.answer_expected(true)) return false;
     const XmlElement* r = call.result();
     QString* error = &ws().last_error;
     bool fits = true;
@@ -57,11 +57,9 @@ bool getStateInfo(qint32 stid) {
     s = RrStateRecord{};
     SoapCall call(kStateInfoMethod);
     call.add(QStringLiteral("stid"), stid);
-    if (!call.send() || !call.answer_expected())
-        return false;
+    if (!call.send() || !call.answer_expected()) return false;
     const XmlElement* r = call.result();
-    if (call.result_nil() || !has_children(r))
-        return true;
+    if (call.result_nil() || !has_children(r)) return true;
     read_field(r, u"stid", s.stid);
     read_field(r, u"stateName", s.stateName);
     read_field(r, u"stateEntityType", s.stateEntityType);
@@ -83,12 +81,14 @@ bool getStateInfo(qint32 stid) {
 
 QString state_name_by_id(qint32 stid) {
     const RrCountryLists& c = rr_geography().country;
-    return name_by_id(c.stateList, c.stateCount, stid, [](const RrCountryEntry& e) { return e.id; },
-                      [](const RrCountryEntry& e) { return e.name; });
+    return name_by_id(
+        c.stateList, c.stateCount, stid, [](const RrCountryEntry& e) { return e.id; },
+        [](const RrCountryEntry& e) { return e.name; });
 }
 
 QString county_name_by_id(qint32 ctid) {
     const RrStateRecord& s = rr_geography().state;
-    return name_by_id(s.countyList, s.countyCount, ctid, [](const RrCountyEntry& e) { return e.ctid; },
-                      [](const RrCountyEntry& e) { return e.countyName; });
+    return name_by_id(
+        s.countyList, s.countyCount, ctid, [](const RrCountyEntry& e) { return e.ctid; },
+        [](const RrCountyEntry& e) { return e.countyName; });
 }

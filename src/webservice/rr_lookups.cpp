@@ -21,8 +21,7 @@ void read_id(const XmlElement* item, const char16_t* field, bool is_16bit, qint3
         return;
     }
     qint16 small = 0;
-    if (read_field(item, QStringView(field), small))
-        target = small;
+    if (read_field(item, QStringView(field), small)) target = small;
 }
 
 } // namespace
@@ -32,9 +31,13 @@ RrLookups& rr_lookups() {
     return lookups;
 }
 
-void reset_rr_lookups() { rr_lookups() = RrLookups{}; }
+void reset_rr_lookups() {
+    rr_lookups() = RrLookups{};
+}
 
-const LookupMethod& lookup_method(LookupKind kind) { return kMethods[int(kind)]; }
+const LookupMethod& lookup_method(LookupKind kind) {
+    return kMethods[int(kind)];
+}
 
 bool fetch_lookup(LookupKind kind, qint32 id) {
     const LookupMethod& m = lookup_method(kind);
@@ -42,17 +45,14 @@ bool fetch_lookup(LookupKind kind, qint32 id) {
     list = RrLookupList{};
     SoapCall call(m.method_index);
     call.add(QLatin1String(m.parameter), id);
-    if (!call.send() || !call.answer_expected())
-        return false;
-    if (call.result_nil())
-        return true;
+    if (!call.send() || !call.answer_expected()) return false;
+    if (call.result_nil()) return true;
     const bool fitted = fill_list(call.result(), list.entries, list.count, 1, &ws().last_error,
-              [&](RrLookupEntry& e, const XmlElement* item) {
-                  read_id(item, m.id_field, m.id_16bit, e.id);
-                  if (m.sub_field)
-                      read_id(item, m.sub_field, true, e.sub_id);
-                  read_field(item, QStringView(m.descr_field), e.descr);
-              });
+                                  [&](RrLookupEntry& e, const XmlElement* item) {
+                                      read_id(item, m.id_field, m.id_16bit, e.id);
+                                      if (m.sub_field) read_id(item, m.sub_field, true, e.sub_id);
+                                      read_field(item, QStringView(m.descr_field), e.descr);
+                                  });
     if (kind == LookupKind::TrsFlavor)
         for (qsizetype i = 0; i < list.count; ++i)
             if (list.entries[i].sub_id >= 0 && list.entries[i].sub_id < kFlavorCount)

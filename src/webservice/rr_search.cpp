@@ -9,8 +9,7 @@ constexpr qint32 kSearchCountyMethod = 18;
 constexpr qint32 kSearchStateMethod = 19;
 
 bool read_hit(RrSearchHit& h, const XmlElement* item, QString* error) {
-    if (!has_children(item))
-        return true;
+    if (!has_children(item)) return true;
     read_field(item, u"out", h.out);
     read_field(item, u"in", h.in);
     read_field(item, u"callsign", h.callsign);
@@ -28,14 +27,13 @@ bool read_hit(RrSearchHit& h, const XmlElement* item, QString* error) {
 
 // Sends the search and reads its hits into list, with `spares` empty entries after them.
 bool search(SoapCall& call, QList<RrSearchHit>& list, qint16& count, int spares) {
-    if (!call.send() || !call.answer_expected())
-        return false;
-    if (call.result_nil())
-        return true;
+    if (!call.send() || !call.answer_expected()) return false;
+    if (call.result_nil()) return true;
     QString* error = &ws().last_error;
     bool fits = true;
-    fits &= fill_list(call.result(), list, count, spares, error,
-                      [&](RrSearchHit& h, const XmlElement* item) { fits &= read_hit(h, item, error); });
+    fits &= fill_list(
+        call.result(), list, count, spares, error,
+        [&](RrSearchHit& h, const XmlElement* item) { fits &= read_hit(h, item, error); });
     return fits;
 }
 
@@ -46,7 +44,9 @@ RrSearchHits& rr_search_hits() {
     return hits;
 }
 
-void reset_rr_search_hits() { rr_search_hits() = RrSearchHits{}; }
+void reset_rr_search_hits() {
+    rr_search_hits() = RrSearchHits{};
+}
 
 bool searchCountyFreq(qint32 ctid, qint32 freq, const QString& tone) {
     RrSearchHits& h = rr_search_hits();

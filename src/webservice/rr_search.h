@@ -14,7 +14,7 @@ struct RrSearchHit {
     QString spare_text3;
     QString tone;
     QString mode;
-    QString class_; // the answer's "class"
+    QString class_;    // the answer's "class"
     QList<RrTag> tags; // tag ids only
     qint16 tag_count = 0;
     qint32 scid = 0;
@@ -24,7 +24,7 @@ struct RrSearchHit {
 };
 
 struct RrSearchHits {
-    QList<RrSearchHit> rr_county_hits; // one entry per hit, no spare
+    QList<RrSearchHit> rr_county_hits;               // one entry per hit, no spare
     QList<RrSearchHit> rr_state_hits{RrSearchHit{}}; // entries 0 to count - 1 and a spare
     qint16 rr_state_hit_count = 0;
 };

@@ -9,8 +9,7 @@ namespace {
 
 QString matching(const QStringList& names, const QString& wanted) {
     for (const QString& n : names)
-        if (n.compare(wanted, Qt::CaseInsensitive) == 0)
-            return n;
+        if (n.compare(wanted, Qt::CaseInsensitive) == 0) return n;
     return wanted;
 }
 
@@ -21,11 +20,9 @@ void store_untrimmed(const QString& name, const QString& data) {
     QSettings s(settings_file(), QSettings::IniFormat);
     QString path;
     for (const QString& part : QString::fromLatin1(kRrSettingsKey).split(u'\\')) {
-        if (!path.isEmpty())
-            s.beginGroup(path);
+        if (!path.isEmpty()) s.beginGroup(path);
         const QString found = matching(s.childGroups(), part);
-        if (!path.isEmpty())
-            s.endGroup();
+        if (!path.isEmpty()) s.endGroup();
         path = path.isEmpty() ? found : path + u'/' + found;
     }
     s.beginGroup(path);
@@ -39,8 +36,7 @@ void store_untrimmed(const QString& name, const QString& data) {
 QString get_rr_setting(const QString& name, const QString& default_value) {
     const QVariant v = reg_get_value(kRootCurrentUser, QLatin1String(kRrSettingsKey), name);
     QString text = v.typeId() == QMetaType::Int ? QString::number(v.toInt()) : v.toString();
-    if (text.isEmpty())
-        text = default_value;
+    if (text.isEmpty()) text = default_value;
     text.chop(1);
     return text;
 }

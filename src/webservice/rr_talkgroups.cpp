@@ -34,24 +34,23 @@ RrTalkgroupData& rr_talkgroups() {
     return data;
 }
 
-void reset_rr_talkgroups() { rr_talkgroups() = RrTalkgroupData{}; }
+void reset_rr_talkgroups() {
+    rr_talkgroups() = RrTalkgroupData{};
+}
 
 bool getTrsTalkgroupCats(qint32 sid) {
     RrTalkgroupData& d = rr_talkgroups();
     d = RrTalkgroupData{};
     SoapCall call(kTalkgroupCatsMethod);
     call.add(QStringLiteral("sid"), sid);
-    if (!call.send() || !call.answer_expected())
-        return false;
-    if (call.result_nil())
-        return true;
-    return fill_list(call.result(), d.rr_tg_categories, d.rr_tg_category_count, 1,
-                     &ws().last_error, [](RrTgCategory& c, const XmlElement* item) {
+    if (!call.send() || !call.answer_expected()) return false;
+    if (call.result_nil()) return true;
+    return fill_list(call.result(), d.rr_tg_categories, d.rr_tg_category_count, 1, &ws().last_error,
+                     [](RrTgCategory& c, const XmlElement* item) {
                          read_field(item, u"tgCid", c.tgCid);
                          read_field(item, u"sid", c.sid);
                          read_field(item, u"tgCname", c.tgCname);
-                         if (c.tgCname.isEmpty())
-                             c.tgCname = QStringLiteral("All");
+                         if (c.tgCname.isEmpty()) c.tgCname = QStringLiteral("All");
                          read_field(item, u"tgSort", c.tgSort);
                          read_field(item, u"tgSortBy", c.tgSortBy);
                          read_field(item, u"lat", c.lat);
@@ -74,17 +73,15 @@ bool getTrsTalkgroups(qint32 slot, qint32 sid, qint32 tgCid, qint32 tgTag, qint3
     call.add(QStringLiteral("tgCid"), tgCid);
     call.add(QStringLiteral("tgTag"), tgTag);
     call.add(QStringLiteral("tgDec"), tgDec);
-    if (!call.send() || !call.answer_expected())
-        return false;
-    if (call.result_nil())
-        return true;
+    if (!call.send() || !call.answer_expected()) return false;
+    if (call.result_nil()) return true;
     // Timers run during the exchange and may have emptied the categories: look again.
-    if (slot >= d.rr_tg_categories.size())
-        return false;
+    if (slot >= d.rr_tg_categories.size()) return false;
     RrTgCategory& target = d.rr_tg_categories[slot];
     QString* error = &ws().last_error;
     bool fits = true;
-    fits &= fill_list(call.result(), target.talkgroups, target.talkgroupCount, 1, error,
-                      [&](RrTalkgroup& t, const XmlElement* item) { fits &= read_talkgroup(t, item, error); });
+    fits &= fill_list(
+        call.result(), target.talkgroups, target.talkgroupCount, 1, error,
+        [&](RrTalkgroup& t, const XmlElement* item) { fits &= read_talkgroup(t, item, error); });
     return fits;
 }

@@ -16,8 +16,7 @@ bool read_ids(const XmlElement* r, QStringView name, QStringView id, QList<qint3
               qint16& count) {
     count = 0;
     const XmlElement* list = present_list(r, name);
-    if (!list)
-        return true;
+    if (!list) return true;
     return fill_list(list, ids, count, 1, &ws().last_error,
                      [&](qint32& target, const XmlElement* item) { read_field(item, id, target); });
 }
@@ -42,8 +41,9 @@ bool read_site(RrSite& s, const XmlElement* item, QString* error) {
     read_field(item, u"splinter", s.splinter);
     bool fits = true;
     if (const XmlElement* l = present_list(item, u"siteLicenses"))
-        fits &= fill_list(l, s.siteLicenses, s.licenseCount, 1, error,
-                          [](QString& license, const XmlElement* i) { read_field(i, u"license", license); });
+        fits &= fill_list(
+            l, s.siteLicenses, s.licenseCount, 1, error,
+            [](QString& license, const XmlElement* i) { read_field(i, u"license", license); });
     fits &= read_bandplan(item, s.bandplan, s.bandplanCount, error);
     if (const XmlElement* l = present_list(item, u"siteFreqs"))
         fits &= fill_list(l, s.siteFreqs, s.freqCount, 1, error,
@@ -65,17 +65,17 @@ RrTrsSystem& rr_trs_system() {
     return data;
 }
 
-void reset_rr_trs_system() { rr_trs_system() = RrTrsSystem{}; }
+void reset_rr_trs_system() {
+    rr_trs_system() = RrTrsSystem{};
+}
 
 bool getTrsDetails(qint32 sid) {
     RrSystemRecord& s = rr_trs_system().system;
     s = RrSystemRecord{};
     SoapCall call(kTrsDetailsMethod);
     call.add(QStringLiteral("sid"), sid);
-    if (!call.send() || !call.answer_expected())
-        return false;
-    if (call.result_nil())
-        return true;
+    if (!call.send() || !call.answer_expected()) return false;
+    if (call.result_nil()) return true;
     const XmlElement* r = call.result();
     QString* error = &ws().last_error;
     read_field(r, u"sName", s.sName);
@@ -91,11 +91,12 @@ bool getTrsDetails(qint32 sid) {
     read_field(r, u"range", s.range);
     read_field(r, u"lastUpdated", s.lastUpdated);
     if (const XmlElement* l = present_list(r, u"sysid"))
-        fits &= fill_list(l, s.sysid, s.sysidCount, 1, error, [](RrTextTriple& t, const XmlElement* i) {
-            read_field(i, u"sysid", t.first);
-            read_field(i, u"wacn", t.third);
-            read_field(i, u"ct", t.second);
-        });
+        fits &=
+            fill_list(l, s.sysid, s.sysidCount, 1, error, [](RrTextTriple& t, const XmlElement* i) {
+                read_field(i, u"sysid", t.first);
+                read_field(i, u"wacn", t.third);
+                read_field(i, u"ct", t.second);
+            });
     fits &= read_bandplan(r, s.bandplan, s.bandplanCount, error);
     if (const XmlElement* map = present_list(r, u"fleetmap")) {
         s.hasFleetmap = -1;
@@ -111,13 +112,12 @@ bool getTrsSites(qint32 sid) {
     d.rr_site_count = 0;
     SoapCall call(kTrsSitesMethod);
     call.add(QStringLiteral("sid"), sid);
-    if (!call.send() || !call.answer_expected())
-        return false;
-    if (call.result_nil())
-        return true;
+    if (!call.send() || !call.answer_expected()) return false;
+    if (call.result_nil()) return true;
     QString* error = &ws().last_error;
     bool fits = true;
-    fits &= fill_list(call.result(), d.rr_sites, d.rr_site_count, 1, error,
-                      [&](RrSite& s, const XmlElement* item) { fits &= read_site(s, item, error); });
+    fits &=
+        fill_list(call.result(), d.rr_sites, d.rr_site_count, 1, error,
+                  [&](RrSite& s, const XmlElement* item) { fits &= read_site(s, item, error); });
     return fits;
 }

@@ -21,9 +21,9 @@ struct RrSystemRecord {
     double lon = 0;
     double range = 0;
     QString lastUpdated;
-    QList<RrTextTriple> sysid{RrTextTriple{}};    // sysid, ct, wacn
+    QList<RrTextTriple> sysid{RrTextTriple{}};                    // sysid, ct, wacn
     QList<RrTextTriple> bandplan{RrTextTriple{}, RrTextTriple{}}; // base, spacing, offset
-    std::array<QString, kFleetmapBlocks> fleetmap{}; // b0 to b7
+    std::array<QString, kFleetmapBlocks> fleetmap{};              // b0 to b7
     qint16 hasFleetmap = 0; // -1 when the answer carried a fleet map
     qint16 sCountyCount = 0;
     qint16 sStateCount = 0;

@@ -30,8 +30,7 @@ void show(const QString& text, Prompter::Icon icon = Prompter::Icon::None) {
 // The text with the password and the application key put out of sight.
 QString masked(QString text) {
     for (const QString& secret : {ws().rr_password, ws().app_key_text})
-        if (secret.size() >= 1)
-            text.replace(secret, QStringLiteral("***"));
+        if (secret.size() >= 1) text.replace(secret, QStringLiteral("***"));
     return text;
 }
 
@@ -42,11 +41,14 @@ QString refused_address_message(const QString& address) {
 }
 
 void append_fault_log(const SoapAnswer& answer, const QByteArray& raw) {
-    const QString folder = ws().wsdl_folder.isEmpty() ? QDir::currentPath() : ws().wsdl_folder;
+    const QString folder = ws().wsdl_folder;
+    if (folder.isEmpty()) // no folder chosen yet: nowhere to keep a log
+        return;
     const QDateTime now = QDateTime::currentDateTime();
     // Neither the user's password nor the application key is written.
     const QStringList lines = {
-        now.toString(QStringLiteral("MM-dd-yyyy")) + u'/' + now.toString(QStringLiteral("HH:mm:ss")),
+        now.toString(QStringLiteral("MM-dd-yyyy")) + u'/' +
+            now.toString(QStringLiteral("HH:mm:ss")),
         QStringLiteral("Application: ") + QString::number(state().modelnumber),
         QStringLiteral("Key:"),
         QStringLiteral("USer:"),
@@ -81,7 +83,9 @@ WebService& ws() {
     return client;
 }
 
-void reset_webservice() { ws() = WebService{}; }
+void reset_webservice() {
+    ws() = WebService{};
+}
 
 void reset_wsdl_tables() {
     ws().wsdl = WsdlTables{};
@@ -98,7 +102,8 @@ bool PARSEWSDL() {
     case WsdlParseOutcome::Kind::Parsed:
         return true;
     case WsdlParseOutcome::Kind::NotLoaded:
-        show(QStringLiteral("Error, the web service description cannot be read: ") + outcome.message);
+        show(QStringLiteral("Error, the web service description cannot be read: ") +
+             outcome.message);
         return false;
     case WsdlParseOutcome::Kind::Failed:
         show(outcome.message, Prompter::Icon::Critical);
@@ -107,7 +112,9 @@ bool PARSEWSDL() {
     return false;
 }
 
-bool find_soap_operation(qint32 index) { return find_operation(ws().wsdl, index, ws().soap_op); }
+bool find_soap_operation(qint32 index) {
+    return find_operation(ws().wsdl, index, ws().soap_op);
+}
 
 bool HTML_GETSOURCE(const QString& url, const QString& user, const QString& password) {
     WebService& c = ws();
@@ -135,15 +142,16 @@ bool INITSOAP() {
     c.app_key_text = app_key_setting();
     c.api_version = QLatin1String(kApiVersion);
     if (c.soap_location == 0 || c.soap_location == 1)
-        c.wsdl_file = QDir(c.wsdl_folder).filePath(QLatin1String(kDescriptionFiles[c.soap_location]));
+        c.wsdl_file =
+            QDir(c.wsdl_folder).filePath(QLatin1String(kDescriptionFiles[c.soap_location]));
     c.wsdl_text.clear();
     if (c.busy) {
         c.last_error = QStringLiteral("Another call to the web service is still running.");
         return false;
     }
     c.busy = true;
-    const bool answered = HTML_GETSOURCE(c.soap_endpoint + QStringLiteral("?wsdl&v=13"),
-                                         c.rr_user, c.rr_password);
+    const bool answered =
+        HTML_GETSOURCE(c.soap_endpoint + QStringLiteral("?wsdl&v=13"), c.rr_user, c.rr_password);
     c.busy = false;
     if (!answered) {
         show(QStringLiteral("Error, can't load WSDL site, check firewall settings"));
@@ -159,7 +167,8 @@ bool INITSOAP() {
         return false;
     }
     c.wsdl_text = c.last_http_text;
-    write_whole_file(c.wsdl_file, c.wsdl_text.toUtf8() + kCrLf); // a copy only: failure ignored
+    if (!c.wsdl_folder.isEmpty()) // a copy only: a failure is ignored
+        write_whole_file(c.wsdl_file, c.wsdl_text.toUtf8() + kCrLf);
     if (!PARSEWSDL()) {
         reset_wsdl_tables();
         return false;
@@ -183,11 +192,9 @@ void wait_seconds(double& seconds) {
 }
 
 void soap_log(const QString&, bool delete_flag) {
-    if (!delete_flag)
-        return;
+    if (!delete_flag) return;
     const QString docs = get_special_folder(kFolderDocuments);
-    if (!docs.isEmpty())
-        QFile::remove(QDir(docs).filePath(QStringLiteral("soaplog.txt")));
+    if (!docs.isEmpty()) QFile::remove(QDir(docs).filePath(QStringLiteral("soaplog.txt")));
     show(QStringLiteral("Log file deleted."));
 }
 
@@ -215,40 +222,42 @@ SoapCall::SoapCall(qint32 method_index, const QString& namespace_suffix) {
 }
 
 SoapCall::~SoapCall() {
-    if (owns_busy_)
-        ws().busy = false;
+    if (owns_busy_) ws().busy = false;
 }
 
-void SoapCall::add(const QString& name, qint32 value) { params_.append({name, value}); }
+void SoapCall::add(const QString& name, qint32 value) {
+    params_.append({name, value});
+}
 
-void SoapCall::add(const QString& name, const QString& value) { params_.append({name, value}); }
+void SoapCall::add(const QString& name, const QString& value) {
+    params_.append({name, value});
+}
 
 bool SoapCall::send() {
-    if (!owns_busy_ || !found_)
-        return false;
+    if (!owns_busy_ || !found_) return false;
     const WebService& c = ws();
     QList<SoapParam> params = params_;
-    params.append({QStringLiteral("authInfo"),
-                   QList<SoapParam>{{QStringLiteral("username"), c.rr_user},
-                                    {QStringLiteral("password"), c.rr_password},
-                                    {QStringLiteral("appKey"), c.app_key_text},
-                                    {QStringLiteral("version"), c.api_version}}});
+    params.append(
+        {QStringLiteral("authInfo"), QList<SoapParam>{{QStringLiteral("username"), c.rr_user},
+                                                      {QStringLiteral("password"), c.rr_password},
+                                                      {QStringLiteral("appKey"), c.app_key_text},
+                                                      {QStringLiteral("version"), c.api_version}}});
     request_ = build_request(method_element_, namespace_, params);
     return SET_HTTP(*this);
 }
 
 bool SoapCall::answer_expected(bool quiet) const {
     const QString name = answer_.name();
-    if (name == unprefixed_message(ws().soap_op.output_message))
-        return true;
-    ws().last_error = QStringLiteral("Unexpected Return:") + name + QStringLiteral(" - ") +
-                      ws().soap_op.method;
-    if (!quiet)
-        unexpected_return(name);
+    if (name == unprefixed_message(ws().soap_op.output_message)) return true;
+    ws().last_error =
+        QStringLiteral("Unexpected Return:") + name + QStringLiteral(" - ") + ws().soap_op.method;
+    if (!quiet) unexpected_return(name);
     return false;
 }
 
-bool SoapCall::is_nil_element(const XmlElement* e) { return is_nil(e); }
+bool SoapCall::is_nil_element(const XmlElement* e) {
+    return is_nil(e);
+}
 
 bool SET_HTTP(SoapCall& call) {
     WebService& c = ws();
@@ -276,11 +285,13 @@ bool SET_HTTP(SoapCall& call) {
         return false;
     }
     if (r.status != 200) {
-        c.last_error = QStringLiteral("The web service answered with HTTP status %1.").arg(r.status);
+        c.last_error =
+            QStringLiteral("The web service answered with HTTP status %1.").arg(r.status);
         return false;
     }
     if (!call.answer_.readable()) {
-        c.last_error = QStringLiteral("The web service's answer cannot be read: ") + call.answer_.error;
+        c.last_error =
+            QStringLiteral("The web service's answer cannot be read: ") + call.answer_.error;
         return false;
     }
     c.last_error.clear();

@@ -13,10 +13,12 @@ void write_params(QXmlStreamWriter& w, const QList<SoapParam>& params) {
     for (const SoapParam& p : params) {
         w.writeStartElement(p.name);
         if (const auto* n = std::get_if<qint32>(&p.value)) {
-            w.writeAttribute(QLatin1String(kXsiNs), QStringLiteral("type"), QStringLiteral("xsd:int"));
+            w.writeAttribute(QLatin1String(kXsiNs), QStringLiteral("type"),
+                             QStringLiteral("xsd:int"));
             w.writeCharacters(QString::number(*n));
         } else if (const auto* t = std::get_if<QString>(&p.value)) {
-            w.writeAttribute(QLatin1String(kXsiNs), QStringLiteral("type"), QStringLiteral("xsd:string"));
+            w.writeAttribute(QLatin1String(kXsiNs), QStringLiteral("type"),
+                             QStringLiteral("xsd:string"));
             w.writeCharacters(*t);
         } else {
             write_params(w, std::get<QList<SoapParam>>(p.value));
@@ -32,8 +34,7 @@ QString child_text(const XmlElement* parent, QStringView local) {
 
 } // namespace
 
-QByteArray build_request(const QString& method, const QString& ns,
-                         const QList<SoapParam>& params) {
+QByteArray build_request(const QString& method, const QString& ns, const QList<SoapParam>& params) {
     QByteArray out;
     QXmlStreamWriter w(&out);
     w.writeStartDocument();
@@ -63,14 +64,17 @@ QString SoapAnswer::name() const {
 }
 
 const XmlElement* SoapAnswer::result_part() const {
-    if (!body_element || body_element->children.empty())
-        return nullptr;
+    if (!body_element || body_element->children.empty()) return nullptr;
     return body_element->children.front().get();
 }
 
-QString SoapAnswer::fault_code() const { return child_text(body_element, u"faultcode"); }
+QString SoapAnswer::fault_code() const {
+    return child_text(body_element, u"faultcode");
+}
 
-QString SoapAnswer::fault_string() const { return child_text(body_element, u"faultstring"); }
+QString SoapAnswer::fault_string() const {
+    return child_text(body_element, u"faultstring");
+}
 
 SoapAnswer read_answer(const QByteArray& bytes) {
     SoapAnswer answer;

@@ -17,8 +17,7 @@ struct SoapParam {
 };
 
 // The request's XML: the method element (in namespace ns) holding the parameters in order.
-QByteArray build_request(const QString& method, const QString& ns,
-                         const QList<SoapParam>& params);
+QByteArray build_request(const QString& method, const QString& ns, const QList<SoapParam>& params);
 
 // An answer read from its XML.
 struct SoapAnswer {

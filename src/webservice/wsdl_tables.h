@@ -93,7 +93,7 @@ struct WsdlTables {
 // The operation last looked up.
 struct SoapOperation {
     QString method;
-    QString input_message;  // as written in the portType, with its prefix
+    QString input_message; // as written in the portType, with its prefix
     QString output_message;
     WsdlBindingOperation binding;
     QList<WsdlPart> input_parts{WsdlPart{}};
@@ -109,9 +109,9 @@ struct SoapOperation {
 // How a parse ended.
 struct WsdlParseOutcome {
     enum class Kind {
-        Parsed,     // every part read
-        NotLoaded,  // not well-formed XML, no definitions, or an empty definitions element
-        Failed,     // stopped at a missing element or attribute, or a table overflow
+        Parsed,    // every part read
+        NotLoaded, // not well-formed XML, no definitions, or an empty definitions element
+        Failed,    // stopped at a missing element or attribute, or a table overflow
     };
     Kind kind = Kind::Parsed;
     QString message; // for Failed: "ParseWSDL: <number> - <description>"; for NotLoaded: why

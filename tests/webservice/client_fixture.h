@@ -32,8 +32,7 @@ struct ClientFixture {
         reset_webservice();
         set_settings_file(dir.filePath(QStringLiteral("settings.ini")));
         standin.set_credentials(QLatin1String(kTestUser), QLatin1String(kTestPassword));
-        if (!standin.start())
-            qFatal("stand-in cannot listen");
+        if (!standin.start()) qFatal("stand-in cannot listen");
         WebService& c = ws();
         c.soap_endpoint = standin.endpoint();
         c.soap_location = 1;

@@ -5,7 +5,7 @@
 
 class TestAnswerConversions : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void frequencies_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("mhz");
@@ -51,10 +51,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("centred");
         QTest::newRow("empty") << "" << QString(12, u' ');
-        QTest::newRow("eleven") << "ABCDEFGHIJK" << "ABCDEFGHIJK ";
-        QTest::newRow("ten") << "ABCDEFGHIJ" << " ABCDEFGHIJ ";
-        QTest::newRow("seven") << "Fire TG" << "  Fire TG   ";
-        QTest::newRow("twelve and more") << "ABCDEFGHIJKLMN" << "ABCDEFGHIJKLMN";
+        QTest::newRow("eleven") << "ABCDEFGHIJK"
+                                << "ABCDEFGHIJK ";
+        QTest::newRow("ten") << "ABCDEFGHIJ"
+                             << " ABCDEFGHIJ ";
+        QTest::newRow("seven") << "Fire TG"
+                               << "  Fire TG   ";
+        QTest::newRow("twelve and more") << "ABCDEFGHIJKLMN"
+                                         << "ABCDEFGHIJKLMN";
     }
     void centredTexts() {
         QFETCH(QString, text);

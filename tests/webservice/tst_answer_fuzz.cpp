@@ -26,10 +26,13 @@ struct Wrapper {
 
 QList<Wrapper> wrappers() {
     return {
-        {"getTag", StandInReply::list({el("tagId", "1") + el("tagDescr", "Law")}), [] { return getTag(0); }},
-        {"getTrsFlavor", StandInReply::list({el("sType", "1") + el("sFlavor", "2") + el("sFlavorDescr", "x")}),
+        {"getTag", StandInReply::list({el("tagId", "1") + el("tagDescr", "Law")}),
+         [] { return getTag(0); }},
+        {"getTrsFlavor",
+         StandInReply::list({el("sType", "1") + el("sFlavor", "2") + el("sFlavorDescr", "x")}),
          [] { return getTrsFlavor(0); }},
-        {"getZipcodeInfo", StandInReply::answer(el("zipCode", "1") + el("city", "x")), [] { return getZipcodeInfo(1); }},
+        {"getZipcodeInfo", StandInReply::answer(el("zipCode", "1") + el("city", "x")),
+         [] { return getZipcodeInfo(1); }},
         {"getUserData", StandInReply::answer(el("username", "u")), [] { return getUserData(); }},
         {"getCountryInfo", country(), [] { return getCountryInfo(1); }},
         {"getStateInfo", state_info(), [] { return getStateInfo(6); }},
@@ -38,10 +41,13 @@ QList<Wrapper> wrappers() {
         {"getAgencyInfo", agency(), [] { return getAgencyInfo(90); }},
         {"getSubcatFreqs", three_frequencies(), [] { return getSubcatFreqs(1); }},
         {"getCountyFreqsByTag", three_frequencies(), [] { return getCountyFreqsByTag(1, 2); }},
-        {"searchCountyFreq", three_frequencies(), [] { return searchCountyFreq(1, 154430, QString()); }},
-        {"searchStateFreq", three_frequencies(), [] { return searchStateFreq(1, "154.43", QString()); }},
+        {"searchCountyFreq", three_frequencies(),
+         [] { return searchCountyFreq(1, 154430, QString()); }},
+        {"searchStateFreq", three_frequencies(),
+         [] { return searchStateFreq(1, "154.43", QString()); }},
         {"getTrsTalkgroupCats", two_categories(), [] { return getTrsTalkgroupCats(1); }},
-        {"getTrsTalkgroups", talkgroups(), [] {
+        {"getTrsTalkgroups", talkgroups(),
+         [] {
              rr_talkgroups().rr_tg_category_count = 1;
              return getTrsTalkgroups(0, 1, 1, 0, 0);
          }},
@@ -59,10 +65,12 @@ void check_counts() {
     within(rr_geography().state.countyList.size(), rr_geography().state.countyCount);
     within(rr_county_data().county.cats.size(), rr_county_data().county.catCount);
     for (qsizetype i = 0; i < rr_county_data().county.catCount; ++i)
-        within(rr_county_data().county.cats[i].subcats.size(), rr_county_data().county.cats[i].subcatCount);
+        within(rr_county_data().county.cats[i].subcats.size(),
+               rr_county_data().county.cats[i].subcatCount);
     within(rr_freq_lists().rr_subcat_freqs.freqs.size(), rr_freq_lists().rr_subcat_freqs.count);
     for (qsizetype i = 0; i < rr_freq_lists().rr_subcat_freqs.count; ++i)
-        within(rr_freq_lists().rr_subcat_freqs.freqs[i].tags.size(), rr_freq_lists().rr_subcat_freqs.freqs[i].tag_count);
+        within(rr_freq_lists().rr_subcat_freqs.freqs[i].tags.size(),
+               rr_freq_lists().rr_subcat_freqs.freqs[i].tag_count);
     within(rr_search_hits().rr_state_hits.size(), rr_search_hits().rr_state_hit_count);
     within(rr_talkgroups().rr_tg_categories.size(), rr_talkgroups().rr_tg_category_count);
     within(rr_trs_system().rr_sites.size(), rr_trs_system().rr_site_count);
@@ -84,7 +92,7 @@ QByteArray deep_nesting(int levels) {
 
 class TestAnswerFuzz : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() {
         reset_rr_lookups();
         reset_rr_account();
@@ -113,9 +121,11 @@ private slots:
             bodies << nested.replace("</item>", "</item></item>");
             QByteArray lying = good;
             bodies << lying.replace("[", "[2147483647").replace("arrayType=\"", "arrayType=\"-5");
-            bodies << StandInReply::answer(deep_nesting(kMaxXmlDepth + 20)).envelope(QLatin1String(w.method));
+            bodies << StandInReply::answer(deep_nesting(kMaxXmlDepth + 20))
+                          .envelope(QLatin1String(w.method));
             bodies << StandInReply::answer(deep_nesting(60)).envelope(QLatin1String(w.method));
-            bodies << StandInReply::list(QList<QByteArray>(40000, "<a>1</a>")).envelope(QLatin1String(w.method));
+            bodies << StandInReply::list(QList<QByteArray>(40000, "<a>1</a>"))
+                          .envelope(QLatin1String(w.method));
             for (int n = 0; n < 12; ++n) {
                 QByteArray damaged = good;
                 for (int k = 0; k < 1 + n; ++k)

@@ -11,22 +11,18 @@ struct FakeKeychain final : CredentialStore {
     QHash<QString, QString> stored;
     bool running = true;
     Status read(const QString& user, QString& password) override {
-        if (!running)
-            return Status::Unavailable;
-        if (!stored.contains(user))
-            return Status::NotFound;
+        if (!running) return Status::Unavailable;
+        if (!stored.contains(user)) return Status::NotFound;
         password = stored.value(user);
         return Status::Ok;
     }
     Status write(const QString& user, const QString& password) override {
-        if (!running)
-            return Status::Unavailable;
+        if (!running) return Status::Unavailable;
         stored.insert(user, password);
         return Status::Ok;
     }
     Status remove(const QString& user) override {
-        if (!running)
-            return Status::Unavailable;
+        if (!running) return Status::Unavailable;
         return stored.remove(user) ? Status::Ok : Status::NotFound;
     }
 };
@@ -35,7 +31,7 @@ struct FakeKeychain final : CredentialStore {
 
 class TestCredentials : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { reset_credential_notice(); }
     void cleanup() { set_credential_store(nullptr); }
 
@@ -73,7 +69,8 @@ private slots:
         if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
             QSKIP("no session bus, so no keychain service can run here");
         KeychainStore store;
-        const QString user = QStringLiteral("qurel-test-%1").arg(QCoreApplication::applicationPid());
+        const QString user =
+            QStringLiteral("qurel-test-%1").arg(QCoreApplication::applicationPid());
         const CredentialStore::Status written = store.write(user, QStringLiteral("kc-test"));
         if (written == CredentialStore::Status::Unavailable ||
             written == CredentialStore::Status::Failed)

@@ -7,7 +7,7 @@ using namespace fixtures;
 
 class TestFreqCalls : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() {
         reset_rr_freq_lists();
         reset_rr_search_hits();
@@ -25,8 +25,10 @@ private slots:
         QVERIFY(f.connect());
         f.standin.script(by_tag ? "getCountyFreqsByTag" : "getSubcatFreqs", three_frequencies());
         QVERIFY(by_tag ? getCountyFreqsByTag(193, 3) : getSubcatFreqs(100));
-        const RrFreqList& list = by_tag ? rr_freq_lists().rr_tag_freqs : rr_freq_lists().rr_subcat_freqs;
-        const RrFreqList& other = by_tag ? rr_freq_lists().rr_subcat_freqs : rr_freq_lists().rr_tag_freqs;
+        const RrFreqList& list =
+            by_tag ? rr_freq_lists().rr_tag_freqs : rr_freq_lists().rr_subcat_freqs;
+        const RrFreqList& other =
+            by_tag ? rr_freq_lists().rr_subcat_freqs : rr_freq_lists().rr_tag_freqs;
         QCOMPARE(other.count, qint16(0));
         QCOMPARE(list.count, qint16(3));
         QCOMPARE(list.freqs.size(), 4);
@@ -35,7 +37,8 @@ private slots:
         QCOMPARE(a.out, 154.43);
         QCOMPARE(a.in, 0.0);
         QCOMPARE(a.callsign, QStringLiteral("KA1234"));
-        QCOMPARE(a.descr, by_tag ? QStringLiteral("Fire, North, Main") : QStringLiteral("Fire; North; Main"));
+        QCOMPARE(a.descr, by_tag ? QStringLiteral("Fire, North, Main")
+                                 : QStringLiteral("Fire; North; Main"));
         QCOMPARE(a.alpha, by_tag ? QStringLiteral("FD,N") : QStringLiteral("FD;N"));
         QCOMPARE(a.colorCode, by_tag ? QString() : QStringLiteral("1"));
         QCOMPARE(a.slot, by_tag ? QString() : QStringLiteral("2"));
@@ -87,7 +90,8 @@ private slots:
     void itemsWithoutChildrenAndWrongAnswers() {
         ClientFixture f;
         QVERIFY(f.connect());
-        f.standin.script("getSubcatFreqs", StandInReply::list({QByteArray(), el("fid", "2") + el("sort", "99999")}));
+        f.standin.script("getSubcatFreqs",
+                         StandInReply::list({QByteArray(), el("fid", "2") + el("sort", "99999")}));
         QVERIFY(getSubcatFreqs(1));
         const RrFreqList& list = rr_freq_lists().rr_subcat_freqs;
         QCOMPARE(list.count, qint16(2));
@@ -96,7 +100,8 @@ private slots:
         QCOMPARE(list.freqs[1].sort, qint16(0)); // beyond 16 bits
         f.standin.script("getSubcatFreqs", StandInReply::answer_named("getTagResponse", ""));
         QVERIFY(!getSubcatFreqs(1));
-        QCOMPARE(f.fakes.prompter->texts(), QStringList{"Unexpected Return:getTagResponse - getSubcatFreqs"});
+        QCOMPARE(f.fakes.prompter->texts(),
+                 QStringList{"Unexpected Return:getTagResponse - getSubcatFreqs"});
         QCOMPARE(list.count, qint16(0));
     }
 
@@ -114,11 +119,11 @@ private slots:
     void searchSendsTheFrequencyAsNumberOrText() {
         ClientFixture f;
         QVERIFY(f.connect());
-        const QByteArray hit = el("out", "154.43") + el("in", "0") + el("callsign", "KA1") +
-                               el("descr", "Fire, Main") + el("alpha", "FD") + el("tone", "") +
-                               el("mode", "FM") + el("class", "BM") +
-                               list_el("tags", {el("tagId", "3") + el("tagDescr", "x")}) +
-                               el("scid", "100") + el("sid", "0") + el("aid", "90") + el("ctid", "193");
+        const QByteArray hit =
+            el("out", "154.43") + el("in", "0") + el("callsign", "KA1") +
+            el("descr", "Fire, Main") + el("alpha", "FD") + el("tone", "") + el("mode", "FM") +
+            el("class", "BM") + list_el("tags", {el("tagId", "3") + el("tagDescr", "x")}) +
+            el("scid", "100") + el("sid", "0") + el("aid", "90") + el("ctid", "193");
         f.standin.script("searchCountyFreq", StandInReply::list({hit}));
         f.standin.script("searchStateFreq", StandInReply::list({hit, hit, QByteArray(), hit}));
         QVERIFY(searchCountyFreq(193, 154430, QString()));

@@ -8,7 +8,7 @@ using namespace fixtures;
 
 class TestGeographyCalls : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() {
         reset_rr_geography();
         reset_rr_county_data();
@@ -137,7 +137,8 @@ private slots:
         QCOMPARE(c.cats[1].subcatCount, qint16(0)); // nil sub-categories: no entries at all
         QVERIFY(c.cats[1].subcats.isEmpty());
         // The record of one county only: the lists stay.
-        f.standin.script("getCountyInfo", StandInReply::answer(el("ctid", "194") + el("countyName", "Orange")));
+        f.standin.script("getCountyInfo",
+                         StandInReply::answer(el("ctid", "194") + el("countyName", "Orange")));
         QVERIFY(get_county_record(194));
         QCOMPARE(c.countyName, QStringLiteral("Orange"));
         QVERIFY(c.lastUpdated.isEmpty());
@@ -165,7 +166,8 @@ private slots:
         QCOMPARE(a.catCount, qint16(2));
         QCOMPARE(a.cats[0].cName, QStringLiteral("Fire, Rescue"));
         QCOMPARE(a.cats[0].subcats[0].scName, QStringLiteral("Dispatch; North"));
-        QCOMPARE(rr_county_data().county.cats[0].subcats[0].scName, QStringLiteral("Dispatch, North"));
+        QCOMPARE(rr_county_data().county.cats[0].subcats[0].scName,
+                 QStringLiteral("Dispatch, North"));
     }
 
     void failedCallsClearTheirRecord() {

@@ -21,11 +21,12 @@ struct RecordingCombo final : ChoiceList {
 class TestLookupTables : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
-private slots:
+  private slots:
     void init() {
         reset_state();
         reset_rr_tables();
-        set_settings_file(dir.filePath(QStringLiteral("s%1.ini").arg(QTest::currentDataTag() ? QTest::currentDataTag() : QTest::currentTestFunction())));
+        set_settings_file(dir.filePath(QStringLiteral("s%1.ini").arg(
+            QTest::currentDataTag() ? QTest::currentDataTag() : QTest::currentTestFunction())));
     }
     void cleanupTestCase() { set_settings_file(QString()); }
 
@@ -53,14 +54,46 @@ private slots:
     void sortedTagsAreStable() {
         fill_rr_service_tags();
         fill_rr_service_tags();
-        const QStringList expected{
-            "", "Aircraft", "Business", "Corrections", "Emergency Ops", "EMS Dispatch", "EMS-Tac",
-            "EMS-Talk", "Federal", "Fire Dispatch", "Fire-Tac", "Fire-Talk", "Ham", "Hospital",
-            "Interop", "Law Dispatch", "Law TAC", "Law-Talk", "Media", "Military",
-            "Multi-Dispatch", "Multi-TAC", "Multi-Talk", "Other", "Public Works", "Railroad",
-            "Schools", "Security", "Transportation", "Utilities", "Custom 1", "Custom 2",
-            "Custom 3", "Custom 4", "Custom 5", "Custom 6", "Custom 7", "Custom 8",
-            "Racing Officials", "Racing Teams"};
+        const QStringList expected{"",
+                                   "Aircraft",
+                                   "Business",
+                                   "Corrections",
+                                   "Emergency Ops",
+                                   "EMS Dispatch",
+                                   "EMS-Tac",
+                                   "EMS-Talk",
+                                   "Federal",
+                                   "Fire Dispatch",
+                                   "Fire-Tac",
+                                   "Fire-Talk",
+                                   "Ham",
+                                   "Hospital",
+                                   "Interop",
+                                   "Law Dispatch",
+                                   "Law TAC",
+                                   "Law-Talk",
+                                   "Media",
+                                   "Military",
+                                   "Multi-Dispatch",
+                                   "Multi-TAC",
+                                   "Multi-Talk",
+                                   "Other",
+                                   "Public Works",
+                                   "Railroad",
+                                   "Schools",
+                                   "Security",
+                                   "Transportation",
+                                   "Utilities",
+                                   "Custom 1",
+                                   "Custom 2",
+                                   "Custom 3",
+                                   "Custom 4",
+                                   "Custom 5",
+                                   "Custom 6",
+                                   "Custom 7",
+                                   "Custom 8",
+                                   "Racing Officials",
+                                   "Racing Teams"};
         QCOMPARE(QStringList(rr_tables().rr_service_tags_sorted), expected);
         QCOMPARE(rr_tables().rr_service_tags.size(), 218);
     }
@@ -87,19 +120,22 @@ private slots:
         QTest::addColumn<QString>("fallback");
         QTest::addColumn<QString>("read");
         QTest::newRow("nothing, empty default") << false << QString() << QString() << QString();
-        QTest::newRow("nothing, default") << false << QString() << "8000x" << "8000";
+        QTest::newRow("nothing, default") << false << QString() << "8000x"
+                                          << "8000";
         QTest::newRow("empty text") << true << QString() << "abcx" << QString();
-        QTest::newRow("blanks kept") << true << "  two leading, one trailing " << "x"
+        QTest::newRow("blanks kept") << true << "  two leading, one trailing "
+                                     << "x"
                                      << "  two leading, one trailing ";
-        QTest::newRow("number text") << true << "100" << "5x" << "100";
+        QTest::newRow("number text") << true << "100"
+                                     << "5x"
+                                     << "100";
     }
     void readerSettings() {
         QFETCH(bool, store);
         QFETCH(QString, stored);
         QFETCH(QString, fallback);
         QFETCH(QString, read);
-        if (store)
-            save_rr_setting(QStringLiteral("window_height"), stored);
+        if (store) save_rr_setting(QStringLiteral("window_height"), stored);
         QCOMPARE(get_rr_setting(QStringLiteral("Window_Height"), fallback), read);
         if (store) { // also as the store keeps it, after the file is read again
             set_settings_file(settings_file());

@@ -21,13 +21,15 @@ QByteArray lookup_item(LookupKind kind, int id, int sub, const QString& descr) {
            QStringView(m.descr_field).toUtf8() + '>';
 }
 
-QString method_of(LookupKind kind) { return soap_method_name(lookup_method(kind).method_index); }
+QString method_of(LookupKind kind) {
+    return soap_method_name(lookup_method(kind).method_index);
+}
 
 } // namespace
 
 class TestSoapCalls : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() {
         reset_rr_lookups();
         reset_rr_account();
@@ -95,10 +97,13 @@ private slots:
         enum { Three, Empty, Nil, Wrong };
         for (int k = 0; k < kLookupKindCount; ++k) {
             const QString m = method_of(LookupKind(k));
-            QTest::addRow("%s three items", qPrintable(m)) << k << int(Three) << 3 << true << QStringList{};
-            QTest::addRow("%s empty", qPrintable(m)) << k << int(Empty) << 0 << true << QStringList{};
+            QTest::addRow("%s three items", qPrintable(m))
+                << k << int(Three) << 3 << true << QStringList{};
+            QTest::addRow("%s empty", qPrintable(m))
+                << k << int(Empty) << 0 << true << QStringList{};
             QTest::addRow("%s nil", qPrintable(m)) << k << int(Nil) << 0 << true << QStringList{};
-            QTest::addRow("%s wrong element", qPrintable(m)) << k << int(Wrong) << 0 << false
+            QTest::addRow("%s wrong element", qPrintable(m))
+                << k << int(Wrong) << 0 << false
                 << QStringList{"Unexpected Return:getStateInfoResponse - " + m};
         }
     }
@@ -113,10 +118,10 @@ private slots:
         const LookupKind k = LookupKind(kind);
         const QString method = method_of(k);
         // An earlier answer with items: none of them may survive the new call.
-        f.standin.script(method, StandInReply::list({lookup_item(k, 5, 6, "old"),
-                                                     lookup_item(k, 7, 8, "older"),
-                                                     lookup_item(k, 9, 1, "oldest"),
-                                                     lookup_item(k, 2, 3, "gone")}));
+        f.standin.script(
+            method,
+            StandInReply::list({lookup_item(k, 5, 6, "old"), lookup_item(k, 7, 8, "older"),
+                                lookup_item(k, 9, 1, "oldest"), lookup_item(k, 2, 3, "gone")}));
         QVERIFY(fetch_lookup(k, 0));
         QCOMPARE(rr_lookups().of(k).count, qint16(4));
         const StandInReply replies[] = {
@@ -146,9 +151,10 @@ private slots:
     void numbersOutsideTheirFieldStayZero() {
         ClientFixture f;
         QVERIFY(f.connect());
-        f.standin.script("getMode", StandInReply::list({"<mode>70000</mode><modeName>Wide</modeName>",
-                                                        "<mode>abc</mode><modeName>Text</modeName>",
-                                                        "<modeName>No id</modeName>"}));
+        f.standin.script("getMode",
+                         StandInReply::list({"<mode>70000</mode><modeName>Wide</modeName>",
+                                             "<mode>abc</mode><modeName>Text</modeName>",
+                                             "<modeName>No id</modeName>"}));
         QVERIFY(getMode(0));
         const RrLookupList& list = rr_lookups().of(LookupKind::Mode);
         QCOMPARE(list.count, qint16(3));
@@ -162,15 +168,16 @@ private slots:
         ClientFixture f;
         QVERIFY(f.connect());
         fill_rr_trunk_types();
-        f.standin.script("getTrsFlavor",
-                         StandInReply::list({"<sType>1</sType><sFlavor>12</sFlavor><sFlavorDescr>Type II</sFlavorDescr>",
-                                             "<sType>1</sType><sFlavor>150</sFlavor><sFlavorDescr>Far</sFlavorDescr>"}));
+        f.standin.script(
+            "getTrsFlavor",
+            StandInReply::list(
+                {"<sType>1</sType><sFlavor>12</sFlavor><sFlavorDescr>Type II</sFlavorDescr>",
+                 "<sType>1</sType><sFlavor>150</sFlavor><sFlavorDescr>Far</sFlavorDescr>"}));
         QVERIFY(getTrsFlavor(0));
         QCOMPARE(rr_tables().rr_flavor_names[12], QStringLiteral("Type II"));
         QCOMPARE(rr_lookups().of(LookupKind::TrsFlavor).entries[1].sub_id, 150);
         for (int i = 0; i < kFlavorCount; ++i)
-            if (i != 12)
-                QVERIFY(rr_tables().rr_flavor_names[size_t(i)].isEmpty());
+            if (i != 12) QVERIFY(rr_tables().rr_flavor_names[size_t(i)].isEmpty());
     }
 
     void invalidLoginShowsFaultEmptiesBoxesAndLogs() {
@@ -182,7 +189,8 @@ private slots:
         state().modelnumber = 100;
         QVERIFY(!getTag(0));
         QCOMPARE(f.fakes.prompter->texts(),
-                 QStringList{"FaultCode:   SOAP-ENV:Client\r\nFaultString: Invalid Username or Password"});
+                 QStringList{
+                     "FaultCode:   SOAP-ENV:Client\r\nFaultString: Invalid Username or Password"});
         QCOMPARE(f.boxes.cleared, 1);
         QCOMPARE(rr_lookups().of(LookupKind::Tag).count, qint16(0)); // nothing stale is shown
         QVERIFY(rr_lookups().of(LookupKind::Tag).entries[0].descr.isEmpty());
@@ -198,7 +206,8 @@ private slots:
         for (const QByteArray& l : lines.mid(0, 14))
             QVERIFY(l.endsWith('\r'));
         QVERIFY(QRegularExpression("^\\d\\d-\\d\\d-\\d{4}/\\d\\d:\\d\\d:\\d\\d\r$")
-                    .match(QString::fromLatin1(lines[0])).hasMatch());
+                    .match(QString::fromLatin1(lines[0]))
+                    .hasMatch());
         QCOMPARE(lines[1], QByteArray("Application: 100\r"));
         QCOMPARE(lines[2], QByteArray("Key:\r"));
         QCOMPARE(lines[3], QByteArray("USer:\r"));
@@ -218,7 +227,8 @@ private slots:
         const QList<StandInRequest> log = f.standin.requests();
         QCOMPARE(log.size(), 1);
         QCOMPARE(log[0].element, QStringLiteral("getTag"));
-        QCOMPARE(ws().last_error, QStringLiteral("The web service description lacks the method getMode."));
+        QCOMPARE(ws().last_error,
+                 QStringLiteral("The web service description lacks the method getMode."));
     }
 
     void transportFailuresClearTheList_data() {
@@ -238,12 +248,14 @@ private slots:
         QVERIFY(getTag(0));
         ws().post_timeout_ms = 300;
         const StandInReply replies[] = {
-            StandInReply::silent(), StandInReply::truncated("<SOAP-ENV:Envelope>"),
+            StandInReply::silent(),
+            StandInReply::truncated("<SOAP-ENV:Envelope>"),
             StandInReply::http(200, "<SOAP-ENV:Envelope><SOAP-ENV:Body><x>"),
-            StandInReply::http(404, "<html>gone</html>"), {}, {}};
+            StandInReply::http(404, "<html>gone</html>"),
+            {},
+            {}};
         f.standin.script("getTag", replies[failure]);
-        if (failure == 4)
-            ws().soap_endpoint = QStringLiteral("http://example.invalid/soap2/");
+        if (failure == 4) ws().soap_endpoint = QStringLiteral("http://example.invalid/soap2/");
         ws().busy = failure == 5;
         f.standin.clear_log();
         QVERIFY(!getTag(0));
@@ -251,8 +263,7 @@ private slots:
         QCOMPARE(rr_lookups().of(LookupKind::Tag).count, qint16(0));
         QVERIFY(rr_lookups().of(LookupKind::Tag).entries[0].descr.isEmpty());
         QVERIFY(f.fakes.prompter->shown.isEmpty());
-        if (failure >= 4)
-            QVERIFY(f.standin.requests().isEmpty());
+        if (failure >= 4) QVERIFY(f.standin.requests().isEmpty());
         ws().busy = false;
     }
 
@@ -276,7 +287,8 @@ private slots:
         QVERIFY(!getZipcodeInfo(1));
         QCOMPARE(z.zipCode, 0);
         QVERIFY(z.city.isEmpty());
-        f.standin.script("getZipcodeInfo", StandInReply::answer("<zipCode>10001</zipCode><stid>36</stid>"));
+        f.standin.script("getZipcodeInfo",
+                         StandInReply::answer("<zipCode>10001</zipCode><stid>36</stid>"));
         QVERIFY(getZipcodeInfo(10001));
         QCOMPARE(z.stid, 36);
         QCOMPARE(z.ctid, 0);
@@ -297,11 +309,13 @@ private slots:
         QFETCH(QString, expires);
         ClientFixture f;
         QVERIFY(f.connect());
-        f.standin.script("getUserData", StandInReply::answer("<username>scanner_fan</username>"
-                                                             "<subExpireDate>12-31-2030</subExpireDate>"));
+        f.standin.script("getUserData",
+                         StandInReply::answer("<username>scanner_fan</username>"
+                                              "<subExpireDate>12-31-2030</subExpireDate>"));
         QVERIFY(getUserData());
         const StandInReply replies[] = {
-            StandInReply::answer("<username>scanner_fan</username><subExpireDate>12-31-2030</subExpireDate>"),
+            StandInReply::answer(
+                "<username>scanner_fan</username><subExpireDate>12-31-2030</subExpireDate>"),
             StandInReply::nil(), StandInReply::answer_named("getTagResponse", ""),
             StandInReply::http(503, "")};
         f.standin.script("getUserData", replies[answer]);

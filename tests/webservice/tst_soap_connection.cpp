@@ -21,7 +21,7 @@ quint16 closed_port() {
 
 class TestSoapConnection : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void setUpFetchesAndKeepsTheDescription_data() {
         QTest::addColumn<int>("location");
         QTest::addColumn<QString>("file");
@@ -52,29 +52,50 @@ private slots:
         QTest::addColumn<int>("setup");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<bool>("result");
-        enum { Refused, NotFound, Empty, TimeOut, ChallengeWrong, ChallengeRight, Truncated,
-               Malformed, Missing, PlainHttp };
-        QTest::newRow("refused port") << int(Refused)
-            << QStringList{"Error, Can not connect to server.", kFirewall} << false;
-        QTest::newRow("404 with a page") << int(NotFound)
-            << QStringList{"Error, can't load WSDL site: the server answered 404."} << false;
-        QTest::newRow("empty body") << int(Empty)
-            << QStringList{"Error, can't load WSDL site: the server sent an empty answer."} << false;
+        enum {
+            Refused,
+            NotFound,
+            Empty,
+            TimeOut,
+            ChallengeWrong,
+            ChallengeRight,
+            Truncated,
+            Malformed,
+            Missing,
+            PlainHttp
+        };
+        QTest::newRow("refused port")
+            << int(Refused) << QStringList{"Error, Can not connect to server.", kFirewall} << false;
+        QTest::newRow("404 with a page")
+            << int(NotFound) << QStringList{"Error, can't load WSDL site: the server answered 404."}
+            << false;
+        QTest::newRow("empty body")
+            << int(Empty)
+            << QStringList{"Error, can't load WSDL site: the server sent an empty answer."}
+            << false;
         QTest::newRow("time-out") << int(TimeOut)
-            << QStringList{"Unexpected HTTP TimeOut", kFirewall} << false;
-        QTest::newRow("401, wrong password") << int(ChallengeWrong)
-            << QStringList{"Error, the server refused the user name or password.", kFirewall} << false;
+                                  << QStringList{"Unexpected HTTP TimeOut", kFirewall} << false;
+        QTest::newRow("401, wrong password")
+            << int(ChallengeWrong)
+            << QStringList{"Error, the server refused the user name or password.", kFirewall}
+            << false;
         QTest::newRow("401, right password") << int(ChallengeRight) << QStringList{} << true;
-        QTest::newRow("truncated") << int(Truncated)
-            << QStringList{"HTTP connect error: *", kFirewall} << false;
-        QTest::newRow("malformed XML") << int(Malformed)
-            << QStringList{"Error, the web service description cannot be read: *"} << false;
-        QTest::newRow("a method missing") << int(Missing)
-            << QStringList{"Error, the web service description lacks the method getTrsVoice."} << false;
-        QTest::newRow("plain http elsewhere") << int(PlainHttp)
+        QTest::newRow("truncated")
+            << int(Truncated) << QStringList{"HTTP connect error: *", kFirewall} << false;
+        QTest::newRow("malformed XML")
+            << int(Malformed) << QStringList{"Error, the web service description cannot be read: *"}
+            << false;
+        QTest::newRow("a method missing")
+            << int(Missing)
+            << QStringList{"Error, the web service description lacks the method getTrsVoice."}
+            << false;
+        QTest::newRow("plain http elsewhere")
+            << int(PlainHttp)
             << QStringList{"The web service address http://example.invalid/soap2/?wsdl&v=13 is "
                            "refused: it must start with https:// (plain http only for a local "
-                           "server).", kFirewall} << false;
+                           "server).",
+                           kFirewall}
+            << false;
     }
     void failedSetUps() {
         QFETCH(int, setup);
@@ -86,9 +107,15 @@ private slots:
         QByteArray malformed = standin_description();
         malformed.chop(30);
         switch (setup) {
-        case 0: ws().soap_endpoint = QStringLiteral("http://127.0.0.1:%1/soap2/").arg(closed_port()); break;
-        case 1: f.standin.script_description(StandInReply::http(404, "<html>Not Found</html>")); break;
-        case 2: f.standin.script_description(StandInReply::http(200, "")); break;
+        case 0:
+            ws().soap_endpoint = QStringLiteral("http://127.0.0.1:%1/soap2/").arg(closed_port());
+            break;
+        case 1:
+            f.standin.script_description(StandInReply::http(404, "<html>Not Found</html>"));
+            break;
+        case 2:
+            f.standin.script_description(StandInReply::http(200, ""));
+            break;
         case 3:
             ws().get_timeout_ms = 300;
             f.standin.script_description(StandInReply::silent());
@@ -97,11 +124,21 @@ private slots:
             ws().rr_password = QStringLiteral("wrong");
             f.standin.script_description(StandInReply::challenge());
             break;
-        case 5: f.standin.script_description(StandInReply::challenge()); break;
-        case 6: f.standin.script_description(StandInReply::truncated(standin_description().left(500))); break;
-        case 7: f.standin.set_description(malformed); break;
-        case 8: f.standin.set_description(standin_description(missing)); break;
-        case 9: ws().soap_endpoint = QStringLiteral("http://example.invalid/soap2/"); break;
+        case 5:
+            f.standin.script_description(StandInReply::challenge());
+            break;
+        case 6:
+            f.standin.script_description(StandInReply::truncated(standin_description().left(500)));
+            break;
+        case 7:
+            f.standin.set_description(malformed);
+            break;
+        case 8:
+            f.standin.set_description(standin_description(missing));
+            break;
+        case 9:
+            ws().soap_endpoint = QStringLiteral("http://example.invalid/soap2/");
+            break;
         }
         QCOMPARE(INITSOAP(), result);
         const QStringList shown = f.fakes.prompter->texts();
@@ -116,8 +153,7 @@ private slots:
             QCOMPARE(ws().wsdl.port_operation_count, qint16(0));
             QVERIFY(!find_soap_operation(7));
         }
-        if (setup == 9)
-            QVERIFY(f.standin.requests().isEmpty());
+        if (setup == 9) QVERIFY(f.standin.requests().isEmpty());
     }
 
     void secondCallInsideARunningOneIsRefused() {

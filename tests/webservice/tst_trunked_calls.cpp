@@ -7,7 +7,7 @@ using namespace fixtures;
 
 class TestTrunkedCalls : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() {
         reset_rr_talkgroups();
         reset_rr_trs_system();
@@ -49,8 +49,9 @@ private slots:
         QVERIFY(getTrsDetails(5001));
         QCOMPARE(s.hasFleetmap, qint16(0));
         QVERIFY(s.fleetmap[0].isEmpty());
-        f.standin.script("getTrsDetails", StandInReply::answer(el("sName", "X") + el("sType", "40000") +
-                                                               nil_el("sysid") + nil_el("bandplan")));
+        f.standin.script("getTrsDetails",
+                         StandInReply::answer(el("sName", "X") + el("sType", "40000") +
+                                              nil_el("sysid") + nil_el("bandplan")));
         QVERIFY(getTrsDetails(5002));
         QCOMPARE(s.sType, qint16(0));
         QCOMPARE(s.sysidCount, qint16(0));
@@ -108,7 +109,8 @@ private slots:
         QFETCH(QString, stored);
         ClientFixture f;
         QVERIFY(f.connect());
-        f.standin.script("getTrsSites", StandInReply::list({el("siteId", "40000") + ctid + nil_el("siteFreqs")}));
+        f.standin.script("getTrsSites",
+                         StandInReply::list({el("siteId", "40000") + ctid + nil_el("siteFreqs")}));
         QVERIFY(getTrsSites(1));
         const RrSite& s = rr_trs_system().rr_sites[0];
         QCOMPARE(s.siteCtid, stored);

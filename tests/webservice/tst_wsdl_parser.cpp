@@ -5,10 +5,11 @@
 
 class TestWsdlParser : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void fullDescriptionFindsEveryMethod() {
         WsdlTables t;
-        const WsdlParseOutcome outcome = parse_wsdl_text(QString::fromUtf8(standin_description()), t);
+        const WsdlParseOutcome outcome =
+            parse_wsdl_text(QString::fromUtf8(standin_description()), t);
         QCOMPARE(outcome.kind, WsdlParseOutcome::Kind::Parsed);
         QCOMPARE(t.target_namespace, QString::fromLatin1(kStandInNamespace));
         QCOMPARE(t.header.tns, QString::fromLatin1(kStandInNamespace));
@@ -26,8 +27,10 @@ private slots:
             QVERIFY2(find_operation(t, i, op), qPrintable(soap_method_name(i)));
             QCOMPARE(op.method, soap_method_name(i));
             QCOMPARE(op.input_message, QStringLiteral("tns:") + op.method);
-            QCOMPARE(op.output_message, QStringLiteral("tns:") + op.method + QStringLiteral("Response"));
-            QCOMPARE(op.binding.soap_action, QString::fromLatin1(kStandInNamespace) + u'#' + op.method);
+            QCOMPARE(op.output_message,
+                     QStringLiteral("tns:") + op.method + QStringLiteral("Response"));
+            QCOMPARE(op.binding.soap_action,
+                     QString::fromLatin1(kStandInNamespace) + u'#' + op.method);
             QCOMPARE(op.output_part_count, qint16(1));
             QCOMPARE(op.output_parts[1].name, QStringLiteral("return"));
         }
@@ -53,14 +56,14 @@ private slots:
             << QStringLiteral("ParseWSDL: 91 - no element documentation") << 29 << false;
         QByteArray malformed = standin_description();
         malformed.chop(20);
-        QTest::newRow("malformed XML") << int(WsdlParseOutcome::Kind::NotLoaded) << malformed
-                                       << QString() << 0 << false;
+        QTest::newRow("malformed XML")
+            << int(WsdlParseOutcome::Kind::NotLoaded) << malformed << QString() << 0 << false;
         QTest::newRow("empty definitions")
             << int(WsdlParseOutcome::Kind::NotLoaded) << QByteArray("<definitions/>") << QString()
             << 0 << false;
-        QTest::newRow("not a description") << int(WsdlParseOutcome::Kind::NotLoaded)
-                                           << QByteArray("<html><body>Not Found</body></html>")
-                                           << QString() << 0 << false;
+        QTest::newRow("not a description")
+            << int(WsdlParseOutcome::Kind::NotLoaded)
+            << QByteArray("<html><body>Not Found</body></html>") << QString() << 0 << false;
         DescriptionOptions omit;
         omit.omit << QStringLiteral("getTag");
         QTest::newRow("method left out") << int(WsdlParseOutcome::Kind::Parsed)

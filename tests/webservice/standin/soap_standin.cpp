@@ -37,13 +37,13 @@ QList<StandInRequest::Value> read_values(QXmlStreamReader& r, QStringList* order
     QList<StandInRequest::Value> values;
     while (r.readNextStartElement()) {
         const QString name = r.name().toString();
-        if (order)
-            *order << name;
+        if (order) *order << name;
         if (name == QLatin1String("authInfo") && auth) {
             *auth = read_values(r, nullptr, nullptr);
             continue;
         }
-        const QString type = r.attributes().value(QLatin1String(kXsiNs), QLatin1String("type")).toString();
+        const QString type =
+            r.attributes().value(QLatin1String(kXsiNs), QLatin1String("type")).toString();
         values.append({name, type, r.readElementText(QXmlStreamReader::IncludeChildElements)});
     }
     return values;
@@ -52,8 +52,7 @@ QList<StandInRequest::Value> read_values(QXmlStreamReader& r, QStringList* order
 void parse_soap(StandInRequest& req) {
     QXmlStreamReader r(req.body);
     // Envelope, Body, then the method element.
-    if (!r.readNextStartElement() || !r.readNextStartElement() || !r.readNextStartElement())
-        return;
+    if (!r.readNextStartElement() || !r.readNextStartElement() || !r.readNextStartElement()) return;
     req.element = r.name().toString();
     req.element_namespace = r.namespaceUri().toString();
     req.params = read_values(r, &req.param_order, &req.auth);
@@ -61,8 +60,7 @@ void parse_soap(StandInRequest& req) {
 
 QString auth_value(const StandInRequest& req, const char* name) {
     for (const auto& v : req.auth)
-        if (v.name == QLatin1String(name))
-            return v.text;
+        if (v.name == QLatin1String(name)) return v.text;
     return QString();
 }
 
@@ -70,8 +68,8 @@ QString auth_value(const StandInRequest& req, const char* name) {
 
 StandInReply StandInReply::answer(const QByteArray& inner, const QByteArray& attributes) {
     StandInReply r;
-    r.result = "<return" + (attributes.isEmpty() ? QByteArray() : ' ' + attributes) + '>' +
-               inner + "</return>";
+    r.result = "<return" + (attributes.isEmpty() ? QByteArray() : ' ' + attributes) + '>' + inner +
+               "</return>";
     return r;
 }
 
@@ -132,12 +130,14 @@ StandInReply StandInReply::challenge() {
 
 QByteArray StandInReply::envelope(const QString& method) const {
     if (kind == Kind::Fault)
-        return kEnvelopeStart + ("<SOAP-ENV:Fault><faultcode>" + fault_code.toHtmlEscaped().toUtf8() +
-                                 "</faultcode><faultstring>" + fault_string.toHtmlEscaped().toUtf8() +
-                                 "</faultstring></SOAP-ENV:Fault>") +
+        return kEnvelopeStart +
+               ("<SOAP-ENV:Fault><faultcode>" + fault_code.toHtmlEscaped().toUtf8() +
+                "</faultcode><faultstring>" + fault_string.toHtmlEscaped().toUtf8() +
+                "</faultstring></SOAP-ENV:Fault>") +
                kEnvelopeEnd;
     const QByteArray name = (element.isEmpty() ? method + "Response" : element).toUtf8();
-    return kEnvelopeStart + ("<ns1:" + name + '>') + result + ("</ns1:" + name + '>') + kEnvelopeEnd;
+    return kEnvelopeStart + ("<ns1:" + name + '>') + result + ("</ns1:" + name + '>') +
+           kEnvelopeEnd;
 }
 
 struct SoapStandIn::Impl {
@@ -165,8 +165,8 @@ struct SoapStandIn::Impl {
         log.append(req);
         close_after = true;
         if (req.http_method == "GET" && req.target.contains("wsdl")) {
-            StandInReply reply = description_script.isEmpty() ? StandInReply{}
-                                                               : description_script.dequeue();
+            StandInReply reply =
+                description_script.isEmpty() ? StandInReply{} : description_script.dequeue();
             if (reply.kind == StandInReply::Kind::Answer)
                 return http_answer(200, "OK", description);
             if (reply.kind == StandInReply::Kind::Challenge &&
@@ -178,14 +178,14 @@ struct SoapStandIn::Impl {
             return http_answer(404, "Not Found", "<html><body>Not Found</body></html>");
         parse_soap(req);
         log.last() = req;
-        if (!user.isEmpty() && (auth_value(req, "username") != user ||
-                                auth_value(req, "password") != password))
+        if (!user.isEmpty() &&
+            (auth_value(req, "username") != user || auth_value(req, "password") != password))
             return render(StandInReply::fault("SOAP-ENV:Client", "Invalid Username or Password"),
                           req.element, req);
         QQueue<StandInReply>& queue = scripts[req.element];
-        const StandInReply reply = !queue.isEmpty()           ? queue.dequeue()
+        const StandInReply reply = !queue.isEmpty()                 ? queue.dequeue()
                                    : defaults.contains(req.element) ? defaults.value(req.element)
-                                                              : StandInReply::list({});
+                                                                    : StandInReply::list({});
         return render(reply, req.element, req);
     }
 
@@ -215,8 +215,7 @@ struct SoapStandIn::Impl {
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
             *buffer += socket->readAll();
             const qsizetype head_end = buffer->indexOf("\r\n\r\n");
-            if (head_end < 0)
-                return;
+            if (head_end < 0) return;
             StandInRequest req;
             const QList<QByteArray> lines = buffer->left(head_end).split('\n');
             const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
@@ -234,14 +233,12 @@ struct SoapStandIn::Impl {
                 else if (name == "authorization")
                     req.authorization = value;
             }
-            if (buffer->size() < head_end + 4 + length)
-                return;
+            if (buffer->size() < head_end + 4 + length) return;
             req.body = buffer->mid(head_end + 4, length);
             buffer->clear();
             bool close_after = true;
             const QByteArray out = respond(req, close_after);
-            if (out.isEmpty())
-                return; // silent: the client waits for its time-out
+            if (out.isEmpty()) return; // silent: the client waits for its time-out
             socket->write(out);
             socket->disconnectFromHost();
         });
@@ -253,7 +250,8 @@ SoapStandIn::SoapStandIn() : d(std::make_unique<Impl>()) {}
 
 SoapStandIn::~SoapStandIn() {
     if (d->thread.isRunning()) {
-        QMetaObject::invokeMethod(d->home, [this] { delete d->home; }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            d->home, [this] { delete d->home; }, Qt::BlockingQueuedConnection);
         d->thread.quit();
         d->thread.wait();
     }
@@ -279,7 +277,9 @@ bool SoapStandIn::start(quint16 port) {
     return ok;
 }
 
-quint16 SoapStandIn::port() const { return d->port; }
+quint16 SoapStandIn::port() const {
+    return d->port;
+}
 
 QString SoapStandIn::endpoint() const {
     return QStringLiteral("http://127.0.0.1:%1/soap2/").arg(d->port);
@@ -319,8 +319,7 @@ QList<StandInRequest> SoapStandIn::requests() const {
 QList<StandInRequest> SoapStandIn::calls_of(const QString& method) const {
     QList<StandInRequest> out;
     for (const StandInRequest& r : requests())
-        if (r.element == method)
-            out << r;
+        if (r.element == method) out << r;
     return out;
 }
 

@@ -20,12 +20,12 @@ struct StandInReply {
         Challenge, // 401 with a Basic challenge, unless the request carries the credentials
     };
     Kind kind = Kind::Answer;
-    QString element;        // Answer: the answer element; "" means "<method>Response"
-    QByteArray result;      // Answer: the whole result part (e.g. "<return>...</return>")
+    QString element;   // Answer: the answer element; "" means "<method>Response"
+    QByteArray result; // Answer: the whole result part (e.g. "<return>...</return>")
     QString fault_code;
     QString fault_string;
     int status = 200;
-    QByteArray body;        // Http and Truncated
+    QByteArray body; // Http and Truncated
 
     // A result part holding inner, with extra attributes on the part.
     static StandInReply answer(const QByteArray& inner, const QByteArray& attributes = {});
@@ -56,15 +56,15 @@ struct StandInRequest {
     QByteArray soap_action;
     QByteArray authorization;
     QByteArray body;
-    QString element;            // the method element of a SOAP request
+    QString element; // the method element of a SOAP request
     QString element_namespace;
-    QList<Value> params;        // the method's parameters in order (authInfo not included)
-    QStringList param_order;    // every child of the method element in order, authInfo too
-    QList<Value> auth;          // the children of authInfo in order
+    QList<Value> params;     // the method's parameters in order (authInfo not included)
+    QStringList param_order; // every child of the method element in order, authInfo too
+    QList<Value> auth;       // the children of authInfo in order
 };
 
 class SoapStandIn {
-public:
+  public:
     SoapStandIn();
     ~SoapStandIn();
     SoapStandIn(const SoapStandIn&) = delete;
@@ -91,7 +91,7 @@ public:
     QList<StandInRequest> calls_of(const QString& method) const;
     void clear_log();
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -52,8 +52,7 @@ QByteArray message(const QString& name, const QStringList& parts) {
 
 QStringList standin_parameters(const QString& method) {
     for (const auto& entry : parameter_table())
-        if (entry.first == method)
-            return entry.second;
+        if (entry.first == method) return entry.second;
     return {};
 }
 
@@ -71,13 +70,20 @@ QByteArray standin_description(const DescriptionOptions& o) {
         "xmlns:soap=\"http://schemas.xmlsoap.org/wsdl/soap/\" "
         "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\" "
         "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-        "xmlns:wsdl=\"http://schemas.xmlsoap.org/wsdl/\" xmlns:tns=\"" + ns + "\" "
+        "xmlns:wsdl=\"http://schemas.xmlsoap.org/wsdl/\" xmlns:tns=\"" +
+        ns +
+        "\" "
         "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-        "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"" + ns + "\">\n"
-        "<types><xsd:schema targetNamespace=\"" + ns + "\">\n"
+        "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"" +
+        ns +
+        "\">\n"
+        "<types><xsd:schema targetNamespace=\"" +
+        ns +
+        "\">\n"
         "<xsd:import namespace=\"http://schemas.xmlsoap.org/soap/encoding/\"/>\n"
         "<xsd:import namespace=\"http://schemas.xmlsoap.org/wsdl/\"/>\n"
-        "<xsd:complexType name=\"authInfo\"><xsd:all>" + auth_elements[0] + auth_elements[1] +
+        "<xsd:complexType name=\"authInfo\"><xsd:all>" +
+        auth_elements[0] + auth_elements[1] +
         "<xsd:element name=\"appKey\" type=\"xsd:string\"/>"
         "<xsd:element name=\"version\" type=\"xsd:string\"/></xsd:all></xsd:complexType>\n"
         "<xsd:complexType name=\"TagArray\"><xsd:complexContent>"
@@ -87,13 +93,11 @@ QByteArray standin_description(const DescriptionOptions& o) {
     QByteArray port_ops, binding_ops;
     for (const auto& entry : parameter_table()) {
         const QString& m = entry.first;
-        if (o.omit.contains(m))
-            continue;
+        if (o.omit.contains(m)) continue;
         QStringList parts = entry.second;
         parts << "authInfo";
         out += message(m, parts);
-        if (m == o.repeat_message)
-            out += message(m, parts + QStringList{"extra"});
+        if (m == o.repeat_message) out += message(m, parts + QStringList{"extra"});
         out += message(m + "Response", {"return"});
         const QByteArray mb = m.toUtf8();
         port_ops += "<operation name=\"" + mb + "\">";

@@ -9,11 +9,11 @@
 inline constexpr char kStandInNamespace[] = "http://api.radioreference.com/soap2";
 
 struct DescriptionOptions {
-    QStringList omit;              // methods left out of portType, messages and binding
-    QString no_documentation;      // a method whose portType operation lacks documentation
+    QStringList omit;                     // methods left out of portType, messages and binding
+    QString no_documentation;             // a method whose portType operation lacks documentation
     bool swap_element_attributes = false; // complexType elements written type first
-    QString repeat_message;        // a method whose input message is written twice, the
-                                   // second time with an extra part "extra"
+    QString repeat_message;               // a method whose input message is written twice, the
+                                          // second time with an extra part "extra"
 };
 
 QByteArray standin_description(const DescriptionOptions& options = {});
