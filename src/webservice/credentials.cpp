@@ -1,0 +1,104 @@
+#include "webservice/credentials.h"
+
+#include "core/services.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <qt6keychain/keychain.h>
+
+namespace {
+
+constexpr char kService[] = "Qurel web service";
+
+std::shared_ptr<CredentialStore>& installed() {
+    static std::shared_ptr<CredentialStore> store = std::make_shared<KeychainStore>();
+    return store;
+}
+
+bool g_notice_shown = false;
+
+CredentialStore::Status status_of(QKeychain::Error e) {
+    switch (e) {
+    case QKeychain::NoError:
+        return CredentialStore::Status::Ok;
+    case QKeychain::EntryNotFound:
+        return CredentialStore::Status::NotFound;
+    case QKeychain::NoBackendAvailable:
+    case QKeychain::NotImplemented:
+        return CredentialStore::Status::Unavailable;
+    default:
+        return CredentialStore::Status::Failed;
+    }
+}
+
+// Runs a keychain job to its end; a job that does not finish in time counts as unavailable.
+CredentialStore::Status run(QKeychain::Job& job) {
+    job.setAutoDelete(false);
+    job.setInsecureFallback(false);
+    QEventLoop loop;
+    bool finished = false;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    QTimer::singleShot(KeychainStore::kTimeoutMs, &loop, &QEventLoop::quit);
+    job.start();
+    if (!finished) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return finished ? status_of(job.error()) : CredentialStore::Status::Unavailable;
+}
+
+} // namespace
+
+CredentialStore::Status KeychainStore::read(const QString& user, QString& password) {
+    QKeychain::ReadPasswordJob job{QLatin1String(kService)};
+    job.setKey(user);
+    const Status s = run(job);
+    if (s == Status::Ok) password = job.textData();
+    return s;
+}
+
+CredentialStore::Status KeychainStore::write(const QString& user, const QString& password) {
+    QKeychain::WritePasswordJob job{QLatin1String(kService)};
+    job.setKey(user);
+    job.setTextData(password);
+    return run(job);
+}
+
+CredentialStore::Status KeychainStore::remove(const QString& user) {
+    QKeychain::DeletePasswordJob job{QLatin1String(kService)};
+    job.setKey(user);
+    return run(job);
+}
+
+CredentialStore& credential_store() {
+    return *installed();
+}
+
+void set_credential_store(std::shared_ptr<CredentialStore> store) {
+    installed() = store ? std::move(store) : std::make_shared<KeychainStore>();
+}
+
+bool remember_password(const QString& user, const QString& password) {
+    if (user.isEmpty()) return false;
+    const CredentialStore::Status s = password.isEmpty() ? credential_store().remove(user)
+                                                         : credential_store().write(user, password);
+    // Without a keychain service the keychain layer reports either kind of failure.
+    const bool not_kept =
+        s == CredentialStore::Status::Unavailable || s == CredentialStore::Status::Failed;
+    if (not_kept && !password.isEmpty() && !g_notice_shown) {
+        g_notice_shown = true;
+        prompter().message(QLatin1String(kNoKeychainMessage));
+    }
+    return s == CredentialStore::Status::Ok && !password.isEmpty();
+}
+
+QString recall_password(const QString& user) {
+    QString password;
+    if (user.isEmpty() || credential_store().read(user, password) != CredentialStore::Status::Ok)
+        return QString();
+    return password;
+}
+
+void reset_credential_notice() {
+    g_notice_shown = false;
+}

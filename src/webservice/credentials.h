@@ -1,0 +1,50 @@
+// The web-service password kept in the desktop's keychain: never in the settings file, never
+// in a log. Where no keychain service runs the password is not remembered.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class CredentialStore {
+  public:
+    enum class Status {
+        Ok,
+        NotFound,    // nothing stored for this user
+        Unavailable, // no keychain service runs
+        Failed,      // the keychain refused or failed
+    };
+    virtual ~CredentialStore() = default;
+    virtual Status read(const QString& user, QString& password) = 0;
+    virtual Status write(const QString& user, const QString& password) = 0;
+    virtual Status remove(const QString& user) = 0;
+};
+
+// The desktop keychain through QtKeychain (Secret Service, KWallet ...), without any
+// plain-text fallback.
+class KeychainStore final : public CredentialStore {
+  public:
+    // How long a keychain request may take before it counts as unavailable.
+    static constexpr int kTimeoutMs = 10000;
+    Status read(const QString& user, QString& password) override;
+    Status write(const QString& user, const QString& password) override;
+    Status remove(const QString& user) override;
+};
+
+// The store in use: the keychain, unless a test installed another.
+CredentialStore& credential_store();
+void set_credential_store(std::shared_ptr<CredentialStore> store);
+
+// The message shown once a run when the password cannot be remembered.
+inline constexpr char kNoKeychainMessage[] =
+    "No keychain service is running: the web service password is not remembered and must be "
+    "typed again at the next start.";
+
+// Stores the password of user; where no keychain runs it says so once a run and stores
+// nothing. An empty password removes the stored one. True when stored.
+bool remember_password(const QString& user, const QString& password);
+
+// The stored password of user, or "" when there is none.
+QString recall_password(const QString& user);
+
+// Forgets that the "not remembered" message was shown (tests).
+void reset_credential_notice();

@@ -1,0 +1,122 @@
+#include "webservice/http_exchange.h"
+
+#include <QAuthenticator>
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+namespace {
+
+HttpResult::Outcome outcome_of(QNetworkReply::NetworkError e) {
+    switch (e) {
+    case QNetworkReply::ConnectionRefusedError:
+        return HttpResult::Outcome::Refused;
+    case QNetworkReply::HostNotFoundError:
+        return HttpResult::Outcome::HostUnknown;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        return HttpResult::Outcome::TimedOut;
+    case QNetworkReply::AuthenticationRequiredError:
+        return HttpResult::Outcome::AuthRefused;
+    default:
+        return HttpResult::Outcome::Failed;
+    }
+}
+
+// Runs one request to its end in a local loop that holds back user input.
+HttpResult exchange(QNetworkAccessManager& nam, QNetworkReply* reply, const QString& user,
+                    const QString& password, int timeout_ms) {
+    HttpResult result;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    bool timed_out = false;
+    bool too_large = false;
+    int challenges = 0;
+    QObject::connect(&nam, &QNetworkAccessManager::authenticationRequired, &loop,
+                     [&](QNetworkReply*, QAuthenticator* auth) {
+                         // Offered once: a second challenge means the pair was refused.
+                         if (challenges++ == 0 && !user.isEmpty()) {
+                             auth->setUser(user);
+                             auth->setPassword(password);
+                         }
+                     });
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        timed_out = true;
+        reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64) {
+        if (received > kMaxAnswerBytes && !too_large) {
+            too_large = true;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    timer.start(timeout_ms);
+    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    timer.stop();
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    result.status = status.isValid() ? status.toInt() : 0;
+    result.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    const QNetworkReply::NetworkError error = reply->error();
+    if (timed_out)
+        result.outcome = HttpResult::Outcome::TimedOut;
+    else if (too_large)
+        result.outcome = HttpResult::Outcome::TooLarge;
+    else if (result.status != 0 && error != QNetworkReply::AuthenticationRequiredError &&
+             (error == QNetworkReply::NoError || error >= QNetworkReply::ContentAccessDenied))
+        result.outcome = HttpResult::Outcome::Answered; // an HTTP error status still answers
+    else
+        result.outcome =
+            error == QNetworkReply::NoError ? HttpResult::Outcome::Failed : outcome_of(error);
+    if (result.outcome == HttpResult::Outcome::Answered) result.body = reply->readAll();
+    result.error_text = reply->errorString();
+    reply->deleteLater();
+    return result;
+}
+
+QNetworkRequest make_request(const QUrl& url, int timeout_ms) {
+    QNetworkRequest request(url);
+    // Redirects are not followed: an answer must come from the address the user chose.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(timeout_ms);
+    return request;
+}
+
+} // namespace
+
+bool is_loopback(const QUrl& url) {
+    const QString host = url.host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+bool address_allowed(const QUrl& url) {
+    if (!url.isValid() || url.host().isEmpty()) return false;
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("https") ||
+           (scheme == QLatin1String("http") && is_loopback(url));
+}
+
+HttpResult http_get(const QUrl& url, const QString& user, const QString& password, int timeout_ms) {
+    QNetworkAccessManager nam;
+    QNetworkReply* reply = nam.get(make_request(url, timeout_ms));
+    return exchange(nam, reply, user, password, timeout_ms);
+}
+
+HttpResult http_post(const QUrl& url, const QString& soap_action, const QByteArray& body,
+                     int timeout_ms) {
+    QNetworkAccessManager nam;
+    QNetworkRequest request = make_request(url, timeout_ms);
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QByteArrayLiteral("text/xml; charset=utf-8"));
+    request.setRawHeader("SOAPAction", '"' + soap_action.toUtf8() + '"');
+    QNetworkReply* reply = nam.post(request, body);
+    return exchange(nam, reply, QString(), QString(), timeout_ms);
+}

@@ -1,0 +1,41 @@
+// One HTTP exchange with the web service: a GET or a POST that waits for its answer in a local
+// event loop (user input held back) and ends after a time-out.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+// The largest answer taken; a longer one is broken off as damaged.
+inline constexpr qint64 kMaxAnswerBytes = 64LL * 1024 * 1024;
+
+struct HttpResult {
+    enum class Outcome {
+        Answered,    // an HTTP answer arrived (any status)
+        Refused,     // nothing listens at the address
+        HostUnknown, // the host name does not resolve
+        TimedOut,    // no complete answer within the time-out
+        AuthRefused, // the server refused the user name and password
+        Failed,      // any other failure: broken connection, truncated answer, TLS ...
+        TooLarge,    // the answer exceeded kMaxAnswerBytes
+    };
+    Outcome outcome = Outcome::Failed;
+    int status = 0;     // the HTTP status of an answer
+    QString reason;     // its reason phrase
+    QByteArray body;    // the answer's body (also for error statuses)
+    QString error_text; // the network layer's description of a failure
+};
+
+// A plain http address is taken only for a loopback host (a local server); anything else must
+// use https. False for any other scheme too.
+bool address_allowed(const QUrl& url);
+
+// Whether the host of url is a loopback address ("localhost", 127.0.0.0/8, ::1).
+bool is_loopback(const QUrl& url);
+
+// GET url; on an authentication challenge the user and password are offered once.
+HttpResult http_get(const QUrl& url, const QString& user, const QString& password, int timeout_ms);
+
+// POST body (text/xml) with the SOAPAction header.
+HttpResult http_post(const QUrl& url, const QString& soap_action, const QByteArray& body,
+                     int timeout_ms);

@@ -1,0 +1,299 @@
+#include "webservice/soap_client.h"
+
+#include "core/folders.h"
+#include "core/program_state.h"
+#include "core/services.h"
+#include "core/waits.h"
+#include "webservice/answer_reader.h"
+#include "webservice/http_exchange.h"
+#include "webservice/rr_settings.h"
+#include "webservice/ws_files.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// The program's own application key, the default of the "app_key" setting.
+constexpr char kDefaultAppKey[] = "31415926";
+constexpr char kCrLf[] = "\r\n";
+constexpr char kFaultLogName[] = "faultlog.txt";
+constexpr char kInvalidLogin[] = "Invalid Username or Password";
+
+const char* const kDescriptionFiles[] = {"RR_Soap.wsdl", "Local.wsdl"};
+
+void show(const QString& text, Prompter::Icon icon = Prompter::Icon::None) {
+    prompter().ask(text, QString(), Prompter::Buttons::Ok, icon);
+}
+
+// The text with the password and the application key put out of sight.
+QString masked(QString text) {
+    for (const QString& secret : {ws().rr_password, ws().app_key_text})
+        if (secret.size() >= 1) text.replace(secret, QStringLiteral("***"));
+    return text;
+}
+
+QString refused_address_message(const QString& address) {
+    return QStringLiteral("The web service address %1 is refused: it must start with https:// "
+                          "(plain http only for a local server).")
+        .arg(address);
+}
+
+void append_fault_log(const SoapAnswer& answer, const QByteArray& raw) {
+    const QString folder = ws().wsdl_folder;
+    if (folder.isEmpty()) // no folder chosen yet: nowhere to keep a log
+        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    // Neither the user's password nor the application key is written.
+    const QStringList lines = {
+        now.toString(QStringLiteral("MM-dd-yyyy")) + u'/' +
+            now.toString(QStringLiteral("HH:mm:ss")),
+        QStringLiteral("Application: ") + QString::number(state().modelnumber),
+        QStringLiteral("Key:"),
+        QStringLiteral("USer:"),
+        QStringLiteral("PW:"),
+        QStringLiteral("Version:") + ws().api_version,
+        masked(answer.document ? QString::fromUtf8(raw).simplified() : QString()),
+    };
+    append_to_file(QDir(folder).filePath(QLatin1String(kFaultLogName)),
+                   log_bytes(lines.join(QLatin1String(kCrLf)) + QLatin1String(kCrLf)));
+}
+
+QString transport_failure(const HttpResult& r) {
+    switch (r.outcome) {
+    case HttpResult::Outcome::Refused:
+    case HttpResult::Outcome::HostUnknown:
+        return QStringLiteral("Error, Can not connect to server.");
+    case HttpResult::Outcome::TimedOut:
+        return QStringLiteral("Unexpected HTTP TimeOut");
+    case HttpResult::Outcome::AuthRefused:
+        return QStringLiteral("Error, the server refused the user name or password.");
+    case HttpResult::Outcome::TooLarge:
+        return QStringLiteral("Error, the server's answer is too large.");
+    default:
+        return QStringLiteral("HTTP connect error: %1 Check your firewall!").arg(r.error_text);
+    }
+}
+
+} // namespace
+
+WebService& ws() {
+    static WebService client;
+    return client;
+}
+
+void reset_webservice() {
+    ws() = WebService{};
+}
+
+void reset_wsdl_tables() {
+    ws().wsdl = WsdlTables{};
+    ws().soap_op = SoapOperation{};
+}
+
+QString app_key_setting() {
+    return get_rr_setting(QStringLiteral("app_key"), QLatin1String(kDefaultAppKey) + u'x');
+}
+
+bool PARSEWSDL() {
+    const WsdlParseOutcome outcome = parse_wsdl_text(ws().wsdl_text, ws().wsdl);
+    switch (outcome.kind) {
+    case WsdlParseOutcome::Kind::Parsed:
+        return true;
+    case WsdlParseOutcome::Kind::NotLoaded:
+        show(QStringLiteral("Error, the web service description cannot be read: ") +
+             outcome.message);
+        return false;
+    case WsdlParseOutcome::Kind::Failed:
+        show(outcome.message, Prompter::Icon::Critical);
+        return false;
+    }
+    return false;
+}
+
+bool find_soap_operation(qint32 index) {
+    return find_operation(ws().wsdl, index, ws().soap_op);
+}
+
+bool HTML_GETSOURCE(const QString& url, const QString& user, const QString& password) {
+    WebService& c = ws();
+    c.last_http_text.clear();
+    c.last_http_status = 0;
+    const QUrl address(url);
+    if (!address_allowed(address)) {
+        show(refused_address_message(url));
+        return false;
+    }
+    const HttpResult r = http_get(address, user, password, c.get_timeout_ms);
+    if (r.outcome != HttpResult::Outcome::Answered) {
+        c.last_error = transport_failure(r);
+        show(c.last_error);
+        return false;
+    }
+    c.last_http_status = r.status;
+    c.last_http_text = QString::fromUtf8(r.body);
+    return true;
+}
+
+bool INITSOAP() {
+    WebService& c = ws();
+    reset_wsdl_tables();
+    c.app_key_text = app_key_setting();
+    c.api_version = QLatin1String(kApiVersion);
+    if (c.soap_location == 0 || c.soap_location == 1)
+        c.wsdl_file =
+            QDir(c.wsdl_folder).filePath(QLatin1String(kDescriptionFiles[c.soap_location]));
+    c.wsdl_text.clear();
+    if (c.busy) {
+        c.last_error = QStringLiteral("Another call to the web service is still running.");
+        return false;
+    }
+    c.busy = true;
+    const bool answered =
+        HTML_GETSOURCE(c.soap_endpoint + QStringLiteral("?wsdl&v=13"), c.rr_user, c.rr_password);
+    c.busy = false;
+    if (!answered) {
+        show(QStringLiteral("Error, can't load WSDL site, check firewall settings"));
+        return false;
+    }
+    if (c.last_http_status != 200) {
+        show(QStringLiteral("Error, can't load WSDL site: the server answered %1.")
+                 .arg(c.last_http_status));
+        return false;
+    }
+    if (c.last_http_text.trimmed().isEmpty()) {
+        show(QStringLiteral("Error, can't load WSDL site: the server sent an empty answer."));
+        return false;
+    }
+    c.wsdl_text = c.last_http_text;
+    if (!c.wsdl_folder.isEmpty()) // a copy only: a failure is ignored
+        write_whole_file(c.wsdl_file, c.wsdl_text.toUtf8() + kCrLf);
+    if (!PARSEWSDL()) {
+        reset_wsdl_tables();
+        return false;
+    }
+    for (qint32 i = 0; i < kSoapMethodCount; ++i) {
+        if (!find_soap_operation(i)) {
+            show(QStringLiteral("Error, the web service description lacks the method %1.")
+                     .arg(soap_method_name(i)));
+            reset_wsdl_tables();
+            return false;
+        }
+    }
+    c.soap_op = SoapOperation{};
+    c.last_error.clear();
+    return true;
+}
+
+void wait_seconds(double& seconds) {
+    float s = float(seconds);
+    wait_secs(s);
+}
+
+void soap_log(const QString&, bool delete_flag) {
+    if (!delete_flag) return;
+    const QString docs = get_special_folder(kFolderDocuments);
+    if (!docs.isEmpty()) QFile::remove(QDir(docs).filePath(QStringLiteral("soaplog.txt")));
+    show(QStringLiteral("Log file deleted."));
+}
+
+void unexpected_return(const QString& answer_name) {
+    show(QStringLiteral("Unexpected Return:") + answer_name + QStringLiteral(" - ") +
+         ws().soap_op.method);
+}
+
+SoapCall::SoapCall(qint32 method_index, const QString& namespace_suffix) {
+    WebService& c = ws();
+    if (c.busy) {
+        c.last_error = QStringLiteral("Another call to the web service is still running.");
+        return;
+    }
+    c.busy = true;
+    owns_busy_ = true;
+    found_ = find_soap_operation(method_index);
+    if (!found_) {
+        c.last_error = QStringLiteral("The web service description lacks the method %1.")
+                           .arg(soap_method_name(method_index));
+        return;
+    }
+    method_element_ = unprefixed_message(c.soap_op.input_message);
+    namespace_ = c.wsdl.target_namespace + namespace_suffix;
+}
+
+SoapCall::~SoapCall() {
+    if (owns_busy_) ws().busy = false;
+}
+
+void SoapCall::add(const QString& name, qint32 value) {
+    params_.append({name, value});
+}
+
+void SoapCall::add(const QString& name, const QString& value) {
+    params_.append({name, value});
+}
+
+bool SoapCall::send() {
+    if (!owns_busy_ || !found_) return false;
+    const WebService& c = ws();
+    QList<SoapParam> params = params_;
+    params.append(
+        {QStringLiteral("authInfo"), QList<SoapParam>{{QStringLiteral("username"), c.rr_user},
+                                                      {QStringLiteral("password"), c.rr_password},
+                                                      {QStringLiteral("appKey"), c.app_key_text},
+                                                      {QStringLiteral("version"), c.api_version}}});
+    request_ = build_request(method_element_, namespace_, params);
+    return SET_HTTP(*this);
+}
+
+bool SoapCall::answer_expected(bool quiet) const {
+    const QString name = answer_.name();
+    if (name == unprefixed_message(ws().soap_op.output_message)) return true;
+    ws().last_error =
+        QStringLiteral("Unexpected Return:") + name + QStringLiteral(" - ") + ws().soap_op.method;
+    if (!quiet) unexpected_return(name);
+    return false;
+}
+
+bool SoapCall::is_nil_element(const XmlElement* e) {
+    return is_nil(e);
+}
+
+bool SET_HTTP(SoapCall& call) {
+    WebService& c = ws();
+    const QUrl address(c.soap_endpoint + QStringLiteral("index.php"));
+    if (!address_allowed(address)) {
+        // The password is never sent to another host over plain http.
+        c.last_error = refused_address_message(address.toString());
+        return false;
+    }
+    const HttpResult r =
+        http_post(address, c.soap_op.binding.soap_action, call.request_, c.post_timeout_ms);
+    if (r.outcome != HttpResult::Outcome::Answered) {
+        c.last_error = transport_failure(r);
+        return false;
+    }
+    call.answer_ = read_answer(r.body);
+    if (call.answer_.is_fault()) {
+        const QString fault_string = call.answer_.fault_string();
+        c.last_error = masked(fault_string);
+        show(QStringLiteral("FaultCode:   ") + masked(call.answer_.fault_code()) +
+             QLatin1String(kCrLf) + QStringLiteral("FaultString: ") + masked(fault_string));
+        if (fault_string == QLatin1String(kInvalidLogin) && c.login_boxes)
+            c.login_boxes->clear_credentials();
+        append_fault_log(call.answer_, r.body);
+        return false;
+    }
+    if (r.status != 200) {
+        c.last_error =
+            QStringLiteral("The web service answered with HTTP status %1.").arg(r.status);
+        return false;
+    }
+    if (!call.answer_.readable()) {
+        c.last_error =
+            QStringLiteral("The web service's answer cannot be read: ") + call.answer_.error;
+        return false;
+    }
+    c.last_error.clear();
+    return true;
+}

@@ -1,0 +1,56 @@
+// A small ordered XML element tree: names with their prefixes as written, attributes in
+// document order, and the "//name" searches the service description and the answers use.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct XmlAttribute {
+    QString name; // as written, prefix included ("xmlns:tns", "wsdl:arrayType")
+    QString value;
+};
+
+class XmlElement {
+  public:
+    QString name; // as written, prefix included ("xsd:schema")
+    QList<XmlAttribute> attributes;
+    std::vector<std::unique_ptr<XmlElement>> children;
+    QString own_text; // character data directly inside this element
+
+    // The name without its prefix.
+    QStringView local_name() const;
+
+    // The value of the attribute of that name (exact, prefix included); none when absent.
+    std::optional<QString> attribute(QStringView attr_name) const;
+    // The value of an attribute found by its name without prefix (any prefix).
+    std::optional<QString> attribute_local(QStringView local) const;
+
+    // All character data of the element and its descendants, in document order.
+    QString text() const;
+
+    // The first element named `wanted` in document order, the element itself included (a
+    // "//wanted" query on a copy of this element); nullptr when none.
+    const XmlElement* find_first(QStringView wanted) const;
+    // All such elements in document order.
+    QList<const XmlElement*> find_all(QStringView wanted) const;
+
+    // The first direct child whose name without prefix is `local`; nullptr when none.
+    const XmlElement* child_local(QStringView local) const;
+};
+
+// The deepest nesting accepted; deeper documents are refused as damaged.
+inline constexpr int kMaxXmlDepth = 128;
+
+struct XmlParseResult {
+    std::unique_ptr<XmlElement> root; // nullptr when the text is not well-formed XML
+    QString error;                    // what was wrong, with line and column
+};
+
+// Parses text without namespace processing, so names keep their prefixes as written.
+XmlParseResult parse_xml(const QString& text);
+// The same for bytes, whose encoding the XML declaration names (UTF-8 when it names none).
+XmlParseResult parse_xml(const QByteArray& bytes);

@@ -1,0 +1,56 @@
+// A client connected to a fresh stand-in service: fake message boxes, settings in a temporary
+// folder, the description folder there too, and credentials the stand-in accepts.
+#pragma once
+
+#include "core/program_state.h"
+#include "core/settings_store.h"
+#include "soap_standin.h"
+#include "support/fakes.h"
+#include "webservice/soap_client.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+inline constexpr char kTestUser[] = "scanner_fan";
+inline constexpr char kTestPassword[] = "s3cret-Pw";
+
+// Records the emptying of the login boxes.
+struct FakeLoginBoxes final : LoginBoxes {
+    int cleared = 0;
+    void clear_credentials() override { ++cleared; }
+};
+
+struct ClientFixture {
+    QTemporaryDir dir;
+    FakeServices fakes;
+    SoapStandIn standin;
+    FakeLoginBoxes boxes;
+
+    ClientFixture() {
+        reset_state();
+        reset_webservice();
+        set_settings_file(dir.filePath(QStringLiteral("settings.ini")));
+        standin.set_credentials(QLatin1String(kTestUser), QLatin1String(kTestPassword));
+        if (!standin.start()) qFatal("stand-in cannot listen");
+        WebService& c = ws();
+        c.soap_endpoint = standin.endpoint();
+        c.soap_location = 1;
+        c.wsdl_folder = dir.path();
+        c.rr_user = QLatin1String(kTestUser);
+        c.rr_password = QLatin1String(kTestPassword);
+        c.login_boxes = &boxes;
+    }
+    ~ClientFixture() {
+        reset_webservice();
+        set_settings_file(QString());
+    }
+
+    // INITSOAP against the stand-in; the log then starts empty.
+    bool connect() {
+        const bool ok = INITSOAP();
+        standin.clear_log();
+        fakes.prompter->shown.clear();
+        return ok;
+    }
+};

@@ -1,0 +1,189 @@
+#include "client_fixture.h"
+#include "standin_description.h"
+
+#include <QFile>
+#include <QTcpServer>
+
+namespace {
+
+const QString kFirewall = QStringLiteral("Error, can't load WSDL site, check firewall settings");
+
+// A loopback port with nothing listening on it.
+quint16 closed_port() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+} // namespace
+
+class TestSoapConnection : public QObject {
+    Q_OBJECT
+  private slots:
+    void setUpFetchesAndKeepsTheDescription_data() {
+        QTest::addColumn<int>("location");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("service") << 0 << QStringLiteral("RR_Soap.wsdl");
+        QTest::newRow("local") << 1 << QStringLiteral("Local.wsdl");
+    }
+    void setUpFetchesAndKeepsTheDescription() {
+        QFETCH(int, location);
+        QFETCH(QString, file);
+        ClientFixture f;
+        ws().soap_location = qint16(location);
+        QVERIFY(INITSOAP());
+        QVERIFY(f.fakes.prompter->shown.isEmpty());
+        const QList<StandInRequest> log = f.standin.requests();
+        QCOMPARE(log.size(), 1);
+        QCOMPARE(log[0].http_method, QByteArray("GET"));
+        QCOMPARE(log[0].target, QByteArray("/soap2/?wsdl&v=13"));
+        QFile copy(f.dir.filePath(file));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), standin_description() + "\r\n");
+        QCOMPARE(ws().wsdl_file, f.dir.filePath(file));
+        QCOMPARE(ws().wsdl.port_operation_count, qint16(29));
+        QCOMPARE(ws().api_version, QStringLiteral("15"));
+        QCOMPARE(ws().app_key_text.size(), 8);
+    }
+
+    void failedSetUps_data() {
+        QTest::addColumn<int>("setup");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("result");
+        enum {
+            Refused,
+            NotFound,
+            Empty,
+            TimeOut,
+            ChallengeWrong,
+            ChallengeRight,
+            Truncated,
+            Malformed,
+            Missing,
+            PlainHttp
+        };
+        QTest::newRow("refused port")
+            << int(Refused) << QStringList{"Error, Can not connect to server.", kFirewall} << false;
+        QTest::newRow("404 with a page")
+            << int(NotFound) << QStringList{"Error, can't load WSDL site: the server answered 404."}
+            << false;
+        QTest::newRow("empty body")
+            << int(Empty)
+            << QStringList{"Error, can't load WSDL site: the server sent an empty answer."}
+            << false;
+        QTest::newRow("time-out") << int(TimeOut)
+                                  << QStringList{"Unexpected HTTP TimeOut", kFirewall} << false;
+        QTest::newRow("401, wrong password")
+            << int(ChallengeWrong)
+            << QStringList{"Error, the server refused the user name or password.", kFirewall}
+            << false;
+        QTest::newRow("401, right password") << int(ChallengeRight) << QStringList{} << true;
+        QTest::newRow("truncated")
+            << int(Truncated) << QStringList{"HTTP connect error: *", kFirewall} << false;
+        QTest::newRow("malformed XML")
+            << int(Malformed) << QStringList{"Error, the web service description cannot be read: *"}
+            << false;
+        QTest::newRow("a method missing")
+            << int(Missing)
+            << QStringList{"Error, the web service description lacks the method getTrsVoice."}
+            << false;
+        QTest::newRow("plain http elsewhere")
+            << int(PlainHttp)
+            << QStringList{"The web service address http://example.invalid/soap2/?wsdl&v=13 is "
+                           "refused: it must start with https:// (plain http only for a local "
+                           "server).",
+                           kFirewall}
+            << false;
+    }
+    void failedSetUps() {
+        QFETCH(int, setup);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, result);
+        ClientFixture f;
+        DescriptionOptions missing;
+        missing.omit << QStringLiteral("getTrsVoice");
+        QByteArray malformed = standin_description();
+        malformed.chop(30);
+        switch (setup) {
+        case 0:
+            ws().soap_endpoint = QStringLiteral("http://127.0.0.1:%1/soap2/").arg(closed_port());
+            break;
+        case 1:
+            f.standin.script_description(StandInReply::http(404, "<html>Not Found</html>"));
+            break;
+        case 2:
+            f.standin.script_description(StandInReply::http(200, ""));
+            break;
+        case 3:
+            ws().get_timeout_ms = 300;
+            f.standin.script_description(StandInReply::silent());
+            break;
+        case 4:
+            ws().rr_password = QStringLiteral("wrong");
+            f.standin.script_description(StandInReply::challenge());
+            break;
+        case 5:
+            f.standin.script_description(StandInReply::challenge());
+            break;
+        case 6:
+            f.standin.script_description(StandInReply::truncated(standin_description().left(500)));
+            break;
+        case 7:
+            f.standin.set_description(malformed);
+            break;
+        case 8:
+            f.standin.set_description(standin_description(missing));
+            break;
+        case 9:
+            ws().soap_endpoint = QStringLiteral("http://example.invalid/soap2/");
+            break;
+        }
+        QCOMPARE(INITSOAP(), result);
+        const QStringList shown = f.fakes.prompter->texts();
+        QCOMPARE(shown.size(), messages.size());
+        for (qsizetype i = 0; i < messages.size(); ++i) {
+            if (messages[i].endsWith(u'*'))
+                QVERIFY2(shown[i].startsWith(messages[i].chopped(1)), qPrintable(shown[i]));
+            else
+                QCOMPARE(shown[i], messages[i]);
+        }
+        if (!result) { // no description is left to call methods with
+            QCOMPARE(ws().wsdl.port_operation_count, qint16(0));
+            QVERIFY(!find_soap_operation(7));
+        }
+        if (setup == 9) QVERIFY(f.standin.requests().isEmpty());
+    }
+
+    void secondCallInsideARunningOneIsRefused() {
+        ClientFixture f;
+        ws().busy = true; // a call is running
+        QVERIFY(!INITSOAP());
+        QVERIFY(f.standin.requests().isEmpty());
+        ws().busy = false;
+        QVERIFY(INITSOAP());
+    }
+
+    void waitSecondsLetsEventsRun() {
+        double seconds = 0.2;
+        bool ran = false;
+        QTimer::singleShot(20, this, [&] { ran = true; });
+        QElapsedTimer clock;
+        clock.start();
+        wait_seconds(seconds);
+        QVERIFY(clock.elapsed() >= 190);
+        QVERIFY(ran);
+    }
+
+    void soapLogOnlyDeletes() {
+        ClientFixture f;
+        soap_log(QStringLiteral("anything"), false);
+        QVERIFY(f.fakes.prompter->shown.isEmpty());
+        soap_log(QString(), true);
+        QCOMPARE(f.fakes.prompter->texts(), QStringList{"Log file deleted."});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSoapConnection)
+#include "tst_soap_connection.moc"
