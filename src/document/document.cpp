@@ -36,9 +36,7 @@ void lay_out_samegrid(Grid& g) {
         g.set_text(r, 0, QString::number(r));
 }
 
-bool trunking() {
-    return state().trunk_capable != 0;
-}
+bool trunking() { return state().trunk_capable != 0; }
 
 } // namespace
 
@@ -59,8 +57,8 @@ TrunkPanel new_trunk_panel() {
 Document::Document() = default;
 
 Document::~Document() {
-    for (const Grid* g :
-         {&savegrid, &tsavegrid, &opengrid, &topengrid, &tempgrid, &tvgrid, &limgrid, &samegrid})
+    for (const Grid* g : {&savegrid, &tsavegrid, &opengrid, &topengrid, &tempgrid, &tvgrid,
+                          &limgrid, &samegrid})
         forget_grid(g);
     resize_grids(conv_, 0);
     resize_grids(trunk_, 0);
