@@ -614,6 +614,31 @@ class TestGre300Codecs : public QObject {
                      QString("%1").arg(30 + i * 0.5, 9, 'f', 4, QChar('0')));
     }
 
+    // Numbers and frequencies read back the same whatever the user's locale, and frequencies
+    // of 81.92 to 108 MHz and of the air band come back as written.
+    void notation_and_frequency_ranges() {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QStringList freqs{"85.0000", "100.0000", "118.1000", "136.9750", "406.0000"};
+        for (int i = 0; i < freqs.size(); ++i)
+            doc->lockout_lists.set(3, i, freqs[i]);
+        doc->lockout_counts[3] = qint16(freqs.size());
+        doc->txt_pri[kProPriFrequency] = "100.0000";
+        doc->txt_pri[kProTimeOut] = "2.25";
+        Gre300Image image = defaults();
+        QStringList problems;
+        encode_settings300(image, *doc, problems);
+        put_lockouts300(image, *doc, problems);
+        QVERIFY(problems.isEmpty());
+        auto out = new_document300();
+        decode_settings300(ImageText(image), *out);
+        decode_lockouts300(ImageText(image), *out);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(out->txt_pri[kProTimeOut], QString("2.25"));
+        QCOMPARE(out->txt_pri[kProPriFrequency], QString("100.0000"));
+        for (int i = 0; i < freqs.size(); ++i)
+            QCOMPARE(out->lockout_lists.at(3, i), freqs[i].rightJustified(9, u'0'));
+    }
+
     void lockout_entry_code() {
         doc->lockout_lists.set(2, 0, "146.5250");
         doc->lockout_counts[2] = 1;
