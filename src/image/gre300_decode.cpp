@@ -129,8 +129,8 @@ void decode_trunk_panel(const ImageText& image, Document& doc, int b) {
         panel.txt_off[size_t(r)] = QString::number(*image.number(p.offset));
         const quint32 step = *image.number(p.step);
         const QString text = raw2_to_khz(int(step & 0xFF), int(step >> 8));
-        for (size_t k = 0; k < kStepTexts300.size(); ++k)
-            if (text == QLatin1String(kStepTexts300[k])) panel.cm_step[size_t(r)] = qint16(k);
+        for (size_t k = 0; k < kStepTexts.size(); ++k)
+            if (text == QLatin1String(kStepTexts[k])) panel.cm_step[size_t(r)] = qint16(k);
     }
 }
 

@@ -2,6 +2,8 @@
 // the positions of every channel, talkgroup and bank field.
 #pragma once
 
+#include "core/raw_codecs.h"
+#include "image/pro_encode.h"
 #include "image/record_image.h"
 
 #include <array>
@@ -13,11 +15,11 @@ inline constexpr RecordShape kGre300Shape{kGre300RecordSize, kGre300Records, 1, 
 inline constexpr int kImageLen300 = kGre300Records * kGre300RecordSize;       // 52,032
 inline constexpr int kImageLenOld300 = kGre300RecordsOld * kGre300RecordSize; // 51,072
 
-inline constexpr int kBanks300 = 10;
-inline constexpr int kChannelsPerBank300 = 100;
+inline constexpr int kBanks300 = kProBanks;
+inline constexpr int kChannelsPerBank300 = kProChannelsPerBank;
 inline constexpr int kChannels300 = kBanks300 * kChannelsPerBank300;
-inline constexpr int kTalkgroupsPerBank300 = 150;
-inline constexpr int kTagWidth300 = 16;
+inline constexpr int kTalkgroupsPerBank300 = kProTalkgroupsPerBank;
+inline constexpr int kTagWidth300 = kProTagWidth;
 inline constexpr int kFipsCodes300 = 10;
 inline constexpr int kFipsCodeWidth = 6;
 inline constexpr int kLockoutSections = 7; // lists 0 to 6; list 7 has no section
@@ -111,36 +113,16 @@ inline constexpr int kSearchMaskWords = 13;
 // The address map of the family; the same every time.
 const Gre300Addresses& set_addresses300();
 
-// Channel n = bank x 100 + channel (0 to 999).
-constexpr ByteField chan_freq_field(int n) {
-    return {1 + 4 * n, 4}; // 3 code bytes, then the flag byte
-}
+// The channel and talkgroup layout of the family.
+inline constexpr ProLayout kLayout300{4001, 25508, 26969, true, &mhz_to_raw3};
 constexpr ByteField chan_tag_field(int n) {
-    return {4001 + kTagWidth300 * n, kTagWidth300};
+    return chan_tag_field(kLayout300, n);
 }
 constexpr ByteField chan_tone_field(int n) {
-    return {25508 + n, 1};
-}
-
-// The channel flag byte.
-inline constexpr quint8 kChanInUse = 64;
-inline constexpr quint8 kChanLockout = 16;
-inline constexpr quint8 kChanDelay = 8;
-inline constexpr quint8 kChanAttenuator = 4;
-inline constexpr quint8 kChanModeMask = 131;
-
-// Talkgroup t (0 to 149) of bank b: its ID word (bit 15 the lockout flag) and its tag.
-inline constexpr int kTgBlockSize = 324;
-inline constexpr quint32 kTgLockout = 0x8000;
-inline constexpr quint32 kTgIdMask = 0x7FFF;
-constexpr int tg_block_pos(int b) {
-    return 20001 + kTgBlockSize * b;
-}
-constexpr ByteField tg_id_field(int b, int t) {
-    return {tg_block_pos(b) + 2 * t, 2};
+    return chan_tone_field(kLayout300, n);
 }
 constexpr ByteField tg_tag_field(int b, int t) {
-    return {26969 + 2400 * b + kTagWidth300 * t, kTagWidth300};
+    return tg_tag_field(kLayout300, b, t);
 }
 
 // The trunked-system bytes of bank b (block bytes 301 to 324).
@@ -204,8 +186,5 @@ constexpr ByteField opening_line_field(int k) {
     return {51009 + kTagWidth300 * k, kTagWidth300};
 }
 
-// A text as a field of `width` bytes: cut, padded with blanks; characters beyond one byte
-// become "?".
-QByteArray text_field(const QString& text, int width);
 // The bytes of a field as text, one character per byte, trailing blanks kept or removed.
 QString field_text(const QByteArray& bytes, bool trim_trailing);
