@@ -54,12 +54,6 @@ QByteArray default_opening_message() {
     return QByteArray("  Nulti-system  Trunking Scanner     PSR-300                     ");
 }
 
-QByteArray lockout_section(int size) {
-    QByteArray s(size, '\xFF');
-    s[1] = '\0'; // no entries
-    return s;
-}
-
 QByteArray build_default_image() {
     const Gre300Addresses& a = set_addresses300();
     QByteArray d(kImageLen300, '\0');
@@ -73,7 +67,7 @@ QByteArray build_default_image() {
     for (int b = 0; b < kBanks300; ++b)
         put(tg_block_pos(b) + 309, default_trunk_system_bytes());
     for (int k = 0; k < kLockoutSections; ++k)
-        put(a.lockout_list(k).pos, lockout_section(a.lockout_list(k).length));
+        put(a.lockout_list(k).pos, default_lockout_section(a.lockout_list(k).length));
     put(a.search_limit_name.pos, text_field(QStringLiteral("Limit Search"), kTagWidth300));
     for (int b = 0; b < kBanks300; ++b)
         put(bank_name_field(b).pos, text_field(QStringLiteral("Bank %1").arg(b), kTagWidth300));
@@ -123,6 +117,12 @@ QByteArray default_channel_label(int n) {
         .arg(n / kChannelsPerBank300)
         .arg(n % kChannelsPerBank300, 2, 10, QLatin1Char('0'))
         .toLatin1();
+}
+
+QByteArray default_lockout_section(int size) {
+    QByteArray s(size, '\xFF');
+    s[1] = '\0'; // no entries
+    return s;
 }
 
 const QByteArray& default_image_bytes300() {

@@ -27,5 +27,7 @@ void default_band_plan_records300(Gre300Image& image);
 // PRO-97 image.
 QByteArray default_band_plan();
 QByteArray default_trunk_plan_row();
+// An empty lockout-list section of `size` bytes: 255 but for the count 0 in its second byte.
+QByteArray default_lockout_section(int size);
 // The default channel label of label number n (bank n / 100, channel n mod 100).
 QByteArray default_channel_label(int n);

@@ -1,6 +1,6 @@
 // Building and decoding a full PSR-300 image: 1,000 channels, 1,500 talkgroups, lockouts.
 #include "gre300_fixture.h"
-#include "image/build_image300.h"
+#include "image/upload_build300.h"
 #include "image/gre300_decode.h"
 #include "support/fakes.h"
 
@@ -35,7 +35,7 @@ class BenchGre300 : public QObject {
         Gre300Image image;
         QStringList problems;
         QBENCHMARK {
-            build_image300(*doc, image, problems);
+            problems = prepare_upload300(*doc, image, nullptr);
         }
         QVERIFY(problems.isEmpty());
     }
@@ -44,7 +44,7 @@ class BenchGre300 : public QObject {
         FakeServices fakes;
         Gre300Image image;
         QStringList problems;
-        build_image300(*doc, image, problems);
+        problems = prepare_upload300(*doc, image, nullptr);
         auto out = new_document300();
         QBENCHMARK {
             decode_image300(image, *out);

@@ -1,9 +1,9 @@
 // The JIX300 bin file and the whole road: a full document built into an image, saved, loaded
 // and decoded back; both tags, damaged and short files, failed saves.
 #include "gre300_fixture.h"
-#include "image/build_image300.h"
 #include "image/gre300_bin.h"
 #include "image/gre300_defaults.h"
+#include "image/upload_build300.h"
 #include "model/talkgroup_notation.h"
 #include "model/tone_tables.h"
 #include "support/fakes.h"
@@ -82,7 +82,7 @@ class TestGre300Bin : public QObject {
         fill_full_document(*doc);
         Gre300Image image;
         QStringList problems;
-        build_image300(*doc, image, problems);
+        problems = prepare_upload300(*doc, image, nullptr);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         const QString path = dir.filePath("full.bin");
         state().data_modified = 1;
@@ -118,7 +118,7 @@ class TestGre300Bin : public QObject {
 
         // Built again from the decoded document: the same image.
         Gre300Image again;
-        build_image300(*out, again, problems);
+        problems = prepare_upload300(*out, again, nullptr);
         QCOMPARE(again, image);
     }
 
@@ -127,7 +127,7 @@ class TestGre300Bin : public QObject {
         auto doc = new_document300();
         Gre300Image image;
         QStringList problems;
-        build_image300(*doc, image, problems);
+        problems = prepare_upload300(*doc, image, nullptr);
         QVERIFY(problems.isEmpty());
         const QByteArray built = image.joined(), defaults = default_image_bytes300();
         QCOMPARE(built.size(), kImageLen300);
@@ -150,7 +150,7 @@ class TestGre300Bin : public QObject {
         fill_full_document(*doc);
         Gre300Image image;
         QStringList problems;
-        build_image300(*doc, image, problems);
+        problems = prepare_upload300(*doc, image, nullptr);
         const QString path = dir.filePath("tag.bin");
         write_file(path, header.leftJustified(40, ' ') + image.joined().left(records * 64));
 

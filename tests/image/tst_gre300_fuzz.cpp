@@ -2,10 +2,10 @@
 // build: nothing crashes, nothing is read or written outside the image, the document keeps
 // its shape.
 #include "gre300_fixture.h"
-#include "image/build_image300.h"
 #include "image/gre300_bin.h"
 #include "image/gre300_decode.h"
 #include "image/gre300_defaults.h"
+#include "image/upload_build300.h"
 #include "support/fakes.h"
 
 #include <QRandomGenerator>
@@ -91,7 +91,7 @@ class TestGre300Fuzz : public QObject {
                 // What was decoded builds again.
                 QStringList problems;
                 Gre300Image rebuilt;
-                build_image300(*doc, rebuilt, problems);
+                problems = prepare_upload300(*doc, rebuilt, nullptr);
                 QCOMPARE(rebuilt.joined().size(), kImageLen300);
             } else {
                 QCOMPARE(fakes.prompter->shown.size(), 1);
@@ -111,7 +111,7 @@ class TestGre300Fuzz : public QObject {
             QCOMPARE(image, before);
             QCOMPARE(doc->convgrid(9)->rows(), 101);
             QStringList problems;
-            build_image300(*doc, image, problems);
+            problems = prepare_upload300(*doc, image, nullptr);
             QCOMPARE(image.joined().size(), kImageLen300);
             if (QTest::currentTestFailed()) return;
         }
