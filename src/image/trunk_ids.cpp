@@ -98,6 +98,15 @@ PackedId pack_ltr(const QString& id) {
     return stored(quint32(area * kLtrAreaShift + home * kLtrHomeShift + user));
 }
 
+PackedId pack_number(const QString& id) {
+    const auto n = convert_number(id.trimmed());
+    if (!n) return refused(QStringLiteral("ID \"%1\" is not a number").arg(id));
+    const double v = round_half_even(*n);
+    if (v < 0 || v > 65535)
+        return refused(QStringLiteral("ID %1 is out of range (0-65535)").arg(id));
+    return stored(quint32(v));
+}
+
 PackedId pack_talkgroup(TrunkKind kind, const QString& id) {
     switch (kind) {
     case TrunkKind::Motorola:

@@ -27,6 +27,9 @@ PackedId pack_edacs(const QString& id);
 // filled with "001001" from the left); an area above 1, a home repeater above 31 or a user
 // above 255 cannot be stored.
 PackedId pack_ltr(const QString& id);
+// The ID text as a whole number (halves to the even neighbour) of 0 to 65,535; a text that
+// is no number, or a number out of that range, cannot be stored.
+PackedId pack_number(const QString& id);
 // By system type; a bank that is not trunked stores 0.
 PackedId pack_talkgroup(TrunkKind kind, const QString& id);
 
