@@ -89,12 +89,6 @@ QByteArray build_default_image() {
     return d;
 }
 
-void copy_records(Gre300Image& image, int first, int last) {
-    const QByteArray& d = default_image_bytes300();
-    for (int r = first; r <= last; ++r)
-        image.set_record(r, d.mid(qsizetype(r - 1) * kGre300RecordSize, kGre300RecordSize));
-}
-
 } // namespace
 
 QByteArray default_band_plan() {
@@ -131,17 +125,17 @@ const QByteArray& default_image_bytes300() {
 }
 
 void default_tags300(Gre300Image& image) {
-    copy_records(image, 1, 312);
+    image.set_records_from(default_image_bytes300(), 1, 312);
 }
 
 void blank_records300(Gre300Image& image) {
-    copy_records(image, 313, 372);
-    copy_records(image, 374, 375);
+    image.set_records_from(default_image_bytes300(), 313, 372);
+    image.set_records_from(default_image_bytes300(), 374, 375);
 }
 
 void default_records300(Gre300Image& image) {
-    copy_records(image, 373, 373);
-    copy_records(image, 376, kGre300Records);
+    image.set_records_from(default_image_bytes300(), 373, 373);
+    image.set_records_from(default_image_bytes300(), 376, kGre300Records);
 }
 
 void default_image300(Gre300Image& image) {
@@ -151,5 +145,5 @@ void default_image300(Gre300Image& image) {
 }
 
 void default_band_plan_records300(Gre300Image& image) {
-    copy_records(image, kGre300RecordsOld + 1, kGre300Records);
+    image.set_records_from(default_image_bytes300(), kGre300RecordsOld + 1, kGre300Records);
 }

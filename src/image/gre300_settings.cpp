@@ -71,45 +71,9 @@ void encode_search(Gre300Image& image, const Document& doc, QStringList& p) {
                     service_flag_bytes(ss.frs_flags, SearchSettings::kFrsChannels));
 }
 
-void encode_trunk_system(Gre300Image& image, const Document& doc, int b, QStringList& p) {
-    if (b >= int(doc.trunk_panels.size())) return;
-    const TrunkPanel& panel = doc.trunk_panels[size_t(b)];
-    const TrunkSystemFields f = trunk_system_fields(b);
-    const QString place = QStringLiteral("Bank %1 trunk settings").arg(b);
-    QString problem;
-    const QByteArray fleet = fleet_map_bytes(panel, &problem);
-    if (!fleet.isEmpty())
-        image.write(f.fleet_map, fleet);
-    else
-        add_problem(p, place, problem);
-    image.set_number(f.type_byte, system_type_byte(panel));
-    if (const auto delay = id_delay(panel, &problem))
-        image.set_number(f.id_delay, *delay);
-    else
-        add_problem(p, place, problem);
-    quint8 split = 0;
-    if (panel.opt_splint == 1) split = kSplitSplinter;
-    if (panel.opt_splint == 2) split = kSplitCustom;
-    image.set_number(f.split, split);
-}
-
-void encode_trunk_plans(Gre300Image& image, const Document& doc, int b, QStringList& p) {
-    if (b >= int(doc.trunk_panels.size())) return;
-    const TrunkPanel& panel = doc.trunk_panels[size_t(b)];
-    for (int r = 0; r < kTrunkPlanRows300; ++r) {
-        const TrunkPlanRowFields f = trunk_plan_fields(b, r);
-        const auto base = mhz_to_raw3(panel.txt_fr[size_t(r)]);
-        const auto offset = num_to_raw2(panel.txt_off[size_t(r)]);
-        const auto khz = khz_to_raw2(step_text(panel.cm_step[size_t(r)]));
-        if (!base || !offset || !khz) {
-            add_problem(p, QStringLiteral("Bank %1 VHF/UHF row %2").arg(b).arg(r + 1),
-                        QStringLiteral("frequency, offset or step cannot be stored"));
-            continue;
-        }
-        image.write(f.base, *base);
-        image.write(f.offset, *offset);
-        image.write(f.step, *khz);
-    }
+quint8 split_byte300(const TrunkPanel& panel) {
+    if (panel.opt_splint == 2) return kSplitCustom;
+    return panel.opt_splint == 1 ? kSplitSplinter : 0;
 }
 
 void encode_band_plans(Gre300Image& image, const Document& doc, int s, QStringList& p) {
@@ -174,9 +138,13 @@ int panel_list_count(const char* key) {
 void encode_settings300(Gre300Image& image, Document& doc, QStringList& problems) {
     encode_search(image, doc, problems);
     for (int b = 0; b < kBanks300; ++b) {
-        encode_trunk_system(image, doc, b, problems);
         encode_band_plans(image, doc, b, problems);
-        encode_trunk_plans(image, doc, b, problems);
+        if (b < int(doc.trunk_panels.size())) {
+            const TrunkPanel& panel = doc.trunk_panels[size_t(b)];
+            encode_trunk_system(image, panel, b, split_byte300(panel), problems);
+            encode_plan_rows(image, panel, b, trunk_plan_fields(b, 0).base.pos, &mhz_to_raw3,
+                             &khz_to_raw2, problems);
+        }
         image.write(bank_name_field(b), text_field(doc.bank_names[size_t(b)], kTagWidth300));
     }
     encode_panel(image, doc, problems);

@@ -54,12 +54,6 @@ QByteArray build_default_image97() {
     return d;
 }
 
-void copy_records(Gre97Image& image, int first, int last) {
-    const QByteArray& d = default_image_bytes97();
-    for (int r = first; r <= last; ++r)
-        image.set_record(r, d.mid(qsizetype(r - 1) * kGre97RecordSize, kGre97RecordSize));
-}
-
 } // namespace
 
 const QByteArray& default_image_bytes97() {
@@ -68,16 +62,16 @@ const QByteArray& default_image_bytes97() {
 }
 
 void default_tags97(Gre97Image& image) {
-    copy_records(image, 1, 312);
+    image.set_records_from(default_image_bytes97(), 1, 312);
 }
 
 void blank_records97(Gre97Image& image) {
-    copy_records(image, 313, 372);
-    copy_records(image, 374, kSharedRecords);
+    image.set_records_from(default_image_bytes97(), 313, 372);
+    image.set_records_from(default_image_bytes97(), 374, kSharedRecords);
 }
 
 void default_records97(Gre97Image& image) {
-    copy_records(image, 373, kGre97Records);
+    image.set_records_from(default_image_bytes97(), 373, kGre97Records);
 }
 
 void default_image97(Gre97Image& image) {

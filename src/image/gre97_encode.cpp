@@ -11,7 +11,6 @@ namespace {
 constexpr int kFipsCodes97 = 10;
 constexpr int kFipsWidth97 = 6;
 constexpr int kFrsChannels97 = 27;
-constexpr int kPlanRows97 = 3;
 constexpr quint8 kFirstSettingsByte = 2;
 constexpr quint8 kSplinter97 = 2;
 
@@ -78,35 +77,9 @@ void encode_bank97(Gre97Image& image, const Document& doc, int b, QStringList& p
     image.write(bank_name97_field(b), text_field(doc.bank_names[size_t(b)], kProTagWidth));
     if (b >= int(doc.trunk_panels.size())) return;
     const TrunkPanel& panel = doc.trunk_panels[size_t(b)];
-    const int block = tg_block_pos(b) - 1; // block byte k is at block + k
-    const QString place = QStringLiteral("Bank %1 trunk settings").arg(b);
-    QString problem;
-    const QByteArray fleet = fleet_map_bytes(panel, &problem);
-    if (!fleet.isEmpty())
-        image.write({block + 301, 8}, fleet);
-    else
-        add_problem(p, place, problem);
-    image.set_number({block + 309, 1}, system_type_byte(panel));
-    if (const auto delay = id_delay(panel, &problem))
-        image.set_number({block + 317, 2}, *delay);
-    else
-        add_problem(p, place, problem);
-    image.set_number({block + 319, 1}, panel.opt_splint == 1 ? kSplinter97 : 0);
-
-    for (int k = 0; k < kPlanRows97; ++k) {
-        const Plan97Fields f = plan97_fields(b, k);
-        const auto base = mhz_to_raw3_air(panel.txt_fr[size_t(k)]);
-        const auto offset = num_to_raw2(panel.txt_off[size_t(k)]);
-        const auto step = khz_to_raw2_250(step_text(panel.cm_step[size_t(k)]));
-        if (!base || !offset || !step) {
-            add_problem(p, QStringLiteral("Bank %1 VHF/UHF row %2").arg(b).arg(k + 1),
-                        QStringLiteral("frequency, offset or step cannot be stored"));
-            continue;
-        }
-        image.write(f.base, *base);
-        image.write(f.offset, *offset);
-        image.write(f.step, *step);
-    }
+    encode_trunk_system(image, panel, b, panel.opt_splint == 1 ? kSplinter97 : 0, p);
+    encode_plan_rows(image, panel, b, plan97_fields(b, 0).base.pos, &mhz_to_raw3_air,
+                     &khz_to_raw2_250, p);
 }
 
 void encode_panel97(Gre97Image& image, Document& doc, QStringList& p) {

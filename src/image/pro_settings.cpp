@@ -1,9 +1,11 @@
 #include "image/pro_settings.h"
 
 #include "core/lenient_number.h"
+#include "core/raw_codecs.h"
 #include "core/text_clean.h"
 #include "document/document.h"
 #include "image/gre100_encode_settings.h"
+#include "image/pro_encode.h"
 #include "model/tone_tables.h"
 
 #include <algorithm>
@@ -150,6 +152,43 @@ std::optional<quint32> id_delay(const TrunkPanel& p, QString* problem) {
     if (delay >= 0 && delay <= 65535) return quint32(delay);
     if (problem) *problem = QStringLiteral("ID delay %1 is out of range (0-65535)").arg(p.txt_idd);
     return std::nullopt;
+}
+
+void encode_trunk_system(RecordImage& image, const TrunkPanel& panel, int bank, quint8 split,
+                         QStringList& problems) {
+    const int block = tg_block_pos(bank) - 1; // block byte k is at block + k
+    const QString place = QStringLiteral("Bank %1 trunk settings").arg(bank);
+    QString problem;
+    const QByteArray fleet = fleet_map_bytes(panel, &problem);
+    if (!fleet.isEmpty())
+        image.write({block + 301, 8}, fleet);
+    else
+        add_problem(problems, place, problem);
+    image.set_number({block + 309, 1}, system_type_byte(panel));
+    if (const auto delay = id_delay(panel, &problem))
+        image.set_number({block + 317, 2}, *delay);
+    else
+        add_problem(problems, place, problem);
+    image.set_number({block + 319, 1}, split);
+}
+
+void encode_plan_rows(RecordImage& image, const TrunkPanel& panel, int bank, int pos,
+                      FrequencyCoder frequency, FrequencyCoder step, QStringList& problems) {
+    constexpr int kRows = 3, kRowSize = 8, kOffsetAt = 4, kStepAt = 6;
+    for (int r = 0; r < kRows; ++r) {
+        const auto base = frequency(panel.txt_fr[size_t(r)]);
+        const auto offset = num_to_raw2(panel.txt_off[size_t(r)]);
+        const auto code = step(step_text(panel.cm_step[size_t(r)]));
+        if (!base || !offset || !code) {
+            add_problem(problems, QStringLiteral("Bank %1 VHF/UHF row %2").arg(bank).arg(r + 1),
+                        QStringLiteral("frequency, offset or step cannot be stored"));
+            continue;
+        }
+        const int p = pos + kRowSize * r;
+        image.write({p, 3}, *base);
+        image.write({p + kOffsetAt, 2}, *offset);
+        image.write({p + kStepAt, 2}, *code);
+    }
 }
 
 void clean_fips_cells(Document& doc, int rows, QStringList& codes, QStringList& tags) {

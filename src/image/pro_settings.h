@@ -104,6 +104,19 @@ QByteArray fleet_map_bytes(const TrunkPanel& p, QString* problem);
 quint8 system_type_byte(const TrunkPanel& p);
 std::optional<quint32> id_delay(const TrunkPanel& p, QString* problem);
 
+class RecordImage;
+using FrequencyCoder = std::optional<QByteArray> (*)(const QString& text);
+
+// Bank b's trunked-system bytes in its talkgroup block (block bytes 301 to 308 fleet map,
+// 309 sub banks and system type, 317 and 318 ID delay, 319 the split byte given).
+void encode_trunk_system(RecordImage& image, const TrunkPanel& panel, int bank, quint8 split,
+                         QStringList& problems);
+
+// The three "VHF/UHF:" rows of a bank's trunk panel as 8-byte rows from `pos`: base frequency
+// code, a byte left alone, offset, step. A row that cannot be stored keeps its bytes.
+void encode_plan_rows(RecordImage& image, const TrunkPanel& panel, int bank, int pos,
+                      FrequencyCoder frequency, FrequencyCoder step, QStringList& problems);
+
 // Cleans the county-code cells of samegrid rows 1 to `rows` in place and gives the codes
 // (column 1) and tags (column 2).
 void clean_fips_cells(Document& doc, int rows, QStringList& codes, QStringList& tags);

@@ -47,6 +47,12 @@ void RecordImage::clear() {
         r.clear();
 }
 
+void RecordImage::set_records_from(const QByteArray& joined, int first, int last) {
+    const int size = shape_->record_size;
+    for (int r = first; r <= last; ++r)
+        set_record(r, joined.mid(qsizetype(r - shape_->first_joined) * size, size));
+}
+
 QByteArray RecordImage::joined() const {
     QByteArray out;
     out.reserve(shape_->image_bytes());

@@ -50,6 +50,8 @@ class RecordImage {
     bool set_record(int r, const QByteArray& bytes);
     // Every record empty.
     void clear();
+    // Records first to last from a joined image of this shape (each a full record).
+    void set_records_from(const QByteArray& joined, int first, int last);
 
     // The joined records: the form decoders read positions from.
     QByteArray joined() const;
