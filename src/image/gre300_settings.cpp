@@ -27,24 +27,13 @@ QString read_service_flags(const ImageText& image, ByteField field, int count) {
     return out;
 }
 
-QString no_frequency(const QString& text) {
-    return QStringLiteral("\"%1\" is no frequency").arg(text);
-}
-
 void encode_search(Gre300Image& image, const Document& doc, QStringList& p) {
     const Gre300Addresses& a = set_addresses300();
     const SearchSettings& ss = doc.search_settings;
-    image.write(a.search_limit_name, text_field(ss.limit_name, kTagWidth300));
-    if (const auto low = mhz_to_raw3(ss.limit_low)) {
-        image.write(a.search_limit_low_copy, *low);
-        image.write(a.search_limit_low, *low);
-    } else {
-        add_problem(p, QStringLiteral("Search limit"), no_frequency(ss.limit_low));
-    }
-    if (const auto high = mhz_to_raw3(ss.limit_high))
-        image.write(a.search_limit_high, *high);
-    else
-        add_problem(p, QStringLiteral("Search limit"), no_frequency(ss.limit_high));
+    encode_search_range(
+        image, doc,
+        {a.search_limit_name, a.search_limit_low, a.search_limit_low_copy, a.search_limit_high},
+        &mhz_to_raw3, p);
     for (int w = 0; w < kSearchWordsOption; ++w)
         image.set_number(a.search_mask(w), quint8(search_word(doc, w)) | kSearchOptionFlag);
 

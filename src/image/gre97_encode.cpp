@@ -19,10 +19,6 @@ constexpr int kPoliceFireOption = 0, kAircraftOption = 1, kHamOption = 2, kCusto
 constexpr int kPoliceFireGroups = 5, kHamGroups = 7, kStalker1 = 8, kStalker2 = 9;
 constexpr int kPoliceFireAtt = 10, kAircraftAtt = 11;
 
-QString no_frequency(const QString& text) {
-    return QStringLiteral("\"%1\" is no frequency").arg(text);
-}
-
 void put_word(Gre97Image& image, ByteField f, const Document& doc, int w, quint8 extra,
               QStringList& p) {
     const qint16 v = search_word(doc, w);
@@ -36,17 +32,9 @@ void put_word(Gre97Image& image, ByteField f, const Document& doc, int w, quint8
 void encode_search97(Gre97Image& image, const Document& doc, QStringList& p) {
     const Gre97Sections& s = kSections97;
     const SearchSettings& ss = doc.search_settings;
-    image.write(s.search_limit_name, text_field(ss.limit_name, kProTagWidth));
-    if (const auto start = mhz_to_raw3_air(ss.limit_low)) {
-        image.write(s.custom_start, *start);
-        image.write(s.custom_start_copy, *start);
-    } else {
-        add_problem(p, QStringLiteral("Search limit"), no_frequency(ss.limit_low));
-    }
-    if (const auto stop = mhz_to_raw3_air(ss.limit_high))
-        image.write(s.custom_stop, *stop);
-    else
-        add_problem(p, QStringLiteral("Search limit"), no_frequency(ss.limit_high));
+    encode_search_range(image, doc,
+                        {s.search_limit_name, s.custom_start, s.custom_start_copy, s.custom_stop},
+                        &mhz_to_raw3_air, p);
     image.set_number(s.first_settings_byte, kFirstSettingsByte);
     put_word(image, s.police_fire_option, doc, kPoliceFireOption, kSearchOptionFlag, p);
     put_word(image, s.aircraft_option, doc, kAircraftOption, kSearchOptionFlag, p);

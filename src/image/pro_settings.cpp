@@ -191,6 +191,26 @@ void encode_plan_rows(RecordImage& image, const TrunkPanel& panel, int bank, int
     }
 }
 
+QString no_frequency(const QString& text) {
+    return QStringLiteral("\"%1\" is no frequency").arg(text);
+}
+
+void encode_search_range(RecordImage& image, const Document& doc, const RangeFields& f,
+                         FrequencyCoder frequency, QStringList& problems) {
+    const SearchSettings& ss = doc.search_settings;
+    image.write(f.name, text_field(ss.limit_name, kProTagWidth));
+    if (const auto start = frequency(ss.limit_low)) {
+        image.write(f.start_copy, *start);
+        image.write(f.start, *start);
+    } else {
+        add_problem(problems, QStringLiteral("Search limit"), no_frequency(ss.limit_low));
+    }
+    if (const auto stop = frequency(ss.limit_high))
+        image.write(f.stop, *stop);
+    else
+        add_problem(problems, QStringLiteral("Search limit"), no_frequency(ss.limit_high));
+}
+
 void clean_fips_cells(Document& doc, int rows, QStringList& codes, QStringList& tags) {
     for (int row = 1; row <= rows; ++row) {
         for (auto [col, list] :

@@ -3,6 +3,8 @@
 // channel bytes and a bank's trunked-system bytes, each built from the document and checked.
 #pragma once
 
+#include "image/record_image.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -104,7 +106,6 @@ QByteArray fleet_map_bytes(const TrunkPanel& p, QString* problem);
 quint8 system_type_byte(const TrunkPanel& p);
 std::optional<quint32> id_delay(const TrunkPanel& p, QString* problem);
 
-class RecordImage;
 using FrequencyCoder = std::optional<QByteArray> (*)(const QString& text);
 
 // Bank b's trunked-system bytes in its talkgroup block (block bytes 301 to 308 fleet map,
@@ -116,6 +117,17 @@ void encode_trunk_system(RecordImage& image, const TrunkPanel& panel, int bank, 
 // code, a byte left alone, offset, step. A row that cannot be stored keeps its bytes.
 void encode_plan_rows(RecordImage& image, const TrunkPanel& panel, int bank, int pos,
                       FrequencyCoder frequency, FrequencyCoder step, QStringList& problems);
+
+// The custom search range: its name as a 16-character text, its start code into both start
+// fields, its stop code. A start or stop that is no frequency is reported and keeps its bytes.
+struct RangeFields {
+    ByteField name, start, start_copy, stop;
+};
+void encode_search_range(RecordImage& image, const Document& doc, const RangeFields& f,
+                         FrequencyCoder frequency, QStringList& problems);
+
+// "\"text\" is no frequency".
+QString no_frequency(const QString& text);
 
 // Cleans the county-code cells of samegrid rows 1 to `rows` in place and gives the codes
 // (column 1) and tags (column 2).
