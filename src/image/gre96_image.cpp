@@ -9,6 +9,7 @@
 #include "image/trunk_ids.h"
 #include "model/tone_tables.h"
 
+#include <QDir>
 #include <cmath>
 
 namespace {
@@ -116,4 +117,12 @@ void encode_talkgroup96(DtsImage& image, const Grid& grid, int bank, int row, co
 void put_lockouts96(DtsImage& image, const SearchTables& tables, QStringList& problems) {
     for (const Lockout96& l : kLockouts96)
         put_lockout_list(image, l.address, l.list, tables, problems);
+}
+
+BinRead load_bin96(const QString& path) {
+    BinRead read;
+    read.error = QStringLiteral("This program cannot read PRO-96/PRO-2096 bin files: ") +
+                 QDir::toNativeSeparators(path);
+    report_bin_read(read);
+    return read;
 }

@@ -2,6 +2,7 @@
 // and talkgroup encoders and its lockout lists.
 #pragma once
 
+#include "image/bin_file.h"
 #include "image/record_image.h"
 
 #include <QString>
@@ -77,3 +78,7 @@ void encode_talkgroup96(DtsImage& image, const Grid& grid, int bank, int row, co
 
 // Lists 0, 1, 2 and 4 into the image's four lockout sections.
 void put_lockouts96(DtsImage& image, const SearchTables& tables, QStringList& problems);
+
+// File > Open of a ".bin" file on model 96: this program does not read the family's bin
+// files, so the file is not opened; the user is told so ("Open File") and nothing changes.
+BinRead load_bin96(const QString& path);

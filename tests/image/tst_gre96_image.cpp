@@ -3,6 +3,7 @@
 #include "gre300_fixture.h"
 #include "image/gre96_image.h"
 #include "model/tone_tables.h"
+#include "support/fakes.h"
 
 namespace {
 
@@ -213,6 +214,17 @@ class TestGre96Image : public QObject {
         QCOMPARE(image.bytes(12008, 13).value().toHex(' '),
                  QByteArray("02 e0 75 09 00 44 76 09 00 00 00 00 00"));
         QCOMPARE(image.byte(11401).value(), quint8(0xEE)); // the lead byte stays
+    }
+
+    // Opening a bin file of the family says that it is not supported, never that it loaded.
+    void bin_file_is_not_supported() {
+        FakeServices fakes;
+        doc->convgrid(0)->set_text(1, 1, "146.5200");
+        const BinRead read = load_bin96(QStringLiteral("/no/such/radio.bin"));
+        QVERIFY(!read.loaded());
+        QCOMPARE(fakes.prompter->shown.size(), 1);
+        QVERIFY(fakes.prompter->shown[0].text.startsWith("This program cannot read PRO-96"));
+        QCOMPARE(doc->convgrid(0)->text(1, 1), QString("146.5200"));
     }
 };
 
