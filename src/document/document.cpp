@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kSameRows = kFipsRows + 1;
 constexpr int kSameCols = 4;
 constexpr int kNamedBanks8200 = 10; // model 8200: "Bank A".."Bank J", then "Bank a".."Bank j"
 
@@ -27,18 +26,26 @@ void resize_grids(std::vector<std::unique_ptr<Grid>>& grids, int n) {
 }
 
 void lay_out_samegrid(Grid& g) {
+    const int rows = fips_rows(state().modelnumber) + 1;
     g.clear();
-    g.set_size(kSameRows, kSameCols);
+    g.set_size(rows, kSameCols);
     const char* captions[kSameCols] = {"#", "FIPS Code", "Alpha Tag", "LockOut"};
     for (int c = 0; c < kSameCols; ++c)
         g.set_text(0, c, QString::fromLatin1(captions[c]));
-    for (int r = 1; r < kSameRows; ++r)
+    for (int r = 1; r < rows; ++r)
         g.set_text(r, 0, QString::number(r));
 }
 
 bool trunking() { return state().trunk_capable != 0; }
 
 } // namespace
+
+int fips_rows(qint16 model) {
+    static constexpr qint16 kProSeries[] = {96, 2096, 97, 163, 164, 300, 400, 2055};
+    return std::find(std::begin(kProSeries), std::end(kProSeries), model) != std::end(kProSeries)
+               ? kFipsRowsPro
+               : kFipsRows;
+}
 
 TrunkPanel new_trunk_panel() {
     TrunkPanel p;

@@ -20,6 +20,8 @@ inline constexpr int kWxAttenuators = 7;      // Check6 0..6
 inline constexpr int kTxtPriBoxes = 5;        // txt_pri 0..4
 inline constexpr int kOpeningLines = 4;       // oms 0..3
 inline constexpr int kFipsRows = 7;           // data rows of samegrid
+inline constexpr int kFipsRowsPro = 10;       // ... on the PRO-series and PSR-300 models
+inline constexpr int kDisplayLists = 2;       // cmb_dis: "Contrast:", "Dimmer:"
 inline constexpr int kTrunkBlocks = 8;        // cm_b0 .. cm_b7
 inline constexpr int kTrunkPlanBoxes = 3;     // cm_step, txt_fr, txt_off k = 0..2
 inline constexpr int kSubBankBoxes = 5;       // chk_sb k = 0..4
@@ -67,6 +69,9 @@ struct TrunkPanel {
 
     bool operator==(const TrunkPanel&) const = default;
 };
+
+// Data rows of samegrid on a model.
+int fips_rows(qint16 model);
 
 // The panel values File > New gives for the current model.
 TrunkPanel new_trunk_panel();
@@ -133,6 +138,12 @@ class Document : public SearchTables, public TrunkTables {
     std::array<qint16, kWxAttenuators> Check6{};
     std::array<QString, kTxtPriBoxes> txt_pri;
     std::array<QString, kOpeningLines> oms;
+    // List positions (-1: nothing selected) of the PRO-series settings page: the display
+    // lists, the priority channel's "Mode:" ("AM", "FM", "CTCSS", "DCS") and its "SubTone:"
+    // (position i holds the tone or code of table entry i).
+    std::array<qint16, kDisplayLists> cmb_dis{};
+    qint16 cmb_primode = 1;
+    qint16 cmb_prisub = -1;
 
   private:
     std::vector<std::unique_ptr<Grid>> conv_;

@@ -11,27 +11,6 @@
 
 namespace {
 
-// The joined image with reads that fail past its end.
-class ImageText {
-  public:
-    explicit ImageText(const Gre100Image& image) : data_(image.joined()) {}
-    const QByteArray& data() const { return data_; }
-    std::optional<quint8> at(int pos) const {
-        if (pos < 1 || pos > data_.size()) return std::nullopt;
-        return quint8(data_[pos - 1]);
-    }
-    std::optional<quint32> count_at(int pos) const {
-        const auto lo = at(pos), mid = at(pos + 1), hi = at(pos + 2);
-        if (!lo || !mid || !hi) return std::nullopt;
-        return quint32(*lo) | (quint32(*mid) << 8) | (quint32(*hi) << 16);
-    }
-    // Up to n characters from pos; fewer, or none, past the end.
-    QByteArray text(int pos, int n) const { return pos < 1 ? QByteArray() : data_.mid(pos - 1, n); }
-
-  private:
-    QByteArray data_;
-};
-
 void set_grids_shown(Document& doc, bool shown) {
     for (int b = 0; b < kBanks100; ++b)
         if (Grid* g = doc.convgrid(b)) {
@@ -40,8 +19,8 @@ void set_grids_shown(Document& doc, bool shown) {
         }
 }
 
-void decode_marine(const ImageText& img, Document& doc, int pos) {
-    const QByteArray bytes = img.text(pos, kMarineChannels).leftJustified(kMarineChannels, ' ');
+void decode_marine(const ImageText& img, Document& doc, ByteField field) {
+    const QByteArray bytes = img.text(field).leftJustified(kMarineChannels, ' ');
     QString flags(kMarineChannels, u' ');
     for (int k = 0; k < kMarineChannels; ++k)
         flags[k] = marine_digit(quint8(bytes[k]));
@@ -55,7 +34,7 @@ void decode_channels(const ImageText& img, Document& doc, const Gre100Variant& v
     set_grids_shown(doc, false);
     decode_marine(img, doc, kAddressesBase.marine);
     for (int n = 0; n < kBanks100 * v.num_chan; ++n) {
-        const auto slot = read_slot(img.data(), n);
+        const auto slot = read_slot(img, n);
         if (!slot) return; // a short image: this slot and the later ones keep their rows
         Grid* grid = doc.convgrid(n / v.num_chan);
         const int row = n % v.num_chan + 1;
@@ -73,20 +52,21 @@ void decode_general(Document& doc, quint8 b) {
         doc.chk_prio[size_t(f.box)] = (b & f.bit) ? 1 : 0;
 }
 
-bool decode_prio_freq(const ImageText& img, Document& doc, int pos) {
-    const auto count = img.count_at(pos);
+bool decode_prio_freq(const ImageText& img, Document& doc, ByteField field) {
+    const auto count = img.number(field);
     if (count) doc.txt_pri[kTxtPriFrequency] = gre100_freq_text(*count);
     return count.has_value();
 }
 
-bool decode_prio_delay(const ImageText& img, Document& doc, int pos) {
+bool decode_prio_delay(const ImageText& img, Document& doc, BitField field) {
     doc.chk_prio[chk_prio_delay] = 0;
-    const auto b = img.at(pos);
-    if (b && (*b & kPrioDelayBit)) doc.chk_prio[chk_prio_delay] = 1;
-    return b.has_value();
+    const auto on = img.bit(field);
+    if (on && *on) doc.chk_prio[chk_prio_delay] = 1;
+    return on.has_value();
 }
 
-bool decode_banks(const ImageText& img, Document& doc, int pos) {
+bool decode_banks(const ImageText& img, Document& doc, ByteField field) {
+    const int pos = field.pos;
     for (int n = chk_bank_first; n <= chk_bank_last; ++n)
         doc.chk_prio[size_t(n)] = 0;
     const auto low = img.at(pos);
@@ -100,8 +80,8 @@ bool decode_banks(const ImageText& img, Document& doc, int pos) {
     return true;
 }
 
-void decode_fips(const ImageText& img, Document& doc, int pos) {
-    const QByteArray all = img.text(pos, kFipsWidth * 8);
+void decode_fips(const ImageText& img, Document& doc, ByteField field) {
+    const QByteArray all = img.text(field);
     for (int i = 0; i < kFipsFieldsUsed; ++i)
         doc.samegrid.set_text(i + 1, same_code,
                               QString::fromLatin1(all.mid(i * kFipsWidth, kFipsWidth)));
@@ -111,37 +91,37 @@ void decode_fips(const ImageText& img, Document& doc, int pos) {
 // lies past the end of the image.
 void decode_settings_us(const ImageText& img, Document& doc, const Gre100Addresses& a) {
     SearchSettings& ss = doc.search_settings;
-    const int options[] = {a.sr3_option, a.sr4_option, a.sr5_option};
+    const ByteField options[] = {a.sr3_option, a.sr4_option, a.sr5_option};
     for (int i = 0; i < 3; ++i) {
-        const auto b = img.at(options[i]);
+        const auto b = img.number(options[i]);
         if (!b) return;
-        ss.sr_flags[size_t(i)] = *b;
+        ss.sr_flags[size_t(i)] = qint16(*b);
     }
-    const int groups[] = {a.sr3_groups, a.sr4_groups, a.sr5_groups};
+    const ByteField groups[] = {a.sr3_groups, a.sr4_groups, a.sr5_groups};
     for (int i = 0; i < 3; ++i) {
-        const auto b = img.at(groups[i]);
+        const auto b = img.number(groups[i]);
         if (!b) return;
         ss.sr_masks[size_t(i)] = qint16(2 * *b);
     }
     decode_fips(img, doc, a.fips);
-    const auto wx = img.at(a.wx_att);
+    const auto wx = img.number(a.wx_att);
     if (!wx) return;
     for (int k = 0; k < kWxChannels; ++k)
         doc.Check6[size_t(k)] = (*wx & (1 << k)) ? 1 : 0;
-    const auto general = img.at(a.general);
+    const auto general = img.number(a.general);
     if (!general) return;
-    decode_general(doc, *general);
-    if (decode_prio_freq(img, doc, a.prio_freq) && decode_prio_delay(img, doc, a.prio_flags))
+    decode_general(doc, quint8(*general));
+    if (decode_prio_freq(img, doc, a.prio_freq) && decode_prio_delay(img, doc, a.prio_delay()))
         decode_banks(img, doc, a.banks);
 }
 
 // Sub-models 5 and 6: the UK block, 254 bytes further on for the WS1010 UK.
 void decode_settings_uk(const ImageText& img, Document& doc, int d) {
-    const Gre100UkAddresses& a = kAddressesUk;
-    if (!decode_prio_freq(img, doc, a.prio_freq + d) ||
-        !decode_prio_delay(img, doc, a.prio_flags + d) || !decode_banks(img, doc, a.banks + d))
+    const Gre100UkAddresses a = kAddressesUk.moved(d);
+    if (!decode_prio_freq(img, doc, a.prio_freq) || !decode_prio_delay(img, doc, a.prio_delay()) ||
+        !decode_banks(img, doc, a.banks))
         return;
-    if (const auto general = img.at(a.general + d)) decode_general(doc, *general);
+    if (const auto general = img.number(a.general)) decode_general(doc, quint8(*general));
 }
 
 } // namespace

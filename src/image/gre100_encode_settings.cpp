@@ -11,7 +11,7 @@ namespace {
 constexpr int kServiceGroupsSr3 = 7;  // groups 0 to 2
 constexpr int kServiceGroupsSr5 = 15; // groups 0 to 3
 constexpr int kServiceGroupsSr4 = 3;  // groups 0 and 1
-constexpr int kStalkerGroups = 127;
+constexpr int kStalkerGroupBits = 127;
 constexpr int kStalkerWord = 3; // sr_masks: SR3, SR4, SR5, stalker 1, stalker 2
 
 int banks_sum(const Document& doc) {
@@ -21,11 +21,9 @@ int banks_sum(const Document& doc) {
     return sum;
 }
 
-quint8 banks_low(int sum) {
-    return quint8(sum & 0xFF);
-}
-quint8 banks_high(int sum) {
-    return quint8((sum >> 8) & (kBank9Bit | kBank10Bit));
+// Banks 1 to 8 from the low sum, banks 9 and 10 from the high one, as the 2-byte field.
+quint32 banks_word(int low_sum, int high_sum) {
+    return quint32(low_sum & 0xFF) | (quint32((high_sum >> 8) & (kBank9Bit | kBank10Bit)) << 8);
 }
 
 quint8 general_flags(const Document& doc) {
@@ -60,34 +58,32 @@ QByteArray fips_field(const QString& code) {
     return out;
 }
 
-void put(Gre100Image& image, std::initializer_list<int> positions, quint8 value) {
-    for (int pos : positions)
-        image.set_byte(pos, value);
+void put(Gre100Image& image, std::initializer_list<ByteField> fields, quint32 value) {
+    for (ByteField f : fields)
+        image.set_number(f, value);
 }
 
-void put(Gre100Image& image, std::initializer_list<int> positions, const QByteArray& bytes) {
-    for (int pos : positions)
-        image.set_bytes(pos, bytes);
+void put(Gre100Image& image, std::initializer_list<ByteField> fields, const QByteArray& bytes) {
+    for (ByteField f : fields)
+        image.write(f, bytes);
 }
 
 void encode_fips(Gre100Image& image, Document& doc) {
     for (int r = 1; r <= kFipsFieldsUsed; ++r) {
         const QString code = clean_text(doc.samegrid.text(r, same_code));
         doc.samegrid.set_text(r, same_code, code);
-        const int offset = kFipsWidth * (r - 1);
-        put(image, {kAddressesBase.fips + offset, kAddressesWs1025.fips + offset},
+        put(image, {kAddressesBase.fips_field(r - 1), kAddressesWs1025.fips_field(r - 1)},
             fips_field(code));
     }
 }
 
 void encode_checksum(Gre100Image& image) {
-    const auto block = image.bytes(kChecksumFirst, kChecksumLast - kChecksumFirst + 1);
+    const auto block = image.read(kChecksumBlock);
     if (!block) return;
-    int sum = 0;
+    quint32 sum = 0;
     for (char b : *block)
         sum += quint8(b);
-    image.set_byte(kChecksumPos, quint8(sum & 0xFF));
-    image.set_byte(kChecksumPos + 1, quint8((sum >> 8) & 0xFF));
+    image.set_number(kChecksumField, sum);
 }
 
 } // namespace
@@ -109,16 +105,15 @@ void encode_settings100(Gre100Image& image, Document& doc, bool ws1025) {
     if (ws1025) image.set_record(kWs1025FixedRecord, ws1025_record103());
 
     const int sum = banks_sum(doc);
-    put(image, {base.banks, w.banks}, banks_low(sum == 0 ? 1 : sum));
-    put(image, {base.banks + 1, w.banks + 1}, banks_high(sum));
+    put(image, {base.banks, w.banks}, banks_word(sum == 0 ? 1 : sum, sum));
     put(image, {base.wx_att, w.wx_att}, wx_bits(doc));
     put(image, {base.general, w.general}, general_flags(doc));
     encode_fips(image, doc);
 
     // The WS1025 copy gets the option bytes too: its radios read them there.
-    const int options[][2] = {{base.sr3_option, w.sr3_option},
-                              {base.sr4_option, w.sr4_option},
-                              {base.sr5_option, w.sr5_option}};
+    const ByteField options[][2] = {{base.sr3_option, w.sr3_option},
+                                    {base.sr4_option, w.sr4_option},
+                                    {base.sr5_option, w.sr5_option}};
     for (int i = 0; i < 3; ++i) {
         const qint16 word = ss.sr_flags[size_t(i)];
         if (word >= 0 && word <= 0xFF) put(image, {options[i][0], options[i][1]}, quint8(word));
@@ -127,12 +122,12 @@ void encode_settings100(Gre100Image& image, Document& doc, bool ws1025) {
 
     put(image, {base.sr3_groups, w.sr3_groups}, group_byte(ss.sr_masks[0], kServiceGroupsSr3));
     put(image, {base.sr5_groups, w.sr5_groups}, group_byte(ss.sr_masks[2], kServiceGroupsSr5));
-    image.set_byte(kStalkerGroupsPos, quint8(ss.sr_masks[kStalkerWord] & kStalkerGroups));
+    image.set_number(kStalkerGroups, quint8(ss.sr_masks[kStalkerWord] & kStalkerGroupBits));
     put(image, {base.sr4_groups, w.sr4_groups}, group_byte(ss.sr_masks[1], kServiceGroupsSr4));
 
     for (int c = 0; c < kMarineChannels; ++c) {
         const QChar digit = c < ss.marine_flags.size() ? ss.marine_flags[c] : QChar(u' ');
-        image.set_byte(base.marine + c, marine_byte(digit));
+        image.set_byte(base.marine.pos + c, marine_byte(digit));
     }
 
     const QByteArray prio = priority_bytes(doc.txt_pri[kTxtPriFrequency]);
@@ -144,11 +139,10 @@ void encode_settings100uk(Gre100Image& image, const Document& doc) {
     const QByteArray prio = priority_bytes(doc.txt_pri[kTxtPriFrequency]);
     const int sum = banks_sum(doc);
     for (int d : {0, kUkCopyOffset}) {
-        const Gre100UkAddresses& a = kAddressesUk;
-        if (!prio.isEmpty()) image.set_bytes(a.prio_freq + d, prio);
-        image.set_byte(a.prio_flags + d, prio_flags(doc));
-        image.set_byte(a.general + d, general_flags(doc));
-        image.set_byte(a.banks + d, banks_low(sum));
-        image.set_byte(a.banks + d + 1, banks_high(sum));
+        const Gre100UkAddresses a = kAddressesUk.moved(d);
+        if (!prio.isEmpty()) image.write(a.prio_freq, prio);
+        image.set_number(a.prio_flags, prio_flags(doc));
+        image.set_number(a.general, general_flags(doc));
+        image.set_number(a.banks, banks_word(sum, sum));
     }
 }

@@ -2,77 +2,6 @@
 
 #include "core/program_state.h"
 
-namespace {
-
-bool full_record(const QByteArray& r) {
-    return r.size() == kGre100RecordSize;
-}
-
-bool valid_index(int r) {
-    return r >= 0 && r < kGre100RecordCount;
-}
-
-} // namespace
-
-const QByteArray& Gre100Image::record(int r) const {
-    static const QByteArray kNone;
-    return valid_index(r) ? records_[size_t(r)] : kNone;
-}
-
-bool Gre100Image::set_record(int r, const QByteArray& bytes) {
-    if (!valid_index(r)) return false;
-    records_[size_t(r)] = bytes;
-    return true;
-}
-
-void Gre100Image::clear() {
-    for (auto& r : records_)
-        r.clear();
-}
-
-QByteArray Gre100Image::joined() const {
-    QByteArray out;
-    out.reserve(kGre100RecordSize * kGre100ExtraRecord);
-    for (int r = kGre100FirstRecord; r <= kGre100ExtraRecord; ++r)
-        out.append(records_[size_t(r)]);
-    return out;
-}
-
-std::optional<quint8> Gre100Image::byte(int pos) const {
-    if (pos < 1) return std::nullopt;
-    const QByteArray& r = record(record_of(pos));
-    const int b = byte_in_record(pos);
-    if (b > r.size()) return std::nullopt;
-    return quint8(r[b - 1]);
-}
-
-bool Gre100Image::set_byte(int pos, quint8 value) {
-    return set_bytes(pos, QByteArrayView(reinterpret_cast<const char*>(&value), 1));
-}
-
-bool Gre100Image::set_bytes(int pos, QByteArrayView bytes) {
-    if (pos < 1) return false;
-    const int last = pos + int(bytes.size()) - 1;
-    if (record_of(last) > kGre100ExtraRecord) return false;
-    for (int r = record_of(pos); r <= record_of(last); ++r)
-        if (!full_record(records_[size_t(r)])) return false;
-    for (int i = 0; i < bytes.size(); ++i) {
-        const int p = pos + i;
-        records_[size_t(record_of(p))][byte_in_record(p) - 1] = bytes[i];
-    }
-    return true;
-}
-
-std::optional<QByteArray> Gre100Image::bytes(int pos, int count) const {
-    QByteArray out;
-    for (int i = 0; i < count; ++i) {
-        const auto b = byte(pos + i);
-        if (!b) return std::nullopt;
-        out.append(char(*b));
-    }
-    return out;
-}
-
 Gre100Image& gre100_image() {
     static Gre100Image image;
     return image;
@@ -105,16 +34,13 @@ QByteArray ws1025_record103() {
     return kRecord;
 }
 
-std::optional<ChannelSlot> read_slot(QByteArrayView joined, int n) {
-    const qsizetype start = slot_position(n) - 1;
-    if (n < 0 || start + kSlotSize > joined.size()) return std::nullopt;
-    const auto at = [&](int i) { return quint32(quint8(joined[start + i])); };
-    return ChannelSlot{at(0) | (at(1) << 8) | (at(2) << 16), quint8(at(3))};
+std::optional<ChannelSlot> read_slot(const ImageText& joined, int n) {
+    const auto word = n < 0 ? std::nullopt : joined.number(slot_field(n));
+    if (!word) return std::nullopt;
+    return ChannelSlot{*word & 0xFFFFFF, quint8(*word >> 24)};
 }
 
 bool write_slot(Gre100Image& image, int n, const ChannelSlot& slot) {
     if (n < 0) return false;
-    const char bytes[kSlotSize] = {char(slot.count & 0xFF), char((slot.count >> 8) & 0xFF),
-                                   char((slot.count >> 16) & 0xFF), char(slot.flags)};
-    return image.set_bytes(slot_position(n), QByteArrayView(bytes, kSlotSize));
+    return image.write(slot_field(n), le_bytes(slot.count, kSlotSize - 1) + char(slot.flags));
 }

@@ -1,5 +1,6 @@
 #include "transfer/download_apply.h"
 
+#include "core/modified_flag.h"
 #include "core/program_state.h"
 #include "core/services.h"
 #include "document/document.h"
@@ -22,5 +23,5 @@ void apply_download(const Gre100Image& image, int variant, ScannerHost& host) {
     doc.reset();
     gre100_image() = image;
     decode_image100(image, doc);
-    s.data_modified = 1;
+    set_data_modified(1);
 }

@@ -55,8 +55,7 @@ class TestGre100Bin : public QObject {
         QVERIFY(bytes.left(kBin100HeaderSize).endsWith(' ')); // the notice fits, blank-padded
 
         Gre100Image back = marked_image();
-        QString error;
-        QVERIFY(read_bin100(path("all.bin"), back, error));
+        QVERIFY(read_bin100(path("all.bin"), back).loaded());
         for (int r = kGre100FirstRecord; r <= kGre100LastRecord; ++r)
             QCOMPARE(back.record(r), image.record(r));
         QCOMPARE(back.record(0), marked_image().record(0));
@@ -92,7 +91,7 @@ class TestGre100Bin : public QObject {
         write_file(path("foreign.bin"), header + bin100_bytes(image).mid(40) + tail);
         auto doc = new_document();
         Gre100Image back;
-        QVERIFY(!load_bin100(path("foreign.bin"), *doc, back));
+        QVERIFY(load_bin100(path("foreign.bin"), *doc, back).loaded());
         for (int r = kGre100FirstRecord; r <= kGre100LastRecord; ++r)
             QCOMPARE(back.record(r), image.record(r));
         QVERIFY(fakes.prompter->shown.isEmpty());
@@ -131,7 +130,7 @@ class TestGre100Bin : public QObject {
         doc->txt_pri[kTxtPriFrequency] = "155.0000";
         const Gre100Image image_before = image;
 
-        QVERIFY(load_bin100(file, *doc, image));
+        QVERIFY(!load_bin100(file, *doc, image).loaded());
         QCOMPARE(fakes.prompter->shown.size(), 1);
         QVERIFY2(fakes.prompter->shown[0].text.startsWith(message),
                  qPrintable(fakes.prompter->shown[0].text));
