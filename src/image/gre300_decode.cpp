@@ -34,7 +34,7 @@ constexpr ChannelFlag kChannelFlags[] = {
 void show_grids(Document& doc, bool shown, bool trunk) {
     for (int b = 0; b < kBanks300; ++b)
         if (Grid* g = trunk ? doc.trunkgrid(b) : doc.convgrid(b)) {
-            g->redraw = shown;
+            g->set_redraw(shown);
             g->visible = shown;
         }
 }

@@ -233,7 +233,7 @@ void MainWindow::mnu_open() {
 void MainWindow::laad_file(const QString& path) {
     bool loaded = false;
     if (is_bin(path))
-        loaded = !load_bin100(path, doc_, gre100_image());
+        loaded = load_bin100(path, doc_, gre100_image()).loaded();
     else
         loaded = open_file(doc_, path).outcome != RsfRead::Outcome::Failed;
     if (loaded) {

@@ -49,7 +49,7 @@ void check_shape(const Document& doc) {
     for (int b = 0; b < 10; ++b) {
         const Grid& g = *doc.convgrid(b);
         QCOMPARE(g.rows(), 101);
-        QVERIFY(g.visible && g.redraw);
+        QVERIFY(g.visible && g.redraw());
         for (int r = 1; r < g.rows(); ++r)
             QVERIFY2(frequency_text(g.text(r, 1)), qPrintable(g.text(r, 1)));
         QCOMPARE(doc.trunkgrid(b)->rows(), 151);

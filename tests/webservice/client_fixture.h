@@ -4,6 +4,7 @@
 
 #include "core/program_state.h"
 #include "core/settings_store.h"
+#include "support/program_reset.h"
 #include "soap_standin.h"
 #include "support/fakes.h"
 #include "webservice/soap_client.h"

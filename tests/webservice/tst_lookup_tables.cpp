@@ -1,5 +1,6 @@
 #include "core/program_state.h"
 #include "core/settings_store.h"
+#include "support/program_reset.h"
 #include "webservice/lookup_tables.h"
 #include "webservice/rr_settings.h"
 
