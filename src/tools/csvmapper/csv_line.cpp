@@ -1,5 +1,6 @@
 #include "tools/csvmapper/csv_line.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -13,43 +14,49 @@ const std::array<std::pair<QString, QString>, 5> kModeWords = {{
     {QStringLiteral("ON"), QStringLiteral("On")},
 }};
 
-void append_kept(QString& field, QChar c) {
-    if (c.unicode() >= 0x20)
-        field += c;
+// Appends the text without its control characters.
+void append_kept(QString& field, QStringView text) {
+    for (QChar c : text)
+        if (c.unicode() >= 0x20)
+            field += c;
 }
 
 } // namespace
 
 QStringList split_csv_line(QStringView line) {
+    const bool plain = std::none_of(line.begin(), line.end(),
+                                    [](QChar c) { return c == u'"' || c.unicode() < 0x20; });
+    if (plain)
+        return line.toString().split(u',');
     QStringList fields;
-    QString field;
-    bool quoted = false;   // inside a quoted stretch
-    bool at_start = true;  // nothing of the field read yet
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (quoted) {
-            if (c != u'"') {
-                append_kept(field, c);
-            } else if (i + 1 < line.size() && line[i + 1] == u'"') {
-                field += u'"';
-                ++i;
-            } else {
-                quoted = false;
+    const qsizetype n = line.size();
+    qsizetype i = 0;
+    for (;;) {
+        QString field;
+        if (i < n && line[i] == u'"') {
+            for (++i; i < n;) {
+                const qsizetype q = line.indexOf(u'"', i);
+                if (q < 0) { // no closing quote: the field runs to the end of the line
+                    append_kept(field, line.mid(i));
+                    i = n;
+                } else if (q + 1 < n && line[q + 1] == u'"') {
+                    append_kept(field, line.mid(i, q + 1 - i));
+                    i = q + 2;
+                } else {
+                    append_kept(field, line.mid(i, q - i));
+                    i = q + 1;
+                    break;
+                }
             }
-        } else if (c == u',') {
-            fields << field;
-            field.clear();
-            at_start = true;
-            continue;
-        } else if (c == u'"' && at_start) {
-            quoted = true;
-        } else {
-            append_kept(field, c);
         }
-        at_start = false;
+        const qsizetype comma = line.indexOf(u',', i);
+        const qsizetype end = comma < 0 ? n : comma;
+        append_kept(field, line.mid(i, end - i));
+        fields << field;
+        if (comma < 0)
+            return fields;
+        i = comma + 1;
     }
-    fields << field;
-    return fields;
 }
 
 void normalise_mode_words(QStringList& fields) {

@@ -61,18 +61,19 @@ LoadResult load_file(CsvMapper& mapper, const QString& path) {
     }
     result.taken = int(rows.size());
 
-    // Built in the scratch grid and handed over in one step.
-    Grid& temp = mapper.tempgrid;
-    temp.copy_from(mapper.trunkgrid);
-    temp.clear();
-    temp.set_size(rows.empty() ? kMapperRows : result.taken + kSpareRows,
-                  std::max(kMapperCols, widest + 1));
+    // Built aside and handed over in one step; the columns keep their widths.
+    Grid temp(rows.empty() ? kMapperRows : result.taken + kSpareRows,
+              std::max(kMapperCols, widest + 1));
+    for (int c = 0; c < std::min(temp.cols(), mapper.trunkgrid.cols()); ++c)
+        temp.set_col_width(c, mapper.trunkgrid.col_width(c));
     for (int t = 0; t < result.taken; ++t) {
         const QStringList& fields = rows[size_t(t)];
         for (int c = 0; c < fields.size(); ++c)
             temp.set_text(t + 1, c + 1, fields[c]);
     }
     vul_eerstecol(temp);
+    mapper.tempgrid.set_size(kMapperRows, kMapperCols);
+    mapper.tempgrid.clear();
     mapper.trunkgrid.copy_from(temp);
     cleardata(mapper);
     auto_filter(mapper);

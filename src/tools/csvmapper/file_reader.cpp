@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 
@@ -15,6 +16,26 @@ bool is_line_end(QChar c) { return c == u'\r' || c == u'\n'; }
 bool is_dropped(QChar c) {
     const char16_t u = c.unicode();
     return (u < 0x20 && u != u'\t') || (u >= 0x7F && u <= 0x9F);
+}
+
+// The kept characters of one line, a TAB as a blank; empty when nothing but TABs and dropped
+// characters is left.
+QString line_text(QStringView raw) {
+    const bool plain = std::none_of(raw.begin(), raw.end(),
+                                    [](QChar c) { return c == u'\t' || is_dropped(c); });
+    if (plain)
+        return raw.toString();
+    QString line;
+    bool has_text = false; // a character other than a TAB
+    for (QChar c : raw) {
+        if (c == u'\t') {
+            line += u' ';
+        } else if (!is_dropped(c)) {
+            line += c;
+            has_text = true;
+        }
+    }
+    return has_text ? line : QString();
 }
 
 } // namespace
@@ -31,30 +52,20 @@ QString decode_file_text(const QByteArray& bytes) {
 
 FileLines split_file_lines(const QString& text) {
     FileLines out;
-    QString line;
-    bool has_text = false; // the line holds a character other than a TAB
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (is_line_end(c)) {
-            if (has_text) {
-                if (out.lines.size() == kMaxFileLines)
-                    break; // a further line: reported below
-                out.lines << line;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !is_line_end(text[end]))
+            ++end;
+        const QString line = line_text(QStringView(text).mid(start, end - start));
+        if (!line.isEmpty()) {
+            if (out.lines.size() == kMaxFileLines) {
+                out.capped = true;
+                break;
             }
-            line.clear();
-            has_text = false;
-        } else if (c == u'\t') {
-            line += u' ';
-        } else if (!is_dropped(c)) {
-            line += c;
-            has_text = true;
-        }
-    }
-    if (has_text) {
-        if (out.lines.size() < kMaxFileLines)
             out.lines << line;
-        else
-            out.capped = true;
+        }
+        start = end + 1;
     }
     return out;
 }

@@ -50,11 +50,13 @@ int compare_keys(const SortKey& a, const SortKey& b) {
 } // namespace
 
 void clear_temp(CsvMapper& mapper) {
+    const Grid& grid = mapper.trunkgrid;
     Grid& temp = mapper.tempgrid;
-    temp.copy_from(mapper.trunkgrid);
-    temp.clear();
-    for (int i = 0; i < temp.rows(); ++i)
-        temp.set_text(i, 0, QString::number(i));
+    temp.set_size(0, 0);
+    temp.set_size(grid.rows(), grid.cols());
+    for (int c = 0; c < grid.cols(); ++c)
+        temp.set_col_width(c, grid.col_width(c));
+    temp.select(grid.row(), grid.col(), grid.row_sel(), grid.col_sel());
     copy_header(mapper);
 }
 

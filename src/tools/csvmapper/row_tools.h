@@ -4,8 +4,8 @@
 
 struct CsvMapper;
 
-// Staging. clear_temp: the scratch grid takes the mapper grid's shape and widths, empty,
-// with its row numbers and the mapper's header (copy_header). copy_back: the mapper grid
+// Staging. clear_temp: the scratch grid takes the mapper grid's shape, widths and selection,
+// empty but for the mapper's header (copy_header). copy_back: the mapper grid
 // takes the scratch grid's rows and cells and is renumbered (its column count stays).
 // copy_header_back: the saved header returns to the mapper grid.
 void clear_temp(CsvMapper& mapper);
