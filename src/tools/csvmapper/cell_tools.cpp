@@ -6,8 +6,9 @@
 
 namespace {
 
-// Rewrites every selected cell; a cell is written only when its text changes.
+// Rewrites every selected cell, a cell only when its text changes; views hear of it once.
 void rewrite_selection(Grid& grid, const std::function<QString(const QString&)>& change) {
+    const RedrawOff quiet(grid);
     for (int r = grid.sel_top(); r <= grid.sel_bottom(); ++r)
         for (int c = grid.sel_left(); c <= grid.sel_right(); ++c) {
             const QString& old = grid.text(r, c);
@@ -43,6 +44,7 @@ void apply_cleanup(CsvMapper& mapper) {
 void Fill_down(CsvMapper& mapper) {
     Grid& grid = mapper.trunkgrid;
     const int top = grid.sel_top();
+    const RedrawOff quiet(grid);
     for (int c = grid.sel_left(); c <= grid.sel_right(); ++c) {
         const QString value = grid.text(top, c);
         for (int r = top + 1; r <= grid.sel_bottom(); ++r)

@@ -52,6 +52,7 @@ int paste_cells(Grid& grid) {
     const qint64 last_row = qint64(row) + lines;
     const qint64 last_col = qint64(col) + tabs;
 
+    const RedrawOff quiet(grid);
     const int old_rows = grid.rows();
     const int rows = int(std::min<qint64>(std::max<qint64>(old_rows, last_row + 1), kMaxPasteRows));
     const int cols =
