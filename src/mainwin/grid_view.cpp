@@ -1,6 +1,6 @@
 #include "mainwin/grid_view.h"
 
-#include "mainwin/grid_table_model.h"
+#include "grid/widgets/grid_table_model.h"
 #include "mainwin/window_geometry.h"
 
 #include <QHeaderView>

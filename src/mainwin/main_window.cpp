@@ -5,7 +5,7 @@
 #include "document/document.h"
 #include "grid/grid_presentation.h"
 #include "grid/grid_validation.h"
-#include "mainwin/grid_table_model.h"
+#include "grid/widgets/grid_table_model.h"
 #include "mainwin/grid_view.h"
 #include "mainwin/window_geometry.h"
 

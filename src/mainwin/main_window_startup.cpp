@@ -11,7 +11,7 @@
 #include "grid/grid_setup.h"
 #include "grid/record_layouts.h"
 #include "mainwin/edition.h"
-#include "mainwin/grid_table_model.h"
+#include "grid/widgets/grid_table_model.h"
 #include "mainwin/grid_view.h"
 #include "mainwin/menu_tables.h"
 #include "mainwin/model_rows.h"

@@ -6,7 +6,7 @@
 #include "core/settings_store.h"
 #include "document/document.h"
 #include "grid/grid.h"
-#include "mainwin/grid_table_model.h"
+#include "grid/widgets/grid_table_model.h"
 #include "mainwin/grid_view.h"
 #include "mainwin/shell_settings.h"
 #include "window_fixture.h"

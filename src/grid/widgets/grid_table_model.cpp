@@ -1,4 +1,4 @@
-#include "mainwin/grid_table_model.h"
+#include "grid/widgets/grid_table_model.h"
 
 #include "core/modified_flag.h"
 

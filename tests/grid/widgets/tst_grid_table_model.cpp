@@ -8,7 +8,7 @@
 #include "grid/grid_fill.h"
 #include "grid/grid_presentation.h"
 #include "grid/row_commands.h"
-#include "mainwin/grid_table_model.h"
+#include "grid/widgets/grid_table_model.h"
 #include "support/fakes.h"
 
 #include <QSignalSpy>

@@ -1,0 +1,234 @@
+#include "mapper_fixture.h"
+#include "tools/csvmapper/column_detect.h"
+#include "tools/csvmapper/file_load.h"
+#include "tools/csvmapper/file_reader.h"
+#include "tools/csvmapper/line_filters.h"
+
+#include <QtTest>
+
+namespace {
+
+// "comma", "dash", "freq", "string:Fire", "digits:2" (2 to 4 digits), "/16": filters on.
+LineFilterOptions options_of(const QString& spec) {
+    LineFilterOptions o;
+    for (const QString& part : spec.split(u' ', Qt::SkipEmptyParts)) {
+        if (part == "comma")
+            o.comma = true;
+        else if (part == "dash")
+            o.dash = true;
+        else if (part == "freq")
+            o.frequency = true;
+        else if (part == "/16")
+            o.div16 = true;
+        else if (part.startsWith("string:")) {
+            o.string = true;
+            o.text = part.mid(7);
+        } else if (part.startsWith("digits:")) {
+            o.digits = true;
+            o.digit_choice = part.mid(7).toInt() - 2;
+        }
+    }
+    return o;
+}
+
+QByteArray numbered_lines(int n) {
+    QByteArray out;
+    for (int i = 1; i <= n; ++i)
+        out += QByteArray::number(i) + ",146.5\r\n";
+    return out;
+}
+
+} // namespace
+
+class TestFileOpen : public QObject {
+    Q_OBJECT
+private slots:
+    void reader_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("CR LF") << QByteArray("a,1\r\nb,2\r\n") << QStringList{"a|1", "b|2"};
+        QTest::newRow("LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+        QTest::newRow("lone CR") << QByteArray("a\rb") << QStringList{"a", "b"};
+        QTest::newRow("no final line end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+        QTest::newRow("leading line end, empty line") << QByteArray("\r\na\r\n\r\nb")
+                                                      << QStringList{"a", "b"};
+        QTest::newRow("line of TABs") << QByteArray("a\r\n\t\t\r\nb") << QStringList{"a", "b"};
+        QTest::newRow("TAB reads as blank") << QByteArray("x\ty,1") << QStringList{"x y|1"};
+        QTest::newRow("line of blanks kept") << QByteArray("  \r\nb") << QStringList{"  ", "b"};
+        QTest::newRow("Windows-1252") << QByteArray("Caf\xE9,1") << QStringList{"Café|1"};
+        QTest::newRow("UTF-8") << QByteArray("Caf\xC3\xA9,1") << QStringList{"Café|1"};
+        QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBFx,1") << QStringList{"x|1"};
+        QTest::newRow("quoted comma") << QByteArray("\"Police, North\",155.1")
+                                      << QStringList{"Police, North|155.1"};
+        QTest::newRow("doubled quote") << QByteArray("\"say \"\"hi\"\"\",2")
+                                       << QStringList{"say \"hi\"|2"};
+        QTest::newRow("stray quote") << QByteArray("5\" dish,3") << QStringList{"5\" dish|3"};
+        QTest::newRow("control character") << QByteArray("a\x01,b") << QStringList{"a|b"};
+        QTest::newRow("signs stay") << QByteArray("1,-0.600,+5") << QStringList{"1|-0.600|+5"};
+        QTest::newRow("modes, small") << QByteArray("12,am,Off") << QStringList{"12|AM|Off"};
+        QTest::newRow("modes, capitals") << QByteArray("12,AM,OFF,fm")
+                                         << QStringList{"12|AM|Off|FM"};
+        QTest::newRow("whole fields only") << QByteArray("1,ONE,OFFICE,ON,wfm")
+                                           << QStringList{"1|ONE|OFFICE|On|WFM"};
+        QTest::newRow("first field stays") << QByteArray("fm,x") << QStringList{"fm|x"};
+    }
+    void reader() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, rows);
+        MapperFixture f;
+        const LoadResult r = load_file(f.mapper, f.write("in.csv", bytes));
+        QVERIFY(r.loaded);
+        QCOMPARE(r.taken, rows.size());
+        const Grid& g = f.mapper.trunkgrid;
+        QCOMPARE(rows_text(g, 1, int(rows.size())), rows);
+        QCOMPARE(g.rows(), int(rows.size()) + 10);
+        QCOMPARE(g.text(1, 0), QString("1"));
+        QVERIFY(f.fakes.prompter->shown.isEmpty());
+    }
+
+    void wideLineGrowsGridAndCapsColumns() {
+        MapperFixture f;
+        QByteArray wide = "x" + QByteArray(300, ',') + "\r\n";
+        load_file(f.mapper, f.write("a.csv", QByteArray("0,1,2,3,4,5,6,7,8,9,10,11,12\r\n")));
+        QCOMPARE(f.mapper.trunkgrid.cols(), 14);
+        QCOMPARE(f.mapper.trunkgrid.text(1, 13), QString("12"));
+
+        const LoadResult r = load_file(f.mapper, f.write("b.csv", wide + wide + "a,b\r\n"));
+        QCOMPARE(f.mapper.trunkgrid.cols(), kMaxMapperColumns + 1);
+        QCOMPARE(r.cut, 2);
+        QVERIFY(r.status.contains("2 lines had more than 255 fields"));
+    }
+
+    void lineCap_data() {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("14501") << 14501 << false;
+        QTest::newRow("14502") << 14502 << true;
+    }
+    void lineCap() {
+        QFETCH(int, lines);
+        QFETCH(bool, message);
+        MapperFixture f;
+        const LoadResult r = load_file(f.mapper, f.write("big.csv", numbered_lines(lines)));
+        QCOMPARE(r.taken, kMaxFileLines);
+        QCOMPARE(f.mapper.trunkgrid.text(kMaxFileLines, 1), QString::number(kMaxFileLines));
+        QCOMPARE(f.fakes.prompter->texts(),
+                 message ? QStringList{kTooManyLinesMessage} : QStringList{});
+    }
+
+    void badFilesChangeNothing() {
+        MapperFixture f;
+        f.mapper.trunkgrid.set_text(1, 1, "kept");
+        const QString huge = f.dir.filePath("huge.csv");
+        QFile big(huge);
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(kMaxFileBytes + 1));
+        big.close();
+        QVERIFY(!load_file(f.mapper, huge).loaded);
+        QVERIFY(!load_file(f.mapper, f.dir.filePath("missing.csv")).loaded);
+        QCOMPARE(f.fakes.prompter->shown.size(), 2);
+        QVERIFY(f.fakes.prompter->shown[0].text.contains("larger than 64 MB"));
+        QVERIFY(f.fakes.prompter->shown[1].text.contains("could not be read"));
+        QCOMPARE(f.mapper.trunkgrid.text(1, 1), QString("kept"));
+
+        // A cancelled dialog changes nothing either.
+        QVERIFY(!mnu_open(f.mapper).loaded);
+        QCOMPARE(f.fakes.files->requests.value(0).filter, kOpenFilter);
+        QCOMPARE(f.mapper.trunkgrid.text(1, 1), QString("kept"));
+    }
+
+    void lineFilters_data() {
+        QTest::addColumn<QString>("filters");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("comma, has") << "comma" << "a,b" << true;
+        QTest::newRow("comma, none") << "comma" << "ab" << false;
+        QTest::newRow("dash, has") << "dash" << "a-b" << true;
+        QTest::newRow("dash, none") << "dash" << "ab" << false;
+        QTest::newRow("string, exact") << "string:Fire" << "Fire dept" << true;
+        QTest::newRow("string, other case") << "string:Fire" << "FIRE dept" << false;
+        QTest::newRow("string, empty is off") << "string:" << "anything" << true;
+        QTest::newRow("2 digits") << "digits:2" << "ch 33" << true;
+        QTest::newRow("2 digits, none") << "digits:2" << "ch 3" << false;
+        QTest::newRow("2 digits /16, 32") << "digits:2 /16" << "ch 32" << true;
+        QTest::newRow("2 digits /16, 00") << "digits:2 /16" << "ch 00" << false;
+        QTest::newRow("2 digits /16, 33") << "digits:2 /16" << "ch 33" << false;
+        QTest::newRow("3 digits /16, 000") << "digits:3 /16" << "x 000" << true;
+        QTest::newRow("3 digits /16, 100") << "digits:3 /16" << "x 100" << false;
+        QTest::newRow("3 digits /16, 160") << "digits:3 /16" << "x 160" << true;
+        QTest::newRow("3 digits /16, 1000") << "digits:3 /16" << "1000" << true;
+        QTest::newRow("4 digits, point breaks") << "digits:4" << "145.5" << false;
+        QTest::newRow("4 digits") << "digits:4" << "1455" << true;
+        QTest::newRow("4 digits /16, 0000") << "digits:4 /16" << "0000" << true;
+        QTest::newRow("/16 alone is no filter") << "/16" << "abc" << true;
+        QTest::newRow("freq 25.0") << "freq" << "1,25.0" << false;
+        QTest::newRow("freq 25.5") << "freq" << "1,25.5" << true;
+        QTest::newRow("freq 1299.9") << "freq" << "1,1299.9" << true;
+        QTest::newRow("freq 1300.0") << "freq" << "1,1300.0" << false;
+        QTest::newRow("freq 146") << "freq" << "1,146" << false;
+        QTest::newRow("freq with letters") << "freq" << "1,MHz 145.5" << true;
+        QTest::newRow("freq in first field") << "freq" << "145.500,FM,Police" << true;
+        QTest::newRow("two filters") << "comma freq" << "145.500 FM" << false;
+    }
+    void lineFilters() {
+        QFETCH(QString, filters);
+        QFETCH(QString, line);
+        QFETCH(bool, taken);
+        QCOMPARE(passes_line_filters(line, options_of(filters)), taken);
+    }
+
+    void detection_data() {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("Frequency") << "Frequency" << 1 << int(ColumnKind::Frequency);
+        QTest::newRow("FREQUENCY") << "FREQUENCY" << 1 << int(ColumnKind::Frequency);
+        QTest::newRow("Freq") << "Freq" << 1 << kNoKind;
+        QTest::newRow("frequency") << "frequency" << 1 << kNoKind;
+        QTest::newRow("(MHz)") << "Output (MHz)" << 1 << int(ColumnKind::Frequency);
+        QTest::newRow("TGID") << "TGID" << 1 << int(ColumnKind::TrunkId);
+        QTest::newRow("VIDEO") << "VIDEO" << 1 << int(ColumnKind::TrunkId);
+        QTest::newRow("NAME") << "NAME" << 1 << int(ColumnKind::Mode);
+        QTest::newRow("Name") << "Name" << 1 << kNoKind;
+        QTest::newRow("TSQL") << "TSQL" << 1 << int(ColumnKind::Subtone);
+        QTest::newRow("PL Tone") << "PL Tone" << 1 << int(ColumnKind::Subtone);
+        QTest::newRow("CTCSS") << "CTCSS" << 1 << kNoKind;
+        QTest::newRow("DCS") << "DCS" << 1 << kNoKind;
+        QTest::newRow("ALERTS") << "ALERTS" << 1 << int(ColumnKind::Step);
+        QTest::newRow("Mode AM") << "Mode AM" << 1 << int(ColumnKind::Mode);
+        QTest::newRow("SKIP") << "SKIP" << 1 << int(ColumnKind::LockOut);
+        QTest::newRow("ATT") << "ATT" << 1 << int(ColumnKind::AttenuatorOnOff);
+        QTest::newRow("NFM in row 20") << "NFM" << 20 << int(ColumnKind::Mode);
+        QTest::newRow("FM in row 21") << "FM" << 21 << kNoKind;
+    }
+    void detection() {
+        QFETCH(QString, cell);
+        QFETCH(int, row);
+        QFETCH(int, kind);
+        CsvMapper m;
+        m.trunkgrid.set_text(row, 3, cell);
+        auto_filter(m);
+        QCOMPARE(kind_of(m, 3), kind);
+        QCOMPARE(m.trunkgrid.text(0, 3), kind == kNoKind ? QString("3") : kind_caption(kind));
+        QCOMPARE(kind_of(m, 1), kNoKind);
+    }
+
+    void shortFileStillLabelsLaterColumns() {
+        MapperFixture f;
+        set_kind(f.mapper, 5, int(ColumnKind::Dcs)); // from an earlier file
+        load_file(f.mapper, f.write("three.csv", "1,146.5200,FM,PL 88.5\r\n"
+                                                 "2,155.1000,NFM,\r\n"
+                                                 "3,460.0000,FM,\r\n"));
+        const Grid& g = f.mapper.trunkgrid;
+        QCOMPARE(g.rows(), 13);
+        QCOMPARE(kind_of(f.mapper, 1), kNoKind);
+        QCOMPARE(kind_of(f.mapper, 3), int(ColumnKind::Mode));
+        QCOMPARE(kind_of(f.mapper, 4), int(ColumnKind::Subtone));
+        QCOMPARE(kind_of(f.mapper, 5), kNoKind);
+        QCOMPARE(g.text(0, 3), QString("Mode"));
+        QCOMPARE(g.text(0, 4), QString("Subtone"));
+        QCOMPARE(g.text(0, 1), QString());
+    }
+};
+
+QTEST_MAIN(TestFileOpen)
+#include "tst_file_open.moc"
