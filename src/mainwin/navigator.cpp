@@ -118,6 +118,7 @@ void Navigator::tab_click() {
     }
     state().page_code = QStringLiteral("FREQ");
     pages_.tab_klik(index - 1);
+    if (names_applied) names_applied(); // the strip's name box shows the new bank
 }
 
 void Navigator::apply_bnames() {
