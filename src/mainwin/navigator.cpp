@@ -3,6 +3,7 @@
 #include "core/program_state.h"
 #include "core/services.h"
 #include "document/document.h"
+#include "document/trunk_record.h"
 #include "mainwin/bank_captions.h"
 #include "model/value_lists.h"
 
@@ -163,4 +164,11 @@ void Navigator::update_status() {
 void Navigator::update_tree(int bank) {
     const ProgramState& s = state();
     tree_.update_tree(bank, bank_types(), s.num_banks, s.modelnumber);
+}
+
+void Navigator::apply_trunks() {
+    if (!state().trunk_capable) return;
+    ::apply_trunks(doc_, [this](const QString& t) { status_.set_text(1, t); });
+    if (trunks_applied) trunks_applied();
+    update_status();
 }

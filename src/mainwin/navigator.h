@@ -55,6 +55,8 @@ public:
     std::function<void(int, const QString&)> write_name_box;
     // Every display of the current bank's name (the model-100 bank strip) follows.
     std::function<void()> names_applied;
+    // The trunk panels show their banks' values again.
+    std::function<void()> trunks_applied;
 
     // Start-up: the model's tree, one tab per bank (and "Search" with the limit grid), the
     // View menu for the model.
@@ -82,6 +84,9 @@ public:
     void leeg_status() { status_.leeg_status(doc_); }
     void update_status();
     void update_tree(int bank);
+    // Every bank's trunk-system record into its panel ("Apply Trunk: " and the bank in
+    // status panel 1), then the panels and the status bar follow. Trunk families only.
+    void apply_trunks();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,6 +3,7 @@
 
 #include "mainwin/bank_captions.h"
 #include "mainwin/nav_keys.h"
+#include "mainwin/pane_sizing.h"
 
 #include <QtTest>
 
@@ -313,6 +314,27 @@ private slots:
         QCOMPARE(image(0), 1);
     }
 
+    void applyTrunksStatus() {
+        {
+            NavFixture f; // model 100: nothing changes, not even the status bar
+            f.nav->apply_trunks();
+            QCOMPARE(f.nav->status().text(1), QString());
+        }
+        NavFixture f(160);
+        int refreshed = 0;
+        f.nav->trunks_applied = [&] { ++refreshed; };
+        f.doc.trunk_type.set(0, 0, "1");
+        f.doc.trunk_settings.set(0, 4, "1");
+        f.nav->apply_trunks();
+        QCOMPARE(f.nav->status().text(1), QStringLiteral("Apply Trunk: 20"));
+        QCOMPARE(refreshed, 1);
+        QCOMPARE(f.nav->status().text(2), QStringLiteral("Motorola"));
+        QCOMPARE(f.nav->status().text(3), QStringLiteral("Closed"));
+        f.doc.trunk_panels[0].cmb_type = 0; // not trunked: never "Closed"
+        f.nav->update_status();
+        QCOMPARE(f.nav->status().text(3), QString());
+    }
+
     void occupancyStrip_data() {
         QTest::addColumn<int>("model");
         QTest::addColumn<QList<int>>("filled");
@@ -373,6 +395,29 @@ private slots:
         const BankCaptions caps = bank_captions(doc);
         QCOMPARE(caps.tabs.at(1), QStringLiteral("C: 100-199"));
         QVERIFY(caps.tree.empty());
+    }
+
+    void paneSizes_data() {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("gridW");
+        QTest::addColumn<int>("gridH");
+        QTest::addColumn<int>("treeW");
+        QTest::addColumn<int>("treeH");
+        QTest::newRow("roomy") << 6000 << 9000 << 8800 << 5280 << 8910 << 5520;
+        QTest::newRow("low page") << 1400 << 9000 << 8800 << -1 << -1 << -1;
+        QTest::newRow("narrow") << 6000 << 200 << -1 << 5280 << -1 << -1;
+        QTest::newRow("tree limits") << 2400 << 500 << 300 << 1680 << 410 << 1920;
+    }
+    void paneSizes() {
+        QFETCH(int, height);
+        QFETCH(int, width);
+        QFETCH(int, gridW);
+        QFETCH(int, gridH);
+        QFETCH(int, treeW);
+        QFETCH(int, treeH);
+        QCOMPARE(page_grid_size(height, width, 600), (PaneSize{gridW, gridH}));
+        QCOMPARE(tree_size(height, width), (PaneSize{treeW, treeH}));
     }
 
     void bankNamesCommand() {
