@@ -1,5 +1,6 @@
 #include "mainwin/bank_clipboard.h"
 
+#include "core/modified_flag.h"
 #include "core/program_state.h"
 #include "core/services.h"
 #include "document/document.h"
@@ -30,7 +31,7 @@ bool BankClipboard::paste(const QString& node_key, Document& doc) {
                        Prompter::Buttons::YesNo) != Prompter::Answer::Yes)
         return false;
     g_copy_grid(source, target, 0, 0);
-    state().data_modified = 1;
+    set_data_modified(1);
     paste_bank = -1;
     return true;
 }

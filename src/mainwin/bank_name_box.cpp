@@ -1,5 +1,6 @@
 #include "mainwin/bank_name_box.h"
 
+#include "core/modified_flag.h"
 #include "core/key_filters.h"
 #include "core/program_state.h"
 #include "document/document.h"
@@ -26,7 +27,7 @@ BankNameBox::BankNameBox(Document& doc, QWidget* strip, int bank)
     };
     connect(box_, &QLineEdit::textEdited, this, [this](const QString& t) {
         store(t);
-        state().data_modified = 1;
+        set_data_modified(1);
     });
     box_->setMouseTracking(true);
     box_->installEventFilter(this);
@@ -45,7 +46,7 @@ void BankNameBox::show_bank(int bank) {
 void BankNameBox::set_name(const QString& text) {
     set_text_quietly(box_, text);
     store(text);
-    state().data_modified = 1;
+    set_data_modified(1);
 }
 
 void BankNameBox::store(const QString& text) {

@@ -42,6 +42,9 @@ Navigator::Navigator(Document& doc, PageSurface& surface, ShellHost& host, const
     tabs_->installEventFilter(this);
     tabs_->setExpanding(false);
     wire_menus();
+    // Names, empty marks and row counts follow a load, a New or a names change.
+    QObject::connect(&doc.notifier, &DocumentNotifier::bank_names_changed, this,
+                     [this] { apply_bnames(); });
 }
 
 Navigator::~Navigator() = default;

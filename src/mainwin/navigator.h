@@ -53,7 +53,8 @@ public:
 
     // Name boxes of the trunk families' bank strips: bank index and untrimmed name.
     std::function<void(int, const QString&)> write_name_box;
-    // Every display of the current bank's name (the model-100 bank strip) follows.
+    // Every display of the current bank's name (the model-100 bank strip) follows. Runs
+    // after apply_bnames (which the notifier's bank_names_changed starts) and every bank switch.
     std::function<void()> names_applied;
     // The trunk panels show their banks' values again.
     std::function<void()> trunks_applied;

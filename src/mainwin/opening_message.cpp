@@ -1,5 +1,6 @@
 #include "mainwin/opening_message.h"
 
+#include "core/modified_flag.h"
 #include "core/key_filters.h"
 #include "core/program_state.h"
 #include "core/tag_justify.h"
@@ -60,7 +61,7 @@ OpeningMessage::OpeningMessage(Document& doc, QWidget* parent)
         box->key_filter = key_filter_name;
         connect(box, &QLineEdit::textEdited, this, [this, i](const QString& t) {
             doc_.oms[size_t(i)] = t;
-            state().data_modified = 1;
+            set_data_modified(1);
         });
         lines_[size_t(i)] = box;
         col->addWidget(box);
@@ -69,11 +70,12 @@ OpeningMessage::OpeningMessage(Document& doc, QWidget* parent)
     buttons_->on_align = [this](Align how) {
         for (int i = 0; i < 4; ++i) {
             const QString t = aligned(doc_.oms[size_t(i)], how);
-            if (t != doc_.oms[size_t(i)]) state().data_modified = 1;
+            if (t != doc_.oms[size_t(i)]) set_data_modified(1);
             doc_.oms[size_t(i)] = t;
         }
         refresh();
     };
+    connect(&doc.notifier, &DocumentNotifier::panel_values_changed, this, [this] { refresh(); });
     refresh();
 }
 

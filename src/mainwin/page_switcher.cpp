@@ -31,7 +31,7 @@ bool has_trunk() { return state().trunk_capable != 0; }
 
 void set_grid_shown(Grid* g, bool shown) {
     if (!g) return;
-    if (!shown) g->redraw = true;
+    if (!shown) g->set_redraw(true);
     g->visible = shown;
 }
 
@@ -175,8 +175,8 @@ void PageSwitcher::naar_eerste_tab() {
 
 void PageSwitcher::view_ververs() {
     for (int i = 0; i < state().num_banks; ++i) {
-        if (Grid* g = doc_.convgrid(i)) g->redraw = true;
+        if (Grid* g = doc_.convgrid(i)) g->set_redraw(true);
         if (has_trunk())
-            if (Grid* g = doc_.trunkgrid(i)) g->redraw = true;
+            if (Grid* g = doc_.trunkgrid(i)) g->set_redraw(true);
     }
 }

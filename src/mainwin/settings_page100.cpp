@@ -1,5 +1,6 @@
 #include "mainwin/settings_page100.h"
 
+#include "core/modified_flag.h"
 #include "core/key_filters.h"
 #include "core/program_state.h"
 #include "document/document.h"
@@ -91,7 +92,7 @@ SettingsPage100::SettingsPage100(Document& doc, QWidget* parent) : QWidget(paren
     priority_freq_->key_filter = key_filter_freq;
     connect(priority_freq_, &QLineEdit::textEdited, this, [this](const QString& t) {
         doc_.txt_pri[kTxtPriFrequency] = t;
-        state().data_modified = 1;
+        set_data_modified(1);
     });
 
     fips_ = frame(this, "FIPS (PRO-series):", kGeneralLeft, kLowerTop, kGeneralWidth,
@@ -104,10 +105,11 @@ SettingsPage100::SettingsPage100(Document& doc, QWidget* parent) : QWidget(paren
         connect(wx_[size_t(n)], &QCheckBox::toggled, this, [this, n](bool on) {
             if (refreshing_) return;
             doc_.Check6[size_t(n)] = on ? 1 : 0;
-            state().data_modified = 1;
+            set_data_modified(1);
         });
     }
     setMinimumSize(px(kPriorityLeft + kPriorityWidth + 120), px(kLowerTop + kLowerHeight + 120));
+    connect(&doc.notifier, &DocumentNotifier::panel_values_changed, this, [this] { refresh(); });
     refresh();
 }
 
@@ -119,7 +121,7 @@ QCheckBox* SettingsPage100::add_check(QWidget* frame, int n, const char* caption
     connect(box, &QCheckBox::toggled, this, [this, n](bool on) {
         if (refreshing_) return;
         doc_.chk_prio[size_t(n)] = on ? 1 : 0;
-        state().data_modified = 1;
+        set_data_modified(1);
         chk_prio_click(doc_, n);
     });
     return box;

@@ -1,5 +1,6 @@
 #include "mainwin/trunk_panels.h"
 
+#include "core/modified_flag.h"
 #include "core/key_filters.h"
 #include "core/number_text.h"
 #include "core/program_state.h"
@@ -96,13 +97,14 @@ TrunkBankPanels::TrunkBankPanels(Document& doc, int bank, QWidget* parent)
     build_trunk_frames();
     build_plan_rows();
     build_fleet_map();
+    connect(&doc.notifier, &DocumentNotifier::panel_values_changed, this, [this] { refresh(); });
     refresh();
 }
 
 TrunkPanel& TrunkBankPanels::values() const { return doc_.trunk_panels[size_t(bank_)]; }
 
 void TrunkBankPanels::changed() {
-    if (!refreshing_) state().data_modified = 1;
+    if (!refreshing_) set_data_modified(1);
 }
 
 void TrunkBankPanels::bind_check(QCheckBox* box, qint16 TrunkPanel::*field) {

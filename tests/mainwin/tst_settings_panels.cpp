@@ -76,10 +76,10 @@ private slots:
         QTest::keyClicks(page.priority_frequency(), "1x62.5");
         QCOMPARE(f.doc.txt_pri[kTxtPriFrequency], QStringLiteral("162.5"));
 
-        // A load changes the values: the page follows on refresh.
+        // A load changes the values: the page follows the document's notice.
         f.doc.chk_prio[chk_key_beeps_off] = 1;
         f.doc.txt_pri[kTxtPriFrequency] = "460.0000";
-        page.refresh();
+        f.doc.announce_reload();
         QVERIFY(page.chk_prio(chk_key_beeps_off)->isChecked());
         QCOMPARE(page.priority_frequency()->text(), QStringLiteral("460.0000"));
     }
@@ -218,7 +218,7 @@ private slots:
         f.nav->select_tab(4);
         QCOMPARE(box.box()->text(), QStringLiteral("Bank 4"));
         f.doc.bank_names[3] = "Loaded name";
-        f.nav->apply_bnames(); // after a load, New or the names window
+        f.doc.announce_reload(); // a load, New or the names window
         QCOMPARE(box.box()->text(), QStringLiteral("Loaded name"));
         box.box()->setFocus();
         box.box()->end(false);
