@@ -47,8 +47,9 @@ bool custom_800_shown() {
 QString fleet_map_text(const std::array<qint16, 8>& blocks) {
     QString out;
     for (qint16 b : blocks)
-        out += QStringLiteral("%1").arg(b >= 0 && b < kFleetMapItems ? b : 0, 2, 16,
-                                        QLatin1Char('0')).toUpper();
+        out += QStringLiteral("%1")
+                   .arg(b >= 0 && b < kFleetMapItems ? b : 0, 2, 16, QLatin1Char('0'))
+                   .toUpper();
     return out;
 }
 
@@ -100,8 +101,8 @@ void trunk_record_to_panel(const TrunkTables& t, int b, TrunkPanel& p) {
 void trunk_panel_to_record(TrunkPanel& p, int b, TrunkTables& t) {
     t.trunk_type.set(b, 0, QString::number(p.cmb_type));
     const std::pair<int, qint16> ticks[] = {
-        {ts_control_only, p.chk_cc}, {ts_status_bit, p.chk_stat}, {ts_end_of_tone, p.chk_eot},
-        {ts_id_scan_delay, p.chk_ids}, {ts_closed, p.chk_closed}, {ts_enabled, p.chk_enabled}};
+        {ts_control_only, p.chk_cc},   {ts_status_bit, p.chk_stat}, {ts_end_of_tone, p.chk_eot},
+        {ts_id_scan_delay, p.chk_ids}, {ts_closed, p.chk_closed},   {ts_enabled, p.chk_enabled}};
     for (const auto& [pos, v] : ticks)
         t.trunk_settings.set(b, pos, tick(v));
     QString mot800;

@@ -28,7 +28,11 @@ enum TrunkSetting : int {
 };
 
 // Fields of trunk_plan(b, r, f) that the panel shows.
-enum TrunkPlanField : int { tp_base = 1, tp_offset = 2, tp_step = 3 };
+enum TrunkPlanField : int {
+    tp_base = 1,
+    tp_offset = 2,
+    tp_step = 3
+};
 
 // Entries of the fleet-map lists: "Type 2", "S1" .. "S14", "dummy", "dummy".
 inline constexpr int kFleetMapItems = 17;

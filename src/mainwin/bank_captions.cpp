@@ -8,7 +8,11 @@
 
 namespace {
 
-enum class NameBranch { Named, ChannelRanges, Sibling };
+enum class NameBranch {
+    Named,
+    ChannelRanges,
+    Sibling
+};
 
 constexpr int kModel100Branch[] = {75, 100, 101, 125, 300, 370, 705, 1001, 1030, 5001, 8200};
 constexpr int kRangeBranch[] = {1005, 1006, 1020, 1500};

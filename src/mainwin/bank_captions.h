@@ -9,8 +9,8 @@
 class Document;
 
 struct BankCaptions {
-    QStringList tabs;        // tab i + 1 of the bank tab strip belongs to bank i
-    QStringList menu_items;  // View bank items 0.. (at most 20 in the model-100 branch)
+    QStringList tabs;       // tab i + 1 of the bank tab strip belongs to bank i
+    QStringList menu_items; // View bank items 0.. (at most 20 in the model-100 branch)
     std::vector<std::pair<int, QString>> tree; // bank index and its node's text
     bool name_boxes = false; // the name boxes get the untrimmed names (trunk families)
     QString message;         // shown first (branch of the sibling families)

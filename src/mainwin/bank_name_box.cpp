@@ -12,8 +12,9 @@
 #include <QLabel>
 
 BankNameBox::BankNameBox(Document& doc, QWidget* strip, int bank)
-    : QObject(strip), doc_(doc), bank_(-1), caption_(new QLabel(QStringLiteral("Bank Name:"), strip)),
-      box_(new FilteredEdit(strip)), length_(new QLabel(QStringLiteral("0"), strip)) {
+    : QObject(strip), doc_(doc), bank_(-1),
+      caption_(new QLabel(QStringLiteral("Bank Name:"), strip)), box_(new FilteredEdit(strip)),
+      length_(new QLabel(QStringLiteral("0"), strip)) {
     place_twips(caption_, 0, 180, 1320, 255);
     place_twips(box_, 1500, 120, 1995, 315);
     place_twips(length_, 3600, 180, 435, 255);
@@ -59,8 +60,7 @@ void BankNameBox::store(const QString& text) {
 bool BankNameBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == box_ && event->type() == QEvent::Enter && on_help)
         on_help(column_help(QStringLiteral("Bankname")));
-    if (watched == caption_ && event->type() == QEvent::MouseButtonDblClick &&
-        on_caption_dblclick)
+    if (watched == caption_ && event->type() == QEvent::MouseButtonDblClick && on_caption_dblclick)
         on_caption_dblclick();
     return QObject::eventFilter(watched, event);
 }

@@ -26,8 +26,8 @@ public:
     QLabel* length_label() const { return length_; }
     QLabel* caption_label() const { return caption_; }
 
-    std::function<void()> on_enter;        // apply_bnames
-    std::function<void()> on_caption_dblclick; // the bank-name edit command
+    std::function<void()> on_enter;              // apply_bnames
+    std::function<void()> on_caption_dblclick;   // the bank-name edit command
     std::function<void(const QString&)> on_help; // help text for the status bar
 
 protected:

@@ -18,22 +18,49 @@ const TreeShape kTree100{"build_tree100",
                          0,
                          {},
                          false,
-                         {kSearch, kRadioReference, kConventionalImport,
-                          {"RAR-02", "Frequency Search", "RAR-00", img_search}, kConfiguration},
+                         {kSearch,
+                          kRadioReference,
+                          kConventionalImport,
+                          {"RAR-02", "Frequency Search", "RAR-00", img_search},
+                          kConfiguration},
                          false};
-const TreeShape kTree160{"build_tree160", 2, "BNK-00", 0, {kFrequencies, kTalkgroups, kSettings},
-                         false, {kRadioReference, kImport}, true};
-const TreeShape kTree200{"build_tree200", 2, "BNK-00", 0, {}, true,
-                         {kRadioReference, kConventionalImport}, false};
-const TreeShape kTree444{"build_tree444", 2, "BNK-00", 0, {}, false,
-                         {kRadioReference, kConventionalImport, kConfiguration}, false};
-const TreeShape kTree20{"build_tree20", 2, "BNK-00", 0, {kFrequencies}, true,
-                        {kRadioReference, kConventionalImport}, false};
-const TreeShape kTree96{"build_tree96", 2, "BNK-00", 10, {kFrequencies, kTalkgroups, kSettings},
-                        false, {kConfigurationPro, kSearch, kRadioReference, kImport}, true};
-const TreeShape kTree300{"build_tree300", 3, "BNK-000", 10,
-                         {kFrequencies, kTalkgroups, kSettings}, false,
-                         {kConfigurationPro, kRadioReference, kImport}, false};
+const TreeShape kTree160{"build_tree160",
+                         2,
+                         "BNK-00",
+                         0,
+                         {kFrequencies, kTalkgroups, kSettings},
+                         false,
+                         {kRadioReference, kImport},
+                         true};
+const TreeShape kTree200{
+    "build_tree200", 2, "BNK-00", 0, {}, true, {kRadioReference, kConventionalImport}, false};
+const TreeShape kTree444{"build_tree444",
+                         2,
+                         "BNK-00",
+                         0,
+                         {},
+                         false,
+                         {kRadioReference, kConventionalImport, kConfiguration},
+                         false};
+const TreeShape kTree20{
+    "build_tree20", 2, "BNK-00", 0, {kFrequencies}, true, {kRadioReference, kConventionalImport},
+    false};
+const TreeShape kTree96{"build_tree96",
+                        2,
+                        "BNK-00",
+                        10,
+                        {kFrequencies, kTalkgroups, kSettings},
+                        false,
+                        {kConfigurationPro, kSearch, kRadioReference, kImport},
+                        true};
+const TreeShape kTree300{"build_tree300",
+                         3,
+                         "BNK-000",
+                         10,
+                         {kFrequencies, kTalkgroups, kSettings},
+                         false,
+                         {kConfigurationPro, kRadioReference, kImport},
+                         false};
 
 struct ModelTree {
     int model;
@@ -41,10 +68,9 @@ struct ModelTree {
 };
 
 const ModelTree kModelTrees[] = {
-    {100, &kTree100}, {160, &kTree160}, {200, &kTree200}, {201, &kTree200},
-    {444, &kTree444}, {96, &kTree96},   {2096, &kTree96}, {97, &kTree300},
-    {163, &kTree300}, {164, &kTree300}, {300, &kTree300}, {400, &kTree300},
-    {2055, &kTree300},
+    {100, &kTree100}, {160, &kTree160}, {200, &kTree200},  {201, &kTree200}, {444, &kTree444},
+    {96, &kTree96},   {2096, &kTree96}, {97, &kTree300},   {163, &kTree300}, {164, &kTree300},
+    {300, &kTree300}, {400, &kTree300}, {2055, &kTree300},
 };
 
 // The leading decimal number of a text, or -1 when it does not start with a digit.

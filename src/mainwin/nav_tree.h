@@ -25,8 +25,7 @@ public:
 
     // Builds the tree of a model (tree_built set first); a model without a tree leaves it
     // empty and tree_built clear. Bank texts: the 0-based index, ": " and the bank's name.
-    void build(int model, int num_banks, bool lgrid_on, const QString* bank_names,
-               int name_count);
+    void build(int model, int num_banks, bool lgrid_on, const QString* bank_names, int name_count);
 
     bool built() const { return shape_ != nullptr; }
     const TreeShape* shape() const { return shape_; }
@@ -58,8 +57,8 @@ public:
     static QIcon icon(int image, int selected_image);
 
 private:
-    QTreeWidgetItem* add(const QString& key, const QString& text, const QString& parent,
-                         int image, int selected_image);
+    QTreeWidgetItem* add(const QString& key, const QString& text, const QString& parent, int image,
+                         int selected_image);
 
     QTreeWidget* view_;
     const TreeShape* shape_ = nullptr;

@@ -63,9 +63,8 @@ void Navigator::wire_menus() {
         QObject::connect(browser_popup_->addAction(c), &QAction::triggered, this,
                          [this, c] { popup_command(c); });
     }
-    QObject::connect(tab_popup_->addAction(QStringLiteral("Edit Banknames")),
-                     &QAction::triggered, this,
-                     [this] { popup_command(QStringLiteral("Edit Banknames")); });
+    QObject::connect(tab_popup_->addAction(QStringLiteral("Edit Banknames")), &QAction::triggered,
+                     this, [this] { popup_command(QStringLiteral("Edit Banknames")); });
 }
 
 void Navigator::build_for_model() {
@@ -156,9 +155,8 @@ void Navigator::update_status() {
     if (b >= 0 && b < int(doc_.trunk_panels.size())) {
         const TrunkPanel& p = doc_.trunk_panels[size_t(b)];
         const QList<ComboItem> types = domain_items(QStringLiteral("300type"));
-        status_.update_status(p.cmb_type >= 0 && p.cmb_type < types.size()
-                                  ? types[p.cmb_type].text
-                                  : QString(),
+        status_.update_status(p.cmb_type >= 0 && p.cmb_type < types.size() ? types[p.cmb_type].text
+                                                                           : QString(),
                               p.cmb_type, p.chk_closed == 1);
     }
     update_tree(b);

@@ -10,9 +10,22 @@
 
 namespace {
 
-enum class Trunk { Any, With, Without };
-enum class BankFrom { None, LastTwo, AfterBnk };
-enum class Window { None, RrImport, RrSearch, SearchWindow };
+enum class Trunk {
+    Any,
+    With,
+    Without
+};
+enum class BankFrom {
+    None,
+    LastTwo,
+    AfterBnk
+};
+enum class Window {
+    None,
+    RrImport,
+    RrSearch,
+    SearchWindow
+};
 
 // One test of the node dispatch; every matching row does its work.
 struct NodeRule {
@@ -103,8 +116,8 @@ void Navigator::view_page_item(const QString& caption) {
     const int bank = state().current_page;
     QString key;
     if (caption == QLatin1String("Frequencies")) {
-        const bool cnvg = tree_.node(bank_node_key(QStringLiteral("CNVG-"), 1,
-                                                   tree_.key_digits())) != nullptr;
+        const bool cnvg =
+            tree_.node(bank_node_key(QStringLiteral("CNVG-"), 1, tree_.key_digits())) != nullptr;
         key = cnvg ? bank_node_key(QStringLiteral("CNVG-"), bank + 1, tree_.key_digits())
                    : tree_.bank_key(bank);
     }
@@ -132,8 +145,8 @@ void Navigator::view_bank_item(int item) {
     if (QAction* config = menu_.page_item(3); config->isChecked()) {
         config->setChecked(false);
         menu_.page_item(0)->setChecked(true);
-        for (PagePane pane : {PagePane::SettingsPro, PagePane::SettingsExtra,
-                              PagePane::Settings100, PagePane::Settings125})
+        for (PagePane pane : {PagePane::SettingsPro, PagePane::SettingsExtra, PagePane::Settings100,
+                              PagePane::Settings125})
             pages_.surface().set_pane_visible(pane, false);
     }
 }

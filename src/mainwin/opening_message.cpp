@@ -84,6 +84,4 @@ void OpeningMessage::refresh() {
         set_text_quietly(lines_[size_t(i)], doc_.oms[size_t(i)]);
 }
 
-void align_name_box(BankNameBox& box, Align how) {
-    box.set_name(aligned(box.box()->text(), how));
-}
+void align_name_box(BankNameBox& box, Align how) { box.set_name(aligned(box.box()->text(), how)); }

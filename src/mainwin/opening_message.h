@@ -13,7 +13,11 @@ class FilteredEdit;
 class QToolButton;
 
 // Alignment of a text in the tag width: 0 centre, 1 left (blanks trimmed), 2 right.
-enum class Align { Center = 0, Left = 1, Right = 2 };
+enum class Align {
+    Center = 0,
+    Left = 1,
+    Right = 2
+};
 QString aligned(QString text, Align how);
 
 // Three small buttons, tool tips "Align Left", "Align Center", "Align Right".

@@ -17,12 +17,18 @@ enum class PagePane : int {
     Settings125 = 11,
 };
 inline constexpr PagePane kAllPanes[] = {
-    PagePane::Channels,     PagePane::Talkgroups,    PagePane::SearchLimits,
-    PagePane::SearchRanges, PagePane::TrunkSettings, PagePane::SettingsPro,
-    PagePane::SettingsExtra, PagePane::Settings100,  PagePane::Settings125};
+    PagePane::Channels,      PagePane::Talkgroups,    PagePane::SearchLimits,
+    PagePane::SearchRanges,  PagePane::TrunkSettings, PagePane::SettingsPro,
+    PagePane::SettingsExtra, PagePane::Settings100,   PagePane::Settings125};
 
 // The controls each bank owns on the pages.
-enum class BankPart { ChannelGrid, TalkgroupGrid, BankStrip, SubBankPanel, TrunkPanel };
+enum class BankPart {
+    ChannelGrid,
+    TalkgroupGrid,
+    BankStrip,
+    SubBankPanel,
+    TrunkPanel
+};
 
 class PageSurface {
 public:

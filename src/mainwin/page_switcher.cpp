@@ -5,7 +5,13 @@
 
 namespace {
 
-enum class PageBank { None, Freq, Tg, Search, Tset };
+enum class PageBank {
+    None,
+    Freq,
+    Tg,
+    Search,
+    Tset
+};
 
 struct PageRow {
     const char* caption;
@@ -16,10 +22,8 @@ struct PageRow {
 
 // laatzien's caption table, first match wins.
 constexpr PageRow kPages[] = {
-    {"Frequencies", "FREQ", PageBank::Freq, true},
-    {"TalkGroups", "TG", PageBank::Tg, true},
-    {"Configuration", "CONFIG", PageBank::None, false},
-    {"Search", "SRC", PageBank::Search, true},
+    {"Frequencies", "FREQ", PageBank::Freq, true},      {"TalkGroups", "TG", PageBank::Tg, true},
+    {"Configuration", "CONFIG", PageBank::None, false}, {"Search", "SRC", PageBank::Search, true},
     {"Settings", "TSET", PageBank::Tset, false},
 };
 
@@ -88,8 +92,8 @@ void PageSwitcher::show_grid() {
         surface_.set_bank_part_visible(BankPart::ChannelGrid, i, false);
         if (has_trunk()) {
             set_grid_shown(doc_.trunkgrid(i), false);
-            for (BankPart p : {BankPart::TalkgroupGrid, BankPart::TrunkPanel,
-                               BankPart::SubBankPanel})
+            for (BankPart p :
+                 {BankPart::TalkgroupGrid, BankPart::TrunkPanel, BankPart::SubBankPanel})
                 surface_.set_bank_part_visible(p, i, false);
         }
         surface_.set_bank_part_visible(BankPart::BankStrip, i, false);
@@ -141,8 +145,7 @@ void PageSwitcher::show_grid() {
             if (has_trunk()) {
                 surface_.set_bank_part_visible(BankPart::TrunkPanel, b, true);
                 surface_.set_bank_part_visible(BankPart::BankStrip, b, true);
-                if (s.show_subpic)
-                    surface_.set_bank_part_visible(BankPart::SubBankPanel, b, true);
+                if (s.show_subpic) surface_.set_bank_part_visible(BankPart::SubBankPanel, b, true);
             }
         }
     }

@@ -16,7 +16,7 @@ struct PageHooks {
     std::function<void()> leeg_status;
     std::function<void(int)> update_tree;
     std::function<void(const QString&)> tick_page_items; // Setup and View page items
-    std::function<void()> untick_bank_items;            // View bank items
+    std::function<void()> untick_bank_items;             // View bank items
     std::function<void(int)> select_first_tab;           // bank tab strip, tab 1
 };
 

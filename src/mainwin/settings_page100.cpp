@@ -39,14 +39,8 @@ constexpr Box kPriorityBoxes[] = {
     {chk_prio_delay, "Delay", 1800, 300, 1500},
 };
 constexpr const char* kWxCaptions[7] = {"#1: 162.400 ", "#2: 162.425 ", "#3: 162.450",
-                                        "#4: 162.475", "#5: 162.500",  "#6: 162.525",
+                                        "#4: 162.475",  "#5: 162.500",  "#6: 162.525",
                                         "#7: 162.550"};
-
-QGroupBox* frame(QWidget* parent, const char* caption, int l, int t, int w, int h) {
-    auto* g = new QGroupBox(QString::fromLatin1(caption), parent);
-    place_twips(g, l, t, w, h);
-    return g;
-}
 
 } // namespace
 
@@ -58,13 +52,13 @@ void chk_prio_click(const Document& doc, int element) {
 
 void refill_subtones(const QComboBox* mode, QComboBox* subtone) {
     fill_combo(subtone, mode->currentText() == QLatin1String("DCS") ? QStringLiteral("DCS")
-                                                                      : QStringLiteral("CTCSS"));
+                                                                    : QStringLiteral("CTCSS"));
     subtone->setCurrentIndex(-1);
 }
 
 SettingsPage100::SettingsPage100(Document& doc, QWidget* parent) : QWidget(parent), doc_(doc) {
-    auto* general = frame(this, "General Settings:", kGeneralLeft, kFrameTop, kGeneralWidth,
-                          kFrameHeight);
+    auto* general = twips_frame(this, "General Settings:", kGeneralLeft, kFrameTop, kGeneralWidth,
+                                kFrameHeight);
     for (const Box& b : kGeneralBoxes)
         add_check(general, b.element, b.caption, b.left, b.top, b.width);
     auto* enable = new QLabel(QStringLiteral("Enable Banks:"), general);
@@ -81,8 +75,8 @@ SettingsPage100::SettingsPage100(Document& doc, QWidget* parent) : QWidget(paren
     connect(all_on_, &QPushButton::clicked, this, [this] { banks_on(true); });
     connect(all_off_, &QPushButton::clicked, this, [this] { banks_on(false); });
 
-    auto* priority = frame(this, "Priority:", kPriorityLeft, kFrameTop, kPriorityWidth,
-                           kFrameHeight);
+    auto* priority =
+        twips_frame(this, "Priority:", kPriorityLeft, kFrameTop, kPriorityWidth, kFrameHeight);
     for (const Box& b : kPriorityBoxes)
         add_check(priority, b.element, b.caption, b.left, b.top, b.width);
     auto* freq_label = new QLabel(QStringLiteral("Frequency:"), priority);
@@ -95,10 +89,10 @@ SettingsPage100::SettingsPage100(Document& doc, QWidget* parent) : QWidget(paren
         set_data_modified(1);
     });
 
-    fips_ = frame(this, "FIPS (PRO-series):", kGeneralLeft, kLowerTop, kGeneralWidth,
-                  kLowerHeight);
-    auto* wx = frame(this, "WX Delay (US models):", kPriorityLeft, kLowerTop, kPriorityWidth,
-                     kLowerHeight);
+    fips_ = twips_frame(this, "FIPS (PRO-series):", kGeneralLeft, kLowerTop, kGeneralWidth,
+                        kLowerHeight);
+    auto* wx = twips_frame(this, "WX Delay (US models):", kPriorityLeft, kLowerTop, kPriorityWidth,
+                           kLowerHeight);
     for (int n = 0; n < 7; ++n) {
         wx_[size_t(n)] = new QCheckBox(QString::fromLatin1(kWxCaptions[n]), wx);
         place_twips(wx_[size_t(n)], 180, 300 + 285 * n, 2400, 255);

@@ -68,8 +68,7 @@ void StatusPanels::leeg_status(const Document& doc) {
     const QString strip = occupancy_strip(doc);
     if (strip.isEmpty()) return;
     QLabel* l = panel(4);
-    if (state().num_banks == kMaxStripBanks)
-        l->setMinimumWidth(kWideStripTwips / kTwipsPerPixel);
+    if (state().num_banks == kMaxStripBanks) l->setMinimumWidth(kWideStripTwips / kTwipsPerPixel);
     l->setText(strip);
     l->setToolTip(strip);
 }

@@ -24,11 +24,11 @@ namespace {
 
 // How the trunk-system panel looks on each family.
 struct PanelLayout {
-    bool mot800;       // "Mot 800 System Type:" with its third option "Custom/Rebanded"
-    bool options;      // "Motorola Options:"
-    bool plans_96;     // the 3600 and 9600 band-plan frames
-    int custtab;       // "Edit Multi Tables": 0 hidden, 1 in the trunk frame, 2 in the 800 frame
-    int plan_rows;     // band-plan rows shown
+    bool mot800;   // "Mot 800 System Type:" with its third option "Custom/Rebanded"
+    bool options;  // "Motorola Options:"
+    bool plans_96; // the 3600 and 9600 band-plan frames
+    int custtab;   // "Edit Multi Tables": 0 hidden, 1 in the trunk frame, 2 in the 800 frame
+    int plan_rows; // band-plan rows shown
     int uhf_left, eda_left;
     int ts_height, close_top, sset_top;
     int options_left, options_top;
@@ -36,19 +36,30 @@ struct PanelLayout {
 };
 
 const PanelLayout& layout_for(int model) {
-    static const PanelLayout k300{true, false, false, 2, 3, 2340, 6480, 3060, 3360, 2580,
-                                  6300, 3000, "VHF/UHF:"};
-    static const PanelLayout k160{true, true, false, 0, 3, 2340, 6480, 5040, 4560, 1680,
-                                  180, 2940, "VHF/UHF:"};
-    static const PanelLayout k96{false, false, true, 1, 1, 180, 4335, 5040, 4560, 2580,
-                                 6300, 3000, "VHF/UHF/Single Table:"};
-    static const PanelLayout kOther{false, false, false, 0, 3, 2340, 6480, 5040, 4560, 2580,
-                                    6300, 3000, "VHF/UHF/Single Table:"};
+    static const PanelLayout k300{true, false, false, 2,    3,    2340,      6480,
+                                  3060, 3360,  2580,  6300, 3000, "VHF/UHF:"};
+    static const PanelLayout k160{true, true, false, 0,   3,    2340,      6480,
+                                  5040, 4560, 1680,  180, 2940, "VHF/UHF:"};
+    static const PanelLayout k96{
+        false, false, true, 1, 1, 180, 4335, 5040, 4560, 2580, 6300, 3000, "VHF/UHF/Single Table:"};
+    static const PanelLayout kOther{false,
+                                    false,
+                                    false,
+                                    0,
+                                    3,
+                                    2340,
+                                    6480,
+                                    5040,
+                                    4560,
+                                    2580,
+                                    6300,
+                                    3000,
+                                    "VHF/UHF/Single Table:"};
     return model == 300 ? k300 : model == 160 ? k160 : model == 96 ? k96 : kOther;
 }
 
-constexpr const char* kSubBankCaptions[5] = {"0 (00-29)", "1 (30-59)", "2 (60-89)",
-                                             "3 (90-119)", "4 (120-149)"};
+constexpr const char* kSubBankCaptions[5] = {"0 (00-29)", "1 (30-59)", "2 (60-89)", "3 (90-119)",
+                                             "4 (120-149)"};
 constexpr int kSubBankLefts[5] = {1560, 2700, 3840, 5040, 6360};
 constexpr int kPlanTops[3] = {540, 900, 1260};
 constexpr int kMaxIdDelay = 10000;
@@ -65,14 +76,7 @@ QWidget* white_box(QWidget* parent) {
     return w;
 }
 
-QGroupBox* frame(QWidget* parent, const char* caption, int l, int t, int w, int h) {
-    auto* g = new QGroupBox(QString::fromLatin1(caption), parent);
-    place_twips(g, l, t, w, h);
-    return g;
-}
-
-template <class W>
-W* at(W* w, int l, int t, int width, int h) {
+template <class W> W* at(W* w, int l, int t, int width, int h) {
     place_twips(w, l, t, width, h);
     return w;
 }
@@ -134,7 +138,8 @@ void TrunkBankPanels::build_strip() {
     cmb_type = at(new QComboBox(convset_), 1500, 900, 1995, 315);
     fill_combo(cmb_type, QStringLiteral("300type"));
     chk_enabled = at(new QCheckBox(QStringLiteral("Bank Enabled"), convset_), 1500, 540, 1455, 255);
-    chk_closed = at(new QCheckBox(QStringLiteral("Closed Mode (-)"), convset_), 1500, 1320, 1935, 255);
+    chk_closed =
+        at(new QCheckBox(QStringLiteral("Closed Mode (-)"), convset_), 1500, 1320, 1935, 255);
     chk_closed->setToolTip(QStringLiteral(
         "Closed mode = Scan only programmed talkgroups / -=open mode +=closed mode"));
     connect(cmb_type, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -188,13 +193,14 @@ void TrunkBankPanels::build_sub_banks() {
 
 void TrunkBankPanels::build_trunk_frames() {
     const PanelLayout& lay = layout_for(state().modelnumber);
-    auto* ts = frame(sset_, "Trunk Settings:", 60, 0, 8355, lay.ts_height);
+    auto* ts = twips_frame(sset_, "Trunk Settings:", 60, 0, 8355, lay.ts_height);
     frm_ts_ = ts;
-    cmd_closetr = at(new QPushButton(QStringLiteral("Close"), sset_), 360, lay.close_top, 1215, 315);
+    cmd_closetr =
+        at(new QPushButton(QStringLiteral("Close"), sset_), 360, lay.close_top, 1215, 315);
     connect(cmd_closetr, &QPushButton::clicked, this, [this] {
         if (on_close) on_close();
     });
-    frm_800 = frame(ts, "Mot 800 System Type:", 180, 300, 2055, 1635);
+    frm_800 = twips_frame(ts, "Mot 800 System Type:", 180, 300, 2055, 1635);
     frm_800->setVisible(lay.mot800);
     const char* k800[3] = {"Normal (default)", "Splinter", "Custom/Rebanded"};
     for (int k = 0; k < (lay.mot800 ? 3 : 2); ++k)
@@ -202,7 +208,7 @@ void TrunkBankPanels::build_trunk_frames() {
                                    360 + 300 * k, k == 2 ? 1700 : 1455, 195);
     bind_options(opt_splint, &TrunkPanel::opt_splint);
 
-    frm_eda = frame(ts, "Edacs ID format:", lay.eda_left, 300, 1695, 1635);
+    frm_eda = twips_frame(ts, "Edacs ID format:", lay.eda_left, 300, 1695, 1635);
     cm_afs = at(new QComboBox(frm_eda), 180, 540, 1275, 315);
     fill_combo(cm_afs, QStringLiteral("afs"));
     connect(cm_afs, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -211,8 +217,8 @@ void TrunkBankPanels::build_trunk_frames() {
         changed();
     });
 
-    frm_3600 = frame(ts, "Mot 3600 Systems Bandplan (Func-3):", 180, 2940, 2955, 1515);
-    frm_9600 = frame(ts, "Mot 9600 Systems Bandplan (Func-4):", 3240, 2940, 2955, 1515);
+    frm_3600 = twips_frame(ts, "Mot 3600 Systems Bandplan (Func-3):", 180, 2940, 2955, 1515);
+    frm_9600 = twips_frame(ts, "Mot 9600 Systems Bandplan (Func-4):", 3240, 2940, 2955, 1515);
     frm_3600->setVisible(lay.plans_96);
     frm_9600->setVisible(lay.plans_96);
     const char* k3600[4] = {"Normal", "Splinter", "Single Table", "Multi Tables"};
@@ -226,7 +232,7 @@ void TrunkBankPanels::build_trunk_frames() {
     bind_options(opt_3600, &TrunkPanel::opt_3600);
     bind_options(opt_9600, &TrunkPanel::opt_9600);
 
-    frm_set = frame(ts, "Motorola Options:", lay.options_left, lay.options_top, 7995, 1020);
+    frm_set = twips_frame(ts, "Motorola Options:", lay.options_left, lay.options_top, 7995, 1020);
     frm_set->setVisible(lay.options);
     chk_stat = at(new QCheckBox(QStringLiteral("Status Bit On/Yes"), frm_set), 240, 300, 3375, 255);
     chk_eot = at(new QCheckBox(QStringLiteral("End Of Tone On/Yes"), frm_set), 240, 660, 3375, 255);
@@ -250,7 +256,7 @@ void TrunkBankPanels::build_trunk_frames() {
 
 void TrunkBankPanels::build_plan_rows() {
     const PanelLayout& lay = layout_for(state().modelnumber);
-    frm_uhf = frame(frm_ts_, lay.uhf_caption, lay.uhf_left, 300, 4035, 1635);
+    frm_uhf = twips_frame(frm_ts_, lay.uhf_caption, lay.uhf_left, 300, 4035, 1635);
     const char* headings[3] = {"Frequency:", "Offset:", "Step:"};
     const int heading_lefts[3] = {240, 1620, 2820};
     for (int i = 0; i < 3; ++i)
@@ -291,7 +297,7 @@ void TrunkBankPanels::build_plan_rows() {
 }
 
 void TrunkBankPanels::build_fleet_map() {
-    frm_fleet = frame(frm_ts_, "Motorola Type1 Fleetmap:", 180, 1980, 7995, 915);
+    frm_fleet = twips_frame(frm_ts_, "Motorola Type1 Fleetmap:", 180, 1980, 7995, 915);
     for (int n = 0; n < 8; ++n) {
         at(new QLabel(QStringLiteral("Block %1:").arg(n), frm_fleet), 180 + 960 * n, 240, 585, 195);
         cm_b[size_t(n)] = at(new QComboBox(frm_fleet), 180 + 960 * n, 480, 915, 315);
@@ -324,7 +330,8 @@ void TrunkBankPanels::refresh() {
     for (size_t k = 0; k < chk_sb.size(); ++k)
         chk_sb[k]->setChecked(v.chk_sb[k] == 1);
     set_text_quietly(txt_idd, v.txt_idd);
-    if (QRadioButton* o = opt_splint[size_t(std::clamp<int>(v.opt_splint, 0, 2))]) o->setChecked(true);
+    if (QRadioButton* o = opt_splint[size_t(std::clamp<int>(v.opt_splint, 0, 2))])
+        o->setChecked(true);
     opt_3600[size_t(std::clamp<int>(v.opt_3600, 0, 3))]->setChecked(true);
     opt_9600[size_t(std::clamp<int>(v.opt_9600, 0, 2))]->setChecked(true);
     cm_afs->setCurrentIndex(v.cm_afs);

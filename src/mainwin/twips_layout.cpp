@@ -1,5 +1,6 @@
 #include "mainwin/twips_layout.h"
 
+#include <QGroupBox>
 #include <QLabel>
 
 void place_twips(QWidget* w, int left, int top, int width, int height) {
@@ -9,4 +10,11 @@ void place_twips(QWidget* w, int left, int top, int width, int height) {
 void style_header_label(QWidget* label) {
     label->setStyleSheet(QStringLiteral("background: #0000ff; color: white;"));
     if (auto* l = qobject_cast<QLabel*>(label)) l->setAlignment(Qt::AlignCenter);
+}
+
+QGroupBox* twips_frame(QWidget* parent, const char* caption, int left, int top, int width,
+                       int height) {
+    auto* g = new QGroupBox(QString::fromLatin1(caption), parent);
+    place_twips(g, left, top, width, height);
+    return g;
 }

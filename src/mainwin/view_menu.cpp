@@ -98,8 +98,7 @@ void ViewMenu::tick_page_items(const QString& caption) {
     const QString wanted = caption.trimmed();
     for (QList<QAction*>* items : {&setup_, &page_})
         for (int i = 0; i < std::min(int(items->size()), kSetupItems); ++i)
-            (*items)[i]->setChecked(
-                QString::fromLatin1(kPageCaptions[i]).trimmed() == wanted);
+            (*items)[i]->setChecked(QString::fromLatin1(kPageCaptions[i]).trimmed() == wanted);
 }
 
 void ViewMenu::untick_bank_items() {

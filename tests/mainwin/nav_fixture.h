@@ -100,6 +100,19 @@ struct NavFixture {
     Navigator* nav = nullptr;
 
     explicit NavFixture(int trunk_model = 0) {
+        start_model(doc, trunk_model);
+        tabs->setGeometry(0, 0, 900, 30);
+        tree->setGeometry(0, 40, 300, 400);
+        status->setGeometry(0, 450, 900, 24);
+        nav = new Navigator(doc, surface, host, {tree, tabs, status, view, setup, trunk}, &window);
+        nav->build_for_model();
+        state().page_code = QStringLiteral("FREQ");
+        nav->pages().show_grid();
+        nav->apply_bnames();
+    }
+
+    // Model 100, or the trunk family given, with a new document.
+    static void start_model(Document& doc, int trunk_model) {
         reset_state_for_model100();
         reset_model_state();
         reset_engine_state();
@@ -109,15 +122,6 @@ struct NavFixture {
         if (trunk_model) set_trunk_model(trunk_model);
         doc.resize_for_model();
         doc.reset();
-        tabs->setGeometry(0, 0, 900, 30);
-        tree->setGeometry(0, 40, 300, 400);
-        status->setGeometry(0, 450, 900, 24);
-        nav = new Navigator(doc, surface, host, {tree, tabs, status, view, setup, trunk},
-                            &window);
-        nav->build_for_model();
-        state().page_code = QStringLiteral("FREQ");
-        nav->pages().show_grid();
-        nav->apply_bnames();
     }
 
     static void set_trunk_model(int model) {
@@ -129,7 +133,7 @@ struct NavFixture {
         s.show_subpic = model == 160 ? kFalse : kTrue;
         s.tg_groups = 10;
         s.tg_group_size = 10;
-        set_model_columns(160);
+        set_model_columns(qint16(model));
     }
 
     void fill_rows(int bank, int rows) {

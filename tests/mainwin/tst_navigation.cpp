@@ -36,12 +36,12 @@ private slots:
         QTest::addColumn<int>("bankNodes");
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QStringList>("absent");
-        QTest::newRow("96 fixed ten") << 96 << 20 << false << "BNK-01" << 10
-                                      << QStringList{"SET-10", "CFG-00", "SEDIT-00"}
-                                      << QStringList{"BNK-11", "RAR-02"};
-        QTest::newRow("300 three digits") << 300 << 4 << false << "BNK-001" << 10
-                                          << QStringList{"BNK-000", "TRG-010", "RAR-01"}
-                                          << QStringList{"BNK-00"};
+        QTest::newRow("96 fixed ten")
+            << 96 << 20 << false << "BNK-01" << 10 << QStringList{"SET-10", "CFG-00", "SEDIT-00"}
+            << QStringList{"BNK-11", "RAR-02"};
+        QTest::newRow("300 three digits")
+            << 300 << 4 << false << "BNK-001" << 10 << QStringList{"BNK-000", "TRG-010", "RAR-01"}
+            << QStringList{"BNK-00"};
         QTest::newRow("200 no limit grid") << 200 << 10 << false << "BNK-01" << 10
                                            << QStringList{"RAR-01"} << QStringList{"SRC-01"};
         QTest::newRow("200 limit grid") << 200 << 10 << true << "BNK-01" << 11
@@ -93,23 +93,29 @@ private slots:
         QTest::addColumn<QString>("ticked");
         QTest::addColumn<QStringList>("calls");
         const QStringList bank0{"convgrid0", "convset0", "editpic0", "page0"};
-        QTest::newRow("bank 6") << "BNK-006" << "FREQ" << 5
+        QTest::newRow("bank 6") << "BNK-006"
+                                << "FREQ" << 5
                                 << QStringList{"convgrid5", "convset5", "editpic0", "page0"}
                                 << "Frequencies" << QStringList{};
-        QTest::newRow("bank 10") << "BNK-010" << "FREQ" << 9
+        QTest::newRow("bank 10") << "BNK-010"
+                                 << "FREQ" << 9
                                  << QStringList{"convgrid9", "convset9", "editpic0", "page0"}
                                  << "Frequencies" << QStringList{};
-        QTest::newRow("Banks") << "BNK-00" << "FREQ" << 0 << bank0 << "Frequencies"
-                               << QStringList{};
-        QTest::newRow("Configuration") << "CFG-00" << "CONFIG" << 0 << QStringList{"page8"}
-                                       << "Configuration" << QStringList{};
-        QTest::newRow("RadioReference") << "RAR-00" << "FREQ" << 0 << bank0 << "Frequencies"
-                                        << QStringList{};
-        QTest::newRow("import") << "RAR-01" << "FREQ" << 0 << bank0 << "Frequencies"
+        QTest::newRow("Banks") << "BNK-00"
+                               << "FREQ" << 0 << bank0 << "Frequencies" << QStringList{};
+        QTest::newRow("Configuration")
+            << "CFG-00"
+            << "CONFIG" << 0 << QStringList{"page8"} << "Configuration" << QStringList{};
+        QTest::newRow("RadioReference") << "RAR-00"
+                                        << "FREQ" << 0 << bank0 << "Frequencies" << QStringList{};
+        QTest::newRow("import") << "RAR-01"
+                                << "FREQ" << 0 << bank0 << "Frequencies"
                                 << QStringList{"rr_import"};
-        QTest::newRow("frequency search") << "RAR-02" << "FREQ" << 0 << bank0 << "Frequencies"
-                                          << QStringList{"rr_search"};
-        QTest::newRow("Search") << "SEDIT-00" << "FREQ" << 0 << bank0 << "Frequencies"
+        QTest::newRow("frequency search")
+            << "RAR-02"
+            << "FREQ" << 0 << bank0 << "Frequencies" << QStringList{"rr_search"};
+        QTest::newRow("Search") << "SEDIT-00"
+                                << "FREQ" << 0 << bank0 << "Frequencies"
                                 << QStringList{"search_editor"};
     }
     void nodeDispatch() {
@@ -130,7 +136,8 @@ private slots:
             QCOMPARE(f.nav->view_menu().page_item(i)->isChecked(),
                      f.nav->view_menu().page_item(i)->text() == ticked);
         for (int b = 0; b < 10; ++b)
-            QCOMPARE(f.doc.convgrid(b)->visible, shown.contains(QStringLiteral("convgrid%1").arg(b)));
+            QCOMPARE(f.doc.convgrid(b)->visible,
+                     shown.contains(QStringLiteral("convgrid%1").arg(b)));
         // Every node but a bank node is white after the click, the clicked one light grey.
         const QColor grey(0xE0, 0xE0, 0xE0);
         for (const char* k : {"SEDIT-00", "RAR-00", "RAR-01", "RAR-02", "CFG-00"})
@@ -143,12 +150,12 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<int>("bank");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("Settings of bank 3") << "SET-03" << "FREQ" << 2
-                                            << QStringList{"convgrid2", "convset2", "editpic0",
-                                                           "page0"};
-        QTest::newRow("Talkgroups of bank 2") << "TRG-02" << "FREQ" << 1
-                                              << QStringList{"convgrid1", "convset1",
-                                                             "editpic0", "page0"};
+        QTest::newRow("Settings of bank 3")
+            << "SET-03"
+            << "FREQ" << 2 << QStringList{"convgrid2", "convset2", "editpic0", "page0"};
+        QTest::newRow("Talkgroups of bank 2")
+            << "TRG-02"
+            << "FREQ" << 1 << QStringList{"convgrid1", "convset1", "editpic0", "page0"};
     }
     // On a trunk family the node sets its page, then the tab selection (whose click always
     // shows the channel page) makes the bank current.
@@ -184,14 +191,16 @@ private slots:
         QTest::addColumn<int>("ticked"); // View page item, -1 none
         QTest::addColumn<bool>("editMenu");
         QTest::addColumn<bool>("wheel");
-        QTest::newRow("Frequencies") << "Frequencies" << "FREQ"
-                                     << QStringList{"convgrid4", "convset4", "editpic0", "page0"}
-                                     << 0 << true << true;
-        QTest::newRow("Configuration") << "Configuration" << "CONFIG" << QStringList{"page8"}
-                                       << 3 << false << false;
-        QTest::newRow("lower case") << "frequencies" << "-" << QStringList{"editpic0"} << -1 << true
-                                    << false;
-        QTest::newRow("Search") << "Search" << "SRC" << QStringList{"editpic0", "limgrid", "page3"} << -1
+        QTest::newRow("Frequencies")
+            << "Frequencies"
+            << "FREQ" << QStringList{"convgrid4", "convset4", "editpic0", "page0"} << 0 << true
+            << true;
+        QTest::newRow("Configuration") << "Configuration"
+                                       << "CONFIG" << QStringList{"page8"} << 3 << false << false;
+        QTest::newRow("lower case") << "frequencies"
+                                    << "-" << QStringList{"editpic0"} << -1 << true << false;
+        QTest::newRow("Search") << "Search"
+                                << "SRC" << QStringList{"editpic0", "limgrid", "page3"} << -1
                                 << true << false;
     }
     void captions() {
@@ -260,8 +269,7 @@ private slots:
         m.page_item(0)->trigger();
         QCOMPARE(f.nav->tree().selected_key(), QStringLiteral("BNK-006"));
         QCOMPARE(state().page_code, QStringLiteral("FREQ"));
-        QCOMPARE(f.surface.sorted(),
-                 QStringList({"convgrid5", "convset5", "editpic0", "page0"}));
+        QCOMPARE(f.surface.sorted(), QStringList({"convgrid5", "convset5", "editpic0", "page0"}));
     }
 
     void limitGridMenu() {
@@ -341,8 +349,7 @@ private slots:
         QTest::addColumn<QString>("strip");
         QTest::newRow("all empty") << 100 << QList<int>{} << "----------";
         QTest::newRow("first and fourth") << 100 << QList<int>{0, 3} << "0--3------";
-        QTest::newRow("all ten") << 100 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}
-                                 << "0123456789";
+        QTest::newRow("all ten") << 100 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << "0123456789";
         QTest::newRow("20 banks") << 160 << QList<int>{12, 19} << "------------2------9";
     }
     void occupancyStrip() {

@@ -172,8 +172,8 @@ private slots:
         QTest::newRow("right") << "Welcome" << int(Align::Right) << QString(9, ' ') + "Welcome";
         QTest::newRow("centre") << "Welcome" << int(Align::Center) << "    Welcome";
         QTest::newRow("left") << "     PSR300" << int(Align::Left) << "PSR300";
-        QTest::newRow("centre cuts first") << "ABCDEFGHIJKLMNOPQRS" << int(Align::Center)
-                                           << "ABCDEFGHIJKLMNOP";
+        QTest::newRow("centre cuts first")
+            << "ABCDEFGHIJKLMNOPQRS" << int(Align::Center) << "ABCDEFGHIJKLMNOP";
     }
     void alignment() {
         QFETCH(QString, text);

@@ -23,17 +23,7 @@ struct TrunkStart {
     FakeServices services;
     Document doc;
     QWidget window;
-    explicit TrunkStart(int model = 300) {
-        reset_state_for_model100();
-        reset_model_state();
-        reset_engine_state();
-        reset_value_tables();
-        apply_caption_defaults();
-        NavFixture::set_trunk_model(model);
-        set_model_columns(qint16(model));
-        doc.resize_for_model();
-        doc.reset();
-    }
+    explicit TrunkStart(int model = 300) { NavFixture::start_model(doc, model); }
 };
 
 QStringList settings_of(const TrunkTables& t, int b) {
@@ -54,26 +44,24 @@ private slots:
         QTest::addColumn<QStringList>("record");
         QTest::addColumn<QStringList>("written");
         QTest::newRow("all set, old fleet map")
-            << 300
-            << QStringList{"1", "1", "0", "1", "1", "2", "0", "2500", "1", "0E000000", "10101",
-                           "2", "1"}
-            << QStringList{"1", "1", "0", "1", "1", "2", "0", "2500", "1", "000E000000000000",
+            << 300 << QStringList{"1",    "1", "0",        "1",     "1", "2", "0",
+                                  "2500", "1", "0E000000", "10101", "2", "1"}
+            << QStringList{"1",     "1", "0", "1", "1", "2", "0", "2500", "1", "000E000000000000",
                            "10101", "2", "1"};
         QTest::newRow("two-digit fleet map with the last item")
             << 300
-            << QStringList{"0", "0", "1", "0", "0", "1", "1", "0", "0", "100E010203040500",
+            << QStringList{"0",     "0", "1", "0", "0", "1", "1", "0", "0", "100E010203040500",
                            "00000", "0", "0"}
-            << QStringList{"0", "0", "1", "0", "0", "1", "1", "0", "0", "100E010203040500",
+            << QStringList{"0",     "0", "1", "0", "0", "1", "1", "0", "0", "100E010203040500",
                            "00000", "0", "0"};
         QTest::newRow("lower case, custom dropped off 300/160")
-            << 96
-            << QStringList{"1", "0", "0", "0", "0", "2", "0", "20000", "1", "0e000000", "1111",
-                           "3", "9"}
-            << QStringList{"1", "0", "0", "0", "0", "", "0", "10000", "1", "000E000000000000",
+            << 96 << QStringList{"1",     "0", "0",        "0",    "0", "2", "0",
+                                 "20000", "1", "0e000000", "1111", "3", "9"}
+            << QStringList{"1",     "0", "0", "0", "0", "", "0", "10000", "1", "000E000000000000",
                            "11111", "3", "0"};
         QTest::newRow("empty positions")
             << 160 << QStringList{"", "", "", "", "", "", "", "", "", "", "", "", ""}
-            << QStringList{"0", "0", "0", "0", "0", "", "0", "0", "0", "0000000000000000",
+            << QStringList{"0",     "0", "0", "0", "0", "", "0", "0", "0", "0000000000000000",
                            "11111", "0", "0"};
     }
     void roundTrip() {
@@ -238,10 +226,14 @@ private slots:
         QTest::addColumn<int>("rows");
         QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("afs");
-        QTest::newRow("300") << 300 << true << true << false << false << 3 << "25.0" << "AFS";
-        QTest::newRow("160") << 160 << true << true << true << false << 3 << "12.5" << "AFS";
-        QTest::newRow("96") << 96 << false << false << false << true << 1 << "25.0" << "Decimal";
-        QTest::newRow("400") << 400 << false << false << false << false << 3 << "25.0" << "AFS";
+        QTest::newRow("300") << 300 << true << true << false << false << 3 << "25.0"
+                             << "AFS";
+        QTest::newRow("160") << 160 << true << true << true << false << 3 << "12.5"
+                             << "AFS";
+        QTest::newRow("96") << 96 << false << false << false << true << 1 << "25.0"
+                            << "Decimal";
+        QTest::newRow("400") << 400 << false << false << false << false << 3 << "25.0"
+                             << "AFS";
     }
     void familyLayouts() {
         QFETCH(int, model);
