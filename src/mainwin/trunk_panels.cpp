@@ -62,6 +62,8 @@ constexpr const char* kSubBankCaptions[5] = {"0 (00-29)", "1 (30-59)", "2 (60-89
                                              "4 (120-149)"};
 constexpr int kSubBankLefts[5] = {1560, 2700, 3840, 5040, 6360};
 constexpr int kPlanTops[3] = {540, 900, 1260};
+constexpr double kPanelPointSize = 8.25; // the positions are made for this size
+constexpr int kOptionWidth800 = 1755;    // room for "Normal (default)" in wider fonts
 constexpr int kMaxIdDelay = 10000;
 constexpr int kMinOffset = 380;
 constexpr int kMaxOffset = 756;
@@ -72,6 +74,9 @@ QWidget* white_box(QWidget* parent) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, Qt::white);
     w->setPalette(p);
+    QFont panel_font(QStringLiteral("Arial"));
+    panel_font.setPointSizeF(kPanelPointSize);
+    w->setFont(panel_font);
     w->hide();
     return w;
 }
@@ -205,7 +210,7 @@ void TrunkBankPanels::build_trunk_frames() {
     const char* k800[3] = {"Normal (default)", "Splinter", "Custom/Rebanded"};
     for (int k = 0; k < (lay.mot800 ? 3 : 2); ++k)
         opt_splint[size_t(k)] = at(new QRadioButton(QString::fromLatin1(k800[k]), frm_800), 240,
-                                   360 + 300 * k, k == 2 ? 1700 : 1455, 195);
+                                   360 + 300 * k, kOptionWidth800, 195);
     bind_options(opt_splint, &TrunkPanel::opt_splint);
 
     frm_eda = twips_frame(ts, "Edacs ID format:", lay.eda_left, 300, 1695, 1635);
