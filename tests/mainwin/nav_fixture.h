@@ -11,6 +11,7 @@
 #include "mainwin/navigator.h"
 #include "support/fakes.h"
 
+#include <QDir>
 #include <QMenu>
 #include <QSet>
 #include <QStatusBar>
@@ -141,3 +142,8 @@ struct NavFixture {
             doc.convgrid(bank)->set_text(r, 1, QStringLiteral("151.%1").arg(r, 3, 10, QChar('0')));
     }
 };
+
+// A file in the build folder (pictures the tests leave for a look).
+inline QString build_file(const char* name) {
+    return QDir(QStringLiteral(QT_TESTCASE_BUILDDIR "/../..")).absoluteFilePath(name);
+}

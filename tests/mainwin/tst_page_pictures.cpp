@@ -13,12 +13,6 @@
 #include <QTableView>
 #include <QtTest>
 
-namespace {
-QString build_file(const char* name) {
-    return QDir(QStringLiteral(QT_TESTCASE_BUILDDIR "/../..")).absoluteFilePath(name);
-}
-} // namespace
-
 class TestPagePictures : public QObject {
     Q_OBJECT
 private slots:

@@ -24,10 +24,6 @@
 
 namespace {
 
-QString build_file(const char* name) {
-    return QDir(QStringLiteral(QT_TESTCASE_BUILDDIR "/../..")).absoluteFilePath(name);
-}
-
 std::array<qint16, 10> bank_boxes(const Document& doc) {
     std::array<qint16, 10> out{};
     for (int n = chk_bank_first; n <= chk_bank_last; ++n)
