@@ -138,6 +138,14 @@ private slots:
         browser->trigger();
         QVERIFY(browser->isChecked());
         QCOMPARE(f.host.calls, QStringList({"pane_off", "pane_on"}));
+
+        // "Resize GridWidth" fits the shown bank's columns to their texts.
+        f.nav->select_tab(2);
+        Grid* g = f.doc.convgrid(1);
+        g->set_text(1, 1, "A rather long text in the frequency column");
+        const int before = g->col_width(1);
+        f.nav->view_menu().resize_item()->trigger();
+        QVERIFY(g->col_width(1) > before);
     }
 };
 
