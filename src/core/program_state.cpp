@@ -21,6 +21,7 @@ void apply_startup_defaults(ProgramState& s) {
     s.current_page = 0;
     s.cur_freq_bank = 0;
     s.cur_tg_bank = -1;
+    s.cur_search_bank = -1;
 }
 
 qint16 channels_for_sub_model(qint16 sub_model) {

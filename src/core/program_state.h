@@ -75,6 +75,10 @@ struct ProgramState {
     QString page_code; // short name of the page on view ("FREQ", "TG", "SRC" ...)
     qint16 cur_freq_bank = 0;
     qint16 cur_tg_bank = 0;
+    qint16 cur_tset_bank = 0;   // bank of the trunk-settings page, -1 when not shown
+    qint16 cur_search_bank = 0; // current bank when the search-limit page was shown, or -1
+    qint16 bnames_cancelled = 0; // 1 when the bank-names window was cancelled
+    qint16 search_tab = 0;      // 0-based index of the "Search" tab once a search node was used
     qint16 data_modified = 0;
     QString current_file;
     QString file_title;

@@ -1,0 +1,172 @@
+#include "mainwin/nav_tree.h"
+
+#include "core/program_state.h"
+#include "core/widgets/tree_view_ops.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QTreeWidget>
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kLightGrey(0xE0, 0xE0, 0xE0);
+const QColor kBlue(0, 0, 255);
+const QColor kBlack(0, 0, 0);
+constexpr int kIconSize = 16;
+
+// Plain and highlighted icon of a bank by its system-type list index.
+struct TypeIcons {
+    int plain;
+    int current;
+};
+
+bool type_icons(int type, TypeIcons& out) {
+    static const TypeIcons kByType[] = {{img_group, img_bank_selected},
+                                        {img_motorola, img_motorola_current},
+                                        {img_edacs, img_edacs_current},
+                                        {img_ltr, img_ltr_current},
+                                        {img_edacs, img_edacs_current}};
+    if (type < 0 || type >= int(std::size(kByType))) return false;
+    out = kByType[type];
+    return true;
+}
+
+// Tile colour of each image number: hue spread over the 31 numbers.
+QPixmap tile(int image) {
+    QPixmap pix(kIconSize, kIconSize);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setPen(Qt::black);
+    p.setBrush(QColor::fromHsv((image * 47) % 360, 160, 230));
+    p.drawRect(2, 2, kIconSize - 5, kIconSize - 5);
+    if (image % 2 == 0) p.fillRect(5, 5, kIconSize - 10, kIconSize - 10, Qt::white);
+    return pix;
+}
+
+void style_node(QTreeWidgetItem* item, bool current) {
+    QFont f = item->font(0);
+    f.setBold(current);
+    item->setFont(0, f);
+    item->setBackground(0, current ? kBlue : kWhite);
+    item->setForeground(0, current ? kWhite : kBlack);
+}
+
+} // namespace
+
+NavTree::NavTree(QTreeWidget* view) : view_(view) {
+    view_->setHeaderHidden(true);
+    view_->setColumnCount(1);
+    view_->setFont(QFont(QStringLiteral("Tahoma")));
+}
+
+QIcon NavTree::icon(int image, int selected_image) {
+    QIcon icon(tile(image));
+    icon.addPixmap(tile(selected_image), QIcon::Selected);
+    return icon;
+}
+
+QString NavTree::key_of(const QTreeWidgetItem* item) {
+    return item ? item->data(0, kNodeKeyRole).toString() : QString();
+}
+
+QString NavTree::bank_key(int bank) const {
+    return bank_node_key(QStringLiteral("BNK-"), bank + 1, key_digits());
+}
+
+QString NavTree::selected_key() const { return key_of(view_->currentItem()); }
+
+bool NavTree::select(const QString& key) {
+    QTreeWidgetItem* item = node(key);
+    if (!item) return false;
+    view_->setCurrentItem(item);
+    return true;
+}
+
+void NavTree::set_images(QTreeWidgetItem* item, int image, int selected_image) {
+    item->setData(0, kNodeImageRole, image);
+    item->setData(0, kNodeSelectedImageRole, selected_image);
+    item->setIcon(0, icon(image, selected_image));
+}
+
+void NavTree::set_text(const QString& key, const QString& text) {
+    if (QTreeWidgetItem* item = node(key)) item->setText(0, text);
+}
+
+QString NavTree::text(const QString& key) const {
+    const QTreeWidgetItem* item = node(key);
+    return item ? item->text(0) : QString();
+}
+
+QTreeWidgetItem* NavTree::add(const QString& key, const QString& text, const QString& parent,
+                              int image, int selected_image) {
+    QTreeWidgetItem* up = parent.isEmpty() ? nullptr : node(parent);
+    auto* item = up ? new QTreeWidgetItem(up) : new QTreeWidgetItem(view_);
+    item->setText(0, text);
+    item->setData(0, kNodeKeyRole, key);
+    set_images(item, image, selected_image);
+    index_.insert(key, item);
+    return item;
+}
+
+void NavTree::build(int model, int num_banks, bool lgrid_on, const QString* bank_names,
+                    int name_count) {
+    shape_ = tree_shape_for_model(model);
+    if (!shape_) return;
+    state().tree_built = kTrue;
+    PaintFreeze freeze(*view_);
+    view_->clear();
+    index_.clear();
+    const QString group = QString::fromLatin1(shape_->group_key);
+    add(group, QStringLiteral("Banks"), QString(), img_group, img_group);
+    const int banks = shape_->fixed_banks ? shape_->fixed_banks : num_banks;
+    for (int n = 1; n <= banks && n <= name_count; ++n) {
+        const QString key = bank_key(n - 1);
+        add(key, QString::number(n - 1) + QStringLiteral(": ") + bank_names[n - 1], group,
+            img_group, img_bank_selected);
+        for (const TreeNodeSpec& c : shape_->bank_children)
+            add(bank_node_key(QString::fromLatin1(c.key), n, key_digits()),
+                QString::fromLatin1(c.text), key, c.image, c.image);
+    }
+    if (shape_->search_editor_with_lgrid && lgrid_on)
+        add(QStringLiteral("SRC-01"), QStringLiteral("Search Editor"), group, img_import,
+            img_import);
+    for (const TreeNodeSpec& n : shape_->after_banks)
+        add(QString::fromLatin1(n.key), QString::fromLatin1(n.text),
+            n.parent ? QString::fromLatin1(n.parent) : QString(), n.image, n.image);
+    view_->expandAll();
+    if (shape_->scroll_to_first) view_->scrollToItem(view_->topLevelItem(0));
+}
+
+void NavTree::mark_clicked(const QString& key) {
+    for (QTreeWidgetItem* item : std::as_const(index_))
+        if (!key_of(item).contains(QLatin1String("BNK"))) item->setBackground(0, kWhite);
+    if (QTreeWidgetItem* item = node(key); item && !key.contains(QLatin1String("BNK")))
+        item->setBackground(0, kLightGrey);
+}
+
+void NavTree::update_tree(int bank, const std::vector<int>& types, int num_banks, int model) {
+    if (!state().tree_built || !shape_) return;
+    for (QTreeWidgetItem* item : std::as_const(index_))
+        if (!key_of(item).contains(QLatin1String("BNK"))) item->setBackground(0, kWhite);
+    const bool with_icons = types.size() > 1;
+    TypeIcons icons;
+    for (int n = 1; n <= num_banks; ++n) {
+        QTreeWidgetItem* item = node(bank_key(n - 1));
+        if (!item) return;
+        style_node(item, false);
+        if (with_icons && n - 1 < int(types.size()) && type_icons(types[size_t(n - 1)], icons))
+            set_images(item, icons.plain, item->data(0, kNodeSelectedImageRole).toInt());
+    }
+    QTreeWidgetItem* current = node(bank_key(bank));
+    if (!current) return;
+    if (model == 160 || model == 96) {
+        view_->scrollToItem(current);
+        if (QTreeWidgetItem* settings =
+                node(bank_node_key(QStringLiteral("SET-"), bank + 1, key_digits())))
+            view_->scrollToItem(settings);
+    }
+    style_node(current, true);
+    if (with_icons && bank < int(types.size()) && type_icons(types[size_t(bank)], icons))
+        set_images(current, icons.current, icons.current);
+}
