@@ -121,6 +121,10 @@ GridEditFront::GridEditFront(QWidget* window, Document& doc)
     });
 }
 
+void GridEditFront::set_popup_menu(QMenu* menu) {
+    popup_ = menu;
+}
+
 GridEditFront::~GridEditFront() {
     for (const Attached& a : views_)
         if (a.grid) forget_grid(a.grid);

@@ -60,7 +60,7 @@ class GridEditFront : public QObject, public EditorHost {
     // Label10 (1): "-" on cell entry, the text box's length when F2 opens an editor.
     QString label10;
     // The grid pop-up menu, opened by the right button (the main window builds it).
-    void set_popup_menu(QMenu* menu) { popup_ = menu; }
+    void set_popup_menu(QMenu* menu);
     QTableView* view_of(const Grid* grid) const;
 
     // Status-bar panels 1 (edit counts, progress) and 5 (the column's help).
