@@ -5,7 +5,7 @@
 #include "core/tool_modes.h"
 #include "mainwin/grid_menus.h"
 #include "mainwin/menu_host.h"
-#include "mainwin/menu_tables.h"
+#include "mainwin/grid_menu_tables.h"
 
 #include <QMenu>
 

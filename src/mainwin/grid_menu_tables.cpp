@@ -1,4 +1,4 @@
-#include "mainwin/menu_tables.h"
+#include "mainwin/grid_menu_tables.h"
 
 #include "core/program_state.h"
 
