@@ -1,4 +1,5 @@
-// EditorHost: the main window as the rest of the program reaches it.
+// EditorHost: the main window as the headless layers reach it (core, model and grid code
+// and their widget helpers). The full host of the windows is EditorForm (document/).
 #pragma once
 
 class EditorHost {
@@ -8,3 +9,7 @@ class EditorHost {
     // selection and clears the help panel of the status bar.
     virtual void hide_editboxes() = 0;
 };
+
+// The program's host, or nullptr while no main window is up (tests, start-up).
+EditorHost* editor_host();
+void set_editor_host(EditorHost* host);

@@ -1,5 +1,6 @@
 #include "core/key_filters.h"
 
+#include "core/modified_flag.h"
 #include "core/program_state.h"
 
 #include <span>
@@ -37,7 +38,7 @@ bool run_filter(const KeyFilter& f, int key) {
         listed = listed || (key >= r.lo && key <= r.hi);
     const bool accepted = listed == f.listsAccepted;
     if (accepted && f.marksModified)
-        state().data_modified = 1;
+        set_data_modified(1);
     return accepted;
 }
 

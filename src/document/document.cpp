@@ -95,6 +95,17 @@ void Document::all_banks_on() {
         chk_prio[size_t(n)] = 0;
     for (int n = chk_bank_first; n <= chk_bank_last; ++n)
         chk_prio[size_t(n)] = 1;
+    emit notifier.panel_values_changed();
+}
+
+void Document::announce_reload() {
+    for (int b = 0; b < bank_grid_count(); ++b) {
+        emit notifier.grid_reloaded(convgrid(b));
+        if (Grid* t = trunkgrid(b))
+            emit notifier.grid_reloaded(t);
+    }
+    emit notifier.bank_names_changed();
+    emit notifier.panel_values_changed();
 }
 
 void Document::reset() {
@@ -134,9 +145,12 @@ void Document::reset() {
 
     for (TrunkPanel& p : trunk_panels)
         p = new_trunk_panel();
+    announce_reload();
 }
 
 Document& document() {
     static Document doc;
+    static const bool listening = (doc.notifier.listen_to_modified_flag(), true);
+    Q_UNUSED(listening);
     return doc;
 }

@@ -2,6 +2,7 @@
 // per-bank and program-wide tables, and the settings-panel values that are document data.
 #pragma once
 
+#include "document/document_notifier.h"
 #include "grid/grid.h"
 #include "model/model_state.h"
 
@@ -101,6 +102,13 @@ class Document : public SearchTables, public TrunkTables {
 
     // "All On" of the general-settings page: clears chk_prio 19 to 28, then ticks them.
     void all_banks_on();
+
+    // Tells the listeners that the whole document was replaced (after a load, a New or an
+    // image decode): every bank grid reloaded, the bank names and the panel values changed.
+    void announce_reload();
+
+    // Who listens to the document's changes.
+    DocumentNotifier notifier;
 
     // Hidden staging and scratch grids.
     Grid savegrid;  // a bank written to the data file, channel-record layout

@@ -1,5 +1,6 @@
 #include "document/rsf_reader.h"
 
+#include "core/modified_flag.h"
 #include "core/program_state.h"
 #include "core/services.h"
 #include "document/document.h"
@@ -85,7 +86,7 @@ void commit(Document& doc, RsfContext& ctx) {
     doc.opengrid.copy_from(ctx.opengrid);
     doc.topengrid.copy_from(ctx.topengrid);
     for (int b = 0; b < doc.bank_grid_count(); ++b)
-        doc.convgrid(b)->redraw = true;
+        doc.convgrid(b)->set_redraw(true);
 }
 
 } // namespace
@@ -115,12 +116,13 @@ RsfRead open_rsf_bytes(Document& doc, const QByteArray& bytes, const StatusFn& s
     if (state().trunk_capable && ctx.tg_bank >= 0)
         ctx.trunk_loads.emplace_back(ctx.tg_bank, ctx.topengrid);
     commit(doc, ctx);
+    doc.announce_reload();
 
     RsfRead result;
     result.losses = ctx.losses.texts(state());
     result.outcome = result.losses.isEmpty() ? RsfRead::Outcome::Loaded : RsfRead::Outcome::Partial;
     beep();
-    state().data_modified = 0;
+    set_data_modified(0);
     if (result.outcome == RsfRead::Outcome::Loaded) {
         if (status) status(QStringLiteral("Load Ok."));
     } else {

@@ -1,5 +1,6 @@
 #include "document/rsf_writer.h"
 
+#include "core/modified_flag.h"
 #include "core/lenient_number.h"
 #include "core/program_state.h"
 #include "core/services.h"
@@ -229,7 +230,7 @@ bool save_file(Document& doc, QString& file_name, const StatusFn& status) {
         return false;
     }
     if (status) status(QStringLiteral("Finished saving."));
-    state().data_modified = 0;
+    set_data_modified(0);
     if (written.lossy)
         prompter().ask(QStringLiteral("Some characters cannot be stored in the data file and "
                                       "were saved as \"?\"."),

@@ -25,7 +25,7 @@ void g_mark_found(Grid* grid, const QString& caption, const QString& search) {
     const int col = g_get_colnum(grid, caption);
     if (col < 0)
         return;
-    grid->redraw = false;
+    RedrawOff redraw_off(*grid);
     for (int r = 1; r < grid->rows(); ++r) {
         if (!cell_matches(grid->text(r, col), search))
             continue;
@@ -33,7 +33,6 @@ void g_mark_found(Grid* grid, const QString& caption, const QString& search) {
         grid->select(r, col, r, col);
         grid->set_cell_back_color(bgr_to_rgb(kFoundMarkBgr));
     }
-    grid->redraw = true;
 }
 
 void g_replace_text(Grid* grid, const QString& caption, const QString& search,
@@ -45,7 +44,7 @@ void g_replace_text(Grid* grid, const QString& caption, const QString& search,
     const int col = g_get_colnum(grid, caption);
     if (col < 0)
         return;
-    grid->redraw = false;
+    RedrawOff redraw_off(*grid);
     if (!search.isEmpty()) {
         for (int r = 1; r < grid->rows(); ++r) {
             QString t = grid->text(r, col);
@@ -53,5 +52,4 @@ void g_replace_text(Grid* grid, const QString& caption, const QString& search,
             write_changed_cell(*grid, r, col, t);
         }
     }
-    grid->redraw = true;
 }

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace {
 const QString kEmpty;
 }
 
-Grid::Grid(int rows, int cols) { set_size(rows, cols); }
+Grid::Grid(int rows, int cols) {
+    set_size(rows, cols);
+}
 
 void Grid::set_size(int rows, int cols) {
     rows = std::max(0, rows);
@@ -39,18 +42,25 @@ void Grid::set_size(int rows, int cols) {
     notify_reset();
 }
 
-void Grid::set_rows(int n) { set_size(n, cols_); }
-void Grid::set_cols(int n) { set_size(rows_, n); }
-void Grid::set_fixed_rows(int n) { fixed_rows_ = std::clamp(n, 0, rows_); }
-void Grid::set_fixed_cols(int n) { fixed_cols_ = std::clamp(n, 0, cols_); }
+void Grid::set_rows(int n) {
+    set_size(n, cols_);
+}
+void Grid::set_cols(int n) {
+    set_size(rows_, n);
+}
+void Grid::set_fixed_rows(int n) {
+    fixed_rows_ = std::clamp(n, 0, rows_);
+}
+void Grid::set_fixed_cols(int n) {
+    fixed_cols_ = std::clamp(n, 0, cols_);
+}
 
 const QString& Grid::text(int r, int c) const {
     return contains(r, c) ? cells_[index(r, c)] : kEmpty;
 }
 
 bool Grid::set_text(int r, int c, const QString& t) {
-    if (!contains(r, c))
-        return false;
+    if (!contains(r, c)) return false;
     cells_[index(r, c)] = t;
     notify_cells(r, c, r, c);
     return true;
@@ -66,39 +76,40 @@ void Grid::clamp_cursor() {
 }
 
 void Grid::set_row(int r) {
-    row_ = r;
-    row_sel_ = r;
-    col_sel_ = col_;
-    clamp_cursor();
+    move_cursor(r, col_, r, col_);
 }
 
 void Grid::set_col(int c) {
-    col_ = c;
-    col_sel_ = c;
-    row_sel_ = row_;
-    clamp_cursor();
+    move_cursor(row_, c, row_, c);
 }
 
 void Grid::set_row_sel(int r) {
-    row_sel_ = r;
-    clamp_cursor();
+    move_cursor(row_, col_, r, col_sel_);
 }
 
 void Grid::set_col_sel(int c) {
-    col_sel_ = c;
-    clamp_cursor();
+    move_cursor(row_, col_, row_sel_, c);
 }
 
 void Grid::select(int r1, int c1, int r2, int c2) {
-    set_row(r1);
-    set_col(c1);
-    set_row_sel(r2);
-    set_col_sel(c2);
+    // The same clamping as setting row and column first, then the corner.
+    move_cursor(r1, c1, r1, c1);
+    move_cursor(row_, col_, r2, c2);
+}
+
+void Grid::move_cursor(int r, int c, int r_sel, int c_sel) {
+    const int before[4] = {row_, col_, row_sel_, col_sel_};
+    row_ = r;
+    col_ = c;
+    row_sel_ = r_sel;
+    col_sel_ = c_sel;
+    clamp_cursor();
+    if (before[0] != row_ || before[1] != col_ || before[2] != row_sel_ || before[3] != col_sel_)
+        notify_cursor();
 }
 
 void Grid::set_cell_text(const QString& t) {
-    if (rows_ == 0 || cols_ == 0)
-        return;
+    if (rows_ == 0 || cols_ == 0) return;
     if (fill_style_ == FillStyle::Single) {
         set_text(row_, col_, t);
         return;
@@ -111,14 +122,11 @@ void Grid::set_cell_text(const QString& t) {
 
 QString Grid::clip() const {
     QString out;
-    if (rows_ == 0 || cols_ == 0)
-        return out;
+    if (rows_ == 0 || cols_ == 0) return out;
     for (int r = sel_top(); r <= sel_bottom(); ++r) {
-        if (r > sel_top())
-            out += u'\r';
+        if (r > sel_top()) out += u'\r';
         for (int c = sel_left(); c <= sel_right(); ++c) {
-            if (c > sel_left())
-                out += u'\t';
+            if (c > sel_left()) out += u'\t';
             out += cells_[index(r, c)];
         }
     }
@@ -126,19 +134,16 @@ QString Grid::clip() const {
 }
 
 void Grid::set_clip(const QString& t) {
-    if (rows_ == 0 || cols_ == 0)
-        return;
+    if (rows_ == 0 || cols_ == 0) return;
     QString norm = t;
     norm.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(u'\n', u'\r');
     const QStringList lines = norm.split(u'\r');
     int r = sel_top();
     for (const QString& line : lines) {
-        if (r > sel_bottom())
-            break;
+        if (r > sel_bottom()) break;
         int c = sel_left();
         for (const QString& cell : line.split(u'\t')) {
-            if (c > sel_right())
-                break;
+            if (c > sel_right()) break;
             cells_[index(r, c++)] = cell;
         }
         ++r;
@@ -157,7 +162,9 @@ void Grid::set_row_height(int r, int h) {
     }
 }
 
-int Grid::col_width(int c) const { return (c >= 0 && c < cols_) ? col_widths_[size_t(c)] : 0; }
+int Grid::col_width(int c) const {
+    return (c >= 0 && c < cols_) ? col_widths_[size_t(c)] : 0;
+}
 
 void Grid::set_col_width(int c, int w) {
     if (c >= 0 && c < cols_) {
@@ -167,15 +174,13 @@ void Grid::set_col_width(int c, int w) {
 }
 
 QRgb Grid::cell_back_color(int r, int c) const {
-    if (!contains(r, c))
-        return kWhite;
+    if (!contains(r, c)) return kWhite;
     const QRgb v = colors_[index(r, c)];
     return v ? (v & 0xFFFFFF) : kWhite;
 }
 
 void Grid::set_cell_back_color(QRgb color) {
-    if (rows_ == 0 || cols_ == 0)
-        return;
+    if (rows_ == 0 || cols_ == 0) return;
     const QRgb stored = 0xFF000000 | color; // the alpha bit tells "set" from "not set"
     if (fill_style_ == FillStyle::Single) {
         colors_[index(row_, col_)] = stored;
@@ -201,8 +206,7 @@ void Grid::sort(SortMode mode) {
         bottom = rows_ - 1;
     }
     top = std::max(top, fixed_rows_);
-    if (bottom <= top || cols_ == 0)
-        return;
+    if (bottom <= top || cols_ == 0) return;
     const int left = sel_left(), right = sel_right();
     const bool numeric = mode == SortNumericAscending || mode == SortNumericDescending;
     const bool descending = mode == SortNumericDescending || mode == SortTextDescending ||
@@ -221,8 +225,7 @@ void Grid::sort(SortMode mode) {
             } else {
                 d = x.compare(y, cs);
             }
-            if (d)
-                return descending ? d > 0 : d < 0;
+            if (d) return descending ? d > 0 : d < 0;
         }
         return false;
     };
@@ -247,18 +250,70 @@ void Grid::sort(SortMode mode) {
 }
 
 void Grid::copy_from(const Grid& o) {
-    GridObserver* keep = observer_;
+    std::vector<GridObserver*> keep = std::move(observers_);
+    const bool keep_redraw = redraw_;
+    const Pending keep_pending = pending_;
     *this = o;
-    observer_ = keep;
+    observers_ = std::move(keep);
+    redraw_ = keep_redraw;
+    pending_ = keep_pending;
     notify_reset();
 }
 
+void Grid::add_observer(GridObserver* o) {
+    if (o && std::find(observers_.begin(), observers_.end(), o) == observers_.end())
+        observers_.push_back(o);
+}
+
+void Grid::remove_observer(GridObserver* o) {
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), o), observers_.end());
+}
+
+void Grid::set_redraw(bool on) {
+    redraw_ = on;
+    if (!on) return;
+    const Pending p = std::exchange(pending_, Pending{});
+    if (p.reset)
+        notify_reset();
+    else if (p.cells)
+        notify_cells(p.top, p.left, p.bottom, p.right);
+    if (p.cursor) notify_cursor();
+}
+
 void Grid::notify_cells(int top, int left, int bottom, int right) {
-    if (observer_)
-        observer_->grid_cells_changed(top, left, bottom, right);
+    if (observers_.empty()) return;
+    if (!redraw_) {
+        Pending& p = pending_;
+        if (!p.cells) {
+            p = Pending{p.reset, p.cursor, true, top, left, bottom, right};
+        } else {
+            p.top = std::min(p.top, top);
+            p.left = std::min(p.left, left);
+            p.bottom = std::max(p.bottom, bottom);
+            p.right = std::max(p.right, right);
+        }
+        return;
+    }
+    for (GridObserver* o : std::vector<GridObserver*>(observers_))
+        o->grid_cells_changed(top, left, bottom, right);
 }
 
 void Grid::notify_reset() {
-    if (observer_)
-        observer_->grid_reset();
+    if (observers_.empty()) return;
+    if (!redraw_) {
+        pending_.reset = true;
+        return;
+    }
+    for (GridObserver* o : std::vector<GridObserver*>(observers_))
+        o->grid_reset();
+}
+
+void Grid::notify_cursor() {
+    if (observers_.empty()) return;
+    if (!redraw_) {
+        pending_.cursor = true;
+        return;
+    }
+    for (GridObserver* o : std::vector<GridObserver*>(observers_))
+        o->grid_cursor_changed();
 }

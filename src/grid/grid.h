@@ -6,16 +6,19 @@
 #include <QString>
 #include <vector>
 
-// Told about changes, so that a view can follow the grid; the grid never owns it.
+// Told about changes, so that a view can follow the grid; the grid never owns it. While the
+// grid's redraw is off, changes are gathered and told once when it comes back on: one
+// changed range, or one reset when the shape or sizes changed.
 class GridObserver {
-public:
+  public:
     virtual ~GridObserver() = default;
     virtual void grid_cells_changed(int top, int left, int bottom, int right) = 0;
-    virtual void grid_reset() = 0; // rows, columns, sizes or many cells changed
+    virtual void grid_reset() = 0;        // rows, columns, sizes or many cells changed
+    virtual void grid_cursor_changed() {} // cursor or selection corner moved
 };
 
 class Grid {
-public:
+  public:
     enum class FillStyle { Single, Repeat };
     // Sort modes of sort(): numeric (leading number) or text, ascending or descending.
     enum SortMode {
@@ -99,22 +102,39 @@ public:
     // selected columns, left to right; rows with equal keys keep their order.
     void sort(SortMode mode);
 
+    // Drawing: while off, observers hear nothing; switching it on tells them once what
+    // changed meanwhile. RedrawOff switches it off for one pass.
+    bool redraw() const { return redraw_; }
+    void set_redraw(bool on);
+
     // Flags and extras that the grid routines and views use.
-    bool redraw = true;
     bool visible = true;
     int highlight = 1; // 0 never, 1 always
     QString tag;       // spare text; the cell editor keeps the entered cell's text here
 
-    void set_observer(GridObserver* o) { observer_ = o; }
+    // Observers (the main view, find and tool windows); each is told once per change.
+    // An observer removes itself before it goes.
+    void add_observer(GridObserver* o);
+    void remove_observer(GridObserver* o);
 
-    // Copies texts, sizes and colours of another grid; the observer stays.
+    // Copies texts, sizes and colours of another grid; the observers stay.
     void copy_from(const Grid& other);
 
-private:
+  private:
     size_t index(int r, int c) const { return size_t(r) * size_t(cols_) + size_t(c); }
     void clamp_cursor();
+    void move_cursor(int r, int c, int r_sel, int c_sel);
     void notify_cells(int top, int left, int bottom, int right);
     void notify_reset();
+    void notify_cursor();
+
+    // What a redraw-off stretch gathered.
+    struct Pending {
+        bool reset = false;
+        bool cursor = false;
+        bool cells = false;
+        int top = 0, left = 0, bottom = 0, right = 0;
+    };
 
     int rows_ = 0;
     int cols_ = 0;
@@ -127,5 +147,20 @@ private:
     int row_ = 1, col_ = 1, row_sel_ = 1, col_sel_ = 1;
     FillStyle fill_style_ = FillStyle::Single;
     QRgb back_color_fixed_ = 0xC0C0C0;
-    GridObserver* observer_ = nullptr;
+    bool redraw_ = true;
+    Pending pending_;
+    std::vector<GridObserver*> observers_;
+};
+
+// Switches a grid's drawing off for one pass and on again however the pass ends, so that
+// observers hear of the pass once.
+class RedrawOff {
+  public:
+    explicit RedrawOff(Grid& grid) : grid_(grid) { grid_.set_redraw(false); }
+    ~RedrawOff() { grid_.set_redraw(true); }
+    RedrawOff(const RedrawOff&) = delete;
+    RedrawOff& operator=(const RedrawOff&) = delete;
+
+  private:
+    Grid& grid_;
 };

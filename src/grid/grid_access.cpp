@@ -20,7 +20,7 @@ int find_column(const Grid& grid, const QString& caption) {
 
 void redraw_if_auto(Grid& grid) {
     if (engine_state().auto_redraw != kFalse)
-        grid.redraw = true;
+        grid.set_redraw(true);
 }
 
 bool has_data_area(const Grid& grid) { return grid.rows() > 1 && grid.cols() > 1; }
@@ -48,7 +48,7 @@ QString g_get_data(Grid* grid, int row, const QString& caption) {
         prompter().message(QStringLiteral("row error in get_data"));
         return QString();
     }
-    grid->redraw = false;
+    grid->set_redraw(false);
     const int c = find_column(*grid, caption);
     QString out = c >= 0 ? grid->text(row, c) : QString();
     redraw_if_auto(*grid);
@@ -105,13 +105,12 @@ void g_clear_grid(Grid* grid) {
     if (!has_data_area(*grid))
         return;
     grid->set_fill_style(Grid::FillStyle::Repeat);
-    grid->redraw = false;
+    RedrawOff redraw_off(*grid);
     grid->select(1, 1, grid->rows() - 1, grid->cols() - 1);
     grid->set_cell_text(QString());
     grid->set_fill_style(Grid::FillStyle::Single);
     grid->set_row(1);
     grid->set_col(1);
-    grid->redraw = true;
 }
 
 void g_clear_row(Grid* grid, int row) {

@@ -110,6 +110,7 @@ void g_paste_clipboard(Grid* grid, int) {
         return;
     }
     mark_modified();
+    RedrawOff redraw_off(*grid); // views hear of the whole paste once
     const int row = grid->row();
     const int col = grid->col();
 

@@ -1,11 +1,12 @@
 #include "grid/grid_edit_support.h"
 
+#include "core/modified_flag.h"
 #include "core/program_state.h"
 #include "grid/grid.h"
 
 #include <algorithm>
 
-void mark_modified() { state().data_modified = 1; }
+void mark_modified() { set_data_modified(1); }
 
 SavedCursor SavedCursor::of(const Grid& grid) {
     return {grid.col(), grid.row(), grid.col_sel(), grid.row_sel()};

@@ -36,6 +36,7 @@ void g_fill_down(Grid* grid) {
         log_guard(kGuard);
         return;
     }
+    RedrawOff redraw_off(*grid);
     const int top = grid->row();
     const int bottom = grid->row_sel();
     bool changed = false;
@@ -66,7 +67,7 @@ void g_fill_series(Grid* grid) {
     const int end = grid->row_sel();
     if (!engine_state().cur_grid || grid->col_sel() != col || row < 1 || col < 1)
         return;
-    grid->redraw = false;
+    RedrawOff redraw_off(*grid);
     bool changed = false;
     if (grid->text(row, col).isEmpty())
         changed |= write_cell(*grid, row, col, QStringLiteral("1"));
@@ -93,5 +94,4 @@ void g_fill_series(Grid* grid) {
     }
     if (changed)
         mark_modified();
-    grid->redraw = true;
 }

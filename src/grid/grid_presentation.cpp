@@ -53,7 +53,7 @@ void g_stripe_rows(Grid* grid, int renumber) {
     if (!grid)
         return;
     if (grid->rows() <= 1) {
-        grid->redraw = true;
+        grid->set_redraw(true);
         grid->visible = true;
         return;
     }
@@ -62,7 +62,7 @@ void g_stripe_rows(Grid* grid, int renumber) {
     const int col = grid->col(), row = grid->row();
     const int col_sel = grid->col_sel(), row_sel = grid->row_sel();
     grid->set_fill_style(Grid::FillStyle::Repeat);
-    grid->redraw = false;
+    grid->set_redraw(false);
     grid->visible = false;
     for (int r = 1; r < grid->rows(); ++r) {
         const bool even = r % 2 == 0;
@@ -76,12 +76,12 @@ void g_stripe_rows(Grid* grid, int renumber) {
             grid->set_text(r, 0, QString::number(r));
     }
     grid->set_fill_style(Grid::FillStyle::Single);
-    grid->redraw = true;
-    grid->visible = true;
     grid->set_col(col);
     grid->set_row(row);
     grid->set_col_sel(col_sel);
     grid->set_row_sel(row_sel);
+    grid->set_redraw(true); // views hear of the recolouring and the cursor once
+    grid->visible = true;
     es.grid_busy = 0;
 }
 
@@ -90,7 +90,7 @@ void g_first_gol(Grid* grid, int start, int mode) {
         log_guard(QStringLiteral("g_first_gol no_invoer"));
         return;
     }
-    grid->redraw = false;
+    RedrawOff redraw_off(*grid);
     if (state().page_code == QLatin1String("SRC")) {
         const int offset = engine_state().search_label_start;
         for (int r = 1; r < grid->rows(); ++r)
@@ -105,7 +105,6 @@ void g_first_gol(Grid* grid, int start, int mode) {
         for (int i = 0; i + 1 < grid->rows(); ++i)
             grid->set_text(i + 1, 0, group_label(i));
     }
-    grid->redraw = true;
 }
 
 void g_fit_columns(Grid* grid, int first_col, int last_col) {
@@ -136,7 +135,7 @@ void g_store_col_widths(Grid* grid, int kind) {
     if (!valid_kind(kind))
         return;
     auto& table = engine_state().col_widths;
-    grid->redraw = false;
+    RedrawOff redraw_off(*grid);
     for (int k = 1; k <= last_width_column(*grid); ++k) {
         const qint16 w = to_width(grid->col_width(k));
         table[size_t(kind)][size_t(k)] = w;
@@ -145,7 +144,6 @@ void g_store_col_widths(Grid* grid, int kind) {
         if (w != 0)
             table[0][size_t(k)] = w;
     }
-    grid->redraw = true;
 }
 
 void g_apply_col_widths(Grid* grid, int kind) {
@@ -156,10 +154,9 @@ void g_apply_col_widths(Grid* grid, int kind) {
     if (!valid_kind(kind))
         return;
     const auto& table = engine_state().col_widths;
-    grid->redraw = false;
+    RedrawOff redraw_off(*grid);
     for (int k = 1; k <= last_width_column(*grid); ++k)
         grid->set_col_width(k, table[size_t(kind)][size_t(k)]);
-    grid->redraw = true;
 }
 
 void g_remove_hidd(Grid* grid) {
@@ -177,8 +174,8 @@ void g_sort_column(Grid* grid, int column, int key_col, int as_text) {
         return;
     grid->set_col(key_col);
     grid->set_col_sel(key_col);
-    grid->redraw = false;
     if (column >= 1 && column < grid->cols()) {
+        RedrawOff redraw_off(*grid);
         QString& mark = engine_state().sort_mark;
         const bool ascending = mark != QLatin1String("^");
         mark = ascending ? QStringLiteral("^") : QStringLiteral("v");
@@ -186,7 +183,8 @@ void g_sort_column(Grid* grid, int column, int key_col, int as_text) {
             grid->sort(ascending ? Grid::SortTextAscending : Grid::SortTextDescending);
         else
             grid->sort(ascending ? Grid::SortNumericAscending : Grid::SortNumericDescending);
+    } else {
+        grid->set_redraw(true);
     }
-    grid->redraw = true;
     g_stripe_rows(grid, 0);
 }

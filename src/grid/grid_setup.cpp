@@ -63,7 +63,7 @@ int columns_or_report(const CaptionList& captions, const char* error) {
 
 // Drawing off and cleared, then the new shape; label column and first column widths.
 void begin_layout(Grid* grid, int cols, int rows, bool hide) {
-    grid->redraw = false;
+    grid->set_redraw(false);
     if (hide) grid->visible = false;
     grid->clear();
     grid->set_size(std::clamp(rows, 1, kMaxGridRows), cols);

@@ -16,13 +16,10 @@ quint64 cell_key(int r, int c) {
 // Drawing off and the busy pointer shown for the pass; both back however it ends.
 class PassFrame {
   public:
-    explicit PassFrame(Grid& grid) : grid_(grid) { grid_.redraw = false; }
-    ~PassFrame() { grid_.redraw = true; }
-    PassFrame(const PassFrame&) = delete;
-    PassFrame& operator=(const PassFrame&) = delete;
+    explicit PassFrame(Grid& grid) : redraw_off_(grid) {}
 
   private:
-    Grid& grid_;
+    RedrawOff redraw_off_;
     BusyPointer pointer_;
 };
 

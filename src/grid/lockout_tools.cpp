@@ -31,7 +31,7 @@ void g_clear_lockout_rows(Grid* grid) {
         log_guard(kGuard);
         return;
     }
-    grid->redraw = false;
+    RedrawOff redraw_off(*grid);
     const int col = flag_column(grid, QStringLiteral("Select"));
     if (col >= 0 && has_data_rows(*grid)) {
         for (int r = 1; r < grid->rows(); ++r)
@@ -39,7 +39,6 @@ void g_clear_lockout_rows(Grid* grid) {
                 blank_block(*grid, r, 1, r, grid->cols() - 1);
         cursor_home(*grid);
     }
-    grid->redraw = true;
 }
 
 void g_unlock_all(Grid* grid) {
@@ -47,13 +46,12 @@ void g_unlock_all(Grid* grid) {
         log_guard(kGuard);
         return;
     }
-    grid->redraw = false;
+    RedrawOff redraw_off(*grid);
     const int col = flag_column(grid, QStringLiteral("Skip"));
     if (col >= 0 && has_data_rows(*grid)) {
         blank_block(*grid, 1, col, grid->rows() - 1, col);
         cursor_home(*grid);
     }
-    grid->redraw = true;
 }
 
 void g_unlock_row(Grid* grid, int row) {
@@ -61,11 +59,10 @@ void g_unlock_row(Grid* grid, int row) {
         log_guard(kGuard);
         return;
     }
-    grid->redraw = false;
+    RedrawOff redraw_off(*grid);
     const int col = g_get_colnum(grid, kLockOut);
     if (col >= 0 && row >= 1 && row < grid->rows()) {
         grid->select(row, col, row, col);
         write_changed_cell(*grid, row, col, QString());
     }
-    grid->redraw = true;
 }

@@ -15,15 +15,16 @@ namespace {
 constexpr int kMaxRecordRows = 32766;
 
 void lay_out(Grid* grid, int rows, int cols, QString (*key)(int)) {
-    grid->redraw = false;
-    grid->clear();
-    grid->set_cols(cols);
-    grid->set_rows(std::clamp(rows, 0, kMaxRecordRows) + 1);
-    for (int c = 1; c < cols; ++c) {
-        grid->set_text(0, c, key(c));
-        grid->set_col_width(c, kRecordColumnWidth);
+    {
+        RedrawOff redraw_off(*grid);
+        grid->clear();
+        grid->set_cols(cols);
+        grid->set_rows(std::clamp(rows, 0, kMaxRecordRows) + 1);
+        for (int c = 1; c < cols; ++c) {
+            grid->set_text(0, c, key(c));
+            grid->set_col_width(c, kRecordColumnWidth);
+        }
     }
-    grid->redraw = true;
     g_first_gol(grid, 0, 0);
 }
 

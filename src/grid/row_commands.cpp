@@ -55,12 +55,11 @@ void shift_row(Grid& grid, int delta) {
         beep();
         return;
     }
-    grid.redraw = false;
+    RedrawOff redraw_off(grid);
     if (swap_rows(grid, row, target))
         mark_modified();
     grid.select(target, 1, target, grid.cols() - 1);
     grid.set_row(target);
-    grid.redraw = true;
 }
 
 } // namespace
@@ -69,7 +68,7 @@ void g_insert_lines(Grid* grid) {
     if (!guard(grid) || !grid_clicked())
         return;
     const SavedCursor saved = SavedCursor::of(*grid);
-    grid->redraw = false;
+    grid->set_redraw(false);
     const int last = grid->rows() - 1;
     const int count = grid->row_sel() - grid->row() + 1; // rows to insert; none when < 1
 
@@ -78,14 +77,14 @@ void g_insert_lines(Grid* grid) {
     for (int r = std::max(last - std::max(count, 1) + 1, 1); r <= last && !data_lost; ++r)
         data_lost = !grid->text(r, 1).isEmpty();
     if (data_lost) {
-        grid->redraw = true;
+        grid->set_redraw(true);
         const auto answer = prompter().ask(QStringLiteral("Last line in this grid contains data: "
                                                           "This data will be lost. Continue?"),
                                            QStringLiteral("Warning"), Prompter::Buttons::YesNo,
                                            Prompter::Icon::Critical);
         if (answer != Prompter::Answer::Yes)
             return;
-        grid->redraw = false;
+        grid->set_redraw(false);
     }
 
     const int top = grid->row();
@@ -99,7 +98,7 @@ void g_insert_lines(Grid* grid) {
             mark_modified();
     }
     saved.restore(*grid);
-    grid->redraw = true;
+    grid->set_redraw(true);
 }
 
 void g_clear_lines(Grid* grid) {
@@ -110,11 +109,10 @@ void g_clear_lines(Grid* grid) {
     if (!grid)
         return;
     const SavedCursor saved = SavedCursor::of(*grid);
-    grid->redraw = false;
+    RedrawOff redraw_off(*grid);
     if (fill_block(*grid, grid->sel_top(), 1, grid->sel_bottom(), grid->cols() - 1, QString()))
         mark_modified();
     saved.restore(*grid);
-    grid->redraw = true;
 }
 
 void g_clear_column(Grid* grid) {
@@ -124,13 +122,12 @@ void g_clear_column(Grid* grid) {
     }
     if (!grid || grid->col() < 1)
         return;
-    grid->redraw = false;
+    RedrawOff redraw_off(*grid);
     bool changed = false;
     for (int r = 1; r < grid->rows(); ++r)
         changed |= write_cell(*grid, r, grid->col(), QString());
     if (changed)
         mark_modified();
-    grid->redraw = true;
 }
 
 void g_delete_cells(Grid* grid) {
@@ -184,7 +181,7 @@ void g_shift_down(Grid* grid) {
 void g_cleanup_grid(Grid* grid) {
     if (!guard(grid))
         return;
-    grid->redraw = false;
+    RedrawOff redraw_off(*grid);
     bool changed = false;
     for (int c = 1; c < grid->cols(); ++c) {
         if (!key_captions().contains(grid->text(0, c)))
@@ -201,5 +198,4 @@ void g_cleanup_grid(Grid* grid) {
         grid->set_row(1);
         grid->set_row_sel(1);
     }
-    grid->redraw = true;
 }

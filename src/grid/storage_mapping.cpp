@@ -168,25 +168,23 @@ void copy_column(const Grid& from, int from_col, Grid& to, int to_col, int rows)
 
 template <size_t N> void save_rows(const MapRow (&map)[N], const Grid& live, Grid& record) {
     record.clear();
-    record.redraw = false;
+    RedrawOff redraw_off(record);
     record.set_rows(live.rows());
     for (const MapRow& row : map)
         if (row_applies(row, Direction::Save)) {
             const int c = caption_column(live, resolve_caption(row.caption));
             if (c > 0) copy_column(live, c, record, row.record_col, live.rows());
         }
-    record.redraw = true;
 }
 
 template <size_t N> void load_rows(const MapRow (&map)[N], Grid& live, const Grid& record) {
     g_clear_grid(&live);
-    live.redraw = false;
+    RedrawOff redraw_off(live);
     for (const MapRow& row : map)
         if (row_applies(row, Direction::Load)) {
             const int c = g_get_colnum(&live, resolve_caption(row.caption));
             if (c > 0) copy_column(record, row.record_col, live, c, live.rows());
         }
-    live.redraw = true;
 }
 
 const QString kGuard = QStringLiteral("g_r_elines no_invoer");

@@ -119,10 +119,10 @@ void g_copy_alpha(Grid* grid) {
                           g_get_colnum(grid, QStringLiteral("Stop Frequency")),
                           g_get_colnum(grid, QStringLiteral("Unit ID"))};
     if (keys.freq < 0 && keys.talkgroup < 0 && keys.start < 0 && keys.unit < 0) {
-        grid->redraw = true;
+        grid->set_redraw(true);
         return;
     }
-    grid->redraw = false;
+    RedrawOff redraw_off(*grid);
     for (int r = 1; r < grid->rows(); ++r) {
         if (!grid->text(r, tag_col).isEmpty())
             continue;
@@ -130,7 +130,6 @@ void g_copy_alpha(Grid* grid) {
         if (!tag.isEmpty())
             write_changed_cell(*grid, r, tag_col, tag);
     }
-    grid->redraw = true;
 }
 
 void g_align_text(Grid* grid, const QString& caption, int mode) {
@@ -141,10 +140,9 @@ void g_align_text(Grid* grid, const QString& caption, int mode) {
     const int col = g_get_colnum(grid, caption.isEmpty() ? model_state().alpha_caption : caption);
     if (col < 0)
         return;
-    grid->redraw = false;
+    RedrawOff redraw_off(*grid);
     for (int r = 1; r < grid->rows(); ++r)
         write_changed_cell(*grid, r, col, aligned(grid->text(r, col), mode));
-    grid->redraw = true;
 }
 
 void g_convert_alpha(Grid* grid, int mode) {
@@ -167,7 +165,7 @@ void g_convert_selection(Grid* grid, int mode) {
         for (int r = std::max(1, grid->row()); r <= grid->row_sel(); ++r)
             write_changed_cell(*grid, r, col, convert_tag_text(grid->text(r, col), mode));
     }
-    grid->redraw = true;
+    grid->set_redraw(true);
 }
 
 void g_split_comments(Grid* grid, const QString& separator) {

@@ -1,5 +1,6 @@
 #include "image/gre100_bin.h"
 
+#include "core/modified_flag.h"
 #include "core/program_state.h"
 #include "core/services.h"
 #include "image/gre100_decode.h"
@@ -42,7 +43,7 @@ bool save_bin100(const QString& path, const Gre100Image& image) {
                            kSaveTitle);
         return false;
     }
-    state().data_modified = 0;
+    set_data_modified(0);
     return true;
 }
 

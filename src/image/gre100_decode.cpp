@@ -35,7 +35,7 @@ class ImageText {
 void set_grids_shown(Document& doc, bool shown) {
     for (int b = 0; b < kBanks100; ++b)
         if (Grid* g = doc.convgrid(b)) {
-            g->redraw = shown;
+            g->set_redraw(shown);
             g->visible = shown;
         }
 }
@@ -159,6 +159,7 @@ void decode_image100(const Gre100Image& image, Document& doc) {
     else
         decode_settings_us(img, doc, image_addresses100(v.ws1025));
     set_grids_shown(doc, true);
+    doc.announce_reload();
 }
 
 void decode_default_image100(Gre100Image& image, Document& doc) {

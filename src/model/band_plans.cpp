@@ -1,5 +1,6 @@
 #include "model/band_plans.h"
 
+#include "core/modified_flag.h"
 #include "core/program_state.h"
 #include "core/services.h"
 #include "model/model_state.h"
@@ -113,7 +114,7 @@ void clear_bandplans(TrunkTables& tables) {
 }
 
 void clear_trunk_system(TrunkTables& m, int system) {
-    state().data_modified = 0;
+    set_data_modified(0);
     m.trunk_type.set(system, 0, QStringLiteral("0"));
     for (int field = 0; field < kClearedTrunkSettings; ++field)
         m.trunk_settings.set(system, field, QString());

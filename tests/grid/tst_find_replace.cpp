@@ -94,7 +94,7 @@ private slots:
         }
         QCOMPARE(column(g, 3), cells);
         QCOMPARE(state().data_modified, qint16(0));
-        QVERIFY(g.redraw);
+        QVERIFY(g.redraw());
     }
 
     void markFoundKeepsEarlierMarks() {
@@ -135,15 +135,15 @@ private slots:
         QCOMPARE(g.text(1, 2), cells[0]);
         QCOMPARE(QList<int>({g.row(), g.col(), g.row_sel(), g.col_sel()}), QList<int>({1, 1, 1, 1}));
         QCOMPARE(state().data_modified, qint16(cells != expected ? 1 : 0));
-        QVERIFY(g.redraw);
+        QVERIFY(g.redraw());
     }
 
     void missingColumnLeavesRedraw() {
         Grid g = grid_with_column("Comments", {"Fire"});
-        g.redraw = false;
+        g.set_redraw(false);
         g_mark_found(&g, "Mode", "Fire");
         g_replace_text(&g, "Mode", "Fire", "FD");
-        QVERIFY(!g.redraw);
+        QVERIFY(!g.redraw());
         QCOMPARE(g.text(1, 3), QString("Fire"));
         QCOMPARE(g.cell_back_color(1, 3), Grid::kWhite);
     }
@@ -165,7 +165,7 @@ private slots:
         Grid g = grid_with_column(caption, flags);
         g.set_col_width(2, 0); // hidden columns are emptied too
         g.select(2, 2, 3, 3);
-        g.redraw = false;
+        g.set_redraw(false);
         g_clear_lockout_rows(&g);
         QCOMPARE(g.rows(), flags.size() + 1);
         QCOMPARE(empty_rows(g), emptied);
@@ -178,7 +178,7 @@ private slots:
         const QList<int> cursor = found ? QList<int>{1, 1, 1, 1} : QList<int>{2, 2, 3, 3};
         QCOMPARE(QList<int>({g.row(), g.col(), g.row_sel(), g.col_sel()}), cursor);
         QCOMPARE(g.fill_style(), Grid::FillStyle::Single);
-        QVERIFY(g.redraw);
+        QVERIFY(g.redraw());
         QCOMPARE(state().data_modified, qint16(emptied.isEmpty() ? 0 : 1));
     }
 
@@ -204,12 +204,12 @@ private slots:
         const QList<QStringList> rows{{"1", "151", "On", "On"}, {"2", "152", "Off", "Off"},
                                       {"3", "", "", ""}};
         Grid g = make_grid(captions, rows);
-        g.redraw = false;
+        g.set_redraw(false);
         g_unlock_all(&g);
         for (int r = 1; r < g.rows(); ++r)
             for (int c = 0; c < g.cols(); ++c)
                 QCOMPARE(g.text(r, c), c == emptiedColumn ? QString() : rows[r - 1][c]);
-        QVERIFY(g.redraw);
+        QVERIFY(g.redraw());
         QCOMPARE(state().data_modified, qint16(modified ? 1 : 0));
         if (emptiedColumn > 0)
             QCOMPARE(QList<int>({g.row(), g.col(), g.row_sel(), g.col_sel()}), QList<int>({1, 1, 1, 1}));
@@ -250,7 +250,7 @@ private slots:
             QCOMPARE(QList<int>({g.row(), g.col()}), QList<int>({row, 3}));
         }
         QCOMPARE(state().data_modified, qint16(changes ? 1 : 0));
-        QVERIFY(g.redraw);
+        QVERIFY(g.redraw());
     }
 };
 

@@ -55,12 +55,12 @@ private slots:
         QFETCH(bool, dataRedraw);
         engine_state().auto_redraw = qint16(autoRedraw);
         Grid g = make_grid({"", "Frequency"}, {{"1", "146.5200"}});
-        g.redraw = false;
+        g.set_redraw(false);
         g_get_colnum(&g, caption); // never switches drawing off
-        QCOMPARE(g.redraw, colnumRedraw);
-        g.redraw = true;
+        QCOMPARE(g.redraw(), colnumRedraw);
+        g.set_redraw(true);
         g_get_data(&g, 1, caption);
-        QCOMPARE(g.redraw, dataRedraw);
+        QCOMPARE(g.redraw(), dataRedraw);
     }
 
     void getDataRows_data() {
@@ -78,12 +78,12 @@ private slots:
         QFETCH(bool, error);
         FakeServices fakes;
         Grid g = make_grid({"", "Frequency"}, {{"1", "146.5200"}, {"2", "162.4000"}});
-        g.redraw = true;
+        g.set_redraw(true);
         QCOMPARE(g_get_data(&g, row, "frequency"), expected);
         QCOMPARE(fakes.prompter->texts(),
                  error ? QStringList{"row error in get_data"} : QStringList{});
         if (error)
-            QVERIFY(g.redraw); // drawing untouched on the error path
+            QVERIFY(g.redraw()); // drawing untouched on the error path
     }
 
     void noGridGuards() {
@@ -158,12 +158,12 @@ private slots:
                            {{"1", "146.5200", "A"}, {"2", "162.4000", "B"}});
         g.set_col_width(2, 0);
         g.select(2, 2, 1, 1);
-        g.redraw = false;
+        g.set_redraw(false);
         g_clear_grid(&g);
         QCOMPARE((QList<int>{g.row(), g.col(), g.row_sel(), g.col_sel()}),
                  (QList<int>{1, 1, 1, 1}));
         QCOMPARE(g.fill_style(), Grid::FillStyle::Single);
-        QVERIFY(g.redraw);
+        QVERIFY(g.redraw());
         g.select(1, 1, 2, 2);
         QCOMPARE(g.clip(), QString("\t\r\t"));
         QCOMPARE(g.text(0, 1), QString("Frequency"));
@@ -171,10 +171,10 @@ private slots:
         QVERIFY(g.col_hidden(2));
 
         Grid captions = make_grid({"#", "Frequency"});
-        captions.redraw = false;
+        captions.set_redraw(false);
         g_clear_grid(&captions);
         QCOMPARE(captions.text(0, 1), QString("Frequency"));
-        QVERIFY(!captions.redraw); // untouched
+        QVERIFY(!captions.redraw()); // untouched
 
         Grid labels_only = make_grid({"#"}, {{"1"}, {"2"}});
         g_clear_grid(&labels_only); // no data column: the labels stay

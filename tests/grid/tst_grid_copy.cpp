@@ -93,7 +93,7 @@ private slots:
         if (shrink == 1 && keyed.isEmpty())
             expectedLabels[1].clear();
         QCOMPARE(labels_of(g), expectedLabels);
-        QVERIFY(g.visible && g.redraw);
+        QVERIFY(g.visible && g.redraw());
         QCOMPARE(state().data_modified, qint16(changed ? 1 : 0));
         if (!keyed.isEmpty())
             QCOMPARE(selection_of(g), (QList<int>{1, 1, 1, 1}));
@@ -186,7 +186,8 @@ private slots:
             target.set_text(0, c, targetCaptions[c]);
         for (int r = 1; r < targetRows; ++r)
             target.set_text(r, 0, "x");
-        source.redraw = target.redraw = false;
+        source.set_redraw(false);
+        target.set_redraw(false);
         target.visible = false;
 
         g_copy_grid(&source, &target, reset, label);
@@ -196,7 +197,7 @@ private slots:
         QCOMPARE(data_of(target), (QStringList{"f1|t1", "f2|t2", "f3|t3"}));
         QCOMPARE((QStringList{target.text(0, 0), target.text(0, 1), target.text(0, 2)}), captions);
         QCOMPARE(labels_of(target), labels);
-        QVERIFY(source.redraw && source.visible && target.redraw && target.visible);
+        QVERIFY(source.redraw() && source.visible && target.redraw() && target.visible);
         QCOMPARE(state().data_modified, qint16(1));
     }
 

@@ -64,7 +64,7 @@ private slots:
         g.select(rows - 1, 3, 0, 1); // corner above and left of the cursor
         const QList<int> selection{g.row(), g.col(), g.row_sel(), g.col_sel()};
         g.visible = false;
-        g.redraw = false;
+        g.set_redraw(false);
         engine_state().grid_busy = 7; // left alone on the early return
 
         g_stripe_rows(&g, 0);
@@ -74,7 +74,7 @@ private slots:
                 QCOMPARE(g.cell_back_color(r, c), colors[r - 1]);
         QCOMPARE(g.back_color_fixed(), fixed);
         QCOMPARE((QList<int>{g.row(), g.col(), g.row_sel(), g.col_sel()}), selection);
-        QVERIFY(g.visible && g.redraw);
+        QVERIFY(g.visible && g.redraw());
         QCOMPARE(g.fill_style(), Grid::FillStyle::Single);
         QCOMPARE(engine_state().grid_busy, qint16(rows == 1 ? 7 : 0));
         QCOMPARE(g.text(1, 0), QString()); // renumber 0 writes no labels
@@ -124,11 +124,11 @@ private slots:
             g.set_row_height(3, 0);
             g.set_text(3, 0, "old");
         }
-        g.redraw = false;
+        g.set_redraw(false);
         g_first_gol(&g, start, mode);
         for (int i = 0; i < checkRows.size(); ++i)
             QCOMPARE(g.text(checkRows[i], 0), labels[i]);
-        QVERIFY(g.redraw);
+        QVERIFY(g.redraw());
     }
 
     void labelsGuard() {

@@ -157,7 +157,7 @@ class TestGridSetup : public QObject {
         QCOMPARE(g.col_width(4), 1200);
         QCOMPARE(engine_state().col_widths[0][2], qint16(1200));
         QVERIFY(g.visible);
-        QVERIFY(g.redraw);
+        QVERIFY(g.redraw());
         QVERIFY(fakes_->prompter->shown.isEmpty());
     }
 

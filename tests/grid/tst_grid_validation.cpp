@@ -161,7 +161,7 @@ class TestGridValidation : public QObject {
                      "162.55||maybe|On", "|Orphan|On|On"}));
         g.set_row(4);
         g.set_col(3);
-        g.redraw = true;
+        g.set_redraw(true);
         const GridValidation result = g_validate_grid(&g);
 
         QVERIFY(!result.valid());
@@ -185,7 +185,7 @@ class TestGridValidation : public QObject {
                  (QStringList{"146.5200|Tower|On|oN", "abc|Kept|On|Off",
                               "155.1000|Fire Dispatch No|Off|", "162.5500|||On", "|Orphan|On|On"}));
         QCOMPARE(state().data_modified, qint16(1));
-        QVERIFY(g.redraw);
+        QVERIFY(g.redraw());
         QCOMPARE(busy_, (QStringList{"busy", "idle"}));
         QCOMPARE(QPoint(g.col(), g.row()), QPoint(3, 4));
 
@@ -209,10 +209,10 @@ class TestGridValidation : public QObject {
     void emptyGridUntouched() {
         const QStringList captions{"#", "Key", "Delay Time", "Dwell", "Object-ID", "DTCS Polarity"};
         Grid g = grid_of(captions, rows_of({"|", "|"}));
-        g.redraw = false;
+        g.set_redraw(false);
         const GridValidation result = g_validate_grid(&g);
         QCOMPARE(data_of(g), (QStringList{"||||", "||||"}));
-        QVERIFY(!g.redraw);
+        QVERIFY(!g.redraw());
         QVERIFY(busy_.isEmpty());
         QVERIFY(result.valid() && result.changed.isEmpty());
         QCOMPARE(state().data_modified, qint16(0));
@@ -285,7 +285,7 @@ class TestGridValidation : public QObject {
         QCOMPARE(result.refused.size(), 1);
         QCOMPARE(result.refused.first().caption, QString("Unit ID"));
         QCOMPARE(g.cell_back_color(1, 4), kRefusedCellColor);
-        QVERIFY(g.redraw);
+        QVERIFY(g.redraw());
     }
 
     void noGrid() {

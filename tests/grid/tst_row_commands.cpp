@@ -102,7 +102,7 @@ private slots:
         if (asked)
             QCOMPARE(fakes.prompter->shown[0].title, QString("Warning"));
         QCOMPARE(selection_of(g), sel);
-        QVERIFY(g.redraw);
+        QVERIFY(g.redraw());
         QCOMPARE(state().data_modified, qint16(data_of(g) != moved("1,2,3,4,5,6,7,8,9,10", keyed)));
     }
 
@@ -244,7 +244,7 @@ private slots:
             got << g.text(r, 1);
         QCOMPARE(got, expected);
         QCOMPARE(selection_of(g), after);
-        QVERIFY(g.visible && g.redraw);
+        QVERIFY(g.visible && g.redraw());
         QCOMPARE(state().data_modified, qint16(expected != column));
     }
 

@@ -77,7 +77,7 @@ class TestStorageMapping : public QObject {
         back.set_text(5, 3, "stale");
         g_load_convgrid(&back, open);
         QCOMPARE(data_of(back), data_of(live));
-        QVERIFY(back.redraw);
+        QVERIFY(back.redraw());
     }
 
     // Which record column receives which live column, where captions share one.

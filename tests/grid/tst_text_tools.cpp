@@ -88,7 +88,7 @@ private slots:
         QFETCH(QStringList, row);
         QFETCH(QStringList, expected);
         Grid g = make_grid(captions, {row});
-        g.redraw = false;
+        g.set_redraw(false);
         g_copy_alpha(&g);
         QCOMPARE(row_texts(g, 1), expected);
         QCOMPARE(state().data_modified, qint16(row != expected ? 1 : 0));
@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(g.text(1, col), expected);
         QCOMPARE(g.text(1, 3 - col), other);
         QCOMPARE(state().data_modified, qint16(cell != expected ? 1 : 0));
-        QVERIFY(g.redraw || caption == "Mode");
+        QVERIFY(g.redraw() || caption == "Mode");
     }
 
     void convertAlpha_data() {

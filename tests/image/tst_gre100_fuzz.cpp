@@ -65,7 +65,7 @@ class TestGre100Fuzz : public QObject {
             for (int b = 0; b <= kBanks100; ++b) {
                 const Grid& g = *doc->convgrid(b);
                 QCOMPARE(g.rows(), state().num_chan + 1);
-                QVERIFY(g.visible && g.redraw);
+                QVERIFY(g.visible && g.redraw());
                 for (int row = 1; row < g.rows(); ++row) {
                     QVERIFY2(frequency_text(g.text(row, 1)), qPrintable(g.text(row, 1)));
                     for (int col = 3; col < g.cols(); ++col)

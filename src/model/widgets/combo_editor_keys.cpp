@@ -1,5 +1,6 @@
 #include "model/widgets/combo_editor_keys.h"
 
+#include "core/modified_flag.h"
 #include "core/editor_host.h"
 #include "core/program_state.h"
 #include "model/widgets/cell_edit_state.h"
@@ -43,12 +44,12 @@ void combo_keydown(QComboBox* combo, int key, const EditedGrid& grid, EditorHost
     if (key == KeyTab || key == KeyEnter) {
         if (combo && grid.write_cell) {
             grid.write_cell(combo->currentText());
-            state().data_modified = 1;
+            set_data_modified(1);
         }
         close_editors(grid, host, edit);
     } else if (key == KeyEscape) {
         if (grid.write_cell) grid.write_cell(edit.cell_copy);
-        state().data_modified = edit.modified_on_entry;
+        set_data_modified(edit.modified_on_entry);
         close_editors(grid, host, edit);
     }
 }

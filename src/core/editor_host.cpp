@@ -1,0 +1,13 @@
+#include "core/editor_host.h"
+
+namespace {
+EditorHost* g_host = nullptr;
+}
+
+EditorHost* editor_host() {
+    return g_host;
+}
+
+void set_editor_host(EditorHost* host) {
+    g_host = host;
+}
