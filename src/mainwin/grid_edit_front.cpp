@@ -1,5 +1,6 @@
 #include "mainwin/grid_edit_front.h"
 
+#include "core/modified_flag.h"
 #include "core/program_state.h"
 #include "core/services.h"
 #include "document/document.h"
@@ -99,7 +100,7 @@ GridEditFront::GridEditFront(QWidget* window, Document& doc)
     connect(box, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (!target_.grid) return;
         target_.grid->set_text(target_.row, target_.col, text); // the cell follows the typing
-        state().data_modified = 1;
+        set_data_modified(1);
     });
     connect(box, &QLineEdit::textChanged, this, [this](const QString& text) {
         show_status(1, QStringLiteral("#:") + QString::number(text.size()));
@@ -295,7 +296,7 @@ bool GridEditFront::grid_wheel(Attached& a, QWheelEvent* e) {
 void GridEditFront::sort_by_column(Grid* grid, int col) {
     if (!grid || col < 0 || col >= grid->cols()) return;
     hide_editboxes();
-    state().data_modified = 1;
+    set_data_modified(1);
     BusyPointer busy;
     const ProgramState& s = state();
     g_sort_column(grid, col, col, g_is_text_col(grid->text(0, col)) ? 1 : 0);
@@ -317,7 +318,7 @@ void GridEditFront::activate_cell(Grid* grid) {
     const QString caption = g_get_header(grid);
     const CellAction action = cell_action(state().modelnumber, caption);
     if (action == CellAction::Editor || action == CellAction::ListEditor) begin_edit(grid);
-    state().data_modified = 1;
+    set_data_modified(1);
     switch (action) {
     case CellAction::None:
         return;
@@ -435,7 +436,7 @@ void GridEditFront::hide_editboxes() {
     editors_.hide_all();
     closing_ = false;
     if (state().cur_freq_bank >= 0)
-        if (Grid* g = doc_.convgrid(state().cur_freq_bank)) g->redraw = true;
+        if (Grid* g = doc_.convgrid(state().cur_freq_bank)) g->set_redraw(true);
     show_status(1, QString());
 }
 
@@ -462,7 +463,7 @@ void GridEditFront::write_target(const QString& text) {
 
 void GridEditFront::list_pick(QComboBox* combo) {
     if (combo->isVisible() && combo->currentIndex() >= 0) write_target(combo->currentText());
-    state().data_modified = 1;
+    set_data_modified(1);
 }
 
 void GridEditFront::option_value(const QString& text) {
@@ -485,7 +486,7 @@ bool GridEditFront::text_box_key(QKeyEvent* e) {
         editors_.txt_conv->setText(edit_.cell_copy);
         write_target(edit_.cell_copy);
         hide_editboxes();
-        state().data_modified = edit_.modified_on_entry;
+        set_data_modified(edit_.modified_on_entry);
         back_to_grid(g);
         return true;
     }

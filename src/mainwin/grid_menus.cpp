@@ -346,11 +346,11 @@ void GridMenus::alpha_tags_click(const QString& caption) {
     for (int b = 0; b < doc.bank_grid_count(); ++b) {
         if (Grid* g = doc.convgrid(b)) {
             g_convert_alpha(g, mode);
-            g->redraw = true;
+            g->set_redraw(true);
         }
         if (Grid* t = state().trunk_capable ? doc.trunkgrid(b) : nullptr) {
             g_convert_alpha(t, mode);
-            t->redraw = true;
+            t->set_redraw(true);
         }
     }
 }

@@ -168,12 +168,6 @@ ValidationResult valideer(Document& doc, const ValidationStatus& status) {
     result.ran = true;
     result.changed = tally.changed;
     result.refused = tally.refused;
+    last_validation() = result;
     return result;
-}
-
-QString refused_cells_message(const ValidationResult& result) {
-    return QStringLiteral("%1 cell(s) hold values the radio cannot take; they are marked in "
-                          "the grids. Please correct them first. (The data file can still "
-                          "be saved.)")
-        .arg(result.refused);
 }

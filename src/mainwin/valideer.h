@@ -4,6 +4,8 @@
 // records.
 #pragma once
 
+#include "document/validation_result.h"
+
 #include <QString>
 #include <functional>
 
@@ -15,18 +17,9 @@ struct ValidationStatus {
     std::function<void(const QString&)> label5;
 };
 
-struct ValidationResult {
-    bool ran = false; // false when a run was already going on (the second start is refused)
-    int changed = 0;  // cells rewritten or replaced by a default
-    int refused = 0;  // cells kept as typed and marked: not fit for the radio image
-    bool fit_for_radio() const { return ran && refused == 0; }
-};
-
 // Runs the validation. It lets pending window events other than user input run once per
 // bank; a start while a run is going on does nothing and answers ran == false. The status
 // ends on "Validate Ok" and "Done" when nothing was refused; otherwise panel 1 tells how
-// many cells were refused (they stay marked) and changed.
+// many cells were refused (they stay marked) and changed. A run that ran is also kept as
+// last_validation().
 ValidationResult valideer(Document& doc, const ValidationStatus& status = {});
-
-// The message shown when a radio image build or upload stops because cells were refused.
-QString refused_cells_message(const ValidationResult& result);

@@ -9,12 +9,12 @@
 #include "grid/engine_state.h"
 #include "grid/grid_access.h"
 #include "mainwin/grid_edit_front.h"
+#include "mainwin/grid_table_model.h"
 #include "model/column_sets.h"
 #include "model/model_state.h"
 #include "model/value_tables.h"
 #include "support/fakes.h"
 
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -45,24 +45,21 @@ struct EditStart {
     ~EditStart() { set_settings_file(QString()); }
 };
 
-// A window with a table view over bank 1's channel grid. The view's model only gives the
-// view the grid's shape (rows below the caption row, every column, hidden columns hidden);
-// the tests read the cells from the grid itself.
+// A window with a table view over bank 1's channel grid through the main window's table
+// model, hidden columns hidden, and the editing front end attached.
 struct EditWindow : EditStart {
     FakeServices fakes;
     QWidget window;
     QTableView* view = new QTableView(&window);
-    QStandardItemModel shape;
     GridEditFront front{&window, doc};
     Grid* grid = doc.convgrid(1);
+    GridTableModel shape{grid};
     QStringList panel1;
 
     explicit EditWindow(qint16 model = 100, int height = 400) : EditStart(model) {
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(view);
         layout->addWidget(front.editors().option_bar);
-        shape.setRowCount(grid->rows() - 1);
-        shape.setColumnCount(grid->cols());
         view->setModel(&shape);
         for (int c = 0; c < grid->cols(); ++c)
             view->setColumnHidden(c, grid->col_hidden(c));
