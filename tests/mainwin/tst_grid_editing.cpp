@@ -2,9 +2,12 @@
 // over a bank grid, offscreen.
 #include "edit_fixture.h"
 
+#include "document/rsf_writer.h"
 #include "mainwin/cell_editors.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QMenu>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -229,6 +232,51 @@ private slots:
         w.click(2, w.col("Delay"));
         w.front.open_cell_editor(w.grid);
         QCOMPARE(w.fakes.prompter->texts(), QStringList{"not defined:NB"});
+    }
+
+    // Three channels typed into bank 2 as a user types them, saved as a data file: the bytes
+    // equal the golden file, which holds the same channels written straight into a document.
+    void typeThreeChannelsAndSave() {
+        EditWindow w;
+        const int f = w.col("Frequency");
+        w.click(1, f);
+        w.type("146.52\r155.1\r462.5625\r");
+        w.double_click(2, w.col("Delay"));
+        w.click(3, w.col("LockOut"));
+        w.key(Qt::Key_F2);
+        const QString path = w.dir.filePath("typed.rsf");
+        QString name = path;
+        QVERIFY(save_file(w.doc, name));
+        QCOMPARE(state().data_modified, qint16(0));
+
+        EditStart expected;
+        Grid* g = expected.doc.convgrid(1);
+        g->set_text(1, 1, "146.5200");
+        g->set_text(2, 1, "155.1000");
+        g->set_text(3, 1, "462.5625");
+        g->set_text(2, 3, "On");
+        g->set_text(3, 4, "On");
+        const QString golden = QStringLiteral(QUREL_TEST_DATA "/mainwin/bank2_typed.rsf");
+        if (qEnvironmentVariableIsSet("QUREL_WRITE_GOLDEN")) {
+            QString out = golden;
+            QVERIFY(save_file(expected.doc, out));
+        }
+        QFile typed(path), want(golden);
+        QVERIFY(typed.open(QIODevice::ReadOnly));
+        QVERIFY(want.open(QIODevice::ReadOnly));
+        QCOMPARE(typed.readAll(), want.readAll());
+    }
+
+    void rightButtonOpensThePopup() {
+        EditWindow w;
+        QMenu popup;
+        popup.addAction("Edit  (F2)");
+        w.front.set_popup_menu(&popup);
+        w.click(4, w.col("Frequency"));
+        QTest::mouseClick(w.view->viewport(), Qt::RightButton, {}, w.centre(6, 1));
+        QTRY_VERIFY(popup.isVisible());
+        QCOMPARE(w.grid->row(), 4); // the right button leaves the cursor
+        popup.close();
     }
 
     void wheelSteps() {

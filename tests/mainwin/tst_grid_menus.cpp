@@ -42,16 +42,22 @@ struct PlainHost : RecordingHost {
     void show_memory_manager() override { MenuHost::show_memory_manager(); }
 };
 
+// A started document, the fakes, the recording host and the menus over them.
+struct MenuRig {
+    EditStart s;
+    FakeServices fakes;
+    RecordingHost host{s};
+    GridMenus menus{host};
+};
+
 } // namespace
 
 class TestGridMenus : public QObject {
     Q_OBJECT
 private slots:
     void editCommandsOnASelection() {
-        EditStart s;
-        FakeServices fakes;
-        RecordingHost host(s);
-        GridMenus menus(host);
+        MenuRig rig;
+        auto& [s, fakes, host, menus] = rig;
         Grid* g = s.doc.convgrid(1);
         engine_state().cur_grid = g;
         g->set_text(2, 1, "146.5200");
@@ -87,10 +93,8 @@ private slots:
     void clearCurrentGridAsksFirst() {
         QFETCH(int, answer);
         QFETCH(bool, cleared);
-        EditStart s;
-        FakeServices fakes;
-        RecordingHost host(s);
-        GridMenus menus(host);
+        MenuRig rig;
+        auto& [s, fakes, host, menus] = rig;
         s.doc.convgrid(1)->set_text(4, 1, "146.5200");
         fakes.prompter->answers << Prompter::Answer(answer);
         menus.edit_click(30, "Clear Current Grid");
@@ -100,10 +104,8 @@ private slots:
     }
 
     void pasteFrequenciesFromTheMenus() {
-        EditStart s;
-        FakeServices fakes;
-        RecordingHost host(s);
-        GridMenus menus(host);
+        MenuRig rig;
+        auto& [s, fakes, host, menus] = rig;
         fakes.clipboard->contents = "Fire 154.430 PL 151.4";
         state().cur_freq_bank = -1; // the settings page: nothing is pasted
         menus.edit_click(6, "Paste Frequencies");
@@ -117,10 +119,8 @@ private slots:
     }
 
     void unknownCaptions() {
-        EditStart s;
-        FakeServices fakes;
-        RecordingHost host(s);
-        GridMenus menus(host);
+        MenuRig rig;
+        auto& [s, fakes, host, menus] = rig;
         menus.edit_click(0, "Undo");
         menus.options_click(13, "Easy Fill Trunk");
         menus.popup_click(25, "Move To"); // recognised, does nothing
@@ -149,10 +149,8 @@ private slots:
         QFETCH(bool, talkgroups);
         QFETCH(int, index);
         QFETCH(int, mode);
-        EditStart s;
-        FakeServices fakes;
-        RecordingHost host(s);
-        GridMenus menus(host);
+        MenuRig rig;
+        auto& [s, fakes, host, menus] = rig;
         state().modelnumber = qint16(model);
         state().cur_tg_bank = talkgroups ? 1 : -1;
         menus.duplicates_click(index);
@@ -162,10 +160,8 @@ private slots:
     }
 
     void optionsCommands() {
-        EditStart s;
-        FakeServices fakes;
-        RecordingHost host(s);
-        GridMenus menus(host);
+        MenuRig rig;
+        auto& [s, fakes, host, menus] = rig;
         Grid* g = s.doc.convgrid(1);
         engine_state().cur_grid = g;
         menus.options_click(9, "Review LockOut Channels");
@@ -183,10 +179,8 @@ private slots:
     }
 
     void banksManagerValidatesFirst() {
-        EditStart s;
-        FakeServices fakes;
-        RecordingHost host(s);
-        GridMenus menus(host);
+        MenuRig rig;
+        auto& [s, fakes, host, menus] = rig;
         menus.edit_click(17, "Copy/Move/Swap Banks");
         QCOMPARE(host.asked, QStringList({"valideer", "Memory Manager1"}));
         PlainHost plain(s);
