@@ -185,6 +185,21 @@ private slots:
         QCOMPARE(state().data_modified, qint16(1));
     }
 
+    void optionBarTextGoesIntoEverySelectedCell() {
+        EditWindow w;
+        const int f = w.col("Frequency");
+        w.click(2, f);
+        w.grid->select(2, f, 4, f); // the view's selection, as the table model keeps it
+        CellEditors& e = w.front.editors();
+        QVERIFY(e.panes[2]->isVisible()); // a column without values gets the free-text box
+        e.edit_text->setFocus();
+        w.type("1x46.52\r");
+        for (int r = 2; r <= 4; ++r)
+            QCOMPARE(w.cell(r, f), QStringLiteral("146.5200"));
+        QCOMPARE(e.edit_text->text(), QString());
+        QCOMPARE(w.grid->fill_style(), Grid::FillStyle::Single);
+    }
+
     void listPickFromTheDropDown() {
         EditWindow w(160);
         const int mode = w.col("Mode");
