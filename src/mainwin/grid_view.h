@@ -1,0 +1,29 @@
+// GridView: a QTableView over a GridTableModel that hides the grid's hidden rows and
+// columns, sizes the columns from the grid's twips and keeps the view's current cell and
+// the grid's cursor in step both ways.
+#pragma once
+
+#include <QTableView>
+
+class GridTableModel;
+
+class GridView : public QTableView {
+    Q_OBJECT
+  public:
+    explicit GridView(QWidget* parent = nullptr);
+
+    void set_grid_model(GridTableModel* model);
+    GridTableModel* grid_model() const { return model_; }
+
+    // Hidden sections and widths again from the grid.
+    void apply_sections();
+
+  protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+  private:
+    void follow_cursor(int row, int col, int row_sel, int col_sel);
+
+    GridTableModel* model_ = nullptr;
+    bool syncing_ = false;
+};

@@ -1,0 +1,313 @@
+// The main window's menus and commands: the menus built from their tables, the file
+// commands, the save question at close and the sub-model switch.
+#include "mainwin/main_window.h"
+
+#include "core/modified_flag.h"
+#include "core/program_state.h"
+#include "core/services.h"
+#include "document/document.h"
+#include "document/rsf_reader.h"
+#include "document/rsf_writer.h"
+#include "grid/grid_setup.h"
+#include "grid/record_layouts.h"
+#include "image/gre100_bin.h"
+#include "image/gre100_layout.h"
+#include "image/upload_build100.h"
+#include "mainwin/grid_view.h"
+#include "mainwin/menu_tables.h"
+#include "mainwin/shell_settings.h"
+#include "mainwin/window_geometry.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+const QString kFileFilter =
+    QStringLiteral("RS Data File (*.rsf)|*.rsf|Scanner Image (*.bin)|*.bin");
+
+bool is_bin(const QString& path) {
+    return path.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive);
+}
+
+// Commands of a later window: the key and what the message names.
+struct LaterCommand {
+    const char* key;
+    const char* what;
+};
+constexpr LaterCommand kLaterCommands[] = {
+    {"mnu_print_0", "Printing"},
+    {"mnu_edit_2", "Cut"},
+    {"mnu_edit_3", "Copy"},
+    {"mnu_edit_4", "Paste"},
+    {"mnu_edit_8", "Delete"},
+    {"mnu_setup1_0", "The bank-names window"},
+    {"mnu_setup1_2", "The search range editor"},
+    {"mnu_setup1_10", "The software options dialog"},
+    {"mnu_options1_15", "Fill Down"},
+    {"mnu_scan_down_0", "The transfer window"},
+    {"mnu_scan_upload_0", "The transfer window"},
+    {"mnu_tools1_3", "The frequency search"},
+    {"mnu_vw_tab_3", "The configuration page"},
+};
+
+} // namespace
+
+void MainWindow::build_menus() {
+    QHash<QString, QMenu*> menus;
+    for (const MenuItemDef& item : menu_items()) {
+        const QString title = QString::fromLatin1(item.menu);
+        QMenu*& menu = menus[title];
+        if (!menu) menu = menuBar()->addMenu(title);
+        QAction* a = QString::fromLatin1(item.caption) == QLatin1String("-")
+                         ? menu->addSeparator()
+                         : menu->addAction(QString::fromLatin1(item.caption));
+        a->setObjectName(menu_item_key(item.array, item.index));
+        a->setVisible(!item.design_hidden);
+        actions_.insert(a->objectName(), a);
+        if (a->objectName() == QLatin1String("mnu_setup1_15")) {
+            auto* models = new QMenu(menu);
+            scanner_models_ = new QActionGroup(models);
+            scanner_models_->setExclusive(true);
+            for (size_t i = 0; i < scanner_model_captions().size(); ++i) {
+                QAction* m = models->addAction(scanner_model_captions()[i]);
+                m->setCheckable(true);
+                m->setObjectName(menu_item_key("mnu_setup_mod", int(i)));
+                scanner_models_->addAction(m);
+                actions_.insert(m->objectName(), m);
+                connect(m, &QAction::triggered, this, [this, i] { mnu_setup_mod(int(i)); });
+            }
+            a->setMenu(models);
+        }
+    }
+    for (const char* key : {"mnu_browser_0", "mnu_about_3"})
+        action(QString::fromLatin1(key))->setCheckable(true);
+    action(QStringLiteral("mnu_save_0"))->setShortcut(QKeySequence::Save);
+    action(QStringLiteral("mnu_open_0"))->setShortcut(QKeySequence::Open);
+    action(QStringLiteral("mnu_new_0"))->setShortcut(QKeySequence::New);
+    action(QStringLiteral("mnu_save_0"))->setEnabled(false);
+
+    timer_rr_ = new QTimer(this);
+    timer_rr_->setInterval(2500);
+    timer_update_ = new QTimer(this);
+    timer_update_->setInterval(500);
+    timer_update_->setSingleShot(true);
+    timer_load_ = new QTimer(this);
+    timer_load_->setInterval(250);
+    timer_load_->setSingleShot(true);
+}
+
+QAction* MainWindow::scanner_model_action(int index) const {
+    return action(menu_item_key("mnu_setup_mod", index));
+}
+
+void MainWindow::apply_menu_configuration() {
+    for (const MenuChange& change : menu_configuration(false)) {
+        QAction* a = action(change.key);
+        if (!a) continue;
+        switch (change.kind) {
+        case MenuChange::Kind::Show:
+            a->setVisible(true);
+            break;
+        case MenuChange::Kind::Hide:
+            a->setVisible(false);
+            break;
+        case MenuChange::Kind::Caption:
+            a->setText(change.caption);
+            break;
+        }
+    }
+    // A menu left without a shown command is hidden itself (Trunk, Internet on model 100).
+    for (QAction* top : menuBar()->actions()) {
+        const QList<QAction*> items = top->menu() ? top->menu()->actions() : QList<QAction*>{};
+        top->setVisible(std::any_of(items.begin(), items.end(), [](const QAction* a) {
+            return a->isVisible() && !a->isSeparator();
+        }));
+    }
+}
+
+void MainWindow::connect_commands() {
+    auto on = [this](const char* key, auto slot) {
+        connect(action(QString::fromLatin1(key)), &QAction::triggered, this, slot);
+    };
+    on("mnu_new_0", [this] { mnu_new(); });
+    on("mnu_open_0", [this] { mnu_open(); });
+    on("mnu_save_0", [this] { mnu_save(); });
+    on("mnu_save_as_0", [this] { mnu_save_as(); });
+    on("mnu_exit_0", [this] { close(); });
+    on("mnu_vw_tab_0", [this] { laatzien(QStringLiteral("Frequencies")); });
+    on("mnu_browser_0", [this](bool checked) {
+        browser_->setVisible(checked);
+        uitlijn();
+    });
+    for (const LaterCommand& later : kLaterCommands)
+        on(later.key, [this, later] { not_available(QString::fromLatin1(later.what)); });
+    connect(timer_update_, &QTimer::timeout, this, [this] {
+        if (QLabel* p = status_panel(1)) p->setText(tr("The update check is not available yet."));
+    });
+    connect(timer_load_, &QTimer::timeout, this, [this] {
+        const QString file = state().option(5);
+        if (!file.isEmpty() && QFileInfo::exists(file)) {
+            laad_file(file);
+            set_data_modified(0);
+            update_caption();
+        }
+    });
+}
+
+QString MainWindow::ask_file(bool save) {
+    FileRequest r;
+    r.save = save;
+    r.title = save ? tr("Save File") : tr("Open File");
+    r.filter = kFileFilter;
+    r.default_ext = QStringLiteral("rsf");
+    r.init_dir = state().option(2);
+    r.file_name = state().file_title;
+    return services().files->choose_file(r).path;
+}
+
+bool MainWindow::save_to(const QString& chosen) {
+    QString path = chosen;
+    bool written = false;
+    if (is_bin(path)) {
+        Gre100Image& image = gre100_image();
+        prepare_upload100(kBuildImage100, doc_, image);
+        written = save_bin100(path, image);
+    } else {
+        written = save_file(doc_, path);
+    }
+    if (written) {
+        state().current_file = path;
+        state().file_title = QFileInfo(path).fileName();
+        update_caption();
+    }
+    return written;
+}
+
+bool MainWindow::mnu_save() {
+    valideer();
+    QString path = state().current_file;
+    if (path.isEmpty()) path = ask_file(true);
+    return !path.isEmpty() && save_to(path);
+}
+
+bool MainWindow::mnu_save_as() {
+    const QString keep = state().current_file;
+    state().current_file.clear();
+    if (mnu_save()) return true;
+    state().current_file = keep; // cancelled or failed: the old name stays
+    return false;
+}
+
+void MainWindow::mnu_new() {
+    if (state().data_modified &&
+        prompter().ask(QStringLiteral("Save data?"), QString(), Prompter::Buttons::YesNo) ==
+            Prompter::Answer::Yes &&
+        !mnu_save())
+        return;
+    doc_.reset();
+    state().current_file.clear();
+    state().file_title.clear();
+    set_data_modified(0);
+    naar_eerste_tab();
+    update_caption();
+}
+
+void MainWindow::mnu_open() {
+    if (state().data_modified &&
+        prompter().ask(QStringLiteral("Save data?"), QString(), Prompter::Buttons::YesNo) ==
+            Prompter::Answer::Yes &&
+        !mnu_save())
+        return;
+    const QString path = ask_file(false);
+    if (!path.isEmpty()) laad_file(path);
+}
+
+void MainWindow::laad_file(const QString& path) {
+    bool loaded = false;
+    if (is_bin(path))
+        loaded = !load_bin100(path, doc_, gre100_image());
+    else
+        loaded = open_file(doc_, path).outcome != RsfRead::Outcome::Failed;
+    if (loaded) {
+        state().current_file = path;
+        state().file_title = QFileInfo(path).fileName();
+        apply_bnames();
+        naar_eerste_tab();
+    }
+    update_status();
+    update_caption();
+}
+
+void MainWindow::mnu_setup_mod(int index) {
+    ProgramState& s = state();
+    if (s.modelnumber != 100 || index < 0 || index > kLastSubModel) return;
+    // Asked before anything changes: Cancel, or a Yes whose save did not happen, leaves the
+    // sub-model, the grids and the unsaved mark as they were.
+    const Prompter::Answer answer = prompter().ask(
+        QStringLiteral("This will clear your data.\rIf not saved, data is lost!\rSave data?"),
+        QStringLiteral("Warning"), Prompter::Buttons::YesNoCancel, Prompter::Icon::Critical);
+    const bool go_on =
+        answer == Prompter::Answer::No || (answer == Prompter::Answer::Yes && mnu_save_as());
+    if (!go_on) {
+        if (QAction* a = scanner_model_action(s.sub_model))
+            a->setChecked(true);
+        else if (QAction* checked = scanner_models_->checkedAction())
+            checked->setChecked(false);
+        return;
+    }
+    s.sub_model = qint16(index);
+    if (QAction* a = scanner_model_action(index)) a->setChecked(true);
+    set_data_modified(0);
+    doc_.txt_pri[kTxtPriFrequency].clear();
+    s.current_file.clear();
+    s.file_title.clear();
+    s.num_chan = channels_for_sub_model(s.sub_model);
+    for (int i = 0; i < doc_.bank_grid_count(); ++i)
+        setup_grid(doc_.convgrid(i), i);
+    // The record copies follow the new row count, or a save would drop the rows beyond it.
+    define_staging_grids(&doc_.savegrid, &doc_.opengrid, &doc_.tsavegrid, &doc_.topengrid);
+    emit doc_.notifier.panel_values_changed();
+    channel_view_->apply_sections();
+    update_caption();
+}
+
+bool MainWindow::query_unload() {
+    if (state().data_modified) {
+        const Prompter::Answer answer =
+            prompter().ask(QStringLiteral("Data is not saved, Save now?"),
+                           QStringLiteral("Save File?"), Prompter::Buttons::YesNoCancel);
+        if (answer == Prompter::Answer::Cancel) return false;
+        // A Yes whose save did not happen (dialog cancelled, write failed) keeps the window.
+        if (answer == Prompter::Answer::Yes && !mnu_save()) return false;
+    }
+    remove_run_files(folders_);
+    timer_update_->stop();
+    timer_load_->stop();
+    ShutdownValues v;
+    v.check_updates = action(QStringLiteral("mnu_about_3"))->isChecked();
+    const QRect g = normalGeometry();
+    v.left = px_to_twips(g.x());
+    v.top = px_to_twips(g.y());
+    v.width = px_to_twips(g.width());
+    v.height = px_to_twips(g.height());
+    v.window_state = isMaximized() ? 2 : isMinimized() ? 1 : 0;
+    v.browser_show = action(QStringLiteral("mnu_browser_0"))->isChecked();
+    browser_pos_ = std::max(browser_pos_, kBrowserMin);
+    v.browser_pos = browser_pos_;
+    wijd_opslaan();
+    QList<int> widths;
+    if (const Grid* g0 = doc_.convgrid(0))
+        for (int c = 0; c < g0->cols(); ++c)
+            widths << g0->col_width(c);
+    write_shutdown_settings(v, widths);
+    state().wait_cancel = 1;
+    return true;
+}

@@ -1,0 +1,220 @@
+// The main window's start-up: the ten steps in their order, each able to fail alone.
+#include "mainwin/main_window.h"
+
+#include "core/model_profile.h"
+#include "core/program_state.h"
+#include "core/services.h"
+#include "core/settings_store.h"
+#include "document/document.h"
+#include "grid/busy_pointer.h"
+#include "grid/engine_state.h"
+#include "grid/grid_setup.h"
+#include "grid/record_layouts.h"
+#include "mainwin/edition.h"
+#include "mainwin/grid_table_model.h"
+#include "mainwin/grid_view.h"
+#include "mainwin/menu_tables.h"
+#include "mainwin/model_rows.h"
+#include "mainwin/shell_settings.h"
+#include "mainwin/window_geometry.h"
+#include "model/column_sets.h"
+#include "model/model_state.h"
+#include "model/search_defaults.h"
+#include "model/src_table.h"
+#include "model/tone_tables.h"
+#include "model/value_tables.h"
+#include "model/widgets/fill_combo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTimer>
+#include <exception>
+#include <functional>
+
+namespace {
+
+const QString kNoSection;
+
+// Runs one start-up step; a step that throws is noted and start-up goes on.
+bool run_step(const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+void MainWindow::set_scanner() {
+    const qint16 model = state().modelnumber;
+    if (apply_model_row(model) == ModelRowResult::Unknown)
+        prompter().message(QStringLiteral("please define scanner model"));
+    qint16 m = model;
+    set_tab_captions(m);
+    update_caption();
+}
+
+void MainWindow::step_settings_lists() {
+    struct ListFill {
+        const char* key;
+        qint16 selected; // list index: 100 + item, 0 none
+    };
+    static constexpr ListFill kLists[] = {
+        {"Mode2", 101}, {"CTCSS", 0}, {"LED Color", 103}, {"dimmer", 100}};
+    for (int i = 0; i < settings_lists_.size() && i < int(std::size(kLists)); ++i)
+        fill_combo(settings_lists_[i], QString::fromLatin1(kLists[i].key), 0, kLists[i].selected);
+}
+
+QStringList MainWindow::start_up() {
+    QStringList failed;
+    ProgramState& s = state();
+    qint32 stamp = 0;
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"preparation",
+         [&] {
+             stamp = instance_stamp_now();
+             engine_state().grid_busy = 1;
+             set_editor_form(this);
+             set_busy_pointer_hook([](bool busy) {
+                 if (busy)
+                     QApplication::setOverrideCursor(Qt::WaitCursor);
+                 else
+                     QApplication::restoreOverrideCursor();
+             });
+             apply_startup_defaults(s);
+             reset_model_profile();
+             s.chan_offset = 0;
+             s.alpha_len = 16;
+             apply_caption_defaults();
+             s.modelnumber = model_for_edition(QString::fromLatin1(kEditionCode));
+         }},
+        {"tone tables",
+         [&] {
+             tone_tables(s.modelnumber);
+             s.num_banks = 0;
+             s.num_chan = 0;
+             reset_search_settings(doc_);
+         }},
+        {"set_scanner", [&] { set_scanner(); }},
+        {"bank names and lists",
+         [&] {
+             s.bank_offset = (s.modelnumber == 370 || s.modelnumber == 125 || s.modelnumber == 75 ||
+                              s.modelnumber == 100)
+                                 ? 1
+                                 : 0;
+             for (int i = 0; i <= s.num_banks && i < kBankTableEntries; ++i)
+                 doc_.bank_names[size_t(i)] =
+                     QStringLiteral("Bank ") + QString::number(i + s.bank_offset);
+             if (QLabel* p = status_panel(1))
+                 p->setText(tr("The splash window is not available yet."));
+             step_settings_lists();
+         }},
+        {"options",
+         [&] {
+             read_options();
+             const bool check =
+                 read_setting(QStringLiteral("checkupdates"), QStringLiteral("Truex"),
+                              kNoSection) == QLatin1String("True");
+             if (QAction* a = action(QStringLiteral("mnu_about_3"))) a->setChecked(check);
+         }},
+        {"bank controls and menus",
+         [&] {
+             s.cur_freq_bank = 0;
+             s.cur_tg_bank = -1;
+             s.hide_bank_tabs = kTrue; // the bank tab strip gives way to the page tabs
+             s.show_convset = kTrue;   // every bank gets its settings strip
+             apply_menu_configuration();
+         }},
+        {"model reminder",
+         [&] {
+             if ((s.modelnumber == 100 || s.modelnumber == 444) &&
+                 count_start_up() < kReminderShownBelow)
+                 prompter().ask(model_reminder_text(), QString(), Prompter::Buttons::Ok);
+         }},
+        {"sub-model",
+         [&] {
+             if (s.modelnumber != 100) return;
+             s.sub_model = stored_sub_model();
+             s.num_chan = channels_for_sub_model(s.sub_model);
+             if (QAction* a = scanner_model_action(s.sub_model)) a->setChecked(true);
+         }},
+        {"grids, tabs and first page",
+         [&] {
+             doc_.resize_for_model();
+             load_src_table();
+             while (bank_tabs_->count() > 0)
+                 bank_tabs_->removeTab(0);
+             for (int i = 0; i < s.num_banks; ++i)
+                 bank_tabs_->addTab(QString());
+             apply_bnames();
+             setup_samegrid();
+             s.current_page = 0;
+             s.page_code = QStringLiteral("FREQ");
+         }},
+        {"window, folders and timers",
+         [&] {
+             setup_windows();
+             folders_ = make_work_folders(s.edition_name, stamp);
+             write_setting(QStringLiteral("version"), model_profile().version_text,
+                           QStringLiteral("general"));
+             browser_pos_ = browser_pos_from_setting(
+                 read_setting(QStringLiteral("browser_left"), QStringLiteral("3200x"), kNoSection));
+             const bool show_browser =
+                 model_profile().tree_on &&
+                 read_setting(QStringLiteral("browser_show"), QStringLiteral("Truex"),
+                              kNoSection) == QLatin1String("True");
+             if (QAction* a = action(QStringLiteral("mnu_browser_0"))) {
+                 a->setVisible(model_profile().tree_on != 0);
+                 a->setChecked(show_browser);
+             }
+             browser_->setVisible(show_browser);
+             timer_rr_->start();
+             engine_state().grid_busy = 0;
+             show_bank(0);
+             show();
+             uitlijn();
+             write_setting(QStringLiteral("waarde4"),
+                           QString::number(QDate(1899, 12, 30).daysTo(QDate::currentDate())),
+                           QStringLiteral("tempstrings"));
+             channel_view_->setFocus();
+             if (action(QStringLiteral("mnu_about_3"))->isChecked()) timer_update_->start();
+             if (s.option(2).isEmpty()) s.options[2] = folders_.data_folder;
+             if (s.option(4) == QLatin1String("1") && s.option(6) != QLatin1String("1")) {
+                 timer_load_->start();
+                 update_caption();
+             }
+         }},
+    };
+    for (const auto& [name, step] : steps)
+        if (!run_step(step)) failed << QString::fromLatin1(name);
+    return failed;
+}
+
+void MainWindow::setup_windows() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const StoredGeometry g = restore_geometry(
+        read_setting(QStringLiteral("wleft"), QStringLiteral("100x"), kNoSection),
+        read_setting(QStringLiteral("wtop"), QStringLiteral("100x"), kNoSection),
+        read_setting(QStringLiteral("wwidth"), QString::number(px_to_twips(area.width())) + u'x',
+                     kNoSection),
+        read_setting(QStringLiteral("wheight"), QString::number(px_to_twips(area.height())) + u'x',
+                     kNoSection),
+        read_setting(QStringLiteral("wstate"), QStringLiteral("0x"), kNoSection),
+        px_to_twips(area.width()), px_to_twips(area.height()));
+    setGeometry(twips_to_px(g.left), twips_to_px(g.top), twips_to_px(g.width),
+                twips_to_px(g.height));
+    if (g.window_state == StoredGeometry::State::Maximised)
+        setWindowState(Qt::WindowMaximized);
+    else if (g.window_state == StoredGeometry::State::Normal)
+        setWindowState(Qt::WindowNoState);
+}

@@ -1,0 +1,70 @@
+#include "mainwin/shell_settings.h"
+
+#include "core/lenient_number.h"
+#include "core/program_state.h"
+#include "core/settings_store.h"
+
+#include <QList>
+#include <algorithm>
+
+namespace {
+const QString kNoSection;
+const QString kGeneral = QStringLiteral("general");
+const QString kOptions = QStringLiteral("options");
+const QString kCom = QStringLiteral("com");
+const QString kColWidth = QStringLiteral("colwidth");
+
+QString flag_text(bool on) {
+    return on ? QStringLiteral("True") : QStringLiteral("False");
+}
+} // namespace
+
+QString model_reminder_text() {
+    return QStringLiteral("Important: please make sure that you select the correct scanner "
+                          "model for correct memory layout!\r\n\r\n"
+                          "Select Setup _ Scanner Model to select your scanner model.\r\n\r\n"
+                          "For more information please refer to the JIX404 software manual "
+                          "under Help _ Open Manual.");
+}
+
+int count_start_up() {
+    const double stored =
+        leading_number(read_setting(QStringLiteral("modelpopup"), QStringLiteral("0x"), kGeneral));
+    const int count = int(std::clamp(stored + 1, double(INT_MIN), double(kReminderCap)));
+    write_setting(QStringLiteral("modelpopup"), QString::number(count), kGeneral);
+    return count;
+}
+
+qint16 stored_sub_model() {
+    const double v =
+        leading_number(read_setting(QStringLiteral("sub_model"), QStringLiteral("0"), kCom));
+    return (v >= 0 && v <= kLastSubModel && v == int(v)) ? qint16(v) : qint16(0);
+}
+
+void read_options() {
+    ProgramState& s = state();
+    s.options[0] = read_setting(QStringLiteral("optie0"), QStringLiteral("testx"), kOptions);
+    s.options[1] = read_setting(QStringLiteral("optie1"), QStringLiteral("1x"), kOptions);
+    for (int i = 2; i <= kStoredOptions; ++i)
+        s.options[size_t(i)] =
+            read_setting(QStringLiteral("optie%1").arg(i), QStringLiteral("x"), kOptions);
+}
+
+void write_shutdown_settings(const ShutdownValues& v, const QList<int>& widths) {
+    const ProgramState& s = state();
+    write_setting(QStringLiteral("checkupdates"), flag_text(v.check_updates), kNoSection);
+    write_setting(QStringLiteral("wleft"), QString::number(v.left), kNoSection);
+    write_setting(QStringLiteral("wtop"), QString::number(v.top), kNoSection);
+    write_setting(QStringLiteral("wwidth"), QString::number(v.width), kNoSection);
+    write_setting(QStringLiteral("wheight"), QString::number(v.height), kNoSection);
+    write_setting(QStringLiteral("wstate"), QString::number(v.window_state), kNoSection);
+    write_setting(QStringLiteral("browser_show"), flag_text(v.browser_show), kNoSection);
+    write_setting(QStringLiteral("browser_left"), QString::number(std::max(v.browser_pos, 250)),
+                  kNoSection);
+    if (s.modelnumber == 75 || s.modelnumber == 100 || s.modelnumber == 125)
+        write_setting(QStringLiteral("sub_model"), QString::number(s.sub_model), kCom);
+    for (int i = 1; i <= kStoredOptions; ++i)
+        write_setting(QStringLiteral("optie%1").arg(i), s.options[size_t(i)], kOptions);
+    for (int i = 1; i < widths.size(); ++i)
+        write_setting(QStringLiteral("ccol_width%1").arg(i), QString::number(widths[i]), kColWidth);
+}

@@ -1,0 +1,37 @@
+// The main window's stored choices: what start-up reads (options, reminder counter,
+// sub-model, browser pane) and what shutdown writes back.
+#pragma once
+
+#include <QString>
+
+inline constexpr int kReminderCap = 100;
+inline constexpr int kReminderShownBelow = 4;
+inline constexpr int kStoredOptions = 50; // "optie1" .. "optie50" are written back
+inline constexpr qint16 kLastSubModel = 6;
+
+// The model reminder's text.
+QString model_reminder_text();
+
+// Counts this start-up in "general"/"modelpopup" (capped at 100), stores the count and
+// returns it; the reminder is due while it is below 4.
+int count_start_up();
+
+// The stored sub-model of model 100, held to 0..6 (anything else gives 0).
+qint16 stored_sub_model();
+
+// The 51 program options from the settings ("optie0" .. "optie50").
+void read_options();
+
+// What shutdown stores; the geometry in twips.
+struct ShutdownValues {
+    bool check_updates = true;
+    int left = 0, top = 0, width = 0, height = 0;
+    int window_state = 0; // 0 normal, 1 minimised, 2 maximised
+    bool browser_show = true;
+    int browser_pos = 0; // raised to 250 before it is stored
+};
+
+// Writes the shutdown's values in their order: "checkupdates", the geometry, the browser
+// pane, "sub_model" (models 75, 100 and 125), the options and the channel grid's column
+// widths ("ccol_width1" ..) of the given grid widths (index 1 on).
+void write_shutdown_settings(const ShutdownValues& v, const QList<int>& channel_col_widths);

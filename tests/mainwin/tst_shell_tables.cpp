@@ -1,0 +1,119 @@
+// The main window's tables and arithmetic: editions, geometry fallbacks, pane layout, the
+// splitter's limits and the stored browser place.
+#include "mainwin/edition.h"
+#include "mainwin/window_geometry.h"
+
+#include <QtTest>
+
+class TestShellTables : public QObject {
+    Q_OBJECT
+  private slots:
+    void editionCodes_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("model");
+        QTest::newRow("this edition") << "JIX404" << 100;
+        QTest::newRow("lower case") << "jix404" << 300;
+        QTest::newRow("JIX90") << "JIX90" << 1090;
+        QTest::newRow("JIX2300") << "JIX2300" << 5001;
+        QTest::newRow("JIX5001") << "JIX5001" << 5001;
+        QTest::newRow("icom") << "JIX ICOM SERIES" << 1006;
+        QTest::newRow("unknown") << "JIX999" << 300;
+        QTest::newRow("empty") << "" << 300;
+        QTest::newRow("prefix only") << "JIX40" << 300;
+    }
+    void editionCodes() {
+        QFETCH(QString, code);
+        QFETCH(int, model);
+        QCOMPARE(int(model_for_edition(code)), model);
+    }
+
+    void geometryFallbacks_data() {
+        QTest::addColumn<QStringList>("stored");  // left, top, width, height, state
+        QTest::addColumn<QList<int>>("expected"); // left, top, width, height, state
+        const int W = 19200, H = 10800;
+        QTest::newRow("first start")
+            << QStringList{"100", "100", QString::number(W), QString::number(H), "0"}
+            << QList<int>{100, 100, W, H, 0};
+        QTest::newRow("left -999") << QStringList{"-999", "100", "5000", "5000", "0"}
+                                   << QList<int>{-999, 100, 5000, 5000, 0};
+        QTest::newRow("left -1000") << QStringList{"-1000", "100", "5000", "5000", "0"}
+                                    << QList<int>{100, 100, 5000, 5000, 0};
+        QTest::newRow("left off screen")
+            << QStringList{QString::number(W - 1000), "0", "5000", "5000", "0"}
+            << QList<int>{100, 0, 5000, 5000, 0};
+        QTest::newRow("width 600")
+            << QStringList{"0", "0", "600", "5000", "0"} << QList<int>{0, 0, W - 500, 5000, 0};
+        QTest::newRow("width 601")
+            << QStringList{"0", "0", "601", "5000", "0"} << QList<int>{0, 0, 601, 5000, 0};
+        QTest::newRow("height too large")
+            << QStringList{"0", "0", "5000", QString::number(H + 1501), "0"}
+            << QList<int>{0, 0, 5000, H - 500, 0};
+        QTest::newRow("not numbers") << QStringList{"abc", "", "wide", "x", "9"}
+                                     << QList<int>{100, 100, W - 500, H - 500, 0};
+        QTest::newRow("minimised comes back normal")
+            << QStringList{"0", "0", "5000", "5000", "1"} << QList<int>{0, 0, 5000, 5000, 1};
+        QTest::newRow("maximised")
+            << QStringList{"0", "0", "5000", "5000", "2"} << QList<int>{0, 0, 5000, 5000, 2};
+    }
+    void geometryFallbacks() {
+        QFETCH(QStringList, stored);
+        QFETCH(QList<int>, expected);
+        const StoredGeometry g =
+            restore_geometry(stored[0], stored[1], stored[2], stored[3], stored[4], 19200, 10800);
+        QCOMPARE((QList<int>{g.left, g.top, g.width, g.height, int(g.window_state)}), expected);
+    }
+
+    void paneLayout_data() {
+        QTest::addColumn<int>("splitter");
+        QTest::addColumn<int>("paneWidth");
+        QTest::addColumn<bool>("paneVisible");
+        QTest::addColumn<int>("newPaneWidth");
+        QTest::addColumn<int>("pageLeft");
+        QTest::addColumn<int>("pageWidth");
+        const int W = 12000;
+        QTest::newRow("splitter 3200") << 3200 << 1000 << true << 3140 << 3350 << W - 3540;
+        QTest::newRow("hidden at 0") << 0 << 3140 << false << 3140 << 150 << W - 400;
+        QTest::newRow("at 100 shown") << 100 << 500 << true << 40 << 250 << W - 440;
+        QTest::newRow("at 99 hidden") << 99 << 500 << false << 39 << 249 << W - 400;
+        QTest::newRow("at 60 keeps width") << 60 << 500 << false << 500 << 210 << W - 400;
+    }
+    void paneLayout() {
+        QFETCH(int, splitter);
+        QFETCH(int, paneWidth);
+        const PaneLayout p = lay_out_panes(splitter, paneWidth, 12000);
+        QTEST(p.pane_visible, "paneVisible");
+        QTEST(p.pane_width, "newPaneWidth");
+        QTEST(p.page_left, "pageLeft");
+        QTEST(p.page_width, "pageWidth");
+    }
+
+    void splitterLimits_data() {
+        QTest::addColumn<int>("drop");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("inside") << 2500 << 2500;
+        QTest::newRow("below 1500") << 800 << 1500;
+        QTest::newRow("half the window") << 6000 << 5999;
+        QTest::newRow("back to the left") << 1500 << 1500;
+    }
+    void splitterLimits() {
+        QFETCH(int, drop);
+        QTEST(splitter_drop(drop, 12000), "expected");
+    }
+
+    void browserPosition_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("nothing") << "" << 3200;
+        QTest::newRow("100") << "100" << 250;
+        QTest::newRow("9000") << "9000" << 6000;
+        QTest::newRow("2000") << "2000" << 2000;
+        QTest::newRow("text") << "abc" << 250;
+    }
+    void browserPosition() {
+        QFETCH(QString, stored);
+        QTEST(browser_pos_from_setting(stored), "expected");
+    }
+};
+
+QTEST_MAIN(TestShellTables)
+#include "tst_shell_tables.moc"

@@ -1,0 +1,373 @@
+// The main window as the program starts, uses and closes it: first-run defaults, the
+// stored choices, the menus of model 100, the save question, the sub-model switch, the
+// settings shutdown writes, a save after a real start, and screenshots.
+#include "core/lenient_number.h"
+#include "core/modified_flag.h"
+#include "core/settings_store.h"
+#include "document/document.h"
+#include "grid/grid.h"
+#include "mainwin/grid_table_model.h"
+#include "mainwin/grid_view.h"
+#include "mainwin/shell_settings.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QSplitter>
+#include <QTabBar>
+#include <QtTest>
+
+namespace {
+
+QString stored(const QString& name, const QString& section = QString()) {
+    return read_setting(name, QStringLiteral("x"), section);
+}
+
+void type_channels(Document& doc) {
+    Grid& g = *doc.convgrid(0);
+    g.set_text(1, 1, QStringLiteral("146.5200"));
+    g.set_text(2, 1, QStringLiteral("121.5000"));
+    set_data_modified(1);
+}
+
+QByteArray line_of(const QByteArray& file, const QByteArray& tag) {
+    for (const QByteArray& line : file.split('\n'))
+        if (line.startsWith(tag)) return line.trimmed();
+    return {};
+}
+
+} // namespace
+
+class TestWindowStart : public QObject {
+    Q_OBJECT
+  private slots:
+    void firstRunDefaults() {
+        WindowStart ws;
+        MainWindow& w = ws.start();
+        const ProgramState& s = state();
+        QCOMPARE(s.modelnumber, qint16(100));
+        QCOMPARE(s.sub_model, qint16(0));
+        QCOMPARE(s.num_chan, qint16(20));
+        QCOMPARE(w.windowTitle(), QStringLiteral("JIX404"));
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.bank_tabs()->count(), 10);
+        QCOMPARE(w.bank_tabs()->tabText(0), QStringLiteral("Bank 1"));
+        QCOMPARE(w.bank_tabs()->tabText(9), QStringLiteral("Bank 10"));
+        QCOMPARE(document().bank_names[10], QStringLiteral("Bank 11"));
+        QCOMPARE(w.channel_view()->model()->rowCount(), 20);
+        QCOMPARE(w.channel_view()->grid_model()->grid(), document().convgrid(0));
+        QCOMPARE(w.browser_pos(), 3200);
+        QVERIFY(w.action(QStringLiteral("mnu_browser_0"))->isChecked());
+        QVERIFY(w.action(QStringLiteral("mnu_about_3"))->isChecked());
+        QVERIFY(w.scanner_model_action(0)->isChecked());
+        QCOMPARE(s.option(2), w.folders().data_folder);
+        QVERIFY(QFileInfo(w.folders().temp_folder).isDir());
+        QCOMPARE(ws.fakes.prompter->texts(), QStringList{model_reminder_text()});
+        QCOMPARE(stored(QStringLiteral("modelpopup"), QStringLiteral("general")),
+                 QStringLiteral("1"));
+        QCOMPARE(stored(QStringLiteral("version"), QStringLiteral("general")),
+                 QStringLiteral("2.10 build 1"));
+        // The FIPS grid of model 100: 7 data rows labelled 1 to 7, no "Alpha Tag" column.
+        QCOMPARE(document().samegrid.rows(), 8);
+        QCOMPARE(document().samegrid.text(7, 0), QStringLiteral("7"));
+    }
+
+    void reminderCounter_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("second start") << "1"
+                                      << "2" << true;
+        QTest::newRow("third start") << "2"
+                                     << "3" << true;
+        QTest::newRow("fourth start") << "3"
+                                      << "4" << false;
+        QTest::newRow("capped") << "250"
+                                << "100" << false;
+        QTest::newRow("not a number") << "abc"
+                                      << "1" << true;
+    }
+    void reminderCounter() {
+        QFETCH(QString, before);
+        WindowStart ws({{QStringLiteral("general"), QStringLiteral("modelpopup"), before}});
+        ws.start();
+        QTEST(stored(QStringLiteral("modelpopup"), QStringLiteral("general")), "after");
+        QTEST(ws.fakes.prompter->texts().contains(model_reminder_text()), "shown");
+    }
+
+    void subModelFromSettings_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("subModel");
+        QTest::addColumn<int>("channels");
+        QTest::newRow("nothing") << "" << 0 << 20;
+        QTest::newRow("2: WS1010 400") << "2" << 2 << 40;
+        QTest::newRow("4: WS1025 300") << "4" << 4 << 30;
+        QTest::newRow("5: WS1010 UK") << "5" << 5 << 40;
+        QTest::newRow("6: WS1025 UK") << "6" << 6 << 30;
+        QTest::newRow("9 held to 0") << "9" << 0 << 20;
+        QTest::newRow("-1 held to 0") << "-1" << 0 << 20;
+        QTest::newRow("text") << "abc" << 0 << 20;
+    }
+    void subModelFromSettings() {
+        QFETCH(QString, stored);
+        QFETCH(int, subModel);
+        QFETCH(int, channels);
+        WindowStart ws({{QStringLiteral("com"), QStringLiteral("sub_model"), stored}});
+        MainWindow& w = ws.start();
+        QCOMPARE(int(state().sub_model), subModel);
+        QCOMPARE(int(state().num_chan), channels);
+        QCOMPARE(document().convgrid(10)->rows(), channels + 1);
+        QCOMPARE(document().savegrid.rows(), channels + 1);
+        QVERIFY(w.scanner_model_action(subModel)->isChecked());
+    }
+
+    void menusOfModel100_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<QString>("caption");
+        const auto row = [](const char* key, bool visible, const char* caption) {
+            QTest::newRow(key) << QString::fromLatin1(key) << visible
+                               << QString::fromLatin1(caption);
+        };
+        row("mnu_vw_tab_0", true, "&Frequencies");
+        row("mnu_vw_tab_1", false, "&TalkGroups");
+        row("mnu_vw_tab_2", false, "&Settings");
+        row("mnu_vw_tab_3", true, "&Configuration");
+        row("mnu_vw_tab_4", false, "Search &Limits");
+        row("mnu_browser_0", true, "&Browser");
+        row("mnu_setup1_0", true, "&Bank Names");
+        row("mnu_setup1_2", true, "Search &Range(s)");
+        row("mnu_setup1_4", false, "WX / FIPS");
+        row("mnu_setup1_6", false, "Default Data");
+        row("mnu_setup1_8", false, "Priority");
+        row("mnu_setup1_10", true, "Software &Options");
+        row("mnu_setup1_12", false, "ScanLists");
+        row("mnu_setup1_14", false, "Configuration");
+        row("mnu_setup1_15", true, "Scanner &Model");
+        row("mnu_setup0_0", false, "Frequencies");
+        row("mnu_tr_0", false, "&Trunk");
+        row("mnu_rband_0", false, "&Rebanding Calculator");
+        row("mnu_upb_0", false, "Upload Backup");
+        row("mnu_open_bin_0", false, "Open &Bin File");
+        row("mnu_tools1_4", false, "&GPS Location Search");
+        row("mnu_tools1_3", false, "RadioReference Frequency &Search");
+        row("mnu_rr_free_0", false, "Free RadioReference Download");
+        row("mnu_options1_16", false, "Fill &Series");
+        row("mnu_options1_20", false, "&Cleanup Grid");
+        row("mnu_options1_18", false, "&Justify Alpha Tags");
+        row("mnu_options1_22", false, "&Alpha Tags");
+        row("mnu_edit_25", false, "Copy Frequency to Alpha Tag");
+        row("mnu_save_0", true, "&Save");
+        row("mnu_exit_0", true, "E&xit");
+        row("mnu_setup_mod_4", true, "WS1025 - 300 ch");
+    }
+    void menusOfModel100() {
+        QFETCH(QString, key);
+        WindowStart ws;
+        MainWindow& w = ws.start();
+        QAction* a = w.action(key);
+        QVERIFY(a);
+        QTEST(a->isVisible(), "visible");
+        QTEST(a->text(), "caption");
+    }
+
+    void saveQuestionAtClose_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("fileChoice"); // 0 cancelled, 1 a good path, 2 an unwritable one
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("saved");
+        const int yes = int(Prompter::Answer::Yes), no = int(Prompter::Answer::No),
+                  cancel = int(Prompter::Answer::Cancel);
+        QTest::newRow("No") << no << 0 << true << false;
+        QTest::newRow("Cancel") << cancel << 0 << false << false;
+        QTest::newRow("Yes, saved") << yes << 1 << true << true;
+        QTest::newRow("Yes, dialog cancelled") << yes << 0 << false << false;
+        QTest::newRow("Yes, save fails") << yes << 2 << false << false;
+    }
+    void saveQuestionAtClose() {
+        QFETCH(int, answer);
+        QFETCH(int, fileChoice);
+        WindowStart ws({{QStringLiteral("general"), QStringLiteral("modelpopup"), "9"}});
+        MainWindow& w = ws.start();
+        type_channels(document());
+        const QString good = ws.dir.filePath(QStringLiteral("plan.rsf"));
+        const QString bad = ws.dir.filePath(QStringLiteral("missing/folder/plan.rsf"));
+        if (fileChoice == 1) ws.fakes.files->choices.enqueue({good, 1});
+        if (fileChoice == 2) ws.fakes.files->choices.enqueue({bad, 1});
+        ws.fakes.prompter->answers.enqueue(Prompter::Answer(answer));
+        ws.fakes.prompter->answers.enqueue(Prompter::Answer::Ok); // a failed write's message
+
+        w.action(QStringLiteral("mnu_exit_0"))->trigger(); // as the close box does
+        QCOMPARE(ws.fakes.prompter->shown.first().text,
+                 QStringLiteral("Data is not saved, Save now?"));
+        QCOMPARE(ws.fakes.prompter->shown.first().title, QStringLiteral("Save File?"));
+        QTEST(!w.isVisible(), "closed");
+        QTEST(QFile::exists(good), "saved");
+        QFETCH(bool, closed);
+        if (!closed) {
+            QCOMPARE(state().data_modified, qint16(1));
+            QCOMPARE(document().convgrid(0)->text(1, 1), QStringLiteral("146.5200"));
+            QVERIFY(w.windowTitle().endsWith(QStringLiteral(" *")));
+        }
+    }
+
+    void noQuestionWhenSaved() {
+        WindowStart ws({{QStringLiteral("general"), QStringLiteral("modelpopup"), "9"}});
+        MainWindow& w = ws.start();
+        QVERIFY(w.close());
+        QVERIFY(ws.fakes.prompter->shown.isEmpty());
+    }
+
+    void subModelSwitch_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("saveChosen");
+        QTest::addColumn<bool>("switched");
+        const int yes = int(Prompter::Answer::Yes), no = int(Prompter::Answer::No),
+                  cancel = int(Prompter::Answer::Cancel);
+        QTest::newRow("No") << no << false << true;
+        QTest::newRow("Cancel") << cancel << false << false;
+        QTest::newRow("Yes, saved") << yes << true << true;
+        QTest::newRow("Yes, dialog cancelled") << yes << false << false;
+    }
+    void subModelSwitch() {
+        QFETCH(int, answer);
+        QFETCH(bool, saveChosen);
+        QFETCH(bool, switched);
+        WindowStart ws({{QStringLiteral("general"), QStringLiteral("modelpopup"), "9"}});
+        MainWindow& w = ws.start();
+        type_channels(document());
+        document().txt_pri[kTxtPriFrequency] = QStringLiteral("162.400");
+        state().current_file = QStringLiteral("old.rsf");
+        if (saveChosen)
+            ws.fakes.files->choices.enqueue({ws.dir.filePath(QStringLiteral("before.rsf")), 1});
+        ws.fakes.prompter->answers.enqueue(Prompter::Answer(answer));
+
+        w.scanner_model_action(2)->trigger(); // "WS1010 - 400 ch"
+        const FakePrompter::Shown& q = ws.fakes.prompter->shown.first();
+        QCOMPARE(
+            q.text,
+            QStringLiteral("This will clear your data.\rIf not saved, data is lost!\rSave data?"));
+        QCOMPARE(q.title, QStringLiteral("Warning"));
+        if (switched) {
+            QCOMPARE(state().sub_model, qint16(2));
+            QCOMPARE(state().num_chan, qint16(40));
+            for (int b = 0; b < document().bank_grid_count(); ++b)
+                QCOMPARE(document().convgrid(b)->rows(), 41);
+            QVERIFY(document().convgrid(0)->text(1, 1).isEmpty());
+            QCOMPARE(state().data_modified, qint16(0));
+            QVERIFY(state().current_file.isEmpty());
+            QVERIFY(document().txt_pri[kTxtPriFrequency].isEmpty());
+            QVERIFY(w.scanner_model_action(2)->isChecked());
+            QCOMPARE(w.channel_view()->model()->rowCount(), 40);
+        } else {
+            QCOMPARE(state().sub_model, qint16(0));
+            QCOMPARE(state().num_chan, qint16(20));
+            QCOMPARE(document().convgrid(0)->rows(), 21);
+            QCOMPARE(document().convgrid(0)->text(1, 1), QStringLiteral("146.5200"));
+            QCOMPARE(state().data_modified, qint16(1));
+            QCOMPARE(state().current_file, QStringLiteral("old.rsf"));
+            QCOMPARE(document().txt_pri[kTxtPriFrequency], QStringLiteral("162.400"));
+            QVERIFY(w.scanner_model_action(0)->isChecked());
+            QVERIFY(!w.scanner_model_action(2)->isChecked());
+        }
+    }
+
+    void shutdownWritesItsKeys() {
+        WindowStart ws({{QStringLiteral("com"), QStringLiteral("sub_model"), "4"},
+                        {QStringLiteral("general"), QStringLiteral("modelpopup"), "9"}});
+        MainWindow& w = ws.start();
+        state().options[7] = QStringLiteral("seven");
+        QVERIFY(w.close());
+        QCOMPARE(stored(QStringLiteral("checkupdates")), QStringLiteral("True"));
+        for (const char* key : {"wleft", "wtop", "wwidth", "wheight"})
+            QVERIFY2(convert_number(stored(QString::fromLatin1(key))).has_value(), key);
+        QCOMPARE(stored(QStringLiteral("wstate")), QStringLiteral("0"));
+        QCOMPARE(stored(QStringLiteral("browser_show")), QStringLiteral("True"));
+        QCOMPARE(stored(QStringLiteral("browser_left")), QString::number(w.browser_pos()));
+        QCOMPARE(stored(QStringLiteral("sub_model"), QStringLiteral("com")), QStringLiteral("4"));
+        QCOMPARE(stored(QStringLiteral("optie7"), QStringLiteral("options")),
+                 QStringLiteral("seven"));
+        QCOMPARE(read_setting(QStringLiteral("optie50"), QStringLiteral("?x"),
+                              QStringLiteral("options")),
+                 QString()); // written empty (just the "x")
+        QCOMPARE(stored(QStringLiteral("ccol_width1"), QStringLiteral("colwidth")),
+                 QString::number(document().convgrid(0)->col_width(1)));
+        QVERIFY(stored(QStringLiteral("tcol_width1"), QStringLiteral("colwidth")).isEmpty());
+        // This run's own temporary folder is gone; the shared temp folder above it stays.
+        QVERIFY(!QFileInfo::exists(w.folders().temp_folder));
+        QVERIFY(QFileInfo(w.folders().app_folder + QStringLiteral("/temp")).isDir());
+    }
+
+    void saveAfterStartWritesStartedFlags() {
+        WindowStart ws({{QStringLiteral("general"), QStringLiteral("modelpopup"), "9"}});
+        MainWindow& w = ws.start();
+        type_channels(document());
+        const QString path = ws.dir.filePath(QStringLiteral("started.rsf"));
+        ws.fakes.files->choices.enqueue({path, 1});
+        QVERIFY(w.mnu_save());
+        QFile saved(path), golden(QStringLiteral(QUREL_TEST_DATA "/document/model100_20.rsf"));
+        QVERIFY(saved.open(QIODevice::ReadOnly) && golden.open(QIODevice::ReadOnly));
+        const QByteArray flags = line_of(saved.readAll(), "[HASFLAGS]");
+        QCOMPARE(flags, line_of(golden.readAll(), "[HASFLAGS]"));
+        QCOMPARE(state().data_modified, qint16(0));
+        QCOMPARE(w.windowTitle(), QStringLiteral("JIX404 - started.rsf"));
+        QVERIFY(!w.action(QStringLiteral("mnu_save_0"))->isEnabled());
+    }
+
+    void keyboardEditsTheShownGrid() {
+        WindowStart ws({{QStringLiteral("general"), QStringLiteral("modelpopup"), "9"}});
+        MainWindow& w = ws.start();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        GridView* view = w.channel_view();
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(2, 1));
+        QCOMPARE(document().convgrid(0)->row(), 3); // the grid's cursor follows the view
+        QTest::keyClick(view, Qt::Key_F2);
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor && editor != view);
+        QTest::keyClicks(editor, QStringLiteral("155.16"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(document().convgrid(0)->text(3, 1), QStringLiteral("155.16"));
+        QCOMPARE(state().data_modified, qint16(1));
+        QVERIFY(w.windowTitle().endsWith(QStringLiteral(" *")));
+        QVERIFY(w.action(QStringLiteral("mnu_save_0"))->isEnabled());
+
+        // Another bank by the keyboard: the tab bar switches the grid shown.
+        w.bank_tabs()->setFocus();
+        QTest::keyClick(w.bank_tabs(), Qt::Key_Right);
+        QCOMPARE(w.channel_view()->grid_model()->grid(), document().convgrid(1));
+        QCOMPARE(state().cur_freq_bank, qint16(1));
+    }
+
+    void screenshots_data() {
+        QTest::addColumn<QString>("subModel");
+        QTest::addColumn<int>("channels");
+        QTest::newRow("20") << "0" << 20;
+        QTest::newRow("40") << "2" << 40;
+    }
+    void screenshots() {
+        QFETCH(QString, subModel);
+        QFETCH(int, channels);
+        WindowStart ws({{QStringLiteral("com"), QStringLiteral("sub_model"), subModel},
+                        {QStringLiteral("general"), QStringLiteral("modelpopup"), "9"},
+                        {QString(), QStringLiteral("wwidth"), QStringLiteral("15000")},
+                        {QString(), QStringLiteral("wheight"), QStringLiteral("10500")}});
+        MainWindow& w = ws.start();
+        Grid& g = *document().convgrid(0);
+        const char* freqs[] = {"146.5200", "121.5000", "462.5625", "156.8000", "162.5500"};
+        for (int r = 0; r < 5; ++r)
+            g.set_text(r + 1, 1, QString::fromLatin1(freqs[r]));
+        g.set_text(3, 3, QStringLiteral("2"));
+        g.set_text(4, 4, QStringLiteral("On"));
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.channel_view()->model()->rowCount(), channels);
+        const QString file = QStringLiteral(QUREL_BUILD_DIR "/mainwindow-%1.png").arg(channels);
+        QVERIFY(w.grab().save(file));
+    }
+};
+
+QTEST_MAIN(TestWindowStart)
+#include "tst_window_start.moc"

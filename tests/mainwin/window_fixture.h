@@ -1,0 +1,49 @@
+// A main window started as the program starts it, with its settings in a temporary file,
+// fake services and the user folders in the test locations.
+#pragma once
+
+#include "core/model_profile.h"
+#include "core/program_state.h"
+#include "core/settings_store.h"
+#include "grid/engine_state.h"
+#include "mainwin/main_window.h"
+#include "model/model_state.h"
+#include "model/value_tables.h"
+#include "support/fakes.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <memory>
+
+struct WindowStart {
+    QTemporaryDir dir;
+    FakeServices fakes;
+    std::unique_ptr<MainWindow> window;
+
+    // Settings given before start-up: {section, name, value} (stored with their "x").
+    struct Stored {
+        QString section, name, value;
+    };
+
+    explicit WindowStart(const QList<Stored>& stored = {}) {
+        QStandardPaths::setTestModeEnabled(true);
+        reset_state();
+        reset_model_profile();
+        reset_model_state();
+        reset_engine_state();
+        reset_value_tables();
+        set_settings_file(dir.filePath(QStringLiteral("settings.ini")));
+        state().edition_name = QStringLiteral("JIX404");
+        for (const Stored& s : stored)
+            write_setting(s.name, s.value, s.section);
+        window = std::make_unique<MainWindow>();
+    }
+    ~WindowStart() {
+        window.reset();
+        set_settings_file(QString());
+    }
+    MainWindow& start() {
+        window->start_up();
+        return *window;
+    }
+};
