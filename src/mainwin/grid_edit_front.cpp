@@ -18,6 +18,7 @@
 #include "grid/row_commands.h"
 #include "mainwin/cell_caption_tables.h"
 #include "mainwin/cell_steps.h"
+#include "mainwin/grid_table_model.h"
 #include "mainwin/wheel_steps.h"
 #include "model/column_help.h"
 #include "model/widgets/combo_editor_keys.h"
@@ -148,6 +149,7 @@ void GridEditFront::attach(QTableView* view, Grid* grid, GridKind kind, int inde
             [this, view](int section) {
                 if (Attached* a = attached(view)) sort_by_column(a->grid, section + a->map.col_offset);
             });
+    if (view->hasFocus()) grid_gotfocus(views_.last()); // the focus came before the front
 }
 
 void GridEditFront::detach(QTableView* view) {
@@ -165,13 +167,25 @@ void GridEditFront::detach(QTableView* view) {
         }
 }
 
+void GridEditFront::follow_model(Attached& a) {
+    const auto* m = a.view ? qobject_cast<const GridTableModel*>(a.view->model()) : nullptr;
+    if (!m || !m->grid() || m->grid() == a.grid) return;
+    a.grid = m->grid();
+    for (int i = 0; i < doc_.bank_grid_count(); ++i)
+        if (doc_.convgrid(i) == a.grid || doc_.trunkgrid(i) == a.grid) a.index = i;
+}
+
 GridEditFront::Attached* GridEditFront::attached(const QObject* o) {
+    for (Attached& a : views_)
+        follow_model(a);
     for (Attached& a : views_)
         if (a.view && (o == a.view || o == a.view->viewport())) return &a;
     return nullptr;
 }
 
 GridEditFront::Attached* GridEditFront::attached_grid(const Grid* g) {
+    for (Attached& a : views_)
+        follow_model(a);
     for (Attached& a : views_)
         if (a.view && a.grid == g) return &a;
     return nullptr;

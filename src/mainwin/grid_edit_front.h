@@ -35,7 +35,8 @@ class GridEditFront : public QObject, public EditorHost {
     ~GridEditFront() override;
 
     // Attaches a view that shows the grid (the main window's table model over it). The view
-    // gets no edit triggers of its own; its keys, clicks, wheel and focus come here.
+    // gets no edit triggers of its own; its keys, clicks, wheel and focus come here. When the
+    // view's GridTableModel is switched to another grid (another bank), the front follows it.
     void attach(QTableView* view, Grid* grid, GridKind kind, int index, CellMap map = {});
     void detach(QTableView* view);
 
@@ -89,6 +90,7 @@ class GridEditFront : public QObject, public EditorHost {
         int col = 0;
     };
 
+    void follow_model(Attached& a);
     Attached* attached(const QObject* o);
     Attached* attached_grid(const Grid* g);
     QModelIndex index_of(const Attached& a, int row, int col) const;
