@@ -2,6 +2,8 @@
 // the FIPS list, the trunk panels and the refusal of a second start.
 #include "edit_fixture.h"
 
+#include "document/document_fixture.h"
+
 #include "grid/grid_validation.h"
 #include "mainwin/valideer.h"
 
@@ -74,10 +76,7 @@ private slots:
     void trunkPanelsIntoTheirRecords() {
         EditStart s;
         FakeServices fakes;
-        state().trunk_capable = kTrue;
-        state().tg_groups = 10;
-        state().tg_group_size = 10;
-        set_model_columns(160);
+        use_trunk_model();
         s.doc.resize_for_model();
         TrunkPanel& p = s.doc.trunk_panels[2];
         p.txt_idd = "20000";
