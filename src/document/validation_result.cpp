@@ -4,9 +4,7 @@ namespace {
 ValidationResult g_last;
 }
 
-ValidationResult& last_validation() {
-    return g_last;
-}
+ValidationResult& last_validation() { return g_last; }
 
 QString refused_cells_message(const ValidationResult& result) {
     return QStringLiteral("%1 cell(s) hold values the radio cannot take; they are marked in "

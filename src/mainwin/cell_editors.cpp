@@ -41,14 +41,10 @@ QString mode_key_101(const QString& mode) {
 
 QString sq_code_key(const QString& mode) {
     static const QList<QPair<QStringList, QString>> table = {
-        {{"DMR"}, "SQ Code_dmr"},
-        {{"DCS", "DTCS", "DCS-R", "DTCS-R"}, "SQ Code_d"},
-        {{"P25"}, "SQ Code_n"},
-        {{"RAN"}, "SQ Code_r"},
-        {{"IDAS"}, "SQ Code_a"},
-        {{"Common ID"}, "SQ Code_i"},
-        {{"dPMR"}, "SQ Code_dpmr"},
-        {{"CSQL"}, "SQ Code_dstar"},
+        {{"DMR"}, "SQ Code_dmr"},   {{"DCS", "DTCS", "DCS-R", "DTCS-R"}, "SQ Code_d"},
+        {{"P25"}, "SQ Code_n"},     {{"RAN"}, "SQ Code_r"},
+        {{"IDAS"}, "SQ Code_a"},    {{"Common ID"}, "SQ Code_i"},
+        {{"dPMR"}, "SQ Code_dpmr"}, {{"CSQL"}, "SQ Code_dstar"},
         {{"UC"}, "SQ Code_dcr"},
     };
     for (const auto& [modes, key] : table)
@@ -177,10 +173,12 @@ void CellEditors::prepare_cell_lists(QComboBox* combo, const QString& caption, G
     for (int i = 0; i < n; ++i)
         cmb_setbar->addItem(combo->itemText(i));
     cmb_setbar->addItem(QString());
-    const bool wide = state().modelnumber == kModelWideTags &&
-                      caption == model_state().alpha_caption;
-    if (n > kMaxOptionValues) panes[1]->show();
-    else if (n > 0) panes[0]->show();
+    const bool wide =
+        state().modelnumber == kModelWideTags && caption == model_state().alpha_caption;
+    if (n > kMaxOptionValues)
+        panes[1]->show();
+    else if (n > 0)
+        panes[0]->show();
     else {
         edit_text->setFixedWidth(twips_to_px(wide ? kEditTextWidthWide : kEditTextWidth));
         edit_text->setMaxLength(wide ? kEditTextLengthWide : kEditTextLength);
@@ -266,9 +264,9 @@ bool CellEditors::any_shown() const {
 }
 
 bool CellEditors::owns(const QWidget* w) const {
-    for (const QWidget* e : {static_cast<const QWidget*>(txt_conv),
-                             static_cast<const QWidget*>(cmb_conv),
-                             static_cast<const QWidget*>(ctc)})
+    for (const QWidget* e :
+         {static_cast<const QWidget*>(txt_conv), static_cast<const QWidget*>(cmb_conv),
+          static_cast<const QWidget*>(ctc)})
         if (w && (w == e || e->isAncestorOf(w))) return true;
     return false;
 }

@@ -16,13 +16,11 @@ class QWidget;
 class Grid;
 
 // Pixels of a length in twips (15 twips a pixel on a 96-dpi screen).
-constexpr int twips_to_px(int twips) {
-    return twips / 15;
-}
+constexpr int twips_to_px(int twips) { return twips / 15; }
 
 // Layout of the option bar's value buttons and text box, in twips.
-inline constexpr int kOptionButtons = 9;      // opt_setbar 0..8; at most 8 are used
-inline constexpr int kMaxOptionValues = 8;    // more values get the drop-down pane
+inline constexpr int kOptionButtons = 9;   // opt_setbar 0..8; at most 8 are used
+inline constexpr int kMaxOptionValues = 8; // more values get the drop-down pane
 inline constexpr int kOptionFirstLeft = 760;
 inline constexpr int kOptionWidth = 1140;
 inline constexpr int kOptionWidthGps = 1300;
@@ -40,7 +38,7 @@ QStringList tone_list_items(const QString& kind, bool& no_search);
 QString field_key_for(const QString& caption, const QString& mode);
 
 class CellEditors {
-  public:
+public:
     explicit CellEditors(QWidget* window);
 
     QLineEdit* txt_conv = nullptr;   // the text editor box

@@ -33,10 +33,6 @@ bool step(Grid& g, int d) {
 
 } // namespace
 
-bool step_next_cell(Grid& grid) {
-    return step(grid, 1);
-}
+bool step_next_cell(Grid& grid) { return step(grid, 1); }
 
-bool step_prev_cell(Grid& grid) {
-    return step(grid, -1);
-}
+bool step_prev_cell(Grid& grid) { return step(grid, -1); }

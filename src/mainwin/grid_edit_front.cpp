@@ -62,9 +62,7 @@ int char_code(const QKeyEvent* e) {
     return t.size() == 1 ? int(t.at(0).unicode()) : 0;
 }
 
-bool is_tab(const QKeyEvent* e) {
-    return e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
-}
+bool is_tab(const QKeyEvent* e) { return e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab; }
 bool is_back(const QKeyEvent* e) {
     return e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
 }
@@ -92,10 +90,9 @@ QString header_help(const QString& caption, Document& doc) {
 
 GridEditFront::GridEditFront(QWidget* window, Document& doc)
     : QObject(window), window_(window), doc_(doc), editors_(window) {
-    for (QWidget* w : {static_cast<QWidget*>(editors_.txt_conv),
-                       static_cast<QWidget*>(editors_.cmb_conv),
-                       static_cast<QWidget*>(editors_.ctc),
-                       static_cast<QWidget*>(editors_.edit_text)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(editors_.txt_conv), static_cast<QWidget*>(editors_.cmb_conv),
+          static_cast<QWidget*>(editors_.ctc), static_cast<QWidget*>(editors_.edit_text)})
         w->installEventFilter(this);
     QLineEdit* box = editors_.txt_conv;
     connect(box, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -123,9 +120,7 @@ GridEditFront::GridEditFront(QWidget* window, Document& doc)
     });
 }
 
-void GridEditFront::set_popup_menu(QMenu* menu) {
-    popup_ = menu;
-}
+void GridEditFront::set_popup_menu(QMenu* menu) { popup_ = menu; }
 
 GridEditFront::~GridEditFront() {
     for (const Attached& a : views_)
@@ -147,7 +142,8 @@ void GridEditFront::attach(QTableView* view, Grid* grid, GridKind kind, int inde
                 });
     connect(view->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
             [this, view](int section) {
-                if (Attached* a = attached(view)) sort_by_column(a->grid, section + a->map.col_offset);
+                if (Attached* a = attached(view))
+                    sort_by_column(a->grid, section + a->map.col_offset);
             });
     if (view->hasFocus()) grid_gotfocus(views_.last()); // the focus came before the front
 }
@@ -160,7 +156,8 @@ void GridEditFront::detach(QTableView* view) {
                 view->removeEventFilter(this);
                 view->viewport()->removeEventFilter(this);
                 disconnect(view->horizontalHeader(), nullptr, this, nullptr);
-                if (view->selectionModel()) disconnect(view->selectionModel(), nullptr, this, nullptr);
+                if (view->selectionModel())
+                    disconnect(view->selectionModel(), nullptr, this, nullptr);
             }
             views_.removeAt(i);
             return;
@@ -224,7 +221,8 @@ void GridEditFront::grid_gotfocus(Attached& a) {
     emit edit_menu_wanted();
     engine_state().cur_grid = a.grid;
     ProgramState& s = state();
-    if (s.page_code == QLatin1String("FREQ") && s.cur_freq_bank == -1) s.cur_freq_bank = qint16(a.index);
+    if (s.page_code == QLatin1String("FREQ") && s.cur_freq_bank == -1)
+        s.cur_freq_bank = qint16(a.index);
     if (s.page_code == QLatin1String("TG") && s.cur_tg_bank == -1) s.cur_tg_bank = qint16(a.index);
     edit_.edit_closed = 0;
 }
@@ -271,8 +269,10 @@ void GridEditFront::grid_entercell(Attached& a) {
 bool GridEditFront::grid_key(Attached& a, QKeyEvent* e) {
     Grid* g = a.grid;
     if (e->key() == Qt::Key_F2) {
-        if (a.view->horizontalHeader()->underMouse()) sort_by_column(g, g->col());
-        else activate_cell(g);
+        if (a.view->horizontalHeader()->underMouse())
+            sort_by_column(g, g->col());
+        else
+            activate_cell(g);
         return true;
     }
     if (is_tab(e)) {
@@ -402,10 +402,10 @@ void GridEditFront::open_cell_editor(Grid* grid) {
         if (model == 396) {
             editors_.fill_tone_list(QStringLiteral("All"), no_search);
         } else if (model == 300 || model == 96) {
-            const bool dcs = g_get_data(grid, grid->row(), QStringLiteral("Mode")) ==
-                             QLatin1String("DCS");
-            editors_.prepare_cell_lists(editors_.ctc, dcs ? QStringLiteral("DCS")
-                                                          : QStringLiteral("CTCSS"),
+            const bool dcs =
+                g_get_data(grid, grid->row(), QStringLiteral("Mode")) == QLatin1String("DCS");
+            editors_.prepare_cell_lists(editors_.ctc,
+                                        dcs ? QStringLiteral("DCS") : QStringLiteral("CTCSS"),
                                         nullptr, QString());
         } else {
             editors_.prepare_cell_lists(editors_.ctc, caption, nullptr, QString());
@@ -456,7 +456,8 @@ void GridEditFront::hide_editboxes() {
 
 Grid* GridEditFront::get_wobject() {
     const ProgramState& s = state();
-    if (s.cur_freq_bank >= 0 && doc_.convgrid(s.cur_freq_bank)) return doc_.convgrid(s.cur_freq_bank);
+    if (s.cur_freq_bank >= 0 && doc_.convgrid(s.cur_freq_bank))
+        return doc_.convgrid(s.cur_freq_bank);
     if (s.cur_tg_bank >= 0 && doc_.trunkgrid(s.cur_tg_bank)) return doc_.trunkgrid(s.cur_tg_bank);
     if (cur_lim_bank >= 0 && s.lgrid_on) return &doc_.limgrid;
     if (cur_tv_bank >= 0) return &doc_.tvgrid;
@@ -506,14 +507,17 @@ bool GridEditFront::text_box_key(QKeyEvent* e) {
     }
     using Move = void (*)(Grid&);
     Move move = nullptr;
-    if (is_tab(e)) move = is_back(e) ? [](Grid& x) { step_prev_cell(x); }
-                                     : [](Grid& x) { step_next_cell(x); };
-    else if (e->key() == Qt::Key_Up) move = [](Grid& x) { g_cell_up(&x); };
-    else if (e->key() == Qt::Key_Down) move = [](Grid& x) { incr_celld(&x); };
-    else if (is_enter(e)) move = [](Grid& x) {
-        engine_state().cur_grid = &x;
-        g_cell_enter();
-    };
+    if (is_tab(e))
+        move = is_back(e) ? [](Grid& x) { step_prev_cell(x); } : [](Grid& x) { step_next_cell(x); };
+    else if (e->key() == Qt::Key_Up)
+        move = [](Grid& x) { g_cell_up(&x); };
+    else if (e->key() == Qt::Key_Down)
+        move = [](Grid& x) { incr_celld(&x); };
+    else if (is_enter(e))
+        move = [](Grid& x) {
+            engine_state().cur_grid = &x;
+            g_cell_enter();
+        };
     if (move) {
         close_text_box(true);
         hide_editboxes();

@@ -19,7 +19,13 @@ class Grid;
 class QMenu;
 class QTableView;
 
-enum class GridKind { Channel, Talkgroup, Limit, Fips, List };
+enum class GridKind {
+    Channel,
+    Talkgroup,
+    Limit,
+    Fips,
+    List
+};
 
 // Where the cells of a grid sit in its view's model: model row = grid row - row_offset,
 // model column = grid column - col_offset (the caption row is the view's header).
@@ -30,7 +36,7 @@ struct CellMap {
 
 class GridEditFront : public QObject, public EditorHost {
     Q_OBJECT
-  public:
+public:
     GridEditFront(QWidget* window, Document& doc);
     ~GridEditFront() override;
 
@@ -67,14 +73,14 @@ class GridEditFront : public QObject, public EditorHost {
     // Status-bar panels 1 (edit counts, progress) and 5 (the column's help).
     std::function<void(int panel, const QString& text)> status;
 
-  signals:
+signals:
     void edit_menu_wanted(); // a grid received the focus
     void cell_entered(Grid* grid);
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     struct Attached {
         QPointer<QTableView> view;
         Grid* grid = nullptr;

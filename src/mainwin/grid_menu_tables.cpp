@@ -16,13 +16,9 @@ bool model_in(std::initializer_list<qint16> models) {
 }
 
 // Models 100 and 444 drop the fill-series, clean-up and tag tools at start-up.
-bool tag_tools_dropped() {
-    return model_in({100, 444});
-}
+bool tag_tools_dropped() { return model_in({100, 444}); }
 
-bool has_trunk_caps() {
-    return state().trunk_caps_1 != 0 || state().trunk_caps_2 != 0;
-}
+bool has_trunk_caps() { return state().trunk_caps_1 != 0 || state().trunk_caps_2 != 0; }
 
 void hide(QList<MenuItemDef>& items, std::initializer_list<int> indexes) {
     for (int i : indexes)
@@ -118,9 +114,7 @@ QList<MenuItemDef> justify_menu_items() {
     return {{"Current Grid", ""}, {"All Grids", ""}, {"Advanced >", ""}};
 }
 
-QList<MenuItemDef> align_menu_items() {
-    return {{"Center", ""}, {"Left", ""}};
-}
+QList<MenuItemDef> align_menu_items() { return {{"Center", ""}, {"Left", ""}}; }
 
 QList<MenuItemDef> alpha_tags_menu_items() {
     return {{"All Lower Case", ""}, {"All Upper Case", ""}, {"Advanced >", ""}};

@@ -60,21 +60,15 @@ Action whole_rows(void (*fn)(Grid*)) {
     };
 }
 
-void paste_zero(Grid* grid) {
-    g_paste_clipboard(grid, 0);
-}
+void paste_zero(Grid* grid) { g_paste_clipboard(grid, 0); }
 
 void insert_and_stripe(GridMenus::Run& r) {
     g_insert_lines(r.grid);
     g_stripe_rows(r.grid, 0);
 }
 
-bool channel_page() {
-    return state().cur_freq_bank >= 0;
-}
-bool talkgroup_page() {
-    return state().cur_tg_bank >= 0;
-}
+bool channel_page() { return state().cur_freq_bank >= 0; }
+bool talkgroup_page() { return state().cur_tg_bank >= 0; }
 
 void log_paste(GridMenus::Run& r) {
     r.menus.paste_frequencies_now();
@@ -157,8 +151,7 @@ const std::vector<Command>& options_commands() {
         {{"Unlock All Channels"}, on_grid(g_unlock_all)},
         {{"Clear Selected Line(s)"}, on_grid(g_clear_lines)},
         {{"Insert Empty Line"}, insert_and_stripe},
-        {{"Remove Line"},
-         [](GridMenus::Run& r) { g_remove_line(r.grid, &r.host.doc().tempgrid); }},
+        {{"Remove Line"}, [](GridMenus::Run& r) { g_remove_line(r.grid, &r.host.doc().tempgrid); }},
         {{"Remove Empty Line(s)"},
          [](GridMenus::Run& r) {
              BusyPointer busy;
@@ -196,8 +189,7 @@ Action edacs_conversion(void (*fn)(Grid*)) {
         Document& doc = r.host.doc();
         const int page = state().current_page;
         constexpr int kEdacsType = 2;
-        if (state().trunk_capable == 0 || page < 0 || page >= int(doc.trunk_panels.size()))
-            return;
+        if (state().trunk_capable == 0 || page < 0 || page >= int(doc.trunk_panels.size())) return;
         if (doc.trunk_panels[size_t(page)].cmb_type == kEdacsType) fn(doc.trunkgrid(page));
     };
 }
@@ -220,8 +212,8 @@ const std::vector<Command>& popup_commands() {
         {{"Fill Down"}, on_grid(g_fill_down)},
         {{"Fill Series"},
          [](GridMenus::Run& r) {
-             fill_series_in(r.grid, {kAlphaCaptionRef, "Bank Channel", "Talkgroup", "Car#",
-                                     "NXDN", "DMR Color"});
+             fill_series_in(r.grid, {kAlphaCaptionRef, "Bank Channel", "Talkgroup", "Car#", "NXDN",
+                                     "DMR Color"});
          }},
         {{"Cut"}, on_grid(g_cut_selection)},
         {{"Copy"}, on_grid(g_copy_selection)},
@@ -264,9 +256,7 @@ bool special_find_model() {
 
 constexpr int kAlignCenter = 0; // item index of "Center"; "Left" trims
 
-int align_mode(int index) {
-    return index == kAlignCenter ? AlignCenter : AlignTrim;
-}
+int align_mode(int index) { return index == kAlignCenter ? AlignCenter : AlignTrim; }
 
 } // namespace
 
@@ -306,8 +296,9 @@ void GridMenus::duplicates_click(int index) {
     const DuplicateMode& m = kDuplicateModes[index];
     if (m.channels == 0) return;
     Run run{*this, host_, nullptr, index};
-    reopen_find(run, special_find_model() ? m.special : talkgroup_page() ? m.talkgroups
-                                                                         : m.channels);
+    reopen_find(run, special_find_model() ? m.special
+                     : talkgroup_page()   ? m.talkgroups
+                                          : m.channels);
 }
 
 void GridMenus::justify_click(int index) {
@@ -325,10 +316,10 @@ void GridMenus::align_all_click(int index) {
     Document& doc = host_.doc();
     const int last_bank = doc.bank_grid_count() - 1;
     for (int b = 0; b < last_bank; ++b) {
-        if (channel_page()) g_align_text(doc.convgrid(b), model_state().alpha_caption,
-                                         align_mode(index));
-        if (talkgroup_page()) g_align_text(doc.trunkgrid(b), model_state().alpha_caption,
-                                           align_mode(index));
+        if (channel_page())
+            g_align_text(doc.convgrid(b), model_state().alpha_caption, align_mode(index));
+        if (talkgroup_page())
+            g_align_text(doc.trunkgrid(b), model_state().alpha_caption, align_mode(index));
     }
 }
 

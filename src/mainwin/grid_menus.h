@@ -13,16 +13,16 @@ class MenuHost;
 inline constexpr char kPasteDesignCaption[] = "paste freq";
 
 class GridMenus {
-  public:
+public:
     explicit GridMenus(MenuHost& host) : host_(host) {}
 
     void edit_click(int index, const QString& caption);
     void options_click(int index, const QString& caption);
-    void duplicates_click(int index);                 // "Find/Remove Duplicates"
-    void justify_click(int index);                    // "Justify Alpha Tags"
-    void align_current_click(int index);              // "Current Grid" > Center, Left
-    void align_all_click(int index);                  // "All Grids" > Center, Left
-    void alpha_tags_click(const QString& caption);    // "Alpha Tags"
+    void duplicates_click(int index);              // "Find/Remove Duplicates"
+    void justify_click(int index);                 // "Justify Alpha Tags"
+    void align_current_click(int index);           // "Current Grid" > Center, Left
+    void align_all_click(int index);               // "All Grids" > Center, Left
+    void alpha_tags_click(const QString& caption); // "Alpha Tags"
     void popup_click(int index, const QString& caption);
 
     // The frequency paste as the menus run it (the paste button's click).
@@ -33,6 +33,6 @@ class GridMenus {
 
     struct Run; // one click being handled
 
-  private:
+private:
     MenuHost& host_;
 };

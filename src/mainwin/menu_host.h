@@ -12,7 +12,7 @@ class Grid;
 class Document;
 
 class MenuHost {
-  public:
+public:
     virtual ~MenuHost() = default;
 
     virtual Document& doc() = 0;
@@ -39,7 +39,7 @@ class MenuHost {
     virtual void show_easy_fill() { not_available(QStringLiteral("Easy Fill")); }
     virtual void show_justify() { not_available(QStringLiteral("Justify Alpha Tags")); }
 
-  protected:
+protected:
     static void not_available(const QString& what) {
         prompter().message(what + QStringLiteral(" is not available yet."));
     }

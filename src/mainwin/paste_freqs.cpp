@@ -52,9 +52,12 @@ QList<Word> words_of(const QString& text) {
             continue;
         }
         open = true;
-        if (c.isDigit() && c.unicode() < 128) w.number += c;
-        else if (c == QLatin1Char('.')) w.number += c;
-        else w.label += c.toUpper();
+        if (c.isDigit() && c.unicode() < 128)
+            w.number += c;
+        else if (c == QLatin1Char('.'))
+            w.number += c;
+        else
+            w.label += c.toUpper();
     }
     return words;
 }

@@ -16,10 +16,10 @@
 
 namespace {
 
-constexpr int kEdacsType = 2;            // "Edacs" in the trunk-type list
-constexpr int kModelKeepsModes = 1030;   // its search-limit grid keeps refused modes
+constexpr int kEdacsType = 2;          // "Edacs" in the trunk-type list
+constexpr int kModelKeepsModes = 1030; // its search-limit grid keeps refused modes
 constexpr int kFipsListRows = kFipsEntries;
-constexpr int kFipsListFields = 3;       // fips_list fields 1..3 from grid columns 1..3
+constexpr int kFipsListFields = 3; // fips_list fields 1..3 from grid columns 1..3
 constexpr int kPlanRows = kTrunkPlanBoxes;
 constexpr qint16 kIdDelayMin = 0, kIdDelayDefault = 100;
 constexpr qint32 kIdDelayMax = 10000;
@@ -43,13 +43,9 @@ void show(const std::function<void(const QString&)>& sink, const QString& text) 
     if (sink) sink(text);
 }
 
-QString number(int n) {
-    return QString::number(n);
-}
+QString number(int n) { return QString::number(n); }
 
-QString hex_text(qint16 v) {
-    return QString::number(quint16(v), 16).toUpper();
-}
+QString hex_text(qint16 v) { return QString::number(quint16(v), 16).toUpper(); }
 
 void copy_fips(Document& doc) {
     clear_fips(doc);
@@ -68,8 +64,8 @@ void check_edacs_talkgroups(Document& doc, int bank) {
 }
 
 QString step_text(qint16 index) {
-    const QString key = state().modelnumber == kModel160 ? QStringLiteral("step160")
-                                                        : QStringLiteral("step300");
+    const QString key =
+        state().modelnumber == kModel160 ? QStringLiteral("step160") : QStringLiteral("step300");
     const QList<ComboItem> items = value_list(key);
     return index >= 0 && index < items.size() ? items[index].text : QString();
 }
@@ -89,11 +85,19 @@ void copy_trunk_panel(Document& doc, int bank) {
     QString splinter;
     if (p.opt_splint == 1) splinter = QStringLiteral("1");
     if (state().modelnumber == kModel160 && p.opt_splint == 2) splinter = QStringLiteral("2");
-    const QString fields[] = {
-        number(p.chk_cc),      number(p.chk_stat),    number(p.chk_eot),  number(p.chk_ids),
-        number(p.chk_closed),  splinter,              number(p.cm_afs),   p.txt_idd,
-        number(p.chk_enabled), blocks,                sub_banks,          number(p.opt_3600),
-        number(p.opt_9600)};
+    const QString fields[] = {number(p.chk_cc),
+                              number(p.chk_stat),
+                              number(p.chk_eot),
+                              number(p.chk_ids),
+                              number(p.chk_closed),
+                              splinter,
+                              number(p.cm_afs),
+                              p.txt_idd,
+                              number(p.chk_enabled),
+                              blocks,
+                              sub_banks,
+                              number(p.opt_3600),
+                              number(p.opt_9600)};
     for (int j = 0; j < int(std::size(fields)); ++j)
         doc.trunk_settings.set(bank, j, fields[j]);
 

@@ -52,9 +52,7 @@ private slots:
                 g->set_text(r, 3, r % 3 ? QStringLiteral("On") : QString());
             }
         }
-        QBENCHMARK {
-            valideer(s.doc);
-        }
+        QBENCHMARK { valideer(s.doc); }
     }
 };
 

@@ -89,8 +89,10 @@ struct EditWindow : EditStart {
     static void key(Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(focus(), k, m); }
     static void type(const QString& text) {
         for (QChar c : text) {
-            if (c == u'\r') key(Qt::Key_Return);
-            else QTest::keyClick(focus(), c.toLatin1());
+            if (c == u'\r')
+                key(Qt::Key_Return);
+            else
+                QTest::keyClick(focus(), c.toLatin1());
         }
     }
     QString cell(int row, int col) const { return grid->text(row, col); }

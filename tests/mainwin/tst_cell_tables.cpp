@@ -40,14 +40,22 @@ private slots:
         QTest::addColumn<CellAction>("action");
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
-        QTest::newRow("simple empty") << CellAction::SimpleToggle << "" << "On";
-        QTest::newRow("simple ON stays") << CellAction::SimpleToggle << "ON" << "ON";
-        QTest::newRow("extended ON") << CellAction::ExtendedToggle << "ON" << "Off";
-        QTest::newRow("extended OFF") << CellAction::ExtendedToggle << "OFF" << "On";
-        QTest::newRow("extended on stays") << CellAction::ExtendedToggle << "on" << "on";
-        QTest::newRow("polarity empty") << CellAction::PolarityCycle << "" << "Normal";
-        QTest::newRow("polarity normal") << CellAction::PolarityCycle << "Normal" << "Reverse";
-        QTest::newRow("yes") << CellAction::YesCycle << "Yes" << "";
+        QTest::newRow("simple empty") << CellAction::SimpleToggle << ""
+                                      << "On";
+        QTest::newRow("simple ON stays") << CellAction::SimpleToggle << "ON"
+                                         << "ON";
+        QTest::newRow("extended ON") << CellAction::ExtendedToggle << "ON"
+                                     << "Off";
+        QTest::newRow("extended OFF") << CellAction::ExtendedToggle << "OFF"
+                                      << "On";
+        QTest::newRow("extended on stays") << CellAction::ExtendedToggle << "on"
+                                           << "on";
+        QTest::newRow("polarity empty") << CellAction::PolarityCycle << ""
+                                        << "Normal";
+        QTest::newRow("polarity normal") << CellAction::PolarityCycle << "Normal"
+                                         << "Reverse";
+        QTest::newRow("yes") << CellAction::YesCycle << "Yes"
+                             << "";
     }
     void steps() {
         QFETCH(CellAction, action);
@@ -86,13 +94,30 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("grid_takes");   // before the editor opens
         QTest::addColumn<QString>("editor_takes"); // in the text box
-        QTest::newRow("frequency") << 100 << "Frequency" << "1.-a " << "1. " << "1.";
-        QTest::newRow("talkgroup") << 160 << "Talkgroup" << "1*-Ii+" << "1*-Ii" << "1*-";
-        QTest::newRow("tag on 100") << 100 << "Tag (file only)" << "a,[%&'\"" << "a%&'\""
+        QTest::newRow("frequency") << 100 << "Frequency"
+                                   << "1.-a "
+                                   << "1. "
+                                   << "1.";
+        QTest::newRow("talkgroup") << 160 << "Talkgroup"
+                                   << "1*-Ii+"
+                                   << "1*-Ii"
+                                   << "1*-";
+        QTest::newRow("tag on 100") << 100 << "Tag (file only)"
+                                    << "a,[%&'\""
+                                    << "a%&'\""
                                     << "a%&'";
-        QTest::newRow("tag on 1005") << 1005 << "Tag (file only)" << "a,[%" << "a,[%" << "a";
-        QTest::newRow("NAC") << 160 << "NAC" << "1aFg:" << "1aF" << "1aFg:";
-        QTest::newRow("untyped column") << 100 << "Delay" << "1a" << "" << "1a";
+        QTest::newRow("tag on 1005") << 1005 << "Tag (file only)"
+                                     << "a,[%"
+                                     << "a,[%"
+                                     << "a";
+        QTest::newRow("NAC") << 160 << "NAC"
+                             << "1aFg:"
+                             << "1aF"
+                             << "1aFg:";
+        QTest::newRow("untyped column") << 100 << "Delay"
+                                        << "1a"
+                                        << ""
+                                        << "1a";
     }
     void keyFilters() {
         QFETCH(int, model);

@@ -135,12 +135,12 @@ private slots:
         QTest::addColumn<bool>("f2");
         QTest::addColumn<QString>("start");
         QTest::addColumn<QStringList>("steps");
-        QTest::newRow("LockOut, double-click") << "LockOut" << false << ""
-                                              << QStringList{"On", "Off", "On"};
+        QTest::newRow("LockOut, double-click")
+            << "LockOut" << false << "" << QStringList{"On", "Off", "On"};
         QTest::newRow("Delay, F2") << "Delay" << true << "" << QStringList{"On", "Off", "On"};
         QTest::newRow("upper case") << "Delay" << true << "ON" << QStringList{"Off", "On"};
-        QTest::newRow("unlisted text stays") << "LockOut" << false << "on"
-                                            << QStringList{"on", "on"};
+        QTest::newRow("unlisted text stays")
+            << "LockOut" << false << "on" << QStringList{"on", "on"};
     }
     void flagToggles() {
         QFETCH(QString, caption);
@@ -152,8 +152,10 @@ private slots:
         w.grid->set_text(6, c, start);
         w.click(6, c);
         for (const QString& expected : steps) {
-            if (f2) w.key(Qt::Key_F2);
-            else QTest::mouseDClick(w.view->viewport(), Qt::LeftButton, {}, w.centre(6, c));
+            if (f2)
+                w.key(Qt::Key_F2);
+            else
+                QTest::mouseDClick(w.view->viewport(), Qt::LeftButton, {}, w.centre(6, c));
             QCOMPARE(w.cell(6, c), expected);
         }
         QVERIFY(!w.front.editors().any_shown());

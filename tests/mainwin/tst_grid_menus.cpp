@@ -125,9 +125,9 @@ private slots:
         menus.options_click(13, "Easy Fill Trunk");
         menus.popup_click(25, "Move To"); // recognised, does nothing
         menus.popup_click(40, "Bogus");
-        QCOMPARE(fakes.prompter->texts(),
-                 QStringList({"not defined0", "menu item not linked Easy Fill Trunk",
-                              "not defined40"}));
+        QCOMPARE(
+            fakes.prompter->texts(),
+            QStringList({"not defined0", "menu item not linked Easy Fill Trunk", "not defined40"}));
     }
 
     void findModes_data() {
@@ -186,20 +186,20 @@ private slots:
         PlainHost plain(s);
         GridMenus later(plain);
         later.edit_click(17, "Copy/Move/Swap Banks");
-        QCOMPARE(fakes.prompter->texts(),
-                 QStringList{"Memory Manager is not available yet."});
+        QCOMPARE(fakes.prompter->texts(), QStringList{"Memory Manager is not available yet."});
     }
 
     void menuTablesBuildActions() {
         EditStart s;
         QMenu menu;
         QStringList clicked;
-        const QList<QAction*> actions = populate_menu(
-            &menu, edit_menu_items(),
-            [&](int i, const QString& caption) { clicked << QStringLiteral("%1 %2").arg(i).arg(caption); });
+        const QList<QAction*> actions =
+            populate_menu(&menu, edit_menu_items(), [&](int i, const QString& caption) {
+                clicked << QStringLiteral("%1 %2").arg(i).arg(caption);
+            });
         QCOMPARE(actions.size(), 32);
-        QVERIFY(!actions[0]->isVisible());                // Undo
-        QVERIFY(!actions[25]->isVisible());               // copy-to-tag on model 100
+        QVERIFY(!actions[0]->isVisible());  // Undo
+        QVERIFY(!actions[25]->isVisible()); // copy-to-tag on model 100
         QCOMPARE(actions[25]->text(), QStringLiteral("Copy Frequency to Alpha Tag"));
         QCOMPARE(actions[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+X")));
         actions[22]->trigger();
@@ -209,9 +209,9 @@ private slots:
         for (const MenuItemDef& item : options)
             if (item.shown && item.caption != "-") shown << item.caption;
         QCOMPARE(shown, QStringList({"Clear Selected Line(s)", "Remove Line", "Insert Empty Line",
-                                     "Remove Empty Line(s)", "Find Duplicates",
-                                     "Remove Duplicates", "Review LockOut Channels",
-                                     "Unlock All Channels", "Easy Fill Channels", "Fill Down"}));
+                                     "Remove Empty Line(s)", "Find Duplicates", "Remove Duplicates",
+                                     "Review LockOut Channels", "Unlock All Channels",
+                                     "Easy Fill Channels", "Fill Down"}));
     }
 };
 

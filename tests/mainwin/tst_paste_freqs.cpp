@@ -12,12 +12,11 @@ private slots:
     void list_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("words and units") << "Fire 154.430, Police 155.550 MHz"
-                                         << QStringList{"154.4300", "155.5500"};
-        QTest::newRow("begins with a frequency") << "154.430 155.550"
-                                                 << QStringList{"154.4300", "155.5500"};
-        QTest::newRow("same value once") << "154.43 then 154.430"
-                                         << QStringList{"154.4300"};
+        QTest::newRow("words and units")
+            << "Fire 154.430, Police 155.550 MHz" << QStringList{"154.4300", "155.5500"};
+        QTest::newRow("begins with a frequency")
+            << "154.430 155.550" << QStringList{"154.4300", "155.5500"};
+        QTest::newRow("same value once") << "154.43 then 154.430" << QStringList{"154.4300"};
         QTest::newRow("decimal comma") << "154,430" << QStringList{};
         QTest::newRow("tone after PL") << "154.430 PL 151.4" << QStringList{"154.4300"};
         QTest::newRow("tone before PL") << "154.430 100.0 PL" << QStringList{"154.4300"};

@@ -15,8 +15,8 @@ private slots:
         FakeServices fakes;
         s.doc.convgrid(0)->set_text(1, 1, "146.52");
         QStringList panel, label;
-        const ValidationResult r = valideer(s.doc, {[&](const QString& t) { panel << t; },
-                                                    [&](const QString& t) { label << t; }});
+        const ValidationResult r = valideer(
+            s.doc, {[&](const QString& t) { panel << t; }, [&](const QString& t) { label << t; }});
         QVERIFY(r.ran);
         QVERIFY(r.fit_for_radio());
         QCOMPARE(r.changed, 1);

@@ -21,14 +21,14 @@ QByteArray bytes_of(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void key(Qt::Key k) {
-    QTest::keyClick(QApplication::focusWidget(), k);
-}
+void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
 
 void type(const QString& text) {
     for (QChar c : text) {
-        if (c == u'\r') key(Qt::Key_Return);
-        else QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        if (c == u'\r')
+            key(Qt::Key_Return);
+        else
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
     }
 }
 
