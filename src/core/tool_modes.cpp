@@ -1,0 +1,9 @@
+#include "core/tool_modes.h"
+
+namespace {
+ToolModes g_modes;
+}
+
+ToolModes& tool_modes() { return g_modes; }
+
+void reset_tool_modes() { g_modes = ToolModes{}; }

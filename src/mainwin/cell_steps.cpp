@@ -1,0 +1,38 @@
+#include "mainwin/cell_steps.h"
+
+#include "grid/grid.h"
+
+namespace {
+
+// The nearest shown column from c in direction d (1 or -1) within the data columns; -1
+// when there is none.
+int shown_col(const Grid& g, int c, int d) {
+    for (; c >= 1 && c < g.cols(); c += d)
+        if (!g.col_hidden(c)) return c;
+    return -1;
+}
+
+int shown_row(const Grid& g, int r, int d) {
+    for (; r >= 1 && r < g.rows(); r += d)
+        if (!g.row_hidden(r)) return r;
+    return -1;
+}
+
+bool step(Grid& g, int d) {
+    int col = shown_col(g, g.col() + d, d);
+    int row = g.row();
+    if (col < 0) {
+        row = shown_row(g, g.row() + d, d);
+        col = shown_col(g, d > 0 ? 1 : g.cols() - 1, d);
+        if (row < 0 || col < 0) return false;
+    }
+    g.set_row(row);
+    g.set_col(col);
+    return true;
+}
+
+} // namespace
+
+bool step_next_cell(Grid& grid) { return step(grid, 1); }
+
+bool step_prev_cell(Grid& grid) { return step(grid, -1); }

@@ -1,0 +1,13 @@
+// Tab and Shift+Tab in a grid: the next and the previous shown data cell, row by row,
+// passing over hidden columns and rows.
+#pragma once
+
+class Grid;
+
+// Moves the cursor to the next shown data cell (to the right, then the first shown column
+// of the next shown row). At the last one the cursor stays and the answer is false, so that
+// Tab can go on to the next control.
+bool step_next_cell(Grid& grid);
+
+// The same backwards: to the left, then the last shown column of the row above.
+bool step_prev_cell(Grid& grid);
