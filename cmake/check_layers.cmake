@@ -19,8 +19,8 @@ set(allowed_mainwin core model grid document image transfer webservice rrimport 
     controls tools mainwin)
 set(allowed_app core model grid document image transfer webservice rrimport rrsearch
     controls tools mainwin app)
-# Layers whose every file is widget code.
-set(widget_layers controls tools mainwin app)
+# Layers whose every file is widget code (a tool keeps its windows in its widgets/ folder).
+set(widget_layers controls mainwin app)
 
 cmake_minimum_required(VERSION 3.21)
 

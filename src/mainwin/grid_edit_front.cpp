@@ -13,12 +13,12 @@
 #include "grid/grid_copy.h"
 #include "grid/grid_edit_support.h"
 #include "grid/grid_presentation.h"
-#include "grid/key_codes.h"
+#include "core/key_codes.h"
 #include "grid/quick_keys.h"
 #include "grid/row_commands.h"
 #include "mainwin/cell_caption_tables.h"
 #include "mainwin/cell_steps.h"
-#include "mainwin/grid_table_model.h"
+#include "grid/widgets/grid_table_model.h"
 #include "mainwin/wheel_steps.h"
 #include "model/column_help.h"
 #include "model/widgets/combo_editor_keys.h"
@@ -47,14 +47,14 @@ int char_code(const QKeyEvent* e) {
     switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return KeyEnter;
+        return vk::Enter;
     case Qt::Key_Backspace:
-        return KeyBackspace;
+        return vk::Backspace;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        return KeyTab;
+        return vk::Tab;
     case Qt::Key_Escape:
-        return KeyEscape;
+        return vk::Escape;
     default:
         break;
     }
@@ -354,18 +354,18 @@ void GridEditFront::activate_cell(Grid* grid) {
 
 bool GridEditFront::grid_keypress(Grid* grid, int ch) {
     const QString caption = g_get_header(grid);
-    if (ch == KeyEnter) {
+    if (ch == vk::Enter) {
         incr_celld(grid);
         return true;
     }
     if (!takes_typed_values(caption)) return false;
     if (!grid_key_accepted(state().modelnumber, caption, ch)) return true;
-    if (ch == KeyTab || ch == KeyEscape) return false;
+    if (ch == vk::Tab || ch == vk::Escape) return false;
     const QString text = grid->cell_text();
-    if (ch == KeyBackspace && text.isEmpty()) return false;
+    if (ch == vk::Backspace && text.isEmpty()) return false;
     begin_edit(grid);
-    const QString typed = ch == KeyBackspace ? text.left(text.size() - 1) : QString(QChar(ch));
-    if (ch != KeyBackspace) {
+    const QString typed = ch == vk::Backspace ? text.left(text.size() - 1) : QString(QChar(ch));
+    if (ch != vk::Backspace) {
         editors_.txt_conv->setText(typed);
         editors_.ctc->setEditText(typed);
     }
@@ -526,7 +526,7 @@ bool GridEditFront::text_box_key(QKeyEvent* e) {
         return true;
     }
     const int ch = char_code(e);
-    if (ch == 0 || ch == KeyBackspace) return false;
+    if (ch == 0 || ch == vk::Backspace) return false;
     if (!engine_state().cur_grid) return true;
     if (!column_key_accepted(state().modelnumber, g_get_header(g), ch)) return true;
     const bool quote_like = ch == '%' || ch == '&' || ch == '\'';
@@ -535,13 +535,13 @@ bool GridEditFront::text_box_key(QKeyEvent* e) {
 
 bool GridEditFront::list_key(QComboBox* combo, QKeyEvent* e) {
     const int ch = char_code(e);
-    if (ch == KeyTab || ch == KeyEnter || ch == KeyEscape) {
+    if (ch == vk::Tab || ch == vk::Enter || ch == vk::Escape) {
         Grid* g = target_.grid;
         const EditedGrid edited{[this](const QString& t) { write_target(t); }, [] {}};
         closing_ = true;
         combo_keydown(combo, ch, edited, this, edit_);
         closing_ = false;
-        if (ch == KeyTab && g) is_back(e) ? step_prev_cell(*g) : step_next_cell(*g);
+        if (ch == vk::Tab && g) is_back(e) ? step_prev_cell(*g) : step_next_cell(*g);
         back_to_grid(g);
         return true;
     }
@@ -558,7 +558,7 @@ bool GridEditFront::edit_text_key(QKeyEvent* e) {
     const int ch = char_code(e);
     if (!g || ch == 0) return false;
     if (!column_key_accepted(state().modelnumber, g_get_header(g), ch)) return true;
-    if (ch != KeyEnter) return false;
+    if (ch != vk::Enter) return false;
     g->set_fill_style(Grid::FillStyle::Repeat);
     g_commit_cell(g, editors_.edit_text->text(), 0);
     g->set_fill_style(Grid::FillStyle::Single);

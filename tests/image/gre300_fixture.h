@@ -2,6 +2,8 @@
 // typed factory-image table and a few fillers.
 #pragma once
 
+#include "support/model_start.h"
+#include "support/program_reset.h"
 #include "grid/grid_access.h"
 #include "image/gre300_layout.h"
 #include "image_fixture.h"

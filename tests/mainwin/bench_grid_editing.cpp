@@ -1,5 +1,7 @@
 // Benchmarks of the editing front end (run by hand): a key press typed into a frequency cell
 // until the cell shows it, and whole-document validation of 10 banks of 40 channels.
+#include "support/model_start.h"
+#include "support/program_reset.h"
 #include "edit_fixture.h"
 
 #include "mainwin/valideer.h"

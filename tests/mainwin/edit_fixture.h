@@ -2,6 +2,8 @@
 // window holding a table view over one bank grid with the editing front end attached.
 #pragma once
 
+#include "support/model_start.h"
+#include "support/program_reset.h"
 #include "core/program_state.h"
 #include "core/settings_store.h"
 #include "core/tool_modes.h"
@@ -9,7 +11,7 @@
 #include "grid/engine_state.h"
 #include "grid/grid_access.h"
 #include "mainwin/grid_edit_front.h"
-#include "mainwin/grid_table_model.h"
+#include "grid/widgets/grid_table_model.h"
 #include "model/column_sets.h"
 #include "model/model_state.h"
 #include "model/value_tables.h"

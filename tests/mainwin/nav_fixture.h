@@ -2,6 +2,8 @@
 // main-window component tests.
 #pragma once
 
+#include "support/model_start.h"
+#include "support/program_reset.h"
 #include "core/program_state.h"
 #include "document/document.h"
 #include "grid/engine_state.h"

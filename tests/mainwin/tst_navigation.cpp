@@ -1,4 +1,6 @@
 // The browser tree, page switching, tabs and View menu, bank captions and the status strip.
+#include "support/model_start.h"
+#include "support/program_reset.h"
 #include "nav_fixture.h"
 
 #include "mainwin/bank_captions.h"

@@ -4,7 +4,7 @@
 
 #include "mainwin/bank_name_box.h"
 #include "mainwin/filtered_edit.h"
-#include "mainwin/grid_table_model.h"
+#include "grid/widgets/grid_table_model.h"
 #include "mainwin/set_bar.h"
 #include "mainwin/trunk_panels.h"
 

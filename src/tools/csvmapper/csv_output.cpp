@@ -1,7 +1,7 @@
 #include "tools/csvmapper/csv_output.h"
 
 #include "core/services.h"
-#include "document/text_file.h"
+#include "core/text_file.h"
 #include "grid/grid.h"
 #include "tools/csvmapper/mapper.h"
 

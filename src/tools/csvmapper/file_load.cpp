@@ -35,7 +35,7 @@ QString status_text(const LoadResult& r) {
 
 LoadResult load_file(CsvMapper& mapper, const QString& path) {
     LoadResult result;
-    const FileRead file = read_file_lines(path);
+    const LinesRead file = read_file_lines(path);
     if (!file.ok) {
         prompter().message(file.error);
         return result;

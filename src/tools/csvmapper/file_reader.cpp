@@ -1,6 +1,6 @@
 #include "tools/csvmapper/file_reader.h"
 
-#include "document/text_file.h"
+#include "core/text_file.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -70,23 +70,21 @@ FileLines split_file_lines(const QString& text) {
     return out;
 }
 
-FileRead read_file_lines(const QString& path) {
-    FileRead result;
-    const QFileInfo info(path);
-    if (info.exists() && info.size() > kMaxFileBytes) {
+LinesRead read_file_lines(const QString& path) {
+    LinesRead result;
+    const FileRead file = read_file_bytes(path, kMaxFileBytes);
+    if (file.outcome == FileRead::Outcome::TooLarge) {
         result.error = QStringLiteral("The file %1 is larger than %2 MB, too large for a channel "
                                       "list. Nothing was imported.")
-                           .arg(info.fileName())
+                           .arg(QFileInfo(path).fileName())
                            .arg(kMaxFileBytes / (1024 * 1024));
         return result;
     }
-    QString why;
-    const std::optional<QByteArray> bytes = read_file_bytes(path, &why);
-    if (!bytes) {
-        result.error = QStringLiteral("The file %1 could not be read: %2").arg(path, why);
+    if (!file.ok()) {
+        result.error = QStringLiteral("The file %1 could not be read: %2").arg(path, file.error);
         return result;
     }
-    result.lines = split_file_lines(decode_file_text(*bytes));
+    result.lines = split_file_lines(decode_file_text(file.bytes));
     result.ok = true;
     return result;
 }

@@ -27,10 +27,10 @@ struct FileLines {
 FileLines split_file_lines(const QString& text);
 
 // What reading a file gave: its lines, or the message that says why there are none.
-struct FileRead {
+struct LinesRead {
     bool ok = false;
     FileLines lines;
     QString error;
 };
 
-FileRead read_file_lines(const QString& path);
+LinesRead read_file_lines(const QString& path);
