@@ -1,0 +1,8 @@
+// The light band that fades from cyan at the top edge to white over the top 30 % of a tool
+// window.
+#pragma once
+
+class QPainter;
+
+// Paints the band over a window of the given outer width and height.
+void paint_activation_band(QPainter& painter, int width, int height);
