@@ -79,9 +79,9 @@ void MemoryManagerWindow::build() {
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(8.25);
     setFont(font);
-    setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral("QDialog, QGroupBox, QLabel, QCheckBox, QRadioButton "
-                                 "{ background: transparent; }"));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
 
     const std::array<Placed, 2> labels{{{"&Load Bank:", twips(120, 240, 855, 195)},
                                         {"&Save Bank:", twips(120, 660, 915, 195)}}};
