@@ -1,7 +1,10 @@
 // Bank copy, move and swap over a small document: what each engine leaves in both banks,
 // and that a job that cannot run in full changes nothing.
 #include "bank_fixture.h"
+#include "document/rsf_reader.h"
+#include "document/rsf_writer.h"
 #include "grid/grid_access.h"
+#include "support/fakes.h"
 
 #include <QtTest>
 
@@ -103,6 +106,27 @@ private slots:
         QVERIFY(!run_bank_job(f.doc, work).isEmpty());
         QCOMPARE(f.all(), before);
         QCOMPARE(state().data_modified, qint16(0));
+    }
+
+    // A data file opened, two banks swapped with their names, saved and opened again.
+    void swap_survives_the_data_file() {
+        FakeServices fakes;
+        BankFixture f(false);
+        QString name = f.start.dir.filePath(QStringLiteral("banks.rsf"));
+        QVERIFY(save_file(f.doc, name));
+        Document opened;
+        opened.resize_for_model();
+        QCOMPARE(open_file(opened, name).outcome, RsfRead::Outcome::Loaded);
+        QCOMPARE(run_bank_job(opened, job(2, 5, BankOp::Swap, true, false, false, true)), QString());
+        QVERIFY(save_file(opened, name));
+        Document again;
+        again.resize_for_model();
+        QCOMPARE(open_file(again, name).outcome, RsfRead::Outcome::Loaded);
+        QCOMPARE(again.bank_names[2], QStringLiteral("Name5"));
+        QCOMPARE(again.bank_names[5], QStringLiteral("Name2"));
+        QCOMPARE(again.convgrid(2)->text(1, 1), QStringLiteral("145.0000"));
+        QCOMPARE(again.convgrid(5)->text(1, 2), QStringLiteral("C2"));
+        QCOMPARE(again.convgrid(3)->text(1, 2), QStringLiteral("C3"));
     }
 };
 
