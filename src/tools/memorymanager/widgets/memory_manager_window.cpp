@@ -9,7 +9,7 @@
 #include "document/editor_form.h"
 #include "tools/memorymanager/bank_engines.h"
 #include "tools/memorymanager/bank_lists.h"
-#include "tools/memorymanager/widgets/activation_band.h"
+#include "controls/activation_band.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "tools/memorymanager/widgets/activation_band.h"
+#include "controls/activation_band.h"
 
 #include <QColor>
 #include <QPainter>
