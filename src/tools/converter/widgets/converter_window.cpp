@@ -1,6 +1,8 @@
 #include "tools/converter/widgets/converter_window.h"
 
 #include "controls/activation_band.h"
+#include "controls/tool_window_look.h"
+#include "controls/twips_rect.h"
 #include "core/services.h"
 #include "tools/converter/number_convert.h"
 
@@ -15,12 +17,6 @@
 const QString kConverterCaption = QStringLiteral("DEC HEX converter");
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
-QRect twips(int left, int top, int width, int height) {
-    return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-                 height / kTwipsPerPixel);
-}
 
 // Holds a box to what its row accepts, typed or pasted alike.
 class RowValidator : public QValidator {
@@ -52,12 +48,7 @@ ConverterWindow::ConverterWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
 void ConverterWindow::build() {
     setWindowTitle(kConverterCaption);
     setFixedSize(twips(0, 0, 4950, 1770).size());
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(8.25);
-    setFont(font);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    set_tool_window_look(this);
 
     QFont box_font(QStringLiteral("Tahoma"));
     box_font.setPointSizeF(9.75);

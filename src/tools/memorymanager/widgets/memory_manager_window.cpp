@@ -1,5 +1,7 @@
 #include "tools/memorymanager/widgets/memory_manager_window.h"
 
+#include "controls/tool_window_look.h"
+#include "controls/twips_rect.h"
 #include "core/lenient_number.h"
 #include "core/program_state.h"
 #include "core/services.h"
@@ -28,11 +30,6 @@ const QString kSection = QStringLiteral("bankedit");
 const std::array<QString, 4> kChoiceKeys{QStringLiteral("opt1"), QStringLiteral("opt2"),
                                          QStringLiteral("opt3"), QStringLiteral("opt4")};
 
-constexpr int kTwipsPerPixel = 15;
-QRect twips(int left, int top, int width, int height) {
-    return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-                 height / kTwipsPerPixel);
-}
 
 struct Placed {
     const char* text;
@@ -76,12 +73,7 @@ void MemoryManagerWindow::build() {
     setWindowTitle(kMemoryManagerCaption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setFixedSize(twips(0, 0, 4575, 3885).size());
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(8.25);
-    setFont(font);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    set_tool_window_look(this);
 
     const std::array<Placed, 2> labels{{{"&Load Bank:", twips(120, 240, 855, 195)},
                                         {"&Save Bank:", twips(120, 660, 915, 195)}}};

@@ -1,5 +1,7 @@
 #include "tools/options/widgets/software_options_dialog.h"
 
+#include "controls/tool_window_look.h"
+#include "controls/twips_rect.h"
 #include "core/file_dialog.h"
 #include "core/program_state.h"
 #include "core/services.h"
@@ -14,12 +16,6 @@
 const QString kSoftwareOptionsCaption = QStringLiteral("Software Setup:");
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
-QRect twips(int left, int top, int width, int height) {
-    return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-                 height / kTwipsPerPixel);
-}
 
 constexpr int kFrameTop = 180;
 constexpr int kButtonGap = 60;
@@ -54,12 +50,7 @@ SoftwareOptionsDialog::SoftwareOptionsDialog(const QString& data_folder, QWidget
 void SoftwareOptionsDialog::build(const SoftLayout& layout) {
     setWindowTitle(kSoftwareOptionsCaption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(8.25);
-    setFont(font);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    set_tool_window_look(this);
 
     auto* frame = new QGroupBox(QStringLiteral("Folders:"), this);
     frame->setGeometry(twips(120, kFrameTop, 11415, layout.frame_height));

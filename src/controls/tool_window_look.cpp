@@ -1,0 +1,12 @@
+#include "controls/tool_window_look.h"
+
+#include <QWidget>
+
+void set_tool_window_look(QWidget* window) {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
+    window->setFont(font);
+    QPalette white = window->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    window->setPalette(white);
+}

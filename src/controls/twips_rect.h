@@ -1,0 +1,11 @@
+// Window layouts given in twips, placed in pixels of a 96 dpi screen.
+#pragma once
+
+#include <QRect>
+
+inline constexpr int kTwipsPerPixel = 15;
+
+inline QRect twips(int left, int top, int width, int height) {
+    return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+                 height / kTwipsPerPixel);
+}
