@@ -86,8 +86,9 @@ private:
         h->at(HitColumn::Data) = with_tone && !duplicate ? c.freq : g_get_data(g, c.row, kFrequency);
         h->at(HitColumn::Subtone) = with_tone ? head_tone : c.tone;
         h->at(HitColumn::AlphaTag) = g_get_data(g, c.row, model_state().alpha_caption);
-        h->at(HitColumn::Bank) = hit_bank_text(doc_, c.bank);
+        h->at(HitColumn::Bank) = hit_bank_text(doc_, c.bank, state().chan_offset);
         h->at(HitColumn::Channel) = hit_channel_text(c.bank, c.row);
+        h->row_data = c.freq;
         listed_.insert(listed_text(h->at(HitColumn::Data), h->at(HitColumn::Subtone), kind_));
     }
 

@@ -1,6 +1,8 @@
 #include "tools/find/find_dispatch.h"
 
 #include "tools/find/dup_freq_search.h"
+#include "tools/find/dup_talkgroup_search.h"
+#include "tools/find/lockout_review.h"
 
 #include <map>
 
@@ -10,6 +12,10 @@ std::function<void(Document&, HitList&)> freq(FreqMatch kind, BankScope scope) {
     return [kind, scope](Document& doc, HitList& list) { find_dup_freq(doc, list, kind, scope); };
 }
 
+std::function<void(Document&, HitList&)> talkgroups(BankScope scope) {
+    return [scope](Document& doc, HitList& list) { find_dup_talkgroups(doc, list, scope); };
+}
+
 // Every mode that names a search; entries without a function name a search still to come.
 const std::map<qint16, std::function<void(Document&, HitList&)>>& mode_table() {
     static const std::map<qint16, std::function<void(Document&, HitList&)>> table = {
@@ -17,8 +23,10 @@ const std::map<qint16, std::function<void(Document&, HitList&)>>& mode_table() {
         {5, freq(FreqMatch::Value, BankScope::All)},
         {3, freq(FreqMatch::ValueAndSubtone, BankScope::Current)},
         {7, freq(FreqMatch::ValueAndSubtone, BankScope::All)},
-        {2, {}},  {6, {}},  {8, {}},  {15, {}}, {16, {}}, {17, {}},
-        {18, {}}, {10, {}}, {11, {}}, {12, {}}, {13, {}},
+        {2, talkgroups(BankScope::Current)},
+        {6, talkgroups(BankScope::All)},
+        {8, [](Document& doc, HitList& list) { review_lockouts(doc, list, LockoutGrids::Both, BankScope::All); }},
+        {15, {}}, {16, {}}, {17, {}}, {18, {}}, {10, {}}, {11, {}}, {12, {}}, {13, {}},
     };
     return table;
 }

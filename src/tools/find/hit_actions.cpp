@@ -35,7 +35,7 @@ HitActionResult act_on_checked(Document& doc, HitList& list,
         int row = 0;
         Grid* g = hit_grid(doc, h, row);
         if (!g) continue;
-        if (g->text(row, kDataCol) != h.at(HitColumn::Data)) {
+        if (g->text(row, kDataCol) != h.row_data) {
             ++result.skipped;
             continue;
         }

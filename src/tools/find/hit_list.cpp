@@ -50,8 +50,10 @@ std::optional<HitKey> read_hit_key(const QString& key) {
 Hit* HitList::add(const QString& key, const QString& text) {
     if (keys_.contains(key)) return nullptr;
     keys_.insert(key);
-    items_.push_back(Hit{key, text});
-    return &items_.back();
+    Hit& h = items_.emplace_back();
+    h.key = key;
+    h.text = text;
+    return &h;
 }
 
 void HitList::clear() {

@@ -19,6 +19,9 @@ struct Hit {
     std::array<QString, kHitSubItems + 1> sub{}; // sub-items 1 to 7; entry 0 unused
     bool checked = false;
     bool done = false; // already deleted or unlocked from this list
+    // The row's compared text (column 1) when the hit was found: delete and unlock act only
+    // on a row that still holds it.
+    QString row_data;
 
     const QString& at(HitColumn c) const { return sub[size_t(c)]; }
     QString& at(HitColumn c) { return sub[size_t(c)]; }

@@ -8,8 +8,8 @@ constexpr int kBankTimesRows = 100; // chan_numbering 2: bank * 100 + channel
 constexpr qint16 kBankTimesHundred = 2;
 } // namespace
 
-QString hit_bank_text(const Document& doc, int bank) {
-    QString out = QString::number(bank + state().chan_offset) + QStringLiteral(" / ");
+QString hit_bank_text(const Document& doc, int bank, int offset) {
+    QString out = QString::number(bank + offset) + QStringLiteral(" / ");
     if (bank >= 0 && bank < kBankTableEntries) out += doc.bank_names[size_t(bank)];
     return out;
 }
@@ -18,4 +18,10 @@ QString hit_channel_text(int bank, int row) {
     int channel = row - 1 + state().chan_base;
     if (state().chan_numbering == kBankTimesHundred) channel += bank * kBankTimesRows;
     return QString::number(channel);
+}
+
+QString talkgroup_label(int row) {
+    const int size = state().tg_group_size;
+    if (size <= 0) return {};
+    return QStringLiteral("%1-%2").arg((row - 1) / size).arg((row - 1) % size, 2, 10, QLatin1Char('0'));
 }

@@ -5,8 +5,10 @@
 
 class Document;
 
-// "Bank# / Bankname:": the bank index plus chan_offset, " / " and the bank's name (no name
+// "Bank# / Bankname:": the bank index plus the offset, " / " and the bank's name (no name
 // for a bank beyond the name table).
-QString hit_bank_text(const Document& doc, int bank);
+QString hit_bank_text(const Document& doc, int bank, int offset = 0);
 // "Channel:": row - 1 + chan_base, or bank * 100 + that with chan_numbering 2.
 QString hit_channel_text(int bank, int row);
+// The label of a talkgroup row: (row - 1) / tg_group_size, "-", the remainder in two digits.
+QString talkgroup_label(int row);

@@ -116,7 +116,10 @@ private slots:
         QTest::newRow("5") << 5 << 7 << false;
         QTest::newRow("3 without tone column") << 3 << 0 << false;
         QTest::newRow("7 without tone column") << 7 << 0 << false;
-        for (int m : {2, 6, 8, 10, 11, 12, 13, 15, 16, 17, 18})
+        QTest::newRow("2") << 2 << 0 << false;
+        QTest::newRow("6") << 6 << 0 << false;
+        QTest::newRow("8 lock-out review") << 8 << 0 << false;
+        for (int m : {10, 11, 12, 13, 15, 16, 17, 18})
             QTest::newRow(qPrintable(QString::number(m))) << m << 0 << true;
         QTest::newRow("other") << 42 << 0 << false;
     }
