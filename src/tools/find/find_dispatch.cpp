@@ -1,6 +1,7 @@
 #include "tools/find/find_dispatch.h"
 
 #include "tools/find/dup_freq_search.h"
+#include "tools/find/dup_sorted_search.h"
 #include "tools/find/dup_talkgroup_search.h"
 #include "tools/find/lockout_review.h"
 
@@ -16,6 +17,10 @@ std::function<void(Document&, HitList&)> talkgroups(BankScope scope) {
     return [scope](Document& doc, HitList& list) { find_dup_talkgroups(doc, list, scope); };
 }
 
+std::function<void(Document&, HitList&)> sorted(BankScope scope, bool with_tone) {
+    return [scope, with_tone](Document& doc, HitList& list) { find_dup_sorted(doc, list, scope, with_tone); };
+}
+
 // Every mode that names a search; entries without a function name a search still to come.
 const std::map<qint16, std::function<void(Document&, HitList&)>>& mode_table() {
     static const std::map<qint16, std::function<void(Document&, HitList&)>> table = {
@@ -26,7 +31,11 @@ const std::map<qint16, std::function<void(Document&, HitList&)>>& mode_table() {
         {2, talkgroups(BankScope::Current)},
         {6, talkgroups(BankScope::All)},
         {8, [](Document& doc, HitList& list) { review_lockouts(doc, list, LockoutGrids::Both, BankScope::All); }},
-        {15, {}}, {16, {}}, {17, {}}, {18, {}}, {10, {}}, {11, {}}, {12, {}}, {13, {}},
+        {15, sorted(BankScope::Current, false)},
+        {16, sorted(BankScope::All, false)},
+        {17, sorted(BankScope::Current, true)},
+        {18, sorted(BankScope::All, true)},
+        {10, {}}, {11, {}}, {12, {}}, {13, {}},
     };
     return table;
 }

@@ -7,6 +7,8 @@
 #include "grid/lockout_tools.h"
 #include "tools/find/hit_list.h"
 
+#include <QSet>
+
 #include <functional>
 
 namespace {
@@ -72,10 +74,18 @@ HitActionResult unlock_checked_rows(Document& doc, HitList& list) {
 }
 
 void select_duplicate_hits(HitList& list) {
+    QSet<QString> seen;
     for (int i = 0; i < list.count(); ++i) {
         Hit& h = list.item(i);
-        const auto key = read_hit_key(h.key);
-        h.checked = key && key->duplicate && !h.done;
+        bool duplicate = false;
+        if (!h.group.isEmpty()) {
+            duplicate = seen.contains(h.group);
+            seen.insert(h.group);
+        } else {
+            const auto key = read_hit_key(h.key);
+            duplicate = key && key->duplicate;
+        }
+        h.checked = duplicate && !h.done;
     }
 }
 

@@ -22,7 +22,8 @@ HitActionResult delete_checked_rows(Document& doc, HitList& list);
 // data_modified is set when a cell was emptied.
 HitActionResult unlock_checked_rows(Document& doc, HitList& list);
 
-// Ticks exactly the duplicates ("-b" keys) of the grid searches, the others unticked.
+// Ticks exactly the duplicates, the others unticked: the "-b" keys of the grid searches, or
+// in the tone-code search every hit but the first of each group.
 void select_duplicate_hits(HitList& list);
 
 // The message after a delete or unlock that skipped hits; empty when none was skipped.

@@ -22,6 +22,9 @@ struct Hit {
     // The row's compared text (column 1) when the hit was found: delete and unlock act only
     // on a row that still holds it.
     QString row_data;
+    // The compared text of the tone-code search (frequency, and subtone when compared):
+    // hits with equal texts are one group. Empty in the other searches.
+    QString group;
 
     const QString& at(HitColumn c) const { return sub[size_t(c)]; }
     QString& at(HitColumn c) { return sub[size_t(c)]; }

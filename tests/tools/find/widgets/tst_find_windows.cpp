@@ -119,8 +119,12 @@ private slots:
         QTest::newRow("2") << 2 << 0 << false;
         QTest::newRow("6") << 6 << 0 << false;
         QTest::newRow("8 lock-out review") << 8 << 0 << false;
-        for (int m : {10, 11, 12, 13, 15, 16, 17, 18})
+        for (int m : {10, 11, 12, 13})
             QTest::newRow(qPrintable(QString::number(m))) << m << 0 << true;
+        QTest::newRow("15") << 15 << 2 << false;
+        QTest::newRow("16") << 16 << 9 << false;
+        QTest::newRow("17 without tones") << 17 << 0 << false;
+        QTest::newRow("18 without tones") << 18 << 0 << false;
         QTest::newRow("other") << 42 << 0 << false;
     }
     void modes() {
