@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kWidthPx = 760; // about 11,400 by 8,300 twips
 constexpr int kHeightPx = 553;
+constexpr qint16 kMemoryListModel = 245; // deletes memory-list entries, not grid rows
 constexpr int kCopiedTrailing = 2; // "Copy To Clipboard" leaves out "Key:" and one more
 
 const QString kDelete = QStringLiteral("Delete Selected Channels");
@@ -118,6 +119,11 @@ EnhancedFindWindow::EnhancedFindWindow(Document& doc, qint16 mode, QWidget* pare
     connect(button(kDone), &QPushButton::clicked, this, &QWidget::close);
     button(kUnlock)->hide();
     button(kSelectAll)->hide();
+    if (state().modelnumber == kMemoryListModel) {
+        // The memory-list entries of this model are not removable from here yet.
+        button(kDelete)->setEnabled(false);
+        button(kDelete)->setToolTip(QStringLiteral("Deleting is not available for this model's memory lists."));
+    }
 
     progress_ = new QProgressBar(this);
     auto* layout = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 #include "grid/widgets/grid_table_model.h"
 #include "grid/grid_presentation.h"
 #include "support/fakes.h"
+#include "tools/find/find_dispatch.h"
 #include "tools/find/widgets/enhanced_find_window.h"
 #include "tools/find/widgets/find_replace_dialog.h"
 
@@ -144,6 +145,29 @@ private slots:
             QCOMPARE(w->windowTitle(), QStringLiteral("Find: %1").arg(mode));
         }
         w->close();
+    }
+
+    void lockout_review_unlocks_and_memory_list_model_cannot_delete() {
+        Grid* g = doc_->convgrid(0);
+        const int lock = caption_column(*g, QStringLiteral("LockOut"));
+        g->set_text(1, lock, QStringLiteral("On"));
+        g->set_text(7, lock, QStringLiteral("On"));
+        EnhancedFindWindow* w = reopen_enhanced_find_window(*doc_, kLockoutReviewMode);
+        QTRY_COMPARE(w->hits().count(), 2);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(w->grab().save(QStringLiteral(QUREL_BUILD_DIR "/lockout-review.png")));
+        QTest::mouseClick(w->button("Select All"), Qt::LeftButton);
+        QTest::mouseClick(w->button("Unlock Selected Channels"), Qt::LeftButton);
+        QCOMPARE(g->text(1, lock), QString());
+        QCOMPARE(g->text(7, lock), QString());
+        QCOMPARE(state().data_modified, qint16(1));
+        w->close();
+
+        state().modelnumber = 245;
+        EnhancedFindWindow* m = reopen_enhanced_find_window(*doc_, 1);
+        QVERIFY(!m->button("Delete Selected Channels")->isEnabled());
+        QVERIFY(!m->button("Delete Selected Channels")->toolTip().isEmpty());
+        m->close();
     }
 
     void find_replace_marks_replaces_and_clears() {
