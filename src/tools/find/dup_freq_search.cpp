@@ -103,9 +103,7 @@ private:
 void find_dup_freq(Document& doc, HitList& list, FreqMatch kind, BankScope scope) {
     BusyPointer busy;
     engine_state().auto_redraw = kTrue;
-    const int last_bank = doc.bank_grid_count() - 1;
-    const int first = scope == BankScope::All ? 0 : state().current_page;
-    const int last = scope == BankScope::All ? last_bank : state().current_page;
-    Search(doc, list, kind).run(read_channels(doc, first, std::min(last, last_bank)));
+    const BankRange banks = bank_range(doc, scope);
+    Search(doc, list, kind).run(read_channels(doc, banks.first, banks.last));
     engine_state().auto_redraw = kTrue;
 }

@@ -2,11 +2,12 @@
 // frequency (optionally with one subtone), head first, added to the hit list.
 #pragma once
 
+#include "tools/find/hit_rows.h"
+
 class Document;
 class HitList;
 
 enum class FreqMatch { Value = 0, ValueAndSubtone = 2 };
-enum class BankScope { Current = 0, All = 1 };
 
 // Channels compare by the number their frequency text begins with (above 0); with
 // ValueAndSubtone the subtone must be set, not "Search", and equal. Channels whose data text

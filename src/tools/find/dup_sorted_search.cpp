@@ -72,9 +72,7 @@ struct Entry {
 
 void find_dup_sorted(Document& doc, HitList& list, BankScope scope, bool with_tone) {
     BusyPointer busy;
-    const int last_bank = doc.bank_grid_count() - 1;
-    const int first = std::max(scope == BankScope::All ? 0 : int(state().current_page), 0);
-    const int last = std::min(scope == BankScope::All ? last_bank : int(state().current_page), last_bank);
+    const auto [first, last] = bank_range(doc, scope);
     const ToneColumns cols = tone_columns(doc);
     list.clear();
 

@@ -41,11 +41,9 @@ void add_hit(Document& doc, HitList& list, const Row& r, bool duplicate, QSet<QS
 void find_dup_talkgroups(Document& doc, HitList& list, BankScope scope) {
     BusyPointer busy;
     engine_state().auto_redraw = kTrue;
-    const int last_bank = doc.bank_grid_count() - 1;
-    const int first = scope == BankScope::All ? 0 : state().current_page;
-    const int last = std::min(scope == BankScope::All ? last_bank : int(state().current_page), last_bank);
+    const auto [first, last] = bank_range(doc, scope);
     std::vector<Row> rows;
-    for (int b = std::max(first, 0); b <= last; ++b) {
+    for (int b = first; b <= last; ++b) {
         const Grid* g = doc.trunkgrid(b);
         if (!g || g->cols() <= kTalkgroupCol) continue;
         for (int r = 1; r < g->rows(); ++r)

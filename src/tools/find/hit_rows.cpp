@@ -14,6 +14,14 @@ QString hit_bank_text(const Document& doc, int bank, int offset) {
     return out;
 }
 
+BankRange bank_range(const Document& doc, BankScope scope) {
+    const int last_bank = doc.bank_grid_count() - 1;
+    if (scope == BankScope::All) return {0, last_bank};
+    const int page = state().current_page;
+    if (page < 0 || page > last_bank) return {0, -1};
+    return {page, page};
+}
+
 QString hit_channel_text(int bank, int row) {
     int channel = row - 1 + state().chan_base;
     if (state().chan_numbering == kBankTimesHundred) channel += bank * kBankTimesRows;

@@ -52,10 +52,8 @@ void review_talkgroups(Document& doc, HitList& list, int bank) {
 void review_lockouts(Document& doc, HitList& list, LockoutGrids kind, BankScope scope) {
     BusyPointer busy;
     engine_state().auto_redraw = kTrue;
-    const int last_bank = doc.bank_grid_count() - 1;
-    const int first = scope == BankScope::All ? 0 : state().current_page;
-    const int last = std::min(scope == BankScope::All ? last_bank : int(state().current_page), last_bank);
-    for (int b = std::max(first, 0); b <= last; ++b) {
+    const auto [first, last] = bank_range(doc, scope);
+    for (int b = first; b <= last; ++b) {
         if (kind != LockoutGrids::Talkgroups) review_channels(doc, list, b);
         if (kind != LockoutGrids::Channels) review_talkgroups(doc, list, b);
     }
