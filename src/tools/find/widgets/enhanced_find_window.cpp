@@ -1,0 +1,237 @@
+#include "tools/find/widgets/enhanced_find_window.h"
+
+#include "core/program_state.h"
+#include "core/services.h"
+#include "core/widgets/window_place.h"
+#include "tools/find/find_dispatch.h"
+#include "tools/find/hit_actions.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kWidthPx = 760; // about 11,400 by 8,300 twips
+constexpr int kHeightPx = 553;
+constexpr qint16 kMemoryListModel = 245; // deletes memory-list entries, not grid rows
+constexpr int kCopiedTrailing = 2; // "Copy To Clipboard" leaves out "Key:" and one more
+
+const QString kDelete = QStringLiteral("Delete Selected Channels");
+const QString kUnlock = QStringLiteral("Unlock Selected Channels");
+const QString kSelectDups = QStringLiteral("Select Dups");
+const QString kSelectAll = QStringLiteral("Select All");
+const QString kUnselectAll = QStringLiteral("UnSelect All");
+const QString kCopy = QStringLiteral("Copy To Clipboard");
+const QString kDone = QStringLiteral("Done");
+
+struct ListColumn {
+    const char* caption;
+    double width; // share of the list's width
+};
+
+// The columns after "#"; "Subtone:" shows only on models with tones.
+const ListColumn kColumns[] = {
+    {"#", 0.08},         {"Data:", 0.14},    {"Subtone:", 0.08}, {"Alpha Tag:", 0.25},
+    {"Bank# / Bankname:", 0.2}, {"Channel:", 0.1}, {"Key:", 0},
+};
+constexpr int kSubtoneColumn = 2;
+
+enum class Tint { Data, Choice, Plain };
+const char* tint_style(Tint t) {
+    switch (t) {
+    case Tint::Data: return "background-color: #FFC0C0;";
+    case Tint::Choice: return "background-color: #E0E0E0;";
+    case Tint::Plain: return "background-color: #FFFFFF;";
+    }
+    return "";
+}
+
+QPointer<EnhancedFindWindow>& open_window() {
+    static QPointer<EnhancedFindWindow> window;
+    return window;
+}
+
+// The model has CTCSS tones or DCS codes.
+bool model_has_subtone() {
+    return state().mode_ctcss != 0 || state().mode_dcs != 0;
+}
+
+} // namespace
+
+EnhancedFindWindow::EnhancedFindWindow(Document& doc, qint16 mode, QWidget* parent)
+    : QWidget(parent, Qt::Window), doc_(doc), mode_(mode) {
+    setFont(QFont(QStringLiteral("Tahoma")));
+    setWindowTitle(QStringLiteral("Find: ") + QString::number(mode));
+    resize(kWidthPx, kHeightPx);
+
+    view_ = new QTreeWidget(this);
+    view_->setRootIsDecorated(false);
+    view_->setAllColumnsShowFocus(true);
+    QStringList captions;
+    for (const ListColumn& c : kColumns) captions << QString::fromLatin1(c.caption);
+    view_->setHeaderLabels(captions);
+    for (int i = 0; i < int(std::size(kColumns)); ++i) {
+        double share = kColumns[i].width;
+        if (i == kSubtoneColumn && !model_has_subtone()) share = 0;
+        view_->setColumnWidth(i, int(share * kWidthPx));
+        view_->setColumnHidden(i, share == 0);
+    }
+    connect(view_, &QTreeWidget::itemChanged, this, &EnhancedFindWindow::item_changed);
+    connect(view_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        if (item) setWindowTitle(hits_.item(view_->indexOfTopLevelItem(item)).key);
+    });
+
+    auto* row = new QHBoxLayout;
+    const struct {
+        const QString& caption;
+        Tint tint;
+        void (EnhancedFindWindow::*slot)();
+    } buttons[] = {
+        {kDelete, Tint::Data, &EnhancedFindWindow::delete_selected},
+        {kUnlock, Tint::Data, &EnhancedFindWindow::unlock_selected},
+        {kSelectDups, Tint::Choice, &EnhancedFindWindow::select_dups},
+        {kSelectAll, Tint::Choice, nullptr},
+        {kUnselectAll, Tint::Choice, nullptr},
+        {kCopy, Tint::Data, &EnhancedFindWindow::copy_to_clipboard},
+        {kDone, Tint::Plain, nullptr},
+    };
+    for (const auto& b : buttons) {
+        auto* button = new QPushButton(b.caption, this);
+        button->setStyleSheet(QString::fromLatin1(tint_style(b.tint)));
+        if (b.slot) connect(button, &QPushButton::clicked, this, b.slot);
+        row->addWidget(button);
+        buttons_ << button;
+    }
+    connect(button(kSelectAll), &QPushButton::clicked, this, [this] {
+        hits_.check_all();
+        show_hits();
+    });
+    connect(button(kUnselectAll), &QPushButton::clicked, this, [this] {
+        hits_.uncheck_all();
+        show_hits();
+    });
+    connect(button(kDone), &QPushButton::clicked, this, &QWidget::close);
+    button(kUnlock)->hide();
+    button(kSelectAll)->hide();
+    if (state().modelnumber == kMemoryListModel) {
+        // The memory-list entries of this model are not removable from here yet.
+        button(kDelete)->setEnabled(false);
+        button(kDelete)->setToolTip(QStringLiteral("Deleting is not available for this model's memory lists."));
+    }
+
+    progress_ = new QProgressBar(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(view_, 1);
+    layout->addLayout(row);
+    layout->addWidget(progress_);
+
+    timer_ = new QTimer(this);
+    timer_->setSingleShot(true);
+    timer_->setInterval(kSearchDelayMs);
+    connect(timer_, &QTimer::timeout, this, &EnhancedFindWindow::run_search);
+    timer_->start();
+}
+
+QPushButton* EnhancedFindWindow::button(const QString& caption) const {
+    for (QPushButton* b : buttons_)
+        if (b->text() == caption) return b;
+    return nullptr;
+}
+
+void EnhancedFindWindow::run_search() {
+    if (searched_) return;
+    searched_ = true;
+    timer_->stop();
+    const FindSearch search = find_search_for_mode(mode_);
+    if (search.available) {
+        search.run(doc_, hits_);
+    } else if (mode_names_search(mode_)) {
+        prompter().message(QStringLiteral("This search is not available yet."));
+    }
+    if (mode_ == kLockoutReviewMode) use_lockout_layout();
+    show_hits();
+}
+
+void EnhancedFindWindow::use_lockout_layout() {
+    button(kDelete)->hide();
+    button(kSelectDups)->hide();
+    button(kUnlock)->show();
+    button(kSelectAll)->show();
+    setWindowTitle(QStringLiteral("Review LockOut Data:"));
+}
+
+void EnhancedFindWindow::show_hits() {
+    filling_ = true;
+    view_->clear();
+    for (const Hit& h : hits_.items()) {
+        auto* item = new QTreeWidgetItem(view_);
+        item->setText(0, h.text);
+        for (int i = 1; i <= kHitSubItems && i < int(std::size(kColumns)); ++i)
+            item->setText(i, h.sub[size_t(i)]);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(0, h.checked ? Qt::Checked : Qt::Unchecked);
+        if (h.done) item->setForeground(1, QBrush(Qt::gray));
+    }
+    filling_ = false;
+}
+
+void EnhancedFindWindow::item_changed(QTreeWidgetItem* item, int column) {
+    if (filling_ || column != 0) return;
+    const int i = view_->indexOfTopLevelItem(item);
+    if (i >= 0 && i < hits_.count()) hits_.item(i).checked = item->checkState(0) == Qt::Checked;
+}
+
+void EnhancedFindWindow::report(const HitActionResult& result) {
+    show_hits();
+    const QString skipped = skipped_message(result);
+    if (!skipped.isEmpty()) prompter().message(skipped);
+}
+
+void EnhancedFindWindow::delete_selected() {
+    if (!hits_.any_checked()) {
+        prompter().message(QStringLiteral("Please select at least one duplicate."));
+        return;
+    }
+    const auto answer = prompter().ask(
+        QStringLiteral("Warning: data will be lost!\r\nAre you sure you want to delete this data?"),
+        QStringLiteral("Warning"), Prompter::Buttons::YesNo, Prompter::Icon::Critical);
+    if (answer != Prompter::Answer::Yes) return;
+    const HitActionResult result = delete_checked_rows(doc_, hits_);
+    if (result.changed > 0) beep();
+    report(result);
+}
+
+void EnhancedFindWindow::unlock_selected() {
+    report(unlock_checked_rows(doc_, hits_));
+}
+
+void EnhancedFindWindow::select_dups() {
+    select_duplicate_hits(hits_);
+    show_hits();
+}
+
+void EnhancedFindWindow::copy_to_clipboard() {
+    if (hits_.empty()) return;
+    const int last_sub = int(std::size(kColumns)) - kCopiedTrailing;
+    services().clipboard->set_text(hit_list_text(hits_, last_sub));
+}
+
+EnhancedFindWindow* reopen_enhanced_find_window(Document& doc, qint16 mode) {
+    QPointer<EnhancedFindWindow>& open = open_window();
+    if (open) {
+        open->close();
+        delete open.data();
+    }
+    auto* window = new EnhancedFindWindow(doc, mode);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    open = window;
+    window->show();
+    set_topmost(window, true);
+    return window;
+}
