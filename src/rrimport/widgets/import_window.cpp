@@ -1,5 +1,6 @@
 #include "rrimport/widgets/import_window.h"
 
+#include "core/folders.h"
 #include "core/model_profile.h"
 #include "core/program_state.h"
 #include "core/services.h"
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -56,6 +56,8 @@ constexpr const char* kTrunkBoxes[][2] = {
     {"Import GPS data (if available)", "imp_gps_site"}, {"Ignore Dstar/NXDN mode", "ignore_mode1"},
     {"Ignore NXDN mode", "ignore_mode2"},           {"Ignore NXDN mode", "ignore_mode3"},
     {"Ignore NXDN mode", "ignore_mode4"}};
+// The background's top colour: pale cyan fading to white at 30 % of the height.
+constexpr int kGradientTopRed = 217;
 constexpr int kFilterOnColour = 0x00FF00;
 constexpr int kFilterOffColour = 0x808080;
 
@@ -106,7 +108,7 @@ ImportWindow::ImportWindow(Document& doc, QWidget* parent)
     fill_rr_service_tags();
     fill_rr_trunk_types();
 
-    const QString app_data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString app_data = get_special_folder(kFolderAppData);
     if (!app_data.isEmpty() && !st.edition_name.isEmpty()) {
         const QString folder = QDir(app_data).filePath(QStringLiteral("qurelsoap/") + st.edition_name);
         QDir().mkpath(folder);
@@ -429,7 +431,7 @@ void ImportWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const int band = height() * 3 / 10;
     QLinearGradient gradient(0, 0, 0, band);
-    gradient.setColorAt(0, QColor(128 + 127 * 7 / 10, 255, 255));
+    gradient.setColorAt(0, QColor(kGradientTopRed, 255, 255));
     gradient.setColorAt(1, QColor(255, 255, 255));
     p.fillRect(QRect(0, 0, width(), band), gradient);
 }
