@@ -2,12 +2,15 @@
 // its safety check, the panel sizes, and the settings round trip.
 #include "core/settings_store.h"
 #include "rrimport/endpoint_choice.h"
+#include "rrimport/import_handlers.h"
 #include "rrimport/import_layout.h"
 #include "rrimport/import_settings.h"
 #include "rrimport/panel_align.h"
 #include "support/fakes.h"
 #include "support/program_reset.h"
 #include "webservice/credentials.h"
+#include "webservice/rr_county.h"
+#include "webservice/rr_geography.h"
 #include "webservice/rr_settings.h"
 #include "webservice/soap_client.h"
 
@@ -281,6 +284,88 @@ class TestImportModel : public QObject {
                                  "servicefilter", "tfilter5", "service39"})
             QVERIFY2(text.toLower().contains(QByteArray(name).toLower() + '='), name);
         set_credential_store(nullptr);
+    }
+
+    void lookupFm_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("2") << "2" << "0";
+        QTest::newRow("A") << "A" << "1";
+        QTest::newRow("K") << "K" << "11";
+        QTest::newRow("Q") << "Q" << "14";
+        QTest::newRow("lower a") << "a" << "";
+        QTest::newRow("L not listed") << "L" << "";
+        QTest::newRow("blank A") << " A" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void lookupFm() {
+        QFETCH(QString, code);
+        QFETCH(QString, size);
+        QCOMPARE(lookup_fm(code), size);
+    }
+
+    void scanListsAndListOffset() {
+        std::array<bool, kUserScanLists> t{};
+        t[0] = t[2] = t[19] = true;
+        QCOMPARE(scan_list_caption(t), QStringLiteral("-1-3-20"));
+        t.fill(true); // "On"
+        QVERIFY(scan_list_caption(t).endsWith(QStringLiteral("-19-20")));
+        t.fill(false); // then "Off"
+        QCOMPARE(scan_list_caption(t), QString());
+        QCOMPARE(list_offset_for(4), 120);
+        QCOMPARE(list_offset_for(0), 0);
+        QCOMPARE(list_offset_for(-1), 0);
+    }
+
+    void filterColoursAndSwitches() {
+        ImportSettings s;
+        QCOMPARE(service_label_colour(s), kFilterGrey);
+        s.checks[QStringLiteral("servicefilter")] = 1;
+        QCOMPARE(service_label_colour(s), kFilterRed); // on with no tag
+        all_service_tags(s, true);
+        QCOMPARE(service_label_colour(s), kFilterGreen);
+        QCOMPARE(s.check(QStringLiteral("service34")), 1);
+        QCOMPARE(s.check(QStringLiteral("service35")), 0);
+        QCOMPARE(s.check(QStringLiteral("service36")), 0);
+        all_service_tags(s, false);
+        QCOMPARE(service_label_colour(s), kFilterRed);
+        s.checks[QStringLiteral("tfilter3")] = 0;
+        QCOMPARE(talkgroup_label_colour(s.check(QStringLiteral("tfilter3"))), kFilterGrey);
+        all_talkgroup_kinds_on(s);
+        QCOMPARE(talkgroup_label_colour(s.check(QStringLiteral("tfilter3"))), kFilterGreen);
+        QCOMPARE(talkgroup_label_colour(2), kFilterGreen); // greyed counts as on
+    }
+
+    void webPages() {
+        reset_rr_geography();
+        reset_rr_county_data();
+        RrStateRecord& st = rr_geography().state;
+        st.countyList = {RrCountyEntry{}, RrCountyEntry{}};
+        st.countyList[0].ctid = 201;
+        st.countyCount = 1;
+        st.trsList[0].sid = 5000;
+        st.trsCount = 1;
+        st.agencyList[0].aid = 77;
+        st.agencyCount = 1;
+        rr_county_data().county.trsList[0].sid = 6001;
+        rr_county_data().county.trsCount = 1;
+        RrCountryLists& c = rr_geography().country;
+        c.agencyList[0].id = 1001;
+        c.agencyCount = 1;
+        const QString base = QLatin1String(kServiceSite) + QStringLiteral("/apps/db/?");
+        QCOMPARE(county_page(1).toString(), base + QStringLiteral("ctid=201"));
+        QVERIFY(county_page(0).isEmpty()); // the prompt entry
+        QVERIFY(county_page(2).isEmpty()); // beyond the list
+        QCOMPARE(system_page(ViewKind::TrunkSystems, 0, true).toString(), base + "sid=5000");
+        QCOMPARE(system_page(ViewKind::TrunkSystems, 0, false).toString(), base + "sid=6001");
+        QCOMPARE(system_page(ViewKind::Agencies, 0, true).toString(), base + "aid=77");
+        QCOMPARE(system_page(ViewKind::NationWide, 0, true).toString(), base + "aid=1001");
+        QVERIFY(system_page(ViewKind::Conventional, 0, false).isEmpty()); // id 0
+        QVERIFY(system_page(ViewKind::TrunkSystems, -1, true).isEmpty());
+        QVERIFY(system_page(ViewKind::TrunkSystems, 7, true).isEmpty());
+        QVERIFY(entry_page("sid", 0).isEmpty());
+        reset_rr_geography();
+        reset_rr_county_data();
     }
 };
 

@@ -129,6 +129,7 @@ class TestImportWindow : public QObject {
         for (int t = 0; t < w->tabs()->count(); ++t)
             if (w->tabs()->isTabVisible(t)) tabs << w->tabs()->tabText(t);
         QCOMPARE(tabs, (QStringList{"Data", "Alpha Tag Options", "Service Tags"}));
+        states->setCurrentIndex(1);
         w->resize(1100, 700);
         QApplication::processEvents();
         QVERIFY(w->grab().save(QUREL_BUILD_DIR "/import-window.png"));
@@ -234,11 +235,11 @@ class TestImportWindow : public QObject {
             text->selectAll();
             QTest::keyClick(text, Qt::Key_Backspace); // emptied: the local address comes back
             QCOMPARE(text->text(), QLatin1String(kLocalEndpoint));
+            d->resize(460, d->sizeHint().height());
+            QVERIFY(d->grab().save(QUREL_BUILD_DIR "/endpoint-dialog.png"));
             text->end(false);
             QTest::keyClicks(text, QStringLiteral(":/x"));
             QCOMPARE(text->text(), QLatin1String(kLocalEndpoint) + u'x');
-            d->resize(460, d->sizeHint().height());
-            QVERIFY(d->grab().save(QUREL_BUILD_DIR "/endpoint-dialog.png"));
             text->setText(QStringLiteral("http://192.168.1.5:9000/soap2/")); // as pasted
             QTest::mouseClick(save, Qt::LeftButton);
             QVERIFY(c.f.fakes.prompter->texts().join('|').contains(QStringLiteral("unencrypted")));
