@@ -8,9 +8,11 @@
 #include "rrimport/widgets/endpoint_dialog.h"
 #include "rrimport/widgets/import_window.h"
 #include "webservice/credentials.h"
+#include "webservice/rr_county.h"
 #include "webservice/rr_settings.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -276,6 +278,72 @@ class TestImportWindow : public QObject {
         QVERIFY(!text.contains("Pw-closing"));
         QVERIFY(!text.contains("ignore_mode5"));
         QVERIFY(text.contains("window_width"));
+    }
+
+    void statusLineColours_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("red");
+        QTest::newRow("Wait connecting.") << "Wait connecting." << true;
+        QTest::newRow("Wait retrieving") << "Wait retrieving data from database." << true;
+        QTest::newRow("wait") << "wait" << false;
+        QTest::newRow("Done") << "Done" << false;
+        QTest::newRow("subscription") << "Subscription expires on: 12-31-2030" << false;
+    }
+    void statusLineColours() {
+        QFETCH(QString, text);
+        QFETCH(bool, red);
+        WindowCase c(false);
+        ImportWindow* w = c.open();
+        w->session().set_status(text);
+        auto* status = child<QLabel>(w, "lbl_status");
+        QCOMPARE(status->text(), text);
+        QCOMPARE(status->palette().color(QPalette::Window), red ? QColor(Qt::red) : QColor(Qt::white));
+        QCOMPARE(child<QWidget>(w, "Picture4")->isEnabled(), !red);
+    }
+
+    void filtersOnModel96() {
+        WindowCase c(false);
+        state().modelnumber = 96;
+        ImportWindow* w = c.open();
+        auto colour = [&](const char* label) { return child<QLabel>(w, label)->property("colour").toInt(); };
+        auto* tg3 = child<QCheckBox>(w, "tfilter3");
+        QVERIFY(tg3->isChecked());
+        tg3->click();
+        QCOMPARE(colour("Label13_3"), 0x808080);
+        child<QPushButton>(w, "Command15_0")->click(); // All On
+        QVERIFY(tg3->isChecked());
+        QCOMPARE(colour("Label13_3"), 0x00FF00);
+        QCOMPARE(colour("Label13_6"), 0x808080);
+        child<QCheckBox>(w, "servicefilter")->click();
+        QCOMPARE(colour("Label13_6"), 0xFF0000); // on, no tag
+        child<QPushButton>(w, "Command16_1")->click(); // Apply Filter
+        QCOMPARE(c.f.fakes.prompter->texts().value(0),
+                 QStringLiteral("Please select at least one service tag."));
+        child<QPushButton>(w, "Command15_1")->click(); // All On
+        QCOMPARE(colour("Label13_6"), 0x00FF00);
+        QVERIFY(child<QCheckBox>(w, "service34")->isChecked());
+        QVERIFY(!child<QCheckBox>(w, "service35")->isChecked());
+        QVERIFY(!child<QCheckBox>(w, "service36")->isChecked());
+        child<QPushButton>(w, "Command15_2")->click(); // All Off
+        QVERIFY(!child<QCheckBox>(w, "service34")->isChecked());
+        child<QPushButton>(w, "Re")->click(); // Reset All Filters
+        QVERIFY(!child<QCheckBox>(w, "servicefilter")->isChecked());
+        child<QComboBox>(w, "Combo1")->setCurrentIndex(4);
+        QCOMPARE(w->list_offset, 120);
+    }
+
+    void resetControlsEmptiesTheCounty() {
+        WindowCase c(false);
+        ImportWindow* w = c.open();
+        rr_county_data().county.ctid = 55;
+        rr_county_data().county.countyName = QStringLiteral("Kern");
+        w->session().expiry_text = QStringLiteral("12-31-2030");
+        w->ResetControls();
+        QCOMPARE(rr_county_data().county.ctid, 0);
+        QCOMPARE(rr_county_data().county.countyName, QString());
+        QCOMPARE(rr_county_data().county.countyHeader, QStringLiteral("0"));
+        QCOMPARE(rr_county_data().county.cats.size(), 1);
+        QCOMPARE(w->session().expiry_text, QString());
     }
 };
 

@@ -5,6 +5,7 @@
 #include "core/program_state.h"
 #include "core/services.h"
 #include "document/document.h"
+#include "rrimport/import_handlers.h"
 #include "rrimport/panel_align.h"
 #include "rrimport/widgets/endpoint_dialog.h"
 #include "webservice/lookup_tables.h"
@@ -58,8 +59,8 @@ constexpr const char* kTrunkBoxes[][2] = {
     {"Ignore NXDN mode", "ignore_mode4"}};
 // The background's top colour: pale cyan fading to white at 30 % of the height.
 constexpr int kGradientTopRed = 217;
-constexpr int kFilterOnColour = 0x00FF00;
-constexpr int kFilterOffColour = 0x808080;
+inline constexpr char kNotYetMessage[] =
+    "Listing the chosen entries with the filter is not available yet.";
 
 int twips(int px) {
     return px * kTwipsPerPixel;
@@ -230,7 +231,10 @@ void ImportWindow::build() {
             c->setObjectName(name);
             c->setChecked(settings_.check(name) == 1);
             connect(c, &QCheckBox::stateChanged, this,
-                    [this, name](int s) { settings_.checks[name] = s == Qt::Checked ? 1 : s ? 2 : 0; });
+                    [this, name](int s) {
+                        settings_.checks[name] = s == Qt::Checked ? 1 : s ? 2 : 0;
+                        show_filters();
+                    });
             l->addWidget(c);
         }
         l->addStretch();
@@ -258,6 +262,7 @@ void ImportWindow::build() {
                 boxes[i][1] = names[i].constData();
             }
             add_checks(page, boxes);
+            add_filter_buttons(page, false);
         } else if (tab == ImportTab::ServiceTags) {
             auto* l = new QGridLayout(page);
             auto* enable = new QCheckBox(QStringLiteral("Enable Service Tags Filter:"), page);
@@ -273,9 +278,16 @@ void ImportWindow::build() {
                 c->setObjectName(name);
                 c->setChecked(settings_.check(name) == 1);
                 connect(c, &QCheckBox::toggled, this,
-                        [this, name](bool on) { settings_.checks[name] = on; });
+                        [this, name](bool on) {
+                            settings_.checks[name] = on;
+                            show_filters();
+                        });
                 l->addWidget(c, 1 + i / 4, i % 4);
             }
+            connect(enable, &QCheckBox::toggled, this, &ImportWindow::show_filters);
+            auto* buttons = new QWidget(page);
+            l->addWidget(buttons, 2 + kServiceTagBoxes / 4, 0, 1, 4);
+            add_filter_buttons(buttons, true);
         }
         tabs_->addTab(page, QLatin1String(import_tab_caption(tab)));
     }
@@ -326,20 +338,96 @@ void ImportWindow::build() {
         filter_labels_ << l;
         status->addWidget(l);
     }
+    auto* service = new QLabel(QStringLiteral("ST"), this);
+    service->setObjectName(QStringLiteral("Label13_6"));
+    service->setToolTip(QStringLiteral("Service Tags"));
+    filter_labels_ << service;
+    status->addWidget(service);
     main->addLayout(status);
+
+    auto* list_choice = new QComboBox(this);
+    list_choice->setObjectName(QStringLiteral("Combo1"));
+    list_choice->addItems(layout_.list_choices);
+    target->insertWidget(target->count() - 1, list_choice);
+    connect(list_choice, &QComboBox::currentIndexChanged, this,
+            [this](int i) { list_offset = list_offset_for(i); });
+}
+
+void ImportWindow::add_filter_buttons(QWidget* page, bool service_tags) {
+    auto* row = new QHBoxLayout;
+    auto button = [&](const QString& caption, const QString& name, auto action) {
+        auto* b = new QPushButton(caption, page);
+        b->setObjectName(name);
+        connect(b, &QPushButton::clicked, this, action);
+        row->addWidget(b);
+    };
+    if (service_tags) {
+        button(QStringLiteral("All On"), QStringLiteral("Command15_1"), [this] {
+            all_service_tags(settings_, true);
+            show_filters();
+        });
+        button(QStringLiteral("All Off"), QStringLiteral("Command15_2"), [this] {
+            all_service_tags(settings_, false);
+            show_filters();
+        });
+    } else {
+        button(QStringLiteral("All On"), QStringLiteral("Command15_0"), [this] {
+            all_talkgroup_kinds_on(settings_);
+            show_filters();
+        });
+        button(QStringLiteral("Reset All Filters"), QStringLiteral("Re"), [this] {
+            all_talkgroup_kinds_on(settings_);
+            settings_.checks[QStringLiteral("servicefilter")] = 0;
+            show_filters();
+        });
+    }
+    button(QStringLiteral("Apply Filter"),
+           QLatin1String(service_tags ? "Command16_1" : "Command16_0"),
+           [this, service_tags] { apply_filter(service_tags); });
+    row->addStretch();
+    if (auto* box = qobject_cast<QBoxLayout*>(page->layout()))
+        box->insertLayout(box->count() - 1, row);
+    else
+        page->setLayout(row);
+}
+
+void ImportWindow::apply_filter(bool service_tags) {
+    show_filters();
+    if (service_tags && service_label_colour(settings_) == kFilterRed) {
+        prompter().message(QStringLiteral("Please select at least one service tag."));
+        return;
+    }
+    const bool any_view = std::any_of(type_opt_.begin(), type_opt_.end(),
+                                      [](QRadioButton* b) { return b->isChecked(); });
+    if (service_tags ? any_view : type_opt_[0]->isChecked())
+        prompter().message(QLatin1String(kNotYetMessage));
+}
+
+void ImportWindow::show_filters() {
+    for (QCheckBox* c : findChildren<QCheckBox*>()) {
+        const auto it = settings_.checks.find(c->objectName());
+        if (it != settings_.checks.end() && c->checkState() != Qt::CheckState(it->second))
+            c->setCheckState(it->second == 1 ? Qt::Checked : it->second ? Qt::PartiallyChecked
+                                                                        : Qt::Unchecked);
+    }
+    auto paint = [](QLabel* l, int colour) {
+        l->setStyleSheet(QStringLiteral("color: #%1; font-weight: bold;")
+                             .arg(colour, 6, 16, QLatin1Char('0')));
+        l->setProperty("colour", colour);
+    };
+    for (int i = 0; i < kTalkgroupKinds; ++i)
+        paint(filter_labels_[i],
+              talkgroup_label_colour(settings_.check(setting_name("tfilter", i))));
+    paint(filter_labels_[kTalkgroupKinds], service_label_colour(settings_));
 }
 
 void ImportWindow::apply_layout() {
     for (int t = 0; t < kImportTabCount; ++t)
         tabs_->setTabVisible(t, layout_.tabs[std::size_t(t)]);
     type_opt_[0]->setVisible(layout_.trunk_option);
-    for (int i = 0; i < kTalkgroupKinds; ++i) {
-        QLabel* l = filter_labels_[i];
-        l->setVisible(layout_.filter_labels);
-        const bool on = settings_.check(setting_name("tfilter", i)) != 0;
-        l->setStyleSheet(QStringLiteral("color: #%1; font-weight: bold;")
-                             .arg(on ? kFilterOnColour : kFilterOffColour, 6, 16, QLatin1Char('0')));
-    }
+    for (int i = 0; i < kTalkgroupKinds; ++i)
+        filter_labels_[i]->setVisible(layout_.filter_labels);
+    show_filters();
     frame5_->setText(layout_.target_caption);
     frame5_->setVisible(layout_.target_frame);
     bank_row_->setVisible(layout_.bank_row);

@@ -42,6 +42,9 @@ class ImportWindow : public QWidget {
     void ResetControls();
     // Starts the connection again from the stored account (after a new endpoint).
     void Reload_DBase();
+    // The first channel of the chosen list ("List n": 30 n).
+    int list_offset = 0;
+
     // Opens the endpoint dialog modally.
     void show_endpoint_dialog();
 
@@ -57,6 +60,9 @@ class ImportWindow : public QWidget {
     void apply_layout();
     void show_session();
     void collect_settings();
+    void show_filters();
+    void apply_filter(bool service_tags);
+    void add_filter_buttons(QWidget* page, bool service_tags);
 
     Document& doc_;
     ImportSession session_;
@@ -77,7 +83,7 @@ class ImportWindow : public QWidget {
     QList<QRadioButton*> type_opt_;
     QLabel* status_ = nullptr;
     QLabel* busy_marker_ = nullptr;
-    QList<QLabel*> filter_labels_;
+    QList<QLabel*> filter_labels_; // the six talkgroup kinds, then the service tags
     QLabel* frame5_ = nullptr;
     QComboBox* bank_list_ = nullptr;
     QComboBox* quick_keys_ = nullptr;
