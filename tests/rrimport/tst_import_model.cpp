@@ -8,6 +8,7 @@
 #include "rrimport/panel_align.h"
 #include "support/fakes.h"
 #include "support/program_reset.h"
+#include "memory_store.h"
 #include "webservice/credentials.h"
 #include "webservice/rr_county.h"
 #include "webservice/rr_geography.h"
@@ -27,24 +28,6 @@ QStringList tag_names() {
     t[3] = QStringLiteral("Fire Dispatch");
     return t;
 }
-
-// A keychain in memory.
-struct MemoryStore final : CredentialStore {
-    QMap<QString, QString> saved;
-    Status read(const QString& u, QString& p) override {
-        if (!saved.contains(u)) return Status::NotFound;
-        p = saved[u];
-        return Status::Ok;
-    }
-    Status write(const QString& u, const QString& p) override {
-        saved[u] = p;
-        return Status::Ok;
-    }
-    Status remove(const QString& u) override {
-        saved.remove(u);
-        return Status::Ok;
-    }
-};
 
 } // namespace
 

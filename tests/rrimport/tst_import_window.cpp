@@ -7,6 +7,7 @@
 #include "document/document.h"
 #include "rrimport/widgets/endpoint_dialog.h"
 #include "rrimport/widgets/import_window.h"
+#include "memory_store.h"
 #include "webservice/credentials.h"
 #include "webservice/rr_county.h"
 #include "webservice/rr_settings.h"
@@ -25,23 +26,6 @@
 namespace {
 
 constexpr double kScale = 0.01; // 30 s watchdog -> 300 ms, 60 s keep-alive -> 600 ms
-
-struct MemoryStore final : CredentialStore {
-    QMap<QString, QString> saved;
-    Status read(const QString& u, QString& p) override {
-        if (!saved.contains(u)) return Status::NotFound;
-        p = saved[u];
-        return Status::Ok;
-    }
-    Status write(const QString& u, const QString& p) override {
-        saved[u] = p;
-        return Status::Ok;
-    }
-    Status remove(const QString& u) override {
-        saved.remove(u);
-        return Status::Ok;
-    }
-};
 
 // The stand-in with an account, a country and the program state of model 100.
 struct WindowCase {
