@@ -3,6 +3,7 @@
 #include "core/folders.h"
 #include "core/program_state.h"
 #include "core/services.h"
+#include "core/text_file.h"
 #include "core/waits.h"
 #include "webservice/answer_reader.h"
 #include "webservice/http_exchange.h"
@@ -168,7 +169,7 @@ bool INITSOAP() {
     }
     c.wsdl_text = c.last_http_text;
     if (!c.wsdl_folder.isEmpty()) // a copy only: a failure is ignored
-        write_whole_file(c.wsdl_file, c.wsdl_text.toUtf8() + kCrLf);
+        write_file_bytes(c.wsdl_file, c.wsdl_text.toUtf8() + kCrLf);
     if (!PARSEWSDL()) {
         reset_wsdl_tables();
         return false;

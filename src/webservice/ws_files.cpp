@@ -1,18 +1,7 @@
 #include "webservice/ws_files.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringEncoder>
-
-bool write_whole_file(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
 
 bool append_to_file(const QString& path, const QByteArray& bytes) {
     QFile file(path);

@@ -1,13 +1,10 @@
-// The files the web-service client writes: the description copy (whole, replaced atomically)
-// and the fault log (appended), in Windows-1252 where they are text.
+// The logs the web-service client appends to (the fault log), in Windows-1252; the
+// description copy is replaced through core's atomic writer.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 
-// Replaces the file with bytes; the old file stays whole unless every write and the flush
-// succeeded. (Kept here until the program-wide atomic writer serves this layer.)
-bool write_whole_file(const QString& path, const QByteArray& bytes);
 
 // Appends bytes, creating the file when missing; false when any write fails.
 bool append_to_file(const QString& path, const QByteArray& bytes);

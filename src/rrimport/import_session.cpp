@@ -1,0 +1,197 @@
+#include "rrimport/import_session.h"
+
+#include "core/program_state.h"
+#include "core/services.h"
+#include "webservice/rr_account.h"
+#include "webservice/rr_county.h"
+#include "webservice/rr_geography.h"
+#include "webservice/rr_lookups.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+int scaled(int ms, double scale) {
+    return std::max(1, int(ms * scale));
+}
+
+// The lookup lists a log-in fetches, in order.
+constexpr LookupKind kLoginLookups[] = {LookupKind::TrsFlavor, LookupKind::TrsType,
+                                        LookupKind::TrsVoice,  LookupKind::Mode,
+                                        LookupKind::Tag,       LookupKind::MetroArea};
+
+} // namespace
+
+BusyScope::BusyScope(ImportSession& s) : s_(s) {
+    if (s_.busy_depth_++ == 0) emit s_.busy_changed(true);
+}
+
+BusyScope::~BusyScope() {
+    if (--s_.busy_depth_ == 0) emit s_.busy_changed(false);
+}
+
+ImportSession::ImportSession(QObject* parent) : QObject(parent) {
+    for (QTimer* t : {&auto_login_timer, &watchdog_timer, &keep_alive_timer})
+        t->setSingleShot(false);
+    set_time_scale(1.0);
+    connect(&auto_login_timer, &QTimer::timeout, this, &ImportSession::auto_login_tick);
+    connect(&watchdog_timer, &QTimer::timeout, this, &ImportSession::watchdog_tick);
+    connect(&keep_alive_timer, &QTimer::timeout, this, &ImportSession::keep_alive_tick);
+    ws().login_boxes = this;
+}
+
+ImportSession::~ImportSession() {
+    stop();
+    if (ws().login_boxes == this) ws().login_boxes = nullptr;
+}
+
+void ImportSession::set_time_scale(double scale) {
+    scale_ = scale;
+    auto_login_timer.setInterval(scaled(kAutoLoginMs, scale));
+    watchdog_timer.setInterval(scaled(kWatchdogMs, scale));
+    keep_alive_timer.setInterval(scaled(kKeepAliveFirstMs, scale));
+}
+
+void ImportSession::set_status(const QString& text) {
+    status_ = text;
+    emit changed();
+}
+
+void ImportSession::clear_credentials() {
+    user_text.clear();
+    password_text.clear();
+    emit credentials_cleared();
+    emit changed();
+}
+
+void ImportSession::arm_auto_login() {
+    if (!user_text.isEmpty() && !password_text.isEmpty()) auto_login_timer.start();
+}
+
+void ImportSession::stop() {
+    for (QTimer* t : {&auto_login_timer, &watchdog_timer, &keep_alive_timer})
+        t->stop();
+}
+
+void ImportSession::auto_login_tick() {
+    auto_login_timer.stop();
+    watchdog_timer.start();
+    set_status(QStringLiteral("Wait connecting."));
+    log_in();
+}
+
+void ImportSession::watchdog_tick() {
+    watchdog_timer.stop();
+    ++login_retries;
+    if (login_retries < kWatchdogLimit && !logged_in && !login_running_) {
+        log_in();
+        return;
+    }
+    login_retries = std::min(login_retries, 100);
+    set_status(QStringLiteral("Error, no response from webservice, check "
+                              "firewall/username/password"));
+}
+
+void ImportSession::keep_alive_tick() {
+    keep_alive_timer.setInterval(scaled(kKeepAliveMs, scale_));
+    if (call_running() || status_red()) return;
+    getCountryInfo(country);
+}
+
+bool ImportSession::probe_local_server() {
+    const bool answered = HTML_GETSOURCE(ws().soap_endpoint, QString(), QString());
+    double wait = 2.0 * scale_;
+    wait_seconds(wait);
+    return answered;
+}
+
+void ImportSession::log_in() {
+    if (login_running_) return;
+    logged_in = false;
+    if (user_text.isEmpty() || password_text.isEmpty()) {
+        prompter().message(QStringLiteral("Please enter your %1 %2.")
+                               .arg(QLatin1String(kServiceDomain),
+                                    user_text.isEmpty() ? QStringLiteral("username")
+                                                        : QStringLiteral("password")));
+        watchdog_timer.stop();
+        return;
+    }
+    login_running_ = true;
+    const auto done = qScopeGuard([this] {
+        login_running_ = false;
+        emit changed();
+    });
+    WebService& c = ws();
+    c.rr_user = user_text;
+    c.rr_password = password_text;
+    has_credentials = true;
+    c.soap_ready = kFalse;
+    emit changed();
+    c.soap_ready = INITSOAP() ? kTrue : kFalse;
+    if (!c.soap_ready) {
+        set_status(QStringLiteral("INIT not ok, check firewall settings."));
+        return;
+    }
+    BusyScope busy(*this);
+    if (c.soap_location == 0) {
+        if (!getUserData()) {
+            set_status(QStringLiteral("INIT not ok, can't read user data."));
+            return;
+        }
+        expiry_text = rr_account().user.subExpireDate;
+        logged_in = !expiry_text.isEmpty();
+        set_status(QStringLiteral("Subscription expires on: ") + expiry_text);
+    } else if (c.soap_location == 1) {
+        logged_in = probe_local_server();
+        if (logged_in) expiry_text = QStringLiteral("UnKnown");
+    }
+    if (!logged_in) {
+        prompter().ask(QStringLiteral("No Response From Web Service."), QString(),
+                       Prompter::Buttons::Ok, Prompter::Icon::Critical);
+        return;
+    }
+    watchdog_timer.stop();
+    for (LookupKind kind : kLoginLookups)
+        fetch_lookup(kind, 0);
+    keep_alive_timer.setInterval(scaled(kKeepAliveFirstMs, scale_));
+    keep_alive_timer.start();
+    load_country(country);
+}
+
+void ImportSession::reset_controls() {
+    states.clear();
+    expiry_text.clear();
+    RrCountyRecord& county = rr_county_data().county;
+    county = RrCountyRecord{};
+    county.countyHeader = QStringLiteral("0");
+    emit changed();
+}
+
+void ImportSession::reload() {
+    if (!ws().rr_user.isEmpty() && !ws().rr_password.isEmpty()) {
+        has_credentials = true;
+        BusyScope busy(*this);
+        ws().soap_ready = INITSOAP() ? kTrue : kFalse;
+    }
+}
+
+void ImportSession::choose_country(qint32 id) {
+    if (call_running()) return;
+    BusyScope busy(*this);
+    load_country(id);
+}
+
+void ImportSession::load_country(qint32 id) {
+    country = id;
+    states.clear();
+    if (id > 0 && getCountryInfo(id)) fill_states();
+    emit changed();
+}
+
+void ImportSession::fill_states() {
+    const RrCountryLists& c = rr_geography().country;
+    states << ChoiceEntry{QLatin1String(kStateListPrompt), -1};
+    const qsizetype n = std::min<qsizetype>(c.stateCount, c.stateList.size());
+    for (qsizetype i = 0; i < n; ++i)
+        states << ChoiceEntry{c.stateList[i].name, qint32(i)};
+}

@@ -1,0 +1,95 @@
+// The import window's connection: the log-in with its lookup lists, the automatic log-in,
+// the one-retry watchdog and the country keep-alive, the status line and the state list.
+// Headless: the window shows what it holds and forwards the user's commands.
+#pragma once
+
+#include "rrimport/import_layout.h"
+#include "webservice/soap_client.h"
+
+#include <QObject>
+#include <QTimer>
+
+inline constexpr int kAutoLoginMs = 2000;
+inline constexpr int kWatchdogMs = 30000;
+inline constexpr int kKeepAliveFirstMs = 60000;
+inline constexpr int kKeepAliveMs = 20000;
+inline constexpr int kWatchdogLimit = 10;
+inline constexpr char kServiceDomain[] = "RadioReference.com";
+inline constexpr char kStateListPrompt[] = ">>>  Select State <<<";
+
+class ImportSession : public QObject, public LoginBoxes {
+    Q_OBJECT
+  public:
+    explicit ImportSession(QObject* parent = nullptr);
+    ~ImportSession() override;
+
+    // The user's boxes.
+    QString user_text, password_text, zip_text;
+    qint32 country = 1; // the chosen country's id (0: "Select")
+
+    // Window fields.
+    bool has_credentials = false;
+    bool logged_in = false;
+    int login_retries = 0;
+    QString expiry_text;       // the account's subscription end, or "UnKnown"
+    QList<ChoiceEntry> states; // the state list: the prompt (-1), then positions 0, 1 ...
+
+    const QString& status() const { return status_; }
+    // The status line is red while it says "Wait".
+    bool status_red() const { return status_.contains(QLatin1String("Wait")); }
+    bool login_running() const { return login_running_; }
+    // A web call or a log-in runs: the location lists and view options are disabled.
+    bool call_running() const { return login_running_ || ws().busy || busy_depth_ > 0; }
+
+    // All waits are multiplied by this (tests make them short).
+    void set_time_scale(double scale);
+    // Arms the automatic log-in when both boxes hold text.
+    void arm_auto_login();
+    // The Connect button; does nothing while a log-in runs.
+    void log_in();
+    // The country choice: fetches its states (not while another call runs).
+    void choose_country(qint32 id);
+    // Empties the browser pane: states, the subscription text, the county record.
+    void reset_controls();
+    // Settings > database address saved: the connection starts again from the stored account.
+    void reload();
+    // Stops every timer; nothing fires afterwards.
+    void stop();
+    void set_status(const QString& text);
+
+    QTimer auto_login_timer, watchdog_timer, keep_alive_timer;
+
+    // Emptied by the client when the service refuses the pair.
+    void clear_credentials() override;
+
+  signals:
+    void changed();
+    void busy_changed(bool busy);
+    void credentials_cleared();
+
+  private:
+    void auto_login_tick();
+    void watchdog_tick();
+    void keep_alive_tick();
+    void load_country(qint32 id);
+    void fill_states();
+    bool probe_local_server();
+    friend class BusyScope;
+
+    QString status_;
+    bool login_running_ = false;
+    int busy_depth_ = 0;
+    double scale_ = 1.0;
+};
+
+// Shows the busy state for its lifetime, whatever way the handler leaves.
+class BusyScope {
+  public:
+    explicit BusyScope(ImportSession& s);
+    ~BusyScope();
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+  private:
+    ImportSession& s_;
+};

@@ -1,0 +1,93 @@
+// The import window: log-in, the country and state choice, the option tabs laid out for the
+// scanner model, the status line, and the "Settings" and "File" menus. One shared window,
+// opened by show_rr_import.
+#pragma once
+
+#include "rrimport/import_layout.h"
+#include "rrimport/import_session.h"
+#include "rrimport/import_settings.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class Document;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTreeWidget;
+
+// Opens the shared import window for the document, modeless, or brings it forward.
+QWidget* show_rr_import(QWidget* parent, Document& doc);
+// The open import window, or nullptr.
+class ImportWindow* rr_import_window();
+
+// Pixels per twip on the logical (96 dpi) grid that Qt's device-independent pixels use.
+inline constexpr int kTwipsPerPixel = 15;
+
+class ImportWindow : public QWidget {
+    Q_OBJECT
+  public:
+    ImportWindow(Document& doc, QWidget* parent = nullptr);
+    ~ImportWindow() override;
+
+    ImportSession& session() { return session_; }
+    const ImportLayout& layout_of_model() const { return layout_; }
+    ImportSettings& values() { return settings_; }
+    QTabWidget* tabs() const { return tabs_; }
+
+    // Empties the browser pane.
+    void ResetControls();
+    // Starts the connection again from the stored account (after a new endpoint).
+    void Reload_DBase();
+    // The first channel of the chosen list ("List n": 30 n).
+    int list_offset = 0;
+
+    // Opens the endpoint dialog modally.
+    void show_endpoint_dialog();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    void build();
+    void apply_layout();
+    void show_session();
+    void collect_settings();
+    void show_filters();
+    void apply_filter(bool service_tags);
+    void add_filter_buttons(QWidget* page, bool service_tags);
+
+    Document& doc_;
+    ImportSession session_;
+    ImportLayout layout_;
+    ImportSettings settings_;
+    bool is_loaded_ = false;
+    bool closed_ = false;
+
+    QTabWidget* tabs_ = nullptr;
+    QLineEdit* user_ = nullptr;
+    QLineEdit* password_ = nullptr;
+    QLineEdit* zip_ = nullptr;
+    QPushButton* connect_ = nullptr;
+    QLabel* expiry_ = nullptr;
+    QComboBox* country_ = nullptr;
+    QComboBox* state_ = nullptr;
+    QWidget* view_options_ = nullptr;
+    QList<QRadioButton*> type_opt_;
+    QLabel* status_ = nullptr;
+    QLabel* busy_marker_ = nullptr;
+    QList<QLabel*> filter_labels_; // the six talkgroup kinds, then the service tags
+    QLabel* frame5_ = nullptr;
+    QComboBox* bank_list_ = nullptr;
+    QComboBox* quick_keys_ = nullptr;
+    QWidget* bank_row_ = nullptr;
+    QWidget* quick_key_row_ = nullptr;
+    QTreeWidget* tv1_ = nullptr;
+};

@@ -1,0 +1,335 @@
+// The import window against the stand-in service on 127.0.0.1: the automatic log-in and its
+// calls, the local-server log-in, the watchdog's one retry, a refused password, the
+// keep-alive, no nested log-in, the endpoint dialog, closing, and screenshots.
+#include "answer_fixtures.h"
+#include "client_fixture.h"
+#include "core/model_profile.h"
+#include "document/document.h"
+#include "rrimport/widgets/endpoint_dialog.h"
+#include "rrimport/widgets/import_window.h"
+#include "memory_store.h"
+#include "webservice/credentials.h"
+#include "webservice/rr_county.h"
+#include "webservice/rr_settings.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+
+constexpr double kScale = 0.01; // 30 s watchdog -> 300 ms, 60 s keep-alive -> 600 ms
+
+// The stand-in with an account, a country and the program state of model 100.
+struct WindowCase {
+    ClientFixture f;
+    std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
+    QStringList statuses;
+
+    explicit WindowCase(bool stored_account = true) {
+        state().modelnumber = 100;
+        state().num_banks = 10;
+        state().edition_name = QStringLiteral("TESTED");
+        model_profile().modelnumber2 = 1100;
+        document().bank_names[0] = QStringLiteral("Police");
+        set_credential_store(store);
+        if (stored_account) {
+            save_rr_setting(QStringLiteral("user"), QLatin1String(kTestUser));
+            store->saved[QLatin1String(kTestUser)] = QLatin1String(kTestPassword);
+        }
+        f.standin.set_default(QStringLiteral("getUserData"),
+                              StandInReply::answer("<username>scanner_fan</username>"
+                                                   "<subExpireDate>12-31-2030</subExpireDate>"));
+        f.standin.set_default(QStringLiteral("getCountryInfo"), fixtures::country());
+        ws().soap_location = 0;
+        ws().get_timeout_ms = ws().post_timeout_ms = 2000;
+    }
+    ~WindowCase() {
+        if (ImportWindow* w = rr_import_window()) {
+            w->close();
+            delete w;
+        }
+        set_credential_store(nullptr);
+    }
+    ImportWindow* open() {
+        auto* w = static_cast<ImportWindow*>(show_rr_import(nullptr, document()));
+        w->session().set_time_scale(kScale);
+        QObject::connect(&w->session(), &ImportSession::changed, w, [this, w] {
+            if (statuses.value(statuses.size() - 1) != w->session().status())
+                statuses << w->session().status();
+        });
+        return w;
+    }
+    QStringList methods() const {
+        QStringList m;
+        for (const StandInRequest& r : f.standin.requests())
+            if (!r.element.isEmpty()) m << r.element;
+        return m;
+    }
+};
+
+template <class T> T* child(QWidget* w, const char* name) {
+    return w->findChild<T*>(QLatin1String(name));
+}
+
+} // namespace
+
+class TestImportWindow : public QObject {
+    Q_OBJECT
+    QTemporaryDir data_home_;
+
+  private slots:
+    void initTestCase() { qputenv("XDG_DATA_HOME", data_home_.path().toUtf8()); }
+
+    void autoLoginFetchesAccountListsAndCountry() {
+        WindowCase c;
+        ImportWindow* w = c.open();
+        QVERIFY(w->session().auto_login_timer.isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(w->session().logged_in && !w->session().login_running(), 10000);
+        QCOMPARE(c.statuses.value(0), QStringLiteral("Wait connecting."));
+        QCOMPARE(c.methods(), (QStringList{"getUserData", "getTrsFlavor", "getTrsType",
+                                           "getTrsVoice", "getMode", "getTag", "getMetroArea",
+                                           "getCountryInfo"}));
+        QCOMPARE(c.f.standin.calls_of(QStringLiteral("getCountryInfo"))[0].params[0].text,
+                 QStringLiteral("1"));
+        QCOMPARE(child<QLabel>(w, "lbl_status")->text(),
+                 QStringLiteral("Subscription expires on: 12-31-2030"));
+        auto* states = child<QComboBox>(w, "CboState");
+        QVERIFY(states->isEnabled());
+        QCOMPARE(states->itemText(0), QLatin1String(kStateListPrompt));
+        QCOMPARE(states->itemText(1), QStringLiteral("California"));
+        QCOMPARE(states->itemData(1).toInt(), 0);
+        QVERIFY(!w->session().watchdog_timer.isActive());
+        // the window of model 100: the bank row, no trunk option, three tabs
+        QVERIFY(!child<QRadioButton>(w, "TypeOpt0")->isVisible());
+        QCOMPARE(child<QComboBox>(w, "Combo7")->itemText(0), QStringLiteral("Bank 0: Police"));
+        QVERIFY(!child<QComboBox>(w, "Combo8")->isVisible());
+        QStringList tabs;
+        for (int t = 0; t < w->tabs()->count(); ++t)
+            if (w->tabs()->isTabVisible(t)) tabs << w->tabs()->tabText(t);
+        QCOMPARE(tabs, (QStringList{"Data", "Alpha Tag Options", "Service Tags"}));
+        states->setCurrentIndex(1);
+        w->resize(1100, 700);
+        QApplication::processEvents();
+        QVERIFY(w->grab().save(QUREL_BUILD_DIR "/import-window.png"));
+    }
+
+    void localServerLoginShowsUnknown() {
+        WindowCase c;
+        ws().soap_location = 1;
+        ImportWindow* w = c.open();
+        QTRY_VERIFY_WITH_TIMEOUT(w->session().logged_in && !w->session().login_running(), 10000);
+        QCOMPARE(w->session().expiry_text, QStringLiteral("UnKnown"));
+        QVERIFY(c.f.standin.calls_of(QStringLiteral("getUserData")).isEmpty());
+        QVERIFY(c.methods().contains(QStringLiteral("getCountryInfo")));
+    }
+
+    void silentServiceGetsOneRetry() {
+        WindowCase c;
+        ws().post_timeout_ms = 150;
+        c.f.standin.set_default(QStringLiteral("getUserData"), StandInReply::silent());
+        ImportWindow* w = c.open();
+        QTRY_COMPARE_WITH_TIMEOUT(c.f.standin.calls_of(QStringLiteral("getUserData")).size(), 2,
+                                  10000);
+        QTRY_VERIFY(!w->session().login_running());
+        QTest::qWait(6 * kWatchdogMs * kScale);
+        QCOMPARE(c.f.standin.calls_of(QStringLiteral("getUserData")).size(), 2);
+        QCOMPARE(w->session().login_retries, 1);
+        QVERIFY(!w->session().logged_in);
+        QVERIFY(child<QPushButton>(w, "LogInBtn")->isEnabled());
+        QVERIFY(QApplication::overrideCursor() == nullptr); // the busy pointer ended
+    }
+
+    void wrongPasswordEmptiesBoth() {
+        WindowCase c;
+        c.store->saved[QLatin1String(kTestUser)] = QStringLiteral("wrong");
+        ImportWindow* w = c.open();
+        QTRY_VERIFY_WITH_TIMEOUT(w->session().user_text.isEmpty(), 10000);
+        QTRY_VERIFY(!w->session().login_running());
+        QVERIFY(c.f.fakes.prompter->texts().join('|').contains(
+            QStringLiteral("Invalid Username or Password")));
+        QCOMPARE(child<QLineEdit>(w, "UNameTxt")->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, "UPassTxt")->text(), QString());
+        for (const QString& t : c.f.fakes.prompter->texts())
+            QVERIFY(!t.contains(QStringLiteral("wrong")));
+    }
+
+    void keepAliveAfterLoginNeverDuringACall() {
+        WindowCase c;
+        ImportWindow* w = c.open();
+        QTRY_VERIFY_WITH_TIMEOUT(w->session().logged_in && !w->session().login_running(), 10000);
+        QVERIFY(w->session().keep_alive_timer.isActive());
+        QCOMPARE(w->session().keep_alive_timer.interval(), int(kKeepAliveFirstMs * kScale));
+        c.f.standin.clear_log();
+        QTRY_VERIFY_WITH_TIMEOUT(!c.f.standin.calls_of(QStringLiteral("getCountryInfo")).isEmpty(),
+                                 5000);
+        QCOMPARE(w->session().keep_alive_timer.interval(), int(kKeepAliveMs * kScale));
+        ws().busy = true; // another call runs
+        QTest::qWait(50);
+        c.f.standin.clear_log();
+        QTest::qWait(5 * kKeepAliveMs * kScale);
+        QVERIFY(c.f.standin.requests().isEmpty());
+        ws().busy = false;
+        QTRY_VERIFY_WITH_TIMEOUT(!c.f.standin.calls_of(QStringLiteral("getCountryInfo")).isEmpty(),
+                                 5000);
+    }
+
+    void secondConnectDuringLoginSendsNothing() {
+        WindowCase c(false);
+        ImportWindow* w = c.open();
+        QVERIFY(!w->session().auto_login_timer.isActive()); // no stored account
+        auto* connect_btn = child<QPushButton>(w, "LogInBtn");
+        QTest::keyClicks(child<QLineEdit>(w, "UNameTxt"), QLatin1String(kTestUser));
+        QTest::keyClicks(child<QLineEdit>(w, "UPassTxt"), QLatin1String(kTestPassword));
+        c.f.standin.script(QStringLiteral("getUserData"), StandInReply::silent());
+        ws().post_timeout_ms = 300;
+        bool disabled_meanwhile = true;
+        QTimer::singleShot(100, w, [&] {
+            disabled_meanwhile = !connect_btn->isEnabled();
+            w->session().log_in(); // as a second press would
+        });
+        QTest::mouseClick(connect_btn, Qt::LeftButton);
+        QVERIFY(disabled_meanwhile);
+        QCOMPARE(c.f.standin.calls_of(QStringLiteral("getUserData")).size(), 1);
+        QVERIFY(connect_btn->isEnabled());
+    }
+
+    void endpointDialog() {
+        WindowCase c(false);
+        ws().soap_location = 0;
+        ws().soap_endpoint = QLatin1String(kRemoteEndpoint);
+        ImportWindow* w = c.open();
+        ws().rr_user = QLatin1String(kTestUser);
+        ws().rr_password = QLatin1String(kTestPassword);
+        bool checked = false;
+        QTimer::singleShot(0, w, [&] {
+            auto* d = qobject_cast<EndpointDialog*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            auto* text = child<QLineEdit>(d, "LocalTxt");
+            auto* save = child<QPushButton>(d, "CmndBtn0");
+            QVERIFY(!text->isEnabled());
+            QCOMPARE(text->text(), QLatin1String(kRemoteEndpoint));
+            QTest::mouseClick(child<QRadioButton>(d, "LocationOpt1"), Qt::LeftButton);
+            QCOMPARE(text->text(), QLatin1String(kLocalEndpoint));
+            text->selectAll();
+            QTest::keyClick(text, Qt::Key_Backspace); // emptied: the local address comes back
+            QCOMPARE(text->text(), QLatin1String(kLocalEndpoint));
+            d->resize(460, d->sizeHint().height());
+            QVERIFY(d->grab().save(QUREL_BUILD_DIR "/endpoint-dialog.png"));
+            text->end(false);
+            QTest::keyClicks(text, QStringLiteral(":/x"));
+            QCOMPARE(text->text(), QLatin1String(kLocalEndpoint) + u'x');
+            text->setText(QStringLiteral("http://192.168.1.5:9000/soap2/")); // as pasted
+            QTest::mouseClick(save, Qt::LeftButton);
+            QVERIFY(c.f.fakes.prompter->texts().join('|').contains(QStringLiteral("unencrypted")));
+            QCOMPARE(ws().soap_location, qint16(0));
+            text->setText(c.f.standin.endpoint());
+            QTest::mouseClick(save, Qt::LeftButton);
+            QCOMPARE(ws().soap_location, qint16(1));
+            QCOMPARE(ws().soap_endpoint, c.f.standin.endpoint());
+            QVERIFY(QFile::exists(ws().wsdl_folder + QStringLiteral("/Local.wsdl")));
+            QVERIFY(child<QPushButton>(w, "LogInBtn")->isEnabled());
+            checked = true;
+            d->reject();
+        });
+        w->findChild<QAction*>(QStringLiteral("DBaseAddrMenuItem"))->trigger();
+        QVERIFY(checked);
+    }
+
+    void closingStoresSettingsWithoutPassword() {
+        WindowCase c(false);
+        ImportWindow* w = c.open();
+        QTest::keyClicks(child<QLineEdit>(w, "UNameTxt"), QStringLiteral("closer"));
+        QTest::keyClicks(child<QLineEdit>(w, "UPassTxt"), QStringLiteral("Pw-closing-7"));
+        auto* country = child<QComboBox>(w, "cmb_country");
+        country->setCurrentIndex(country->count() - 1); // United Kingdom
+        w->session().auto_login_timer.start();
+        w->close();
+        QVERIFY(!w->session().auto_login_timer.isActive());
+        QCOMPARE(get_rr_setting(QStringLiteral("country"), QString()), QStringLiteral("223"));
+        QCOMPARE(get_rr_setting(QStringLiteral("user"), QString()), QStringLiteral("closer"));
+        QCOMPARE(c.store->saved.value(QStringLiteral("closer")), QStringLiteral("Pw-closing-7"));
+        QFile f(c.f.dir.filePath(QStringLiteral("settings.ini")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray text = f.readAll();
+        QVERIFY(!text.contains("Pw-closing"));
+        QVERIFY(!text.contains("ignore_mode5"));
+        QVERIFY(text.contains("window_width"));
+    }
+
+    void statusLineColours_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("red");
+        QTest::newRow("Wait connecting.") << "Wait connecting." << true;
+        QTest::newRow("Wait retrieving") << "Wait retrieving data from database." << true;
+        QTest::newRow("wait") << "wait" << false;
+        QTest::newRow("Done") << "Done" << false;
+        QTest::newRow("subscription") << "Subscription expires on: 12-31-2030" << false;
+    }
+    void statusLineColours() {
+        QFETCH(QString, text);
+        QFETCH(bool, red);
+        WindowCase c(false);
+        ImportWindow* w = c.open();
+        w->session().set_status(text);
+        auto* status = child<QLabel>(w, "lbl_status");
+        QCOMPARE(status->text(), text);
+        QCOMPARE(status->palette().color(QPalette::Window), red ? QColor(Qt::red) : QColor(Qt::white));
+        QCOMPARE(child<QWidget>(w, "Picture4")->isEnabled(), !red);
+    }
+
+    void filtersOnModel96() {
+        WindowCase c(false);
+        state().modelnumber = 96;
+        ImportWindow* w = c.open();
+        auto colour = [&](const char* label) { return child<QLabel>(w, label)->property("colour").toInt(); };
+        auto* tg3 = child<QCheckBox>(w, "tfilter3");
+        QVERIFY(tg3->isChecked());
+        tg3->click();
+        QCOMPARE(colour("Label13_3"), 0x808080);
+        child<QPushButton>(w, "Command15_0")->click(); // All On
+        QVERIFY(tg3->isChecked());
+        QCOMPARE(colour("Label13_3"), 0x00FF00);
+        QCOMPARE(colour("Label13_6"), 0x808080);
+        child<QCheckBox>(w, "servicefilter")->click();
+        QCOMPARE(colour("Label13_6"), 0xFF0000); // on, no tag
+        child<QPushButton>(w, "Command16_1")->click(); // Apply Filter
+        QCOMPARE(c.f.fakes.prompter->texts().value(0),
+                 QStringLiteral("Please select at least one service tag."));
+        child<QPushButton>(w, "Command15_1")->click(); // All On
+        QCOMPARE(colour("Label13_6"), 0x00FF00);
+        QVERIFY(child<QCheckBox>(w, "service34")->isChecked());
+        QVERIFY(!child<QCheckBox>(w, "service35")->isChecked());
+        QVERIFY(!child<QCheckBox>(w, "service36")->isChecked());
+        child<QPushButton>(w, "Command15_2")->click(); // All Off
+        QVERIFY(!child<QCheckBox>(w, "service34")->isChecked());
+        child<QPushButton>(w, "Re")->click(); // Reset All Filters
+        QVERIFY(!child<QCheckBox>(w, "servicefilter")->isChecked());
+        child<QComboBox>(w, "Combo1")->setCurrentIndex(4);
+        QCOMPARE(w->list_offset, 120);
+    }
+
+    void resetControlsEmptiesTheCounty() {
+        WindowCase c(false);
+        ImportWindow* w = c.open();
+        rr_county_data().county.ctid = 55;
+        rr_county_data().county.countyName = QStringLiteral("Kern");
+        w->session().expiry_text = QStringLiteral("12-31-2030");
+        w->ResetControls();
+        QCOMPARE(rr_county_data().county.ctid, 0);
+        QCOMPARE(rr_county_data().county.countyName, QString());
+        QCOMPARE(rr_county_data().county.countyHeader, QStringLiteral("0"));
+        QCOMPARE(rr_county_data().county.cats.size(), 1);
+        QCOMPARE(w->session().expiry_text, QString());
+    }
+};
+
+QTEST_MAIN(TestImportWindow)
+#include "tst_import_window.moc"
