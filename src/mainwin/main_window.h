@@ -50,12 +50,16 @@ class MainWindow : public QMainWindow, public EditorForm {
     void update_status() override;
     void apply_trunks() override;
 
-    // File commands. The saves answer whether the document was written.
+    // File commands (file_commands.cpp). The saves answer whether the document was written;
+    // laad_file whether the whole file was read (the document is then that file).
     bool mnu_save();
     bool mnu_save_as();
     void mnu_new();
     void mnu_open();
-    void laad_file(const QString& path);
+    bool laad_file(const QString& path);
+    // Set when the user cancels a save question of New or Open; callers clear it.
+    bool new_cancelled() const { return new_cancelled_; }
+    void clear_new_cancelled() { new_cancelled_ = false; }
 
     // Setup > Scanner Model: asks first; Cancel, or a Yes whose save did not happen,
     // changes nothing.
@@ -100,6 +104,9 @@ class MainWindow : public QMainWindow, public EditorForm {
     bool save_to(const QString& path);
     void on_splitter_moved(int pos);
     QString ask_file(bool save);
+    bool save_question(const QString& text);
+    void clear_document();
+    void show_document(const QString& path);
 
     Document& doc_;
     WorkFolders folders_;
@@ -120,4 +127,5 @@ class MainWindow : public QMainWindow, public EditorForm {
     QTimer* timer_load_ = nullptr;   // Timer5
     int browser_pos_ = 3200;
     bool closing_ = false;
+    bool new_cancelled_ = false;
 };

@@ -6,13 +6,9 @@
 #include "core/program_state.h"
 #include "core/services.h"
 #include "document/document.h"
-#include "document/rsf_reader.h"
-#include "document/rsf_writer.h"
 #include "grid/grid_setup.h"
 #include "grid/record_layouts.h"
-#include "image/gre100_bin.h"
 #include "image/gre100_layout.h"
-#include "image/upload_build100.h"
 #include "mainwin/grid_view.h"
 #include "mainwin/menu_tables.h"
 #include "mainwin/shell_settings.h"
@@ -29,13 +25,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString kFileFilter =
-    QStringLiteral("RS Data File (*.rsf)|*.rsf|Scanner Image (*.bin)|*.bin");
-
-bool is_bin(const QString& path) {
-    return path.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive);
-}
 
 // Commands of a later window: the key and what the message names.
 struct LaterCommand {
@@ -154,96 +143,8 @@ void MainWindow::connect_commands() {
     });
     connect(timer_load_, &QTimer::timeout, this, [this] {
         const QString file = state().option(5);
-        if (!file.isEmpty() && QFileInfo::exists(file)) {
-            laad_file(file);
-            set_data_modified(0);
-            update_caption();
-        }
+        if (!file.isEmpty() && QFileInfo::exists(file)) laad_file(file);
     });
-}
-
-QString MainWindow::ask_file(bool save) {
-    FileRequest r;
-    r.save = save;
-    r.title = save ? tr("Save File") : tr("Open File");
-    r.filter = kFileFilter;
-    r.default_ext = QStringLiteral("rsf");
-    r.init_dir = state().option(2);
-    r.file_name = state().file_title;
-    return services().files->choose_file(r).path;
-}
-
-bool MainWindow::save_to(const QString& chosen) {
-    QString path = chosen;
-    bool written = false;
-    if (is_bin(path)) {
-        Gre100Image& image = gre100_image();
-        prepare_upload100(kBuildImage100, doc_, image);
-        written = save_bin100(path, image);
-    } else {
-        written = save_file(doc_, path);
-    }
-    if (written) {
-        state().current_file = path;
-        state().file_title = QFileInfo(path).fileName();
-        update_caption();
-    }
-    return written;
-}
-
-bool MainWindow::mnu_save() {
-    valideer();
-    QString path = state().current_file;
-    if (path.isEmpty()) path = ask_file(true);
-    return !path.isEmpty() && save_to(path);
-}
-
-bool MainWindow::mnu_save_as() {
-    const QString keep = state().current_file;
-    state().current_file.clear();
-    if (mnu_save()) return true;
-    state().current_file = keep; // cancelled or failed: the old name stays
-    return false;
-}
-
-void MainWindow::mnu_new() {
-    if (state().data_modified &&
-        prompter().ask(QStringLiteral("Save data?"), QString(), Prompter::Buttons::YesNo) ==
-            Prompter::Answer::Yes &&
-        !mnu_save())
-        return;
-    doc_.reset();
-    state().current_file.clear();
-    state().file_title.clear();
-    set_data_modified(0);
-    naar_eerste_tab();
-    update_caption();
-}
-
-void MainWindow::mnu_open() {
-    if (state().data_modified &&
-        prompter().ask(QStringLiteral("Save data?"), QString(), Prompter::Buttons::YesNo) ==
-            Prompter::Answer::Yes &&
-        !mnu_save())
-        return;
-    const QString path = ask_file(false);
-    if (!path.isEmpty()) laad_file(path);
-}
-
-void MainWindow::laad_file(const QString& path) {
-    bool loaded = false;
-    if (is_bin(path))
-        loaded = load_bin100(path, doc_, gre100_image()).loaded();
-    else
-        loaded = open_file(doc_, path).outcome != RsfRead::Outcome::Failed;
-    if (loaded) {
-        state().current_file = path;
-        state().file_title = QFileInfo(path).fileName();
-        apply_bnames();
-        naar_eerste_tab();
-    }
-    update_status();
-    update_caption();
 }
 
 void MainWindow::mnu_setup_mod(int index) {
