@@ -44,9 +44,8 @@ QString MainWindow::ask_file(bool save) {
 
 bool MainWindow::save_question(const QString& text) {
     if (!state().data_modified) return true;
-    const Prompter::Answer answer =
-        prompter().ask(text, QStringLiteral("Warning"), Prompter::Buttons::YesNoCancel,
-                       Prompter::Icon::Critical);
+    const Prompter::Answer answer = prompter().ask(
+        text, QStringLiteral("Warning"), Prompter::Buttons::YesNoCancel, Prompter::Icon::Critical);
     if (answer == Prompter::Answer::Cancel) {
         new_cancelled_ = true;
         return false;
@@ -128,7 +127,8 @@ bool MainWindow::laad_file(const QString& path) {
     switch (file_kind(path)) {
     case FileKind::DataFile: {
         const RsfRead read = open_file(
-            doc_, path, [this](const QString& text) {
+            doc_, path,
+            [this](const QString& text) {
                 if (QLabel* p = status_panel(1)) p->setText(text);
             },
             [this] { clear_document(); });
