@@ -21,6 +21,7 @@ class QSplitter;
 class QStackedWidget;
 class QTabBar;
 class QTimer;
+class UpdateChecker;
 
 class MainWindow : public QMainWindow, public EditorForm {
     Q_OBJECT
@@ -82,6 +83,9 @@ class MainWindow : public QMainWindow, public EditorForm {
     void show_settings_page();
 
     QAction* action(const QString& key) const { return actions_.value(key); }
+    // Tells the user that a window of a later release is not available yet.
+    void not_available(const QString& what);
+    UpdateChecker* update_checker() const { return update_checker_; }
     QAction* scanner_model_action(int index) const;
     const WorkFolders& folders() const { return folders_; }
     GridView* channel_view() const { return channel_view_; }
@@ -98,7 +102,6 @@ class MainWindow : public QMainWindow, public EditorForm {
     void build_menus();
     void apply_menu_configuration();
     void connect_commands();
-    void not_available(const QString& what);
     void step_settings_lists();
     void wijd_opslaan();
     bool save_to(const QString& path);
@@ -125,6 +128,7 @@ class MainWindow : public QMainWindow, public EditorForm {
     QTimer* timer_rr_ = nullptr;     // Timer1
     QTimer* timer_update_ = nullptr; // Timer2
     QTimer* timer_load_ = nullptr;   // Timer5
+    UpdateChecker* update_checker_ = nullptr;
     int browser_pos_ = 3200;
     bool closing_ = false;
     bool new_cancelled_ = false;

@@ -12,6 +12,8 @@
 #include "mainwin/grid_view.h"
 #include "mainwin/menu_tables.h"
 #include "mainwin/shell_settings.h"
+#include "mainwin/update_check.h"
+#include "mainwin/window_commands.h"
 #include "mainwin/window_geometry.h"
 
 #include <QAction>
@@ -23,30 +25,6 @@
 #include <QSplitter>
 #include <QTimer>
 #include <algorithm>
-
-namespace {
-
-// Commands of a later window: the key and what the message names.
-struct LaterCommand {
-    const char* key;
-    const char* what;
-};
-constexpr LaterCommand kLaterCommands[] = {
-    {"mnu_print_0", "Printing"},
-    {"mnu_edit_2", "Cut"},
-    {"mnu_edit_3", "Copy"},
-    {"mnu_edit_4", "Paste"},
-    {"mnu_edit_8", "Delete"},
-    {"mnu_setup1_0", "The bank-names window"},
-    {"mnu_setup1_2", "The search range editor"},
-    {"mnu_setup1_10", "The software options dialog"},
-    {"mnu_options1_15", "Fill Down"},
-    {"mnu_scan_down_0", "The transfer window"},
-    {"mnu_scan_upload_0", "The transfer window"},
-    {"mnu_tools1_3", "The frequency search"},
-};
-
-} // namespace
 
 void MainWindow::build_menus() {
     QHash<QString, QMenu*> menus;
@@ -75,12 +53,13 @@ void MainWindow::build_menus() {
             a->setMenu(models);
         }
     }
-    for (const char* key : {"mnu_browser_0", "mnu_about_3"})
+    for (const char* key : {"mnu_browser_0", "mnu_about_3", "mnu_ex_csv_6"})
         action(QString::fromLatin1(key))->setCheckable(true);
     action(QStringLiteral("mnu_save_0"))->setShortcut(QKeySequence::Save);
     action(QStringLiteral("mnu_open_0"))->setShortcut(QKeySequence::Open);
     action(QStringLiteral("mnu_new_0"))->setShortcut(QKeySequence::New);
     action(QStringLiteral("mnu_save_0"))->setEnabled(false);
+    action(QStringLiteral("mnu_ex_csv_7"))->setEnabled(false); // Import Bank: no action here
 
     timer_rr_ = new QTimer(this);
     timer_rr_->setInterval(2500);
@@ -125,21 +104,14 @@ void MainWindow::connect_commands() {
     auto on = [this](const char* key, auto slot) {
         connect(action(QString::fromLatin1(key)), &QAction::triggered, this, slot);
     };
-    on("mnu_new_0", [this] { mnu_new(); });
-    on("mnu_open_0", [this] { mnu_open(); });
-    on("mnu_save_0", [this] { mnu_save(); });
-    on("mnu_save_as_0", [this] { mnu_save_as(); });
-    on("mnu_exit_0", [this] { close(); });
-    on("mnu_vw_tab_0", [this] { laatzien(QStringLiteral("Frequencies")); });
-    on("mnu_vw_tab_3", [this] { show_settings_page(); });
     on("mnu_browser_0", [this](bool checked) {
         browser_->setVisible(checked);
         uitlijn();
     });
-    for (const LaterCommand& later : kLaterCommands)
-        on(later.key, [this, later] { not_available(QString::fromLatin1(later.what)); });
-    connect(timer_update_, &QTimer::timeout, this, [this] {
-        if (QLabel* p = status_panel(1)) p->setText(tr("The update check is not available yet."));
+    connect_window_commands(*this);
+    update_checker_ = new UpdateChecker(this);
+    connect(timer_update_, &QTimer::timeout, update_checker_, [this] {
+        update_checker_->request(false);
     });
     connect(timer_load_, &QTimer::timeout, this, [this] {
         const QString file = state().option(5);
