@@ -92,7 +92,7 @@ bool MainWindow::save_to(const QString& chosen) {
     if (written) {
         set_data_modified(0);
         show_document(path);
-        if (QLabel* p = status_panel(1)) p->setText(tr("Done"));
+        if (QLabel* p = label5()) p->setText(tr("Done"));
     }
     return written;
 }

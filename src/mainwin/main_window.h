@@ -21,6 +21,7 @@ class QSplitter;
 class QStackedWidget;
 class QTabBar;
 class QTimer;
+class CommandBar;
 class UpdateChecker;
 
 class MainWindow : public QMainWindow, public EditorForm {
@@ -86,6 +87,9 @@ class MainWindow : public QMainWindow, public EditorForm {
     // Tells the user that a window of a later release is not available yet.
     void not_available(const QString& what);
     UpdateChecker* update_checker() const { return update_checker_; }
+    CommandBar* command_bar() const { return command_bar_; }
+    // The progress label right of the command buttons.
+    QLabel* label5() const;
     QAction* scanner_model_action(int index) const;
     const WorkFolders& folders() const { return folders_; }
     GridView* channel_view() const { return channel_view_; }
@@ -129,6 +133,7 @@ class MainWindow : public QMainWindow, public EditorForm {
     QTimer* timer_update_ = nullptr; // Timer2
     QTimer* timer_load_ = nullptr;   // Timer5
     UpdateChecker* update_checker_ = nullptr;
+    CommandBar* command_bar_ = nullptr;
     int browser_pos_ = 3200;
     bool closing_ = false;
     bool new_cancelled_ = false;

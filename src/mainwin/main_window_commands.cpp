@@ -12,6 +12,7 @@
 #include "mainwin/grid_view.h"
 #include "mainwin/menu_tables.h"
 #include "mainwin/shell_settings.h"
+#include "mainwin/command_bar.h"
 #include "mainwin/update_check.h"
 #include "mainwin/window_commands.h"
 #include "mainwin/window_geometry.h"
@@ -24,6 +25,7 @@
 #include <QMenuBar>
 #include <QSplitter>
 #include <QTimer>
+#include <QToolBar>
 #include <algorithm>
 
 void MainWindow::build_menus() {
@@ -71,6 +73,8 @@ void MainWindow::build_menus() {
     timer_load_->setSingleShot(true);
 }
 
+QLabel* MainWindow::label5() const { return command_bar_ ? command_bar_->label5() : nullptr; }
+
 QAction* MainWindow::scanner_model_action(int index) const {
     return action(menu_item_key("mnu_setup_mod", index));
 }
@@ -109,10 +113,15 @@ void MainWindow::connect_commands() {
         uitlijn();
     });
     connect_window_commands(*this);
+    auto* bar = new QToolBar(tr("Commands"), this);
+    bar->setObjectName(QStringLiteral("command_bar"));
+    bar->setMovable(false);
+    command_bar_ = new CommandBar(*this, bar);
+    bar->addWidget(command_bar_);
+    addToolBar(Qt::TopToolBarArea, bar);
     update_checker_ = new UpdateChecker(this);
-    connect(timer_update_, &QTimer::timeout, update_checker_, [this] {
-        update_checker_->request(false);
-    });
+    connect(timer_update_, &QTimer::timeout, update_checker_,
+            [this] { update_checker_->request(false); });
     connect(timer_load_, &QTimer::timeout, this, [this] {
         const QString file = state().option(5);
         if (!file.isEmpty() && QFileInfo::exists(file)) laad_file(file);

@@ -3,6 +3,8 @@
 #include "core/modified_flag.h"
 #include "core/text_file.h"
 #include "grid/grid_access.h"
+#include "controls/candy_button.h"
+#include "mainwin/command_bar.h"
 #include "mainwin/export_commands.h"
 #include "mainwin/update_check.h"
 #include "mainwin/window_commands.h"
@@ -11,6 +13,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -60,6 +63,74 @@ private slots:
             const bool own_wiring = key == QLatin1String("mnu_browser_0");
             QVERIFY2(own_wiring || find_window_command(key), qPrintable(key));
         }
+    }
+
+    void everyBarCaptionHasItsCommand() {
+        for (const BarButtonDef& d : bar_buttons()) {
+            const QString caption = QString::fromLatin1(d.caption);
+            const char* key = bar_command_key(caption);
+            if (caption.isEmpty()) {
+                QVERIFY(!key);
+                continue;
+            }
+            QVERIFY2(key, d.caption);
+            QVERIFY2(!*key || find_window_command(QString::fromLatin1(key)), d.caption);
+        }
+        QCOMPARE(QString::fromLatin1(bar_command_key(QStringLiteral("Write SD"))),
+                 QStringLiteral("mnu_scan_upload_0"));
+        QVERIFY(!bar_command_key(QStringLiteral("save"))); // exact, case-sensitive
+    }
+
+    // Clicked as the user clicks them.
+    void barButtonsRunTheirCommands_data() {
+        QTest::addColumn<int>("element");
+        QTest::addColumn<QString>("caption"); // shown before the click ("" as designed)
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("file_requests");
+        QTest::newRow("copy") << 20 << ""
+                              << "Copy is not available yet." << 0;
+        QTest::newRow("read") << 27 << ""
+                              << "The transfer window is not available yet." << 0;
+        QTest::newRow("open") << 17 << ""
+                              << "" << 1;
+        QTest::newRow("renamed to Save") << 26 << "Save"
+                                         << "" << 1;
+        QTest::newRow("no command") << 26 << "Nothing"
+                                    << "" << 0;
+    }
+    void barButtonsRunTheirCommands() {
+        QFETCH(int, element);
+        QFETCH(QString, caption);
+        QFETCH(QString, message);
+        QFETCH(int, file_requests);
+        WindowStart ws;
+        MainWindow& w = ws.start();
+        CandyButton* b = w.command_bar()->button(element);
+        QVERIFY(b && b->isVisible());
+        if (!caption.isEmpty()) b->set_Caption(caption);
+        ws.fakes.prompter->shown.clear();
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        QCOMPARE(ws.fakes.prompter->texts(),
+                 message.isEmpty() ? QStringList() : QStringList(message));
+        QCOMPARE(ws.fakes.files->requests.size(), file_requests);
+    }
+
+    void checkButtonValidates() {
+        WindowStart ws;
+        MainWindow& w = ws.start();
+        w.command_bar()->run_caption(QStringLiteral("Check"));
+        QCOMPARE(w.status_panel(1)->text(), QStringLiteral("Validate Ok"));
+        QVERIFY(!w.command_bar()->button(31)->isVisible());
+    }
+
+    void screenshot() {
+        WindowStart ws;
+        MainWindow& w = ws.start();
+        fill_bank2(w);
+        w.show_bank(1);
+        w.resize(1280, 720);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.grab().save(QStringLiteral(QUREL_BUILD_DIR "/mainwindow-commands.png")));
     }
 
     void laterWindowsSayNotAvailable() {
