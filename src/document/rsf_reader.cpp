@@ -91,7 +91,8 @@ void commit(Document& doc, RsfContext& ctx) {
 
 } // namespace
 
-RsfRead open_rsf_bytes(Document& doc, const QByteArray& bytes, const StatusFn& status) {
+RsfRead open_rsf_bytes(Document& doc, const QByteArray& bytes, const StatusFn& status,
+                       const std::function<void()>& before_commit) {
     if (bytes.isEmpty()) return failed(RsfFault::EmptyFile, QString(), status);
     engine_state().auto_redraw = 0;
 
@@ -115,6 +116,7 @@ RsfRead open_rsf_bytes(Document& doc, const QByteArray& bytes, const StatusFn& s
     if (ctx.bank >= 0) ctx.conv_loads.emplace_back(ctx.bank, ctx.opengrid);
     if (state().trunk_capable && ctx.tg_bank >= 0)
         ctx.trunk_loads.emplace_back(ctx.tg_bank, ctx.topengrid);
+    if (before_commit) before_commit();
     commit(doc, ctx);
     doc.announce_reload();
 
@@ -134,7 +136,8 @@ RsfRead open_rsf_bytes(Document& doc, const QByteArray& bytes, const StatusFn& s
     return result;
 }
 
-RsfRead open_file(Document& doc, const QString& file_name, const StatusFn& status) {
+RsfRead open_file(Document& doc, const QString& file_name, const StatusFn& status,
+                  const std::function<void()>& before_commit) {
     const FileRead read = read_file_bytes(file_name);
     if (read.outcome == FileRead::Outcome::TooLarge) {
         // Refused before reading: a file this large is no data file of ours.
@@ -147,5 +150,5 @@ RsfRead open_file(Document& doc, const QString& file_name, const StatusFn& statu
         return r;
     }
     if (!read.ok()) return failed(RsfFault::CannotRead, file_name, status);
-    return open_rsf_bytes(doc, read.bytes, status);
+    return open_rsf_bytes(doc, read.bytes, status, before_commit);
 }

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <functional>
 
 class Document;
 
@@ -48,8 +49,11 @@ struct RsfRead {
 // num_chan, banks beyond num_banks ...), damaged lines and a file cut short are loaded as
 // far as they go and listed to the user. After a load: grids redraw, a short beep, the
 // status "Load Ok." (or "Load incomplete.") and data_modified cleared. The caller shows
-// the bank names and trunk panels again.
-RsfRead open_file(Document& doc, const QString& file_name, const StatusFn& status = {});
+// the bank names and trunk panels again. before_commit runs once the whole file has been
+// read and found sound, just before the document changes (File > Open clears it there).
+RsfRead open_file(Document& doc, const QString& file_name, const StatusFn& status = {},
+                  const std::function<void()>& before_commit = {});
 
 // The same on the file's bytes.
-RsfRead open_rsf_bytes(Document& doc, const QByteArray& bytes, const StatusFn& status = {});
+RsfRead open_rsf_bytes(Document& doc, const QByteArray& bytes, const StatusFn& status = {},
+                       const std::function<void()>& before_commit = {});

@@ -21,6 +21,8 @@ class QSplitter;
 class QStackedWidget;
 class QTabBar;
 class QTimer;
+class CommandBar;
+class UpdateChecker;
 
 class MainWindow : public QMainWindow, public EditorForm {
     Q_OBJECT
@@ -50,12 +52,16 @@ class MainWindow : public QMainWindow, public EditorForm {
     void update_status() override;
     void apply_trunks() override;
 
-    // File commands. The saves answer whether the document was written.
+    // File commands (file_commands.cpp). The saves answer whether the document was written;
+    // laad_file whether the whole file was read (the document is then that file).
     bool mnu_save();
     bool mnu_save_as();
     void mnu_new();
     void mnu_open();
-    void laad_file(const QString& path);
+    bool laad_file(const QString& path);
+    // Set when the user cancels a save question of New or Open; callers clear it.
+    bool new_cancelled() const { return new_cancelled_; }
+    void clear_new_cancelled() { new_cancelled_ = false; }
 
     // Setup > Scanner Model: asks first; Cancel, or a Yes whose save did not happen,
     // changes nothing.
@@ -78,6 +84,12 @@ class MainWindow : public QMainWindow, public EditorForm {
     void show_settings_page();
 
     QAction* action(const QString& key) const { return actions_.value(key); }
+    // Tells the user that a window of a later release is not available yet.
+    void not_available(const QString& what);
+    UpdateChecker* update_checker() const { return update_checker_; }
+    CommandBar* command_bar() const { return command_bar_; }
+    // The progress label right of the command buttons.
+    QLabel* label5() const;
     QAction* scanner_model_action(int index) const;
     const WorkFolders& folders() const { return folders_; }
     GridView* channel_view() const { return channel_view_; }
@@ -94,12 +106,14 @@ class MainWindow : public QMainWindow, public EditorForm {
     void build_menus();
     void apply_menu_configuration();
     void connect_commands();
-    void not_available(const QString& what);
     void step_settings_lists();
     void wijd_opslaan();
     bool save_to(const QString& path);
     void on_splitter_moved(int pos);
     QString ask_file(bool save);
+    bool save_question(const QString& text);
+    void clear_document();
+    void show_document(const QString& path);
 
     Document& doc_;
     WorkFolders folders_;
@@ -118,6 +132,9 @@ class MainWindow : public QMainWindow, public EditorForm {
     QTimer* timer_rr_ = nullptr;     // Timer1
     QTimer* timer_update_ = nullptr; // Timer2
     QTimer* timer_load_ = nullptr;   // Timer5
+    UpdateChecker* update_checker_ = nullptr;
+    CommandBar* command_bar_ = nullptr;
     int browser_pos_ = 3200;
     bool closing_ = false;
+    bool new_cancelled_ = false;
 };

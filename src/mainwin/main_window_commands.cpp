@@ -6,16 +6,15 @@
 #include "core/program_state.h"
 #include "core/services.h"
 #include "document/document.h"
-#include "document/rsf_reader.h"
-#include "document/rsf_writer.h"
 #include "grid/grid_setup.h"
 #include "grid/record_layouts.h"
-#include "image/gre100_bin.h"
 #include "image/gre100_layout.h"
-#include "image/upload_build100.h"
 #include "mainwin/grid_view.h"
 #include "mainwin/menu_tables.h"
 #include "mainwin/shell_settings.h"
+#include "mainwin/command_bar.h"
+#include "mainwin/update_check.h"
+#include "mainwin/window_commands.h"
 #include "mainwin/window_geometry.h"
 
 #include <QAction>
@@ -26,38 +25,8 @@
 #include <QMenuBar>
 #include <QSplitter>
 #include <QTimer>
+#include <QToolBar>
 #include <algorithm>
-
-namespace {
-
-const QString kFileFilter =
-    QStringLiteral("RS Data File (*.rsf)|*.rsf|Scanner Image (*.bin)|*.bin");
-
-bool is_bin(const QString& path) {
-    return path.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive);
-}
-
-// Commands of a later window: the key and what the message names.
-struct LaterCommand {
-    const char* key;
-    const char* what;
-};
-constexpr LaterCommand kLaterCommands[] = {
-    {"mnu_print_0", "Printing"},
-    {"mnu_edit_2", "Cut"},
-    {"mnu_edit_3", "Copy"},
-    {"mnu_edit_4", "Paste"},
-    {"mnu_edit_8", "Delete"},
-    {"mnu_setup1_0", "The bank-names window"},
-    {"mnu_setup1_2", "The search range editor"},
-    {"mnu_setup1_10", "The software options dialog"},
-    {"mnu_options1_15", "Fill Down"},
-    {"mnu_scan_down_0", "The transfer window"},
-    {"mnu_scan_upload_0", "The transfer window"},
-    {"mnu_tools1_3", "The frequency search"},
-};
-
-} // namespace
 
 void MainWindow::build_menus() {
     QHash<QString, QMenu*> menus;
@@ -86,12 +55,13 @@ void MainWindow::build_menus() {
             a->setMenu(models);
         }
     }
-    for (const char* key : {"mnu_browser_0", "mnu_about_3"})
+    for (const char* key : {"mnu_browser_0", "mnu_about_3", "mnu_ex_csv_6"})
         action(QString::fromLatin1(key))->setCheckable(true);
     action(QStringLiteral("mnu_save_0"))->setShortcut(QKeySequence::Save);
     action(QStringLiteral("mnu_open_0"))->setShortcut(QKeySequence::Open);
     action(QStringLiteral("mnu_new_0"))->setShortcut(QKeySequence::New);
     action(QStringLiteral("mnu_save_0"))->setEnabled(false);
+    action(QStringLiteral("mnu_ex_csv_7"))->setEnabled(false); // Import Bank: no action here
 
     timer_rr_ = new QTimer(this);
     timer_rr_->setInterval(2500);
@@ -102,6 +72,8 @@ void MainWindow::build_menus() {
     timer_load_->setInterval(250);
     timer_load_->setSingleShot(true);
 }
+
+QLabel* MainWindow::label5() const { return command_bar_ ? command_bar_->label5() : nullptr; }
 
 QAction* MainWindow::scanner_model_action(int index) const {
     return action(menu_item_key("mnu_setup_mod", index));
@@ -136,114 +108,24 @@ void MainWindow::connect_commands() {
     auto on = [this](const char* key, auto slot) {
         connect(action(QString::fromLatin1(key)), &QAction::triggered, this, slot);
     };
-    on("mnu_new_0", [this] { mnu_new(); });
-    on("mnu_open_0", [this] { mnu_open(); });
-    on("mnu_save_0", [this] { mnu_save(); });
-    on("mnu_save_as_0", [this] { mnu_save_as(); });
-    on("mnu_exit_0", [this] { close(); });
-    on("mnu_vw_tab_0", [this] { laatzien(QStringLiteral("Frequencies")); });
-    on("mnu_vw_tab_3", [this] { show_settings_page(); });
     on("mnu_browser_0", [this](bool checked) {
         browser_->setVisible(checked);
         uitlijn();
     });
-    for (const LaterCommand& later : kLaterCommands)
-        on(later.key, [this, later] { not_available(QString::fromLatin1(later.what)); });
-    connect(timer_update_, &QTimer::timeout, this, [this] {
-        if (QLabel* p = status_panel(1)) p->setText(tr("The update check is not available yet."));
-    });
+    connect_window_commands(*this);
+    auto* bar = new QToolBar(tr("Commands"), this);
+    bar->setObjectName(QStringLiteral("command_bar"));
+    bar->setMovable(false);
+    command_bar_ = new CommandBar(*this, bar);
+    bar->addWidget(command_bar_);
+    addToolBar(Qt::TopToolBarArea, bar);
+    update_checker_ = new UpdateChecker(this);
+    connect(timer_update_, &QTimer::timeout, update_checker_,
+            [this] { update_checker_->request(false); });
     connect(timer_load_, &QTimer::timeout, this, [this] {
         const QString file = state().option(5);
-        if (!file.isEmpty() && QFileInfo::exists(file)) {
-            laad_file(file);
-            set_data_modified(0);
-            update_caption();
-        }
+        if (!file.isEmpty() && QFileInfo::exists(file)) laad_file(file);
     });
-}
-
-QString MainWindow::ask_file(bool save) {
-    FileRequest r;
-    r.save = save;
-    r.title = save ? tr("Save File") : tr("Open File");
-    r.filter = kFileFilter;
-    r.default_ext = QStringLiteral("rsf");
-    r.init_dir = state().option(2);
-    r.file_name = state().file_title;
-    return services().files->choose_file(r).path;
-}
-
-bool MainWindow::save_to(const QString& chosen) {
-    QString path = chosen;
-    bool written = false;
-    if (is_bin(path)) {
-        Gre100Image& image = gre100_image();
-        prepare_upload100(kBuildImage100, doc_, image);
-        written = save_bin100(path, image);
-    } else {
-        written = save_file(doc_, path);
-    }
-    if (written) {
-        state().current_file = path;
-        state().file_title = QFileInfo(path).fileName();
-        update_caption();
-    }
-    return written;
-}
-
-bool MainWindow::mnu_save() {
-    valideer();
-    QString path = state().current_file;
-    if (path.isEmpty()) path = ask_file(true);
-    return !path.isEmpty() && save_to(path);
-}
-
-bool MainWindow::mnu_save_as() {
-    const QString keep = state().current_file;
-    state().current_file.clear();
-    if (mnu_save()) return true;
-    state().current_file = keep; // cancelled or failed: the old name stays
-    return false;
-}
-
-void MainWindow::mnu_new() {
-    if (state().data_modified &&
-        prompter().ask(QStringLiteral("Save data?"), QString(), Prompter::Buttons::YesNo) ==
-            Prompter::Answer::Yes &&
-        !mnu_save())
-        return;
-    doc_.reset();
-    state().current_file.clear();
-    state().file_title.clear();
-    set_data_modified(0);
-    naar_eerste_tab();
-    update_caption();
-}
-
-void MainWindow::mnu_open() {
-    if (state().data_modified &&
-        prompter().ask(QStringLiteral("Save data?"), QString(), Prompter::Buttons::YesNo) ==
-            Prompter::Answer::Yes &&
-        !mnu_save())
-        return;
-    const QString path = ask_file(false);
-    if (!path.isEmpty()) laad_file(path);
-}
-
-void MainWindow::laad_file(const QString& path) {
-    bool loaded = false;
-    if (is_bin(path))
-        loaded = load_bin100(path, doc_, gre100_image()).loaded();
-    else
-        loaded = open_file(doc_, path).outcome != RsfRead::Outcome::Failed;
-    if (loaded) {
-        state().current_file = path;
-        state().file_title = QFileInfo(path).fileName();
-        apply_bnames();
-        naar_eerste_tab();
-    }
-    update_status();
-    update_caption();
 }
 
 void MainWindow::mnu_setup_mod(int index) {
