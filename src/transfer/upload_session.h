@@ -10,12 +10,18 @@
 
 class Gre100Image;
 
+inline const QString kUploadComplete =
+    QStringLiteral("Upload is complete, please remove USB cable from scanner.");
+
 // What one upload sends.
 struct UploadPlan {
     qint32 baud = 0;
     QByteArray start_command;
     std::vector<QByteArray> frames; // frame i is record i + 1
     double frame_wait = 0;          // seconds from one frame to the next
+    double settle_wait = kSettleWait;   // after opening the port
+    double command_wait = kCommandWait; // after the start command
+    QString complete_message = kUploadComplete;
 };
 
 // The plan for a PSR-100/WS1010 variant (0 to 6): its start command and the frames of records
@@ -26,9 +32,6 @@ struct PlanOrRefusal {
     QString refusal;
 };
 PlanOrRefusal plan_upload100(const Gre100Image& image, int variant);
-
-inline const QString kUploadComplete =
-    QStringLiteral("Upload is complete, please remove USB cable from scanner.");
 
 class UploadSession final : public TransferSession {
     Q_OBJECT
@@ -44,7 +47,7 @@ class UploadSession final : public TransferSession {
   private:
     void send_command();
     void send_frame(int index);
-    void finish_when_drained(const QString& message);
+    void finish_when_drained(bool complete, const QString& message);
     void on_written(qint64 bytes);
 
     UploadPlan plan_;

@@ -4,7 +4,10 @@
 #include "core/services.h"
 #include "grid/engine_state.h"
 #include "image/uni_lines.h"
+#include "image/gre300_layout.h"
+#include "image/gre97_layout.h"
 #include "image/upload_build100.h"
+#include "image/upload_build300.h"
 #include "transfer/download_apply.h"
 #include "transfer/scanner_host.h"
 #include "transfer/widgets/priority_dialog.h"
@@ -12,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -34,6 +38,22 @@ QString family_not_yet(const char* family, const char* what) {
     return QStringLiteral("Sorry not available yet: the %1 of the %2 family is not part of this "
                           "version. Nothing was changed.")
         .arg(QString::fromLatin1(what), QString::fromLatin1(family));
+}
+
+// Builds both images of the family, tells what could not be stored and opens the window.
+void upload300(ScannerHost& host, QWidget* parent, int refused) {
+    auto image300 = std::make_unique<Gre300Image>();
+    auto image97 = std::make_unique<Gre97Image>();
+    const QStringList problems = prepare_upload300(host.document(), *image300, image97.get());
+    if (!problems.isEmpty()) prompter().message(problems.join(QLatin1Char('\n')));
+    TransferWindow window(TransferWindow::Mode::Upload, parent);
+    UploadSource source;
+    source.built_for = state().sub_model;
+    source.refused_cells = refused;
+    source.image300 = image300.get();
+    source.image97 = image97.get();
+    window.set_upload_source(source);
+    window.exec();
 }
 
 } // namespace
@@ -68,7 +88,7 @@ void scanner_upload(ScannerHost& host, QWidget* parent) {
         window.set_upload_source({&gre100_image(), state().sub_model, refused});
         window.exec();
     } else if (model == kModel300) {
-        prompter().message(family_not_yet("PSR-300", "upload"));
+        upload300(host, parent, refused);
     } else if (model == kModel96) {
         prompter().message(family_not_yet("PRO-96", "upload"));
     } else if (model == 135 || model == 137 || model == 160) {
