@@ -156,7 +156,12 @@ std::optional<quint32> id_delay(const TrunkPanel& p, QString* problem) {
 
 void encode_trunk_system(RecordImage& image, const TrunkPanel& panel, int bank, quint8 split,
                          QStringList& problems) {
-    const int block = tg_block_pos(bank) - 1; // block byte k is at block + k
+    encode_trunk_system_at(image, panel, tg_block_pos(bank), bank, split, problems);
+}
+
+void encode_trunk_system_at(RecordImage& image, const TrunkPanel& panel, int block_pos, int bank,
+                            quint8 split, QStringList& problems) {
+    const int block = block_pos - 1; // block byte k is at block + k
     const QString place = QStringLiteral("Bank %1 trunk settings").arg(bank);
     QString problem;
     const QByteArray fleet = fleet_map_bytes(panel, &problem);

@@ -112,6 +112,9 @@ using FrequencyCoder = std::optional<QByteArray> (*)(const QString& text);
 // 309 sub banks and system type, 317 and 318 ID delay, 319 the split byte given).
 void encode_trunk_system(RecordImage& image, const TrunkPanel& panel, int bank, quint8 split,
                          QStringList& problems);
+// The same bytes in a block that begins at block_pos (a family with its own block layout).
+void encode_trunk_system_at(RecordImage& image, const TrunkPanel& panel, int block_pos, int bank,
+                            quint8 split, QStringList& problems);
 
 // The three "VHF/UHF:" rows of a bank's trunk panel as 8-byte rows from `pos`: base frequency
 // code, a byte left alone, offset, step. A row that cannot be stored keeps its bytes.

@@ -8,6 +8,8 @@
 #include "image/gre97_layout.h"
 #include "image/upload_build100.h"
 #include "image/upload_build300.h"
+#include "image/upload_build96.h"
+#include "image/gre96_image.h"
 #include "transfer/download_apply.h"
 #include "transfer/scanner_host.h"
 #include "transfer/widgets/priority_dialog.h"
@@ -34,10 +36,11 @@ template <size_t N> bool listed(const std::array<qint16, N>& models, qint16 mode
     return std::find(models.begin(), models.end(), model) != models.end();
 }
 
-QString family_not_yet(const char* family, const char* what) {
+QString family_not_yet(const char* family, const char* what,
+                       const char* outcome = "Nothing was changed.") {
     return QStringLiteral("Sorry not available yet: the %1 of the %2 family is not part of this "
-                          "version. Nothing was changed.")
-        .arg(QString::fromLatin1(what), QString::fromLatin1(family));
+                          "version. %3")
+        .arg(QString::fromLatin1(what), QString::fromLatin1(family), QString::fromLatin1(outcome));
 }
 
 // Builds both images of the family, tells what could not be stored and opens the window.
@@ -54,6 +57,16 @@ void upload300(ScannerHost& host, QWidget* parent, int refused) {
     source.image97 = image97.get();
     window.set_upload_source(source);
     window.exec();
+}
+
+// Builds the image; the family's sending window is not part of this version, which the user
+// is told together with what could not be stored.
+void upload96(ScannerHost& host) {
+    DtsImage image;
+    QStringList lines = prepare_upload96(host.document(), image);
+    lines << family_not_yet("PRO-96", "upload window",
+                            "The memory image was built; nothing was sent.");
+    prompter().message(lines.join(QLatin1Char('\n')));
 }
 
 } // namespace
@@ -90,7 +103,7 @@ void scanner_upload(ScannerHost& host, QWidget* parent) {
     } else if (model == kModel300) {
         upload300(host, parent, refused);
     } else if (model == kModel96) {
-        prompter().message(family_not_yet("PRO-96", "upload"));
+        upload96(host);
     } else if (model == 135 || model == 137 || model == 160) {
         build_uni_chanlines(host.document()); // their sending window is not part of this program
         if (model == 160) build_uni_idlines(host.document());
