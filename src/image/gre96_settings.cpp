@@ -168,9 +168,18 @@ QByteArray priority_tone96(const Document& doc) {
     return QByteArray(2, '\0');
 }
 
+// The keypad and display bits: "Scan Mode Up" and "Keybeep On" count when not ticked.
+constexpr DisplayBit kDisplayBits96[] = {
+    {1, pro_scan_up, true},       {kKeybeepOffBits96, pro_keybeep_on, true},
+    {8, pro_prio_enabled, false}, {16, pro_wx_channel, false},
+    {32, pro_id_banks, false},    {64, pro_seek_on, false},
+    {128, pro_show_id, false},
+};
+
 quint8 display_flags96(const Document& doc) {
-    quint8 bits = display_bits(doc) & quint8(~kKeybeepOffBits96);
-    if (!box_on(doc.chk_prio[pro_keybeep_on])) bits |= kKeybeepOffBits96;
+    quint8 bits = 0;
+    for (const DisplayBit& d : kDisplayBits96)
+        if (box_on(doc.chk_prio[size_t(d.box)]) != d.inverted) bits |= d.bit;
     return bits;
 }
 
