@@ -15,19 +15,19 @@ struct Run {
 };
 
 constexpr Run kRuns[] = {
-    {1, 2000, 9},         // channel frequencies
-    {2001, 6000, 32},     // channel tags
-    {8001, 3400, 0},      // talkgroup IDs and trunk settings
-    {12221, 132, 32},     // bank names and the priority tag
-    {12353, 40, 232},     // CB search flags
-    {12393, 128, 0},      // not edited by the program ...
-    {12521, 139, 233},    //
-    {12660, 13, 255},     // ... up to the global settings
-    {12759, 42, 255},     // the first talkgroup tags
-    {12801, 17920, 32},   // talkgroup tags, continued
-    {30721, 42, 255},     // band-plan stretch head (end of the talkgroup tags)
-    {31483, 1002, 0},     // channel and priority tones, spare records
-    {32533, 40, 255},     // after the opening message
+    {1, 2000, 9},       // channel frequencies
+    {2001, 6000, 32},   // channel tags
+    {8001, 3400, 0},    // talkgroup IDs and trunk settings
+    {12221, 132, 32},   // bank names and the priority tag
+    {12353, 40, 232},   // CB search flags
+    {12393, 128, 0},    // not edited by the program ...
+    {12521, 139, 233},  //
+    {12660, 13, 255},   // ... up to the global settings
+    {12759, 42, 255},   // the first talkgroup tags
+    {12801, 17920, 32}, // talkgroup tags, continued
+    {30721, 42, 255},   // band-plan stretch head (end of the talkgroup tags)
+    {31483, 1002, 0},   // channel and priority tones, spare records
+    {32533, 40, 255},   // after the opening message
 };
 
 // Empty lockout list sections: a lead byte, the count and fifty 4-byte entries.
@@ -40,13 +40,12 @@ const QByteArray kTrunkDefaults = QByteArray::fromHex("64 7c 01 c0 c7 18 00 d0 0
 constexpr int kTrunkDefaultsAt = 310;
 
 constexpr int kSettingsPos = 12673; // record 198 byte 1
-const QByteArray kSettings = QByteArray::fromHex(
-    "00 00 00 00 00 80 26 04 09 00 92 09 00 54 a5 01"
-    "00 24 14 1d 00 28 8e 1c 09 80 97 06 08 80 b5 01"
-    "09 54 a5 01 08 de 06 09 00 54 a5 01 00 80 58 4f"
-    "00 00 00 00 80 ff ff ff ff ff ff 3e 00 09 bf 37"
-    "bf 41 3f 79 3f 83 bf 2c bf 36 3f 86 3f 90 ff 50"
-    "3f 5f f4 01 d0 07");
+const QByteArray kSettings = QByteArray::fromHex("00 00 00 00 00 80 26 04 09 00 92 09 00 54 a5 01"
+                                                 "00 24 14 1d 00 28 8e 1c 09 80 97 06 08 80 b5 01"
+                                                 "09 54 a5 01 08 de 06 09 00 54 a5 01 00 80 58 4f"
+                                                 "00 00 00 00 80 ff ff ff ff ff ff 3e 00 09 bf 37"
+                                                 "bf 41 3f 79 3f 83 bf 2c bf 36 3f 86 3f 90 ff 50"
+                                                 "3f 5f f4 01 d0 07");
 
 constexpr int kSearchNamePos = 12209;
 const QByteArray kSearchName = QByteArrayLiteral("Limit Search");

@@ -11,7 +11,7 @@
 namespace {
 
 // Joined positions of the global settings.
-constexpr int kRecord198 = 198 * kDtsRecordSize;    // record 198 byte b is kRecord198 + b
+constexpr int kRecord198 = 198 * kDtsRecordSize; // record 198 byte b is kRecord198 + b
 constexpr int kRecord199 = 199 * kDtsRecordSize;
 constexpr ByteField kFirstByte{kRecord198 + 1, 1};
 constexpr ByteField kChecksumBlock{kRecord198 + 1, 37};
@@ -76,15 +76,6 @@ void put_coded(DtsImage& image, ByteField f, const std::optional<QByteArray>& by
         add_problem(p, place, QStringLiteral("\"%1\" cannot be stored").arg(text));
 }
 
-void put_word(DtsImage& image, ByteField f, const Document& doc, int w, QStringList& p) {
-    const qint16 v = search_word(doc, w);
-    if (v < 0 || v > 255)
-        add_problem(p, QStringLiteral("Search setting %1").arg(w),
-                    QStringLiteral("%1 does not fit").arg(v));
-    else
-        image.set_number(f, quint8(v) | kSearchOptionFlag);
-}
-
 void encode_search96(DtsImage& image, const Document& doc, QStringList& p) {
     const SearchSettings& ss = doc.search_settings;
     image.write(kSearchName, text_field(ss.limit_name, kTagWidth96));
@@ -94,10 +85,10 @@ void encode_search96(DtsImage& image, const Document& doc, QStringList& p) {
     put_coded(image, kCustomStop, mhz_to_raw3(ss.limit_high), QStringLiteral("Search limit"),
               ss.limit_high, p);
     image.set_number(kFirstByte, kFirstByteValue);
-    put_word(image, kPoliceFireOption, doc, kPoliceFireWord, p);
-    put_word(image, kAircraftOption, doc, kAircraftWord, p);
-    put_word(image, kHamOption, doc, kHamWord, p);
-    put_word(image, kCustomOption, doc, kCustomWord, p);
+    put_search_word(image, kPoliceFireOption, doc, kPoliceFireWord, kSearchOptionFlag, p);
+    put_search_word(image, kAircraftOption, doc, kAircraftWord, kSearchOptionFlag, p);
+    put_search_word(image, kHamOption, doc, kHamWord, kSearchOptionFlag, p);
+    put_search_word(image, kCustomOption, doc, kCustomWord, kSearchOptionFlag, p);
     if (const auto block = image.read(kChecksumBlock)) {
         quint32 sum = 0;
         for (char b : *block)
@@ -125,7 +116,8 @@ void encode_bank96(DtsImage& image, const Document& doc, int k, QStringList& p) 
     if (k >= int(doc.trunk_panels.size())) return;
     const TrunkPanel& panel = doc.trunk_panels[size_t(k)];
     const int block = tg96_block_pos(k);
-    const quint8 split = choice_bit(k3600Bits, panel.opt_3600) | choice_bit(k9600Bits, panel.opt_9600);
+    const quint8 split =
+        choice_bit(k3600Bits, panel.opt_3600) | choice_bit(k9600Bits, panel.opt_9600);
     encode_trunk_system_at(image, panel, block, k, split, p);
     const QString place = QStringLiteral("Bank %1 trunk settings").arg(k);
     const QString step = step_text(panel.cm_step[0]);

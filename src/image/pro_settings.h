@@ -81,6 +81,11 @@ void set_search_word(Document& doc, int w, qint16 value);
 
 bool box_on(qint16 value);
 
+// Search word w as one byte with the extra bits; a word that does not fit a byte is reported
+// and keeps the byte as it was.
+void put_search_word(RecordImage& image, ByteField f, const Document& doc, int w, quint8 extra,
+                     QStringList& problems);
+
 quint8 display_bits(const Document& doc);
 // A "Time-Out:" text in seconds as hundredths; none outside 0 to 81.91 s.
 std::optional<int> timeout_hundredths(const QString& seconds);

@@ -2,23 +2,11 @@
 
 #include "core/program_state.h"
 #include "document/document.h"
-#include "grid/grid_access.h"
+#include "image/build_steps.h"
 #include "image/gre96_defaults.h"
 #include "image/gre96_image.h"
 #include "image/gre96_settings.h"
 #include "image/upload_build300.h"
-
-namespace {
-
-void say(const std::function<void(const QString&)>& status, const QString& text) {
-    if (status) status(text);
-}
-
-int first_column(const Grid* g, const char* caption) {
-    return g ? caption_column(*g, QString::fromLatin1(caption)) : -1;
-}
-
-} // namespace
 
 QStringList prepare_upload96(Document& doc, DtsImage& image,
                              const std::function<void(const QString&)>& status) {
@@ -27,9 +15,9 @@ QStringList prepare_upload96(Document& doc, DtsImage& image,
     default_tail96(image);
     bank_tables_from_panels(doc);
 
-    const int freq_col = first_column(doc.convgrid(0), "Frequency");
+    const int freq_col = build_column(doc.convgrid(0), "Frequency");
     for (int b = 0; b < kBanks96 && freq_col > 0; ++b) {
-        say(status, QStringLiteral("Create Upload Image %1").arg(b));
+        build_status(status, QStringLiteral("Create Upload Image %1").arg(b));
         const Grid* g = doc.convgrid(b);
         for (int r = 1; g && r < g->rows() && r <= kChannelsPerBank96; ++r) {
             const QString freq = g->text(r, freq_col);
@@ -39,15 +27,15 @@ QStringList prepare_upload96(Document& doc, DtsImage& image,
         }
     }
 
-    const int id_col = first_column(doc.trunkgrid(0), "Talkgroup");
+    const int id_col = build_column(doc.trunkgrid(0), "Talkgroup");
     for (int b = 0; b < kBanks96 && state().trunk_capable && id_col > 0; ++b) {
-        say(status, QStringLiteral("Create Upload T Image %1").arg(b));
+        build_status(status, QStringLiteral("Create Upload T Image %1").arg(b));
         const Grid* g = doc.trunkgrid(b);
         if (!g || b >= int(doc.trunk_panels.size())) continue;
         for (int r = 1; r < g->rows() && r <= kTalkgroupsPerBank96; ++r)
             if (!g->text(r, id_col).isEmpty())
-                encode_talkgroup96(image, *g, b, r, g->text(r, id_col),
-                                   doc.trunk_panels[size_t(b)], problems);
+                encode_talkgroup96(image, *g, b, r, g->text(r, id_col), doc.trunk_panels[size_t(b)],
+                                   problems);
     }
 
     encode_settings96(image, doc, problems);
@@ -57,6 +45,6 @@ QStringList prepare_upload96(Document& doc, DtsImage& image,
         problems << QStringLiteral("Warning: data_string length problem for DTS model:") +
                         QString::number(length);
     problems.removeDuplicates();
-    say(status, QStringLiteral("Ok"));
+    build_status(status, QStringLiteral("Ok"));
     return problems;
 }

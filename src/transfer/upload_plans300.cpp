@@ -5,8 +5,6 @@
 #include "transfer/frames.h"
 #include "transfer/radio_variants.h"
 
-#include <QStringList>
-
 PlanOrRefusal plan_upload97(const Gre97Image& image, const std::optional<ScrambleTable>& table,
                             bool turbo) {
     const Pro97Upload frames = pro97_upload_frames(image, table);
@@ -36,17 +34,6 @@ PlanOrRefusal plan_upload300(const Gre300Image& image300, const Gre97Image* imag
     plan.baud = kBaud4800;
     plan.start_command = v->start_command;
     plan.frame_wait = turbo ? kFrameWait300Turbo : kFrameWait;
-    QStringList wrong;
-    for (int r = 1; r <= kGre300Records; ++r) {
-        const QByteArray& record = image300.record(r);
-        if (record.size() != kGre300RecordSize) wrong << QString::number(r);
-        plan.frames.push_back(build_frame300(record));
-    }
-    if (!wrong.isEmpty())
-        return {std::nullopt,
-                QStringLiteral("The memory image is damaged: record %1 is not %2 bytes long. "
-                               "Nothing was sent.")
-                    .arg(wrong.join(QStringLiteral(", ")))
-                    .arg(kGre300RecordSize)};
-    return {std::move(plan), QString()};
+    return plan_records(std::move(plan), image300, 1, kGre300Records, kGre300RecordSize,
+                        &build_frame300);
 }

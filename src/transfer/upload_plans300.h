@@ -11,8 +11,8 @@ class Gre97Image;
 // The radio choice of the PSR-300 family that is a PRO-97/PRO-2055.
 inline constexpr int kVariantPro97 = 2;
 
-inline const QString kUploadComplete97 = QStringLiteral(
-    "Upload is complete, please remove cable from scanner to reboot scanner.");
+inline const QString kUploadComplete97 =
+    QStringLiteral("Upload is complete, please remove cable from scanner to reboot scanner.");
 
 // The waits of the two uploads with "Turboload" ticked and without, in seconds.
 inline constexpr double kFrameWait300Turbo = 0.03;

@@ -27,18 +27,24 @@ PlanOrRefusal plan_upload100(const Gre100Image& image, int variant) {
     plan.baud = kBaud4800;
     plan.start_command = v->start_command;
     plan.frame_wait = kFrameWait;
+    return plan_records(std::move(plan), image, kGre100FirstRecord, v->upload_records,
+                        kGre100RecordSize, &build_frame100);
+}
+
+PlanOrRefusal plan_records(UploadPlan plan, const RecordImage& image, int first, int last, int size,
+                           QByteArray (*frame)(QByteArrayView)) {
     QStringList wrong;
-    for (int r = kGre100FirstRecord; r <= v->upload_records; ++r) {
+    for (int r = first; r <= last; ++r) {
         const QByteArray& record = image.record(r);
-        if (record.size() != kGre100RecordSize) wrong << QString::number(r);
-        plan.frames.push_back(build_frame100(record));
+        if (record.size() != size) wrong << QString::number(r);
+        plan.frames.push_back(frame(record));
     }
     if (!wrong.isEmpty())
         return {std::nullopt,
                 QStringLiteral("The memory image is damaged: record %1 is not %2 bytes long. "
                                "Nothing was sent.")
                     .arg(wrong.join(QStringLiteral(", ")))
-                    .arg(kGre100RecordSize)};
+                    .arg(size)};
     return {std::move(plan), QString()};
 }
 

@@ -34,9 +34,7 @@ DtsImage settings_of(const Document& doc, QStringList* problems = nullptr) {
     return image;
 }
 
-int block_byte(int bank, int j) {
-    return tg96_block_pos(bank) - 1 + j;
-}
+int block_byte(int bank, int j) { return tg96_block_pos(bank) - 1 + j; }
 
 } // namespace
 
@@ -44,7 +42,7 @@ class TestGre96Build : public QObject {
     Q_OBJECT
     std::unique_ptr<Document> doc;
 
-  private slots:
+private slots:
     void init() {
         start_model96();
         doc = new_document300();

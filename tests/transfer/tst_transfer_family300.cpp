@@ -73,7 +73,7 @@ void upload300(Case300& k, int variant, const SimRadio& sink) {
 
 class TestTransferFamily300 : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     // The Scanner menu builds the image and the window sends the start command and 813 frames.
     void psr300_upload_through_menu() {
         Case300 k;
