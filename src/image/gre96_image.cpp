@@ -114,6 +114,8 @@ void encode_talkgroup96(DtsImage& image, const Grid& grid, int bank, int row, co
     image.write(tg96_tag_field(bank, slot), text_field(tag, kTagWidth96));
 }
 
+void encode_channel_gre96(const Grid&, int, int, const QString&) {}
+
 void put_lockouts96(DtsImage& image, const SearchTables& tables, QStringList& problems) {
     for (const Lockout96& l : kLockouts96)
         put_lockout_list(image, l.address, l.list, tables, problems);

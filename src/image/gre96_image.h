@@ -76,6 +76,10 @@ void encode_channel96(DtsImage& image, const Grid& grid, int bank, int channel,
 void encode_talkgroup96(DtsImage& image, const Grid& grid, int bank, int row, const QString& id,
                         const TrunkPanel& panel, QStringList& problems);
 
+// The per-row hook of the family's second image: that image holds no rows, so a channel or
+// talkgroup row changes nothing in it.
+void encode_channel_gre96(const Grid& grid, int bank, int index, const QString& text);
+
 // Lists 0, 1, 2 and 4 into the image's four lockout sections.
 void put_lockouts96(DtsImage& image, const SearchTables& tables, QStringList& problems);
 

@@ -19,16 +19,6 @@ constexpr int kPoliceFireOption = 0, kAircraftOption = 1, kHamOption = 2, kCusto
 constexpr int kPoliceFireGroups = 5, kHamGroups = 7, kStalker1 = 8, kStalker2 = 9;
 constexpr int kPoliceFireAtt = 10, kAircraftAtt = 11;
 
-void put_word(Gre97Image& image, ByteField f, const Document& doc, int w, quint8 extra,
-              QStringList& p) {
-    const qint16 v = search_word(doc, w);
-    if (v < 0 || v > 255)
-        add_problem(p, QStringLiteral("Search setting %1").arg(w),
-                    QStringLiteral("%1 does not fit").arg(v));
-    else
-        image.set_number(f, quint8(v) | extra);
-}
-
 void encode_search97(Gre97Image& image, const Document& doc, QStringList& p) {
     const Gre97Sections& s = kSections97;
     const SearchSettings& ss = doc.search_settings;
@@ -36,25 +26,25 @@ void encode_search97(Gre97Image& image, const Document& doc, QStringList& p) {
                         {s.search_limit_name, s.custom_start, s.custom_start_copy, s.custom_stop},
                         &mhz_to_raw3_air, p);
     image.set_number(s.first_settings_byte, kFirstSettingsByte);
-    put_word(image, s.police_fire_option, doc, kPoliceFireOption, kSearchOptionFlag, p);
-    put_word(image, s.aircraft_option, doc, kAircraftOption, kSearchOptionFlag, p);
-    put_word(image, s.ham_option, doc, kHamOption, kSearchOptionFlag, p);
-    put_word(image, s.custom_option, doc, kCustomOption, kSearchOptionFlag, p);
+    put_search_word(image, s.police_fire_option, doc, kPoliceFireOption, kSearchOptionFlag, p);
+    put_search_word(image, s.aircraft_option, doc, kAircraftOption, kSearchOptionFlag, p);
+    put_search_word(image, s.ham_option, doc, kHamOption, kSearchOptionFlag, p);
+    put_search_word(image, s.custom_option, doc, kCustomOption, kSearchOptionFlag, p);
     if (const auto block = image.read(kChecksumBlock97)) {
         quint32 sum = 0;
         for (char b : *block)
             sum += quint8(b);
         image.set_number(s.checksum, sum);
     }
-    put_word(image, s.police_fire_groups, doc, kPoliceFireGroups, 0, p);
-    put_word(image, s.ham_groups, doc, kHamGroups, 0, p);
+    put_search_word(image, s.police_fire_groups, doc, kPoliceFireGroups, 0, p);
+    put_search_word(image, s.ham_groups, doc, kHamGroups, 0, p);
     quint8 global = 0;
     if (box_on(doc.chk_prio[pro_global_att])) global |= kGlobalAttBit;
     if (box_on(doc.chk_prio[pro_global_att_on])) global |= kGlobalAttOnBit;
-    put_word(image, s.police_fire_att, doc, kPoliceFireAtt, global, p);
-    put_word(image, s.aircraft_att, doc, kAircraftAtt, 0, p);
-    put_word(image, s.stalker_groups1, doc, kStalker1, 0, p);
-    put_word(image, s.stalker_groups2, doc, kStalker2, 0, p);
+    put_search_word(image, s.police_fire_att, doc, kPoliceFireAtt, global, p);
+    put_search_word(image, s.aircraft_att, doc, kAircraftAtt, 0, p);
+    put_search_word(image, s.stalker_groups1, doc, kStalker1, 0, p);
+    put_search_word(image, s.stalker_groups2, doc, kStalker2, 0, p);
     image.write(s.cb_flags, service_flag_bytes(ss.cb_flags, SearchSettings::kCbChannels));
     image.write(s.marine_flags,
                 service_flag_bytes(ss.marine_flags, SearchSettings::kMarineChannels));

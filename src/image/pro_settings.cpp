@@ -154,9 +154,24 @@ std::optional<quint32> id_delay(const TrunkPanel& p, QString* problem) {
     return std::nullopt;
 }
 
+void put_search_word(RecordImage& image, ByteField f, const Document& doc, int w, quint8 extra,
+                     QStringList& problems) {
+    const qint16 v = search_word(doc, w);
+    if (v < 0 || v > 255)
+        add_problem(problems, QStringLiteral("Search setting %1").arg(w),
+                    QStringLiteral("%1 does not fit").arg(v));
+    else
+        image.set_number(f, quint8(v) | extra);
+}
+
 void encode_trunk_system(RecordImage& image, const TrunkPanel& panel, int bank, quint8 split,
                          QStringList& problems) {
-    const int block = tg_block_pos(bank) - 1; // block byte k is at block + k
+    encode_trunk_system_at(image, panel, tg_block_pos(bank), bank, split, problems);
+}
+
+void encode_trunk_system_at(RecordImage& image, const TrunkPanel& panel, int block_pos, int bank,
+                            quint8 split, QStringList& problems) {
+    const int block = block_pos - 1; // block byte k is at block + k
     const QString place = QStringLiteral("Bank %1 trunk settings").arg(bank);
     QString problem;
     const QByteArray fleet = fleet_map_bytes(panel, &problem);

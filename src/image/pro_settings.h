@@ -81,6 +81,11 @@ void set_search_word(Document& doc, int w, qint16 value);
 
 bool box_on(qint16 value);
 
+// Search word w as one byte with the extra bits; a word that does not fit a byte is reported
+// and keeps the byte as it was.
+void put_search_word(RecordImage& image, ByteField f, const Document& doc, int w, quint8 extra,
+                     QStringList& problems);
+
 quint8 display_bits(const Document& doc);
 // A "Time-Out:" text in seconds as hundredths; none outside 0 to 81.91 s.
 std::optional<int> timeout_hundredths(const QString& seconds);
@@ -112,6 +117,9 @@ using FrequencyCoder = std::optional<QByteArray> (*)(const QString& text);
 // 309 sub banks and system type, 317 and 318 ID delay, 319 the split byte given).
 void encode_trunk_system(RecordImage& image, const TrunkPanel& panel, int bank, quint8 split,
                          QStringList& problems);
+// The same bytes in a block that begins at block_pos (a family with its own block layout).
+void encode_trunk_system_at(RecordImage& image, const TrunkPanel& panel, int block_pos, int bank,
+                            quint8 split, QStringList& problems);
 
 // The three "VHF/UHF:" rows of a bank's trunk panel as 8-byte rows from `pos`: base frequency
 // code, a byte left alone, offset, step. A row that cannot be stored keeps its bytes.

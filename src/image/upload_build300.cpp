@@ -2,7 +2,7 @@
 
 #include "core/program_state.h"
 #include "document/document.h"
-#include "grid/grid_access.h"
+#include "image/build_steps.h"
 #include "image/gre300_defaults.h"
 #include "image/gre300_encode.h"
 #include "image/gre300_layout.h"
@@ -10,18 +10,6 @@
 #include "image/gre97_defaults.h"
 #include "image/gre97_encode.h"
 #include "image/gre97_layout.h"
-
-namespace {
-
-void say(const std::function<void(const QString&)>& status, const QString& text) {
-    if (status) status(text);
-}
-
-int first_column(const Grid* g, const char* caption) {
-    return g ? caption_column(*g, QString::fromLatin1(caption)) : -1;
-}
-
-} // namespace
 
 void bank_tables_from_panels(Document& doc) {
     for (int b = 0; b < kBanks300; ++b) {
@@ -40,9 +28,9 @@ QStringList prepare_upload300(Document& doc, Gre300Image& image300, Gre97Image* 
     if (image97) default_image97(*image97);
     bank_tables_from_panels(doc);
 
-    const int freq_col = first_column(doc.convgrid(0), "Frequency");
+    const int freq_col = build_column(doc.convgrid(0), "Frequency");
     for (int b = 0; b < kBanks300 && freq_col > 0; ++b) {
-        say(status, QStringLiteral("Create Upload Image %1").arg(b));
+        build_status(status, QStringLiteral("Create Upload Image %1").arg(b));
         const Grid* g = doc.convgrid(b);
         for (int r = 1; g && r < g->rows() && r <= kChannelsPerBank300; ++r) {
             const QString freq = g->text(r, freq_col);
@@ -52,9 +40,9 @@ QStringList prepare_upload300(Document& doc, Gre300Image& image300, Gre97Image* 
         }
     }
 
-    const int id_col = first_column(doc.trunkgrid(0), "Talkgroup");
+    const int id_col = build_column(doc.trunkgrid(0), "Talkgroup");
     for (int b = 0; b < kBanks300 && state().trunk_capable && id_col > 0; ++b) {
-        say(status, QStringLiteral("Create Upload T Image %1").arg(b));
+        build_status(status, QStringLiteral("Create Upload T Image %1").arg(b));
         const Grid* g = doc.trunkgrid(b);
         if (!g || b >= int(doc.trunk_panels.size())) continue;
         const TrunkPanel& panel = doc.trunk_panels[size_t(b)];
@@ -75,6 +63,6 @@ QStringList prepare_upload300(Document& doc, Gre300Image& image300, Gre97Image* 
     put_lockouts300(image300, doc, problems);
     if (image97) put_lockouts97(*image97, doc, problems);
     problems.removeDuplicates();
-    say(status, QStringLiteral("Ok"));
+    build_status(status, QStringLiteral("Ok"));
     return problems;
 }

@@ -27,18 +27,24 @@ PlanOrRefusal plan_upload100(const Gre100Image& image, int variant) {
     plan.baud = kBaud4800;
     plan.start_command = v->start_command;
     plan.frame_wait = kFrameWait;
+    return plan_records(std::move(plan), image, kGre100FirstRecord, v->upload_records,
+                        kGre100RecordSize, &build_frame100);
+}
+
+PlanOrRefusal plan_records(UploadPlan plan, const RecordImage& image, int first, int last, int size,
+                           QByteArray (*frame)(QByteArrayView)) {
     QStringList wrong;
-    for (int r = kGre100FirstRecord; r <= v->upload_records; ++r) {
+    for (int r = first; r <= last; ++r) {
         const QByteArray& record = image.record(r);
-        if (record.size() != kGre100RecordSize) wrong << QString::number(r);
-        plan.frames.push_back(build_frame100(record));
+        if (record.size() != size) wrong << QString::number(r);
+        plan.frames.push_back(frame(record));
     }
     if (!wrong.isEmpty())
         return {std::nullopt,
                 QStringLiteral("The memory image is damaged: record %1 is not %2 bytes long. "
                                "Nothing was sent.")
                     .arg(wrong.join(QStringLiteral(", ")))
-                    .arg(kGre100RecordSize)};
+                    .arg(size)};
     return {std::move(plan), QString()};
 }
 
@@ -65,7 +71,7 @@ bool UploadSession::start(const QString& device, UploadPlan plan) {
     }
     emit progress(0, int(plan_.frames.size()));
     emit status(QStringLiteral("Waiting for the scanner"));
-    after(kSettleWait, [this] { send_command(); });
+    after(plan_.settle_wait, [this] { send_command(); });
     return true;
 }
 
@@ -75,16 +81,16 @@ void UploadSession::send_command() {
         link_.write(plan_.start_command);
         handed_ += plan_.start_command.size();
     }
-    after(kCommandWait, [this] { send_frame(0); });
+    after(plan_.command_wait, [this] { send_frame(0); });
 }
 
 void UploadSession::send_frame(int index) {
     const int total = int(plan_.frames.size());
     if (stop_requested_) {
         const int sent = frames_sent_;
-        return finish_when_drained(stopped_text(sent, total));
+        return finish_when_drained(false, stopped_text(sent, total));
     }
-    if (index >= total) return finish_when_drained(kUploadComplete);
+    if (index >= total) return finish_when_drained(true, plan_.complete_message);
     const QByteArray& frame = plan_.frames[size_t(index)];
     if (!link_.write(frame)) return; // a lost link ends the run through its signal
     handed_ += frame.size();
@@ -94,11 +100,12 @@ void UploadSession::send_frame(int index) {
     after(plan_.frame_wait, [this, index] { send_frame(index + 1); });
 }
 
-void UploadSession::finish_when_drained(const QString& message) {
+void UploadSession::finish_when_drained(bool complete, const QString& message) {
     if (link_.pending_output() > 0)
-        return after_ms(kDrainPollMs, [this, message] { finish_when_drained(message); });
+        return after_ms(kDrainPollMs,
+                        [this, complete, message] { finish_when_drained(complete, message); });
     link_.drain();
-    end(message == kUploadComplete, message);
+    end(complete, message);
 }
 
 void UploadSession::on_written(qint64 bytes) {

@@ -5,17 +5,25 @@
 #include "transfer/transfer_session.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <optional>
 #include <vector>
 
 class Gre100Image;
+class RecordImage;
+
+inline const QString kUploadComplete =
+    QStringLiteral("Upload is complete, please remove USB cable from scanner.");
 
 // What one upload sends.
 struct UploadPlan {
     qint32 baud = 0;
     QByteArray start_command;
-    std::vector<QByteArray> frames; // frame i is record i + 1
-    double frame_wait = 0;          // seconds from one frame to the next
+    std::vector<QByteArray> frames;     // frame i is record i + 1
+    double frame_wait = 0;              // seconds from one frame to the next
+    double settle_wait = kSettleWait;   // after opening the port
+    double command_wait = kCommandWait; // after the start command
+    QString complete_message = kUploadComplete;
 };
 
 // The plan for a PSR-100/WS1010 variant (0 to 6): its start command and the frames of records
@@ -27,12 +35,14 @@ struct PlanOrRefusal {
 };
 PlanOrRefusal plan_upload100(const Gre100Image& image, int variant);
 
-inline const QString kUploadComplete =
-    QStringLiteral("Upload is complete, please remove USB cable from scanner.");
+// The plan with the frames of records first to last added; a record that is not `size` bytes
+// long refuses the whole upload, naming the records.
+PlanOrRefusal plan_records(UploadPlan plan, const RecordImage& image, int first, int last, int size,
+                           QByteArray (*frame)(QByteArrayView));
 
 class UploadSession final : public TransferSession {
     Q_OBJECT
-  public:
+public:
     using TransferSession::TransferSession;
 
     // Starts sending the plan through the device; false when a run is going already.
@@ -41,10 +51,10 @@ class UploadSession final : public TransferSession {
     // Frames whose every byte has been handed to the line.
     int frames_written() const { return frames_written_; }
 
-  private:
+private:
     void send_command();
     void send_frame(int index);
-    void finish_when_drained(const QString& message);
+    void finish_when_drained(bool complete, const QString& message);
     void on_written(qint64 bytes);
 
     UploadPlan plan_;

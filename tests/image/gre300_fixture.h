@@ -37,10 +37,11 @@ inline QByteArray typed_label(int n) {
            QByteArray::number(n % 100).rightJustified(2, '0') + "  ";
 }
 
-// Reads tests/data/gre300/<name> (see its head for the notation): record number to bytes.
-inline std::map<int, QByteArray> read_record_table300(const QString& name) {
-    QFile f(QStringLiteral(QUREL_TEST_DATA "/gre300/") + name);
-    if (!f.open(QIODevice::ReadOnly)) qFatal("missing fixture %s", qPrintable(name));
+// Reads tests/data/<path> (see tests/data/gre300/default_records.txt for the notation):
+// record number to bytes.
+inline std::map<int, QByteArray> read_record_table(const QString& path) {
+    QFile f(QStringLiteral(QUREL_TEST_DATA "/") + path);
+    if (!f.open(QIODevice::ReadOnly)) qFatal("missing fixture %s", qPrintable(path));
     QHash<QString, QByteArray> blocks;
     std::map<int, QByteArray> out;
     static const QRegularExpression kRun(QStringLiteral("^(\\d+) x (\\S+)$"));
@@ -109,6 +110,11 @@ inline std::map<int, QByteArray> read_record_table300(const QString& name) {
             out[r] = parts(line.mid(bar + 1).trimmed(), r);
     }
     return out;
+}
+
+// Reads tests/data/gre300/<name>.
+inline std::map<int, QByteArray> read_record_table300(const QString& name) {
+    return read_record_table(QStringLiteral("gre300/") + name);
 }
 
 // A document laid out for model 300 with its talkgroup grids and trunk panels.

@@ -1,19 +1,11 @@
 // The PRO-96/PRO-2096 image: positions across records (tags that straddle two records),
 // channel and talkgroup encoders with the radio's worked values, and the lockout lists.
-#include "gre300_fixture.h"
+#include "gre96_fixture.h"
 #include "image/gre96_image.h"
 #include "model/tone_tables.h"
 #include "support/fakes.h"
 
 namespace {
-
-void start_model96() {
-    start_model300();
-    apply_model_limits(state(), 96);
-    state().num_chan = 50;
-    state().edition_name = QStringLiteral("JIX096");
-    set_model_columns(96);
-}
 
 // Every record 64 bytes of 0xEE, to see what the encoders change.
 DtsImage marked() {

@@ -447,8 +447,7 @@ class TestTransferWindow : public QObject {
         } cases[] = {
             {300, false, "Sorry not available yet: the download of the PSR-300 family"},
             {400, false, "Sorry not available yet: the download of the PSR-300 family"},
-            {300, true, "Sorry not available yet: the upload of the PSR-300 family"},
-            {96, true, "Sorry not available yet: the upload of the PRO-96 family"},
+            {96, true, "Sorry not available yet: the upload window of the PRO-96 family"},
             {400, true, "BETA version, Not enabled yet. 400"},
             {162, true, "BETA version, Not enabled yet. 162"},
             {999, false, "Sorry not available yet."},

@@ -4,7 +4,12 @@
 #include "core/services.h"
 #include "grid/engine_state.h"
 #include "image/uni_lines.h"
+#include "image/gre300_layout.h"
+#include "image/gre97_layout.h"
 #include "image/upload_build100.h"
+#include "image/upload_build300.h"
+#include "image/upload_build96.h"
+#include "image/gre96_image.h"
 #include "transfer/download_apply.h"
 #include "transfer/scanner_host.h"
 #include "transfer/widgets/priority_dialog.h"
@@ -12,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -30,10 +36,37 @@ template <size_t N> bool listed(const std::array<qint16, N>& models, qint16 mode
     return std::find(models.begin(), models.end(), model) != models.end();
 }
 
-QString family_not_yet(const char* family, const char* what) {
+QString family_not_yet(const char* family, const char* what,
+                       const char* outcome = "Nothing was changed.") {
     return QStringLiteral("Sorry not available yet: the %1 of the %2 family is not part of this "
-                          "version. Nothing was changed.")
-        .arg(QString::fromLatin1(what), QString::fromLatin1(family));
+                          "version. %3")
+        .arg(QString::fromLatin1(what), QString::fromLatin1(family), QString::fromLatin1(outcome));
+}
+
+// Builds both images of the family, tells what could not be stored and opens the window.
+void upload300(ScannerHost& host, QWidget* parent, int refused) {
+    auto image300 = std::make_unique<Gre300Image>();
+    auto image97 = std::make_unique<Gre97Image>();
+    const QStringList problems = prepare_upload300(host.document(), *image300, image97.get());
+    if (!problems.isEmpty()) prompter().message(problems.join(QLatin1Char('\n')));
+    TransferWindow window(TransferWindow::Mode::Upload, parent);
+    UploadSource source;
+    source.built_for = state().sub_model;
+    source.refused_cells = refused;
+    source.image300 = image300.get();
+    source.image97 = image97.get();
+    window.set_upload_source(source);
+    window.exec();
+}
+
+// Builds the image; the family's sending window is not part of this version, which the user
+// is told together with what could not be stored.
+void upload96(ScannerHost& host) {
+    DtsImage image;
+    QStringList lines = prepare_upload96(host.document(), image);
+    lines << family_not_yet("PRO-96", "upload window",
+                            "The memory image was built; nothing was sent.");
+    prompter().message(lines.join(QLatin1Char('\n')));
 }
 
 } // namespace
@@ -68,9 +101,9 @@ void scanner_upload(ScannerHost& host, QWidget* parent) {
         window.set_upload_source({&gre100_image(), state().sub_model, refused});
         window.exec();
     } else if (model == kModel300) {
-        prompter().message(family_not_yet("PSR-300", "upload"));
+        upload300(host, parent, refused);
     } else if (model == kModel96) {
-        prompter().message(family_not_yet("PRO-96", "upload"));
+        upload96(host);
     } else if (model == 135 || model == 137 || model == 160) {
         build_uni_chanlines(host.document()); // their sending window is not part of this program
         if (model == 160) build_uni_idlines(host.document());

@@ -7,6 +7,7 @@
 #include "transfer/radio_variants.h"
 #include "transfer/serial_link.h"
 #include "transfer/transfer_log.h"
+#include "transfer/upload_plans300.h"
 #include "transfer/upload_session.h"
 #include "transfer/widgets/port_box.h"
 
@@ -127,6 +128,24 @@ void TransferWindow::build_controls() {
     }
     connect(group, &QButtonGroup::idClicked, this, [this](int id) { radio_id_ = id; });
 
+    auto* group300 = new QButtonGroup(this);
+    for (int i = 0; i < kVariantCount300; ++i) {
+        auto* b = new QRadioButton(QString::fromLatin1(variant300(i)->caption), this);
+        b->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        b->setGeometry(twips(300, 1800 + i * kVariantRowTwips, 4300, kVariantRowTwips));
+        b->hide();
+        group300->addButton(b, i);
+        variants300_[size_t(i)] = b;
+    }
+    variants300_[0]->setChecked(true);
+    connect(group300, &QButtonGroup::idClicked, this, [this](int id) { radio300_ = id; });
+
+    turbo_ = new QCheckBox(QStringLiteral("Turboload"), this);
+    turbo_->setObjectName(QStringLiteral("Check1"));
+    turbo_->setGeometry(twips(2100, 555, 900, 255));
+    turbo_->setChecked(true);
+    turbo_->hide();
+
     debug_ = new QCheckBox(QStringLiteral("debug"), this);
     debug_->setObjectName(QStringLiteral("Check2"));
     debug_->setGeometry(twips(3000, 1500, 1200, 255));
@@ -162,6 +181,18 @@ void TransferWindow::load_settings() {
 
 QRadioButton* TransferWindow::variant_button(int index) const {
     return (index >= 0 && index < kVariantCount100) ? variants_[size_t(index)] : nullptr;
+}
+
+QRadioButton* TransferWindow::variant300_button(int index) const {
+    return (index >= 0 && index < kVariantCount300) ? variants300_[size_t(index)] : nullptr;
+}
+
+void TransferWindow::set_upload_source(const UploadSource& source) {
+    source_ = source;
+    const bool family300 = source_.image300 != nullptr;
+    for (QRadioButton* b : variants_) b->setVisible(!family300);
+    for (QRadioButton* b : variants300_) b->setVisible(family300);
+    turbo_->setVisible(family300);
 }
 
 QString TransferWindow::status_text() const {
@@ -206,11 +237,13 @@ void TransferWindow::start() {
 
 void TransferWindow::start_upload(const QString& device) {
     if (device.isEmpty()) return tell(QStringLiteral("Please select USB port"));
-    if (!source_.image) return tell(QStringLiteral("There is no memory image to send."));
+    if (!source_.image && !source_.image300)
+        return tell(QStringLiteral("There is no memory image to send."));
     if (source_.refused_cells > 0)
         return tell(QStringLiteral("The upload was not started: the validation refused %1 "
                                    "cells. Correct them and upload again.")
                         .arg(source_.refused_cells));
+    if (source_.image300) return start_upload300(device);
     if (radio_id_ != source_.built_for) {
         const Variant100* built = variant100(source_.built_for);
         return tell(QStringLiteral("The memory image was built for the \"%1\". Choose that "
@@ -218,7 +251,15 @@ void TransferWindow::start_upload(const QString& device) {
                                    "upload again.")
                         .arg(built ? QString::fromLatin1(built->caption) : QString()));
     }
-    PlanOrRefusal plan = plan_upload100(*source_.image, radio_id_);
+    run_plan(device, plan_upload100(*source_.image, radio_id_));
+}
+
+void TransferWindow::start_upload300(const QString& device) {
+    run_plan(device, plan_upload300(*source_.image300, source_.image97, radio300_,
+                                    turbo_->isChecked()));
+}
+
+void TransferWindow::run_plan(const QString& device, PlanOrRefusal plan) {
     if (!plan.plan) return tell(plan.refusal);
     start_button_->setEnabled(false);
     starting_ = true;

@@ -4,6 +4,7 @@
 
 #include "image/gre100_layout.h"
 #include "transfer/transfer_timing.h"
+#include "transfer/upload_session.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -12,6 +13,8 @@
 #include <optional>
 
 class DownloadSession;
+class Gre300Image;
+class Gre97Image;
 class PortBox;
 class QCheckBox;
 class QLabel;
@@ -24,10 +27,14 @@ class UploadSession;
 
 // What an upload window sends: the built image, the radio it was built for and how many cells
 // the validation refused before the build.
+// A PSR-300 family source gives image300 (and image97 for the PRO-97/PRO-2055 choice) instead
+// of image.
 struct UploadSource {
     const Gre100Image* image = nullptr;
     qint16 built_for = 0;
     int refused_cells = 0;
+    const Gre300Image* image300 = nullptr;
+    const Gre97Image* image97 = nullptr;
 };
 
 class TransferWindow final : public QDialog {
@@ -39,7 +46,9 @@ class TransferWindow final : public QDialog {
                    TransferTiming timing = default_transfer_timing());
     ~TransferWindow() override;
 
-    void set_upload_source(const UploadSource& source) { source_ = source; }
+    // A PSR-300 family source shows that family's radio choice and "Turboload" instead of the
+    // PSR-100 radio choice.
+    void set_upload_source(const UploadSource& source);
 
     // The image of a good download, and the radio it came from.
     const std::optional<Gre100Image>& downloaded() const { return downloaded_; }
@@ -53,6 +62,8 @@ class TransferWindow final : public QDialog {
     QPushButton* start_button() const { return start_button_; }
     QProgressBar* progress_bar() const { return progress_; }
     QRadioButton* variant_button(int index) const;
+    QRadioButton* variant300_button(int index) const;
+    QCheckBox* turbo_box() const { return turbo_; }
     QString status_text() const;
     // The hidden "debug" box and the two arrows whose double-click shows it.
     QCheckBox* debug_box() const { return debug_; }
@@ -72,6 +83,8 @@ class TransferWindow final : public QDialog {
     void build_controls();
     void load_settings();
     void start_upload(const QString& device);
+    void start_upload300(const QString& device);
+    void run_plan(const QString& device, PlanOrRefusal plan);
     void start_download(const QString& device);
     void watch(TransferSession* session);
     void on_finished(bool ok, const QString& message);
@@ -97,4 +110,7 @@ class TransferWindow final : public QDialog {
     QCheckBox* debug_ = nullptr;
     std::array<QLabel*, 2> arrows_{};
     std::array<QRadioButton*, 7> variants_{};
+    std::array<QRadioButton*, 5> variants300_{};
+    int radio300_ = 0;
+    QCheckBox* turbo_ = nullptr;
 };
