@@ -47,8 +47,7 @@ CandyButton::~CandyButton() = default;
 void CandyButton::repaint_in(int state) { redraw(state); }
 
 void CandyButton::ensure_surface() {
-    if (m_Image.size() == size())
-        return;
+    if (m_Image.size() == size()) return;
     QImage next(size(), QImage::Format_RGB32);
     next.fill(Qt::white);
     if (!m_Image.isNull() && !next.isNull()) {
@@ -60,8 +59,7 @@ void CandyButton::ensure_surface() {
 
 std::optional<QRgb> CandyButton::parent_color() const {
     const QWidget* parent = parentWidget();
-    if (!parent)
-        return std::nullopt;
+    if (!parent) return std::nullopt;
     return parent->palette().color(parent->backgroundRole()).rgb();
 }
 
@@ -91,8 +89,7 @@ void CandyButton::paint_body(int state) {
         if (m_Style == 6) {
             // Style 6 leaves its last column and row alone, yet the window shows them: start
             // from the clean surface so that no earlier paint shows through there.
-            if (body_color(look))
-                m_Image.fill(Qt::white);
+            if (body_color(look)) m_Image.fill(Qt::white);
             draw_style6(m_Image, look, m_Radius);
         } else
             draw_style_n(m_Image, look, m_Radius, m_BorderBrightness);
@@ -104,10 +101,8 @@ void CandyButton::paint_body(int state) {
 }
 
 void CandyButton::redraw(int& state) {
-    if (m_Checked)
-        state = kStateChecked;
-    if (!m_Ready)
-        return;
+    if (m_Checked) state = kStateChecked;
+    if (!m_Ready) return;
     ensure_surface();
     m_DrawnState = state;
     ++m_PaintCount;
@@ -197,10 +192,9 @@ void CandyButton::mouseReleaseEvent(QMouseEvent* e) {
     if (m_Enabled)
         mouse_up(button_mask(e->button()), shift_mask(e->modifiers()), float(e->position().x()),
                  float(e->position().y()));
-    const bool click = e->button() == Qt::LeftButton && m_ClickArmed &&
-                       rect().contains(e->position().toPoint());
-    if (e->button() == Qt::LeftButton)
-        m_ClickArmed = false;
+    const bool click =
+        e->button() == Qt::LeftButton && m_ClickArmed && rect().contains(e->position().toPoint());
+    if (e->button() == Qt::LeftButton) m_ClickArmed = false;
     if (click && m_Enabled) {
         emit Click();
         emit clicked(m_Checked);
@@ -238,8 +232,7 @@ void CandyButton::mouseMoveEvent(QMouseEvent* e) {
 // Hot tracking, whatever Enabled is: the first move strictly inside the button (not a drag
 // with the left button alone) makes it hot and arms one leave report.
 void CandyButton::track_hover(quint32 key_flags, int x, int y) {
-    if (key_flags == kLeftButtonAlone || m_MouseOver)
-        return;
+    if (key_flags == kLeftButtonAlone || m_MouseOver) return;
     if (x > 0 && x < width() && y > 0 && y < height()) {
         m_MouseOver = true;
         m_LeavePending = true;
@@ -249,13 +242,11 @@ void CandyButton::track_hover(quint32 key_flags, int x, int y) {
 }
 
 void CandyButton::leaveEvent(QEvent*) {
-    if (!m_LeavePending)
-        return;
+    if (!m_LeavePending) return;
     m_LeavePending = false;
     m_MouseOver = false;
     emit MouseLeave();
-    if (!m_Checked)
-        repaint_in(m_HasFocus ? kStateFocused : kStateNormal);
+    if (!m_Checked) repaint_in(m_HasFocus ? kStateFocused : kStateNormal);
 }
 
 void CandyButton::keyPressEvent(QKeyEvent* e) {
@@ -263,8 +254,7 @@ void CandyButton::keyPressEvent(QKeyEvent* e) {
         QWidget::keyPressEvent(e);
         return;
     }
-    if (m_Enabled)
-        mouse_down(1, 0, 0, 0);
+    if (m_Enabled) mouse_down(1, 0, 0, 0);
 }
 
 void CandyButton::keyReleaseEvent(QKeyEvent* e) {
@@ -272,20 +262,17 @@ void CandyButton::keyReleaseEvent(QKeyEvent* e) {
         QWidget::keyReleaseEvent(e);
         return;
     }
-    if (m_Enabled && !e->isAutoRepeat())
-        mouse_up(1, 0, 0, 0);
+    if (m_Enabled && !e->isAutoRepeat()) mouse_up(1, 0, 0, 0);
 }
 
 void CandyButton::focusInEvent(QFocusEvent* e) {
     m_HasFocus = true;
-    if (m_Enabled && !m_Checked && !m_MouseOver)
-        repaint_in(kStateFocused);
+    if (m_Enabled && !m_Checked && !m_MouseOver) repaint_in(kStateFocused);
     QWidget::focusInEvent(e);
 }
 
 void CandyButton::focusOutEvent(QFocusEvent* e) {
     m_HasFocus = false;
-    if (m_Enabled && !m_Checked)
-        repaint_in(kStateNormal);
+    if (m_Enabled && !m_Checked) repaint_in(kStateNormal);
     QWidget::focusOutEvent(e);
 }

@@ -26,8 +26,7 @@ struct CandyButton::PropertyEntry {
 };
 
 namespace {
-template <typename T>
-QVariant var(T v) { return QVariant::fromValue(v); }
+template <typename T> QVariant var(T v) { return QVariant::fromValue(v); }
 OleColor color_of(const QVariant& v) { return OleColor(v.toLongLong()); }
 } // namespace
 
@@ -40,7 +39,9 @@ const std::vector<CandyButton::PropertyEntry>& CandyButton::property_table() {
          [](B& b, const V& v) { b.m_Enabled = v.toBool(); },
          [](const B&) -> D { return var(true); }, [](const B&) { return var(true); }},
         {"Font", [](const B& b) { return var(b.font()); },
-         [](B& b, const V& v) { b.setFont(v.canConvert<QFont>() ? v.value<QFont>() : b.ambient_font()); },
+         [](B& b, const V& v) {
+             b.setFont(v.canConvert<QFont>() ? v.value<QFont>() : b.ambient_font());
+         },
          [](const B& b) -> D { return var(b.ambient_font()); },
          [](const B& b) { return var(b.ambient_font()); }},
         {"Caption", [](const B& b) { return var(b.m_Caption); },
@@ -64,16 +65,17 @@ const std::vector<CandyButton::PropertyEntry>& CandyButton::property_table() {
         {"ForeColor", [](const B& b) { return var(b.m_ForeColor); },
          [](B& b, const V& v) { b.m_ForeColor = color_of(v); },
          [](const B&) -> D { return var(OleColor(0)); }, [](const B&) { return var(OleColor(0)); }},
-        {"Picture",
-         [](const B& b) { return b.m_Picture.isNull() ? V() : var(b.m_Picture); },
-         [](B& b, const V& v) { b.m_Picture = v.canConvert<QPixmap>() ? v.value<QPixmap>() : QPixmap(); },
+        {"Picture", [](const B& b) { return b.m_Picture.isNull() ? V() : var(b.m_Picture); },
+         [](B& b, const V& v) {
+             b.m_Picture = v.canConvert<QPixmap>() ? v.value<QPixmap>() : QPixmap();
+         },
          [](const B&) -> D { return V(); }, [](const B&) { return V(); }},
         {"PictureAlignment", [](const B& b) { return var(b.m_PictureAlignment); },
          [](B& b, const V& v) { b.m_PictureAlignment = v.toInt(); },
          [](const B&) -> D { return var(0); }, [](const B&) { return var(0); }},
         {"Style", [](const B& b) { return var(b.m_Style); },
-         [](B& b, const V& v) { b.m_Style = v.toInt(); },
-         [](const B&) -> D { return var(0); }, [](const B&) { return var(0); }},
+         [](B& b, const V& v) { b.m_Style = v.toInt(); }, [](const B&) -> D { return var(0); },
+         [](const B&) { return var(0); }},
         {"Checked", [](const B& b) { return var(b.m_Checked); },
          [](B& b, const V& v) { b.m_Checked = v.toBool(); },
          [](const B&) -> D { return std::nullopt; }, [](const B& b) { return var(b.m_Checked); }},
@@ -83,8 +85,7 @@ const std::vector<CandyButton::PropertyEntry>& CandyButton::property_table() {
          [](const B&) { return var(kDefaultColorHover); }},
         {"ColorButtonUp", [](const B& b) { return var(b.m_ColorButtonUp); },
          [](B& b, const V& v) { b.m_ColorButtonUp = color_of(v); },
-         [](const B&) -> D { return std::nullopt; },
-         [](const B&) { return var(kDefaultColorUp); }},
+         [](const B&) -> D { return std::nullopt; }, [](const B&) { return var(kDefaultColorUp); }},
         {"ColorButtonDown", [](const B& b) { return var(b.m_ColorButtonDown); },
          [](B& b, const V& v) { b.m_ColorButtonDown = color_of(v); },
          [](const B&) -> D { return std::nullopt; },
@@ -258,8 +259,7 @@ void CandyButton::set_Checked(bool Value) {
 }
 
 void CandyButton::set_Style(int eVal) {
-    if (eVal == m_Style)
-        return;
+    if (eVal == m_Style) return;
     m_Style = eVal;
     notify(QStringLiteral("Style"));
     set_button_shape();
@@ -267,8 +267,7 @@ void CandyButton::set_Style(int eVal) {
 }
 
 void CandyButton::set_PictureAlignment(int eVal) {
-    if (eVal == m_PictureAlignment)
-        return;
+    if (eVal == m_PictureAlignment) return;
     m_PictureAlignment = eVal;
     notify(QStringLiteral("PictureAlignment"));
     repaint_in(kStateNormal);

@@ -31,27 +31,23 @@ void draw_text(QPainter& p, QPoint at, const QString& text, const QColor& color)
 } // namespace
 
 QSize picture_size(const QPixmap& picture) {
-    if (picture.isNull())
-        return {0, 0};
+    if (picture.isNull()) return {0, 0};
     const QSizeF s = picture.deviceIndependentSize();
     return {int(round_half_even(s.width())), int(round_half_even(s.height()))};
 }
 
 QSize caption_size(const QString& caption, const QFont& font) {
-    if (caption.isEmpty())
-        return {0, 0};
+    if (caption.isEmpty()) return {0, 0};
     const QSizeF s = QFontMetricsF(font).size(0, caption);
     return {int(round_half_even(s.width())), int(round_half_even(s.height()))};
 }
 
 void draw_caption_and_picture(QImage& image, const CaptionLook& look) {
-    if (image.isNull())
-        return;
+    if (image.isNull()) return;
     const QSize pic = picture_size(look.picture);
-    const CaptionPlacement at =
-        place_caption_and_picture(image.width(), image.height(), pic,
-                                  caption_size(look.caption, look.font), look.alignment,
-                                  look.radius, look.state);
+    const CaptionPlacement at = place_caption_and_picture(image.width(), image.height(), pic,
+                                                          caption_size(look.caption, look.font),
+                                                          look.alignment, look.radius, look.state);
     QPainter p(&image);
     p.setFont(look.font);
     if (!look.caption.isEmpty()) {
@@ -70,7 +66,8 @@ void draw_caption_and_picture(QImage& image, const CaptionLook& look) {
             p.drawImage(target.translated(1, 1), silhouette(look.picture, kEmbossLight));
             p.drawImage(target, silhouette(look.picture, kEmbossShadow));
         } else if (look.state == 3 && look.icon_high_lite) {
-            p.drawImage(target, silhouette(look.picture, QColor::fromRgb(look.icon_high_lite_color)));
+            p.drawImage(target,
+                        silhouette(look.picture, QColor::fromRgb(look.icon_high_lite_color)));
         } else {
             p.drawPixmap(target, look.picture);
         }

@@ -8,10 +8,10 @@
 #include <QString>
 
 struct CaptionLook {
-    QString caption;  // "&" underlines the next character, "&&" draws one "&"
+    QString caption; // "&" underlines the next character, "&&" draws one "&"
     QFont font;
     QRgb text_color = 0;
-    QPixmap picture;  // none when null
+    QPixmap picture; // none when null
     int alignment = 0;
     int radius = 0;
     int state = 0;

@@ -16,7 +16,6 @@ constexpr std::array<ColorSchemeRow, 6> kSchemes = {{
 } // namespace
 
 std::optional<ColorSchemeRow> color_scheme(int scheme) {
-    if (scheme < 1 || scheme > int(kSchemes.size()))
-        return std::nullopt;
+    if (scheme < 1 || scheme > int(kSchemes.size())) return std::nullopt;
     return kSchemes[size_t(scheme - 1)];
 }

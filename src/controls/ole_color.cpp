@@ -55,23 +55,19 @@ std::optional<OleColor> translate(OleColor color) {
     const OleColor kind = color & 0xFF000000u;
     if (kind == 0 || kind == kPaletteRgbFlag) // no palette: a palette-relative colour is its RGB
         return color & 0xFFFFFFu;
-    if (kind != kSystemColorFlag || !qGuiApp)
-        return std::nullopt;
+    if (kind != kSystemColorFlag || !qGuiApp) return std::nullopt;
     const OleColor index = color & 0xFFFFFFu;
-    if (index >= kSystemColors.size() || !kSystemColors[index])
-        return std::nullopt;
-    const QColor c = QGuiApplication::palette().color(kSystemColors[index]->group,
-                                                      kSystemColors[index]->role);
+    if (index >= kSystemColors.size() || !kSystemColors[index]) return std::nullopt;
+    const QColor c =
+        QGuiApplication::palette().color(kSystemColors[index]->group, kSystemColors[index]->role);
     return ole_rgb(c.red(), c.green(), c.blue());
 }
 
 } // namespace
 
 int clamp_value(int value, int min, int max) {
-    if (value < min)
-        return min;
-    if (value <= max)
-        return value;
+    if (value < min) return min;
+    if (value <= max) return value;
     return max;
 }
 

@@ -101,8 +101,7 @@ void paint_outline(PixelCanvas& canvas, const OutlineColors& colors, int wl, int
 }
 
 void paint_background(PixelCanvas& canvas, std::optional<QRgb> parent, int wl, int hl) {
-    if (parent)
-        canvas.box(0, 0, wl, hl, *parent);
+    if (parent) canvas.box(0, 0, wl, hl, *parent);
 }
 
 // The two-pixel rim of style 0 while focused or hot.
@@ -136,8 +135,8 @@ void draw_style0(QImage& image, int state, std::optional<QRgb> parent) {
 
     std::vector<Band> body;
     if (state == kStatePressed) {
-        const auto bands = three_bands({209, 204, 193}, {229, 228, 221}, {226, 226, 218},
-                                       {242, 241, 238}, 4);
+        const auto bands =
+            three_bands({209, 204, 193}, {229, 228, 221}, {226, 226, 218}, {242, 241, 238}, 4);
         body.assign(bands.begin(), bands.end());
     } else {
         body = {
@@ -164,14 +163,14 @@ void draw_style1(QImage& image, int state, std::optional<QRgb> parent) {
 
     switch (state) {
     case kStatePressed:
-        for (const Band& band : three_bands({220, 218, 209}, {231, 230, 224}, {225, 224, 216},
-                                            {235, 234, 229}, 3))
+        for (const Band& band :
+             three_bands({220, 218, 209}, {231, 230, 224}, {225, 224, 216}, {235, 234, 229}, 3))
             paint_band(canvas, band, wl, hl);
         paint_outline(canvas, {{215, 215, 204}, {179, 179, 168}, {157, 157, 146}}, wl, hl);
         break;
     case kStateHot:
-        for (const Band& band : three_bands({254, 254, 253}, {252, 252, 249}, {238, 237, 229},
-                                            {215, 210, 198}, 3))
+        for (const Band& band :
+             three_bands({254, 254, 253}, {252, 252, 249}, {238, 237, 229}, {215, 210, 198}, 3))
             paint_band(canvas, band, wl, hl);
         paint_outline(canvas, {{232, 232, 221}, {216, 216, 205}, {206, 206, 195}}, wl, hl);
         break;

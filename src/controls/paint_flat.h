@@ -6,8 +6,13 @@
 #include <optional>
 
 // Drawing states of the button.
-enum ButtonState { kStateNormal = 0, kStatePressed = 1, kStateFocused = 2, kStateHot = 3,
-                   kStateChecked = 4 };
+enum ButtonState {
+    kStateNormal = 0,
+    kStatePressed = 1,
+    kStateFocused = 2,
+    kStateHot = 3,
+    kStateChecked = 4
+};
 
 // parent: the background colour of the window behind the button, or none when it cannot
 // be read (the background is then left as it was).

@@ -18,8 +18,7 @@ void draw_ellipse(PixelCanvas& canvas, const BodyParams& p, int w, int h, OleCol
                   OleColor glow) {
     const int a = nearest(double(w) * p.glow_width_pct / 100);
     const int b = nearest(double(h) * p.glow_height_pct / 100);
-    if (a <= 0 || b <= 0)
-        return; // no ellipse to draw (an empty or inverted rectangle)
+    if (a <= 0 || b <= 0) return; // no ellipse to draw (an empty or inverted rectangle)
     const float fx = a > b ? float(double(a) / b) : 1.0f;
     const float fy = a > b ? 1.0f : float(double(b) / a);
     const int step_x = std::max(nearest(fx), 1);
@@ -122,8 +121,7 @@ void draw_style_n(QImage& image, const GlossyLook& look, int& radius, int& borde
     const int h = image.height();
     const BodyParams p = body_params(look.style, w, h, radius);
     std::optional<OleColor> state_body = body_color(look);
-    if (!state_body)
-        return;
+    if (!state_body) return;
 
     radius = std::max(radius, 1);
     OleColor body = *state_body;
@@ -132,9 +130,8 @@ void draw_style_n(QImage& image, const GlossyLook& look, int& radius, int& borde
         body = kDisabledBody;
         glow = kOleWhite;
     }
-    const OleColor ring = border_brightness >= 0
-                              ? BlendColors(body, kOleWhite, border_brightness)
-                              : blend(body, kOleBlack, -border_brightness);
+    const OleColor ring = border_brightness >= 0 ? BlendColors(body, kOleWhite, border_brightness)
+                                                 : blend(body, kOleBlack, -border_brightness);
     const RoundRectArea shine(p.shine_left, p.shine_top, p.shine_right, p.shine_bottom,
                               2 * p.shine_radius, 2 * p.shine_radius);
 
@@ -153,7 +150,8 @@ void draw_style_n(QImage& image, const GlossyLook& look, int& radius, int& borde
                 canvas.point(x, y, ring_pixel);
                 canvas.point(w - x, y, ring_pixel);
             } else if (shine.contains(x, y)) {
-                const OleColor c = blend(kOleWhite, body, p.shine_base + p.shine_slope * y / radius);
+                const OleColor c =
+                    blend(kOleWhite, body, p.shine_base + p.shine_slope * y / radius);
                 canvas.line(x, y, w - x + 1, y, to_qrgb(c));
                 after_shine = true; // the next row is scanned from column 1
                 break;
@@ -164,8 +162,7 @@ void draw_style_n(QImage& image, const GlossyLook& look, int& radius, int& borde
 
 void draw_style6(QImage& image, const GlossyLook& look, int radius) {
     const std::optional<OleColor> state_body = body_color(look);
-    if (!state_body)
-        return;
+    if (!state_body) return;
     const OleColor body = *state_body;
     const int wl = image.width() - 1;
     const int hl = image.height() - 1;
@@ -175,8 +172,7 @@ void draw_style6(QImage& image, const GlossyLook& look, int radius) {
 
     OleColor shine = kOleBlack;
     for (int i = 0; i <= hl; ++i) {
-        if (i < r)
-            shine = blend(kOleWhite, body, 30 * i / r);
+        if (i < r) shine = blend(kOleWhite, body, 30 * i / r);
         // 100 on the top and bottom rows, 0 in the middle; a single row counts as both.
         const int row_pct = hl == 0 ? 100 : std::abs(100 * (2 * i - hl) / hl);
         const QRgb gradient = to_qrgb(blend(body, look.color_bright, row_pct));
@@ -184,9 +180,8 @@ void draw_style6(QImage& image, const GlossyLook& look, int radius) {
         for (int j = 0; j <= wl / 2; ++j) {
             QRgb c;
             if (in_round_rect(j, i, 1, 1, wl - 2, hl - 2, r)) {
-                const bool in_shine =
-                    in_round_rect(j, i, 4, 2, wl - r, 2 * r - 1, 2 * r / 3) &&
-                    !in_round_rect(j, i, 4, r / 2, wl - r, 2 * r - 1, 2 * r / 3);
+                const bool in_shine = in_round_rect(j, i, 4, 2, wl - r, 2 * r - 1, 2 * r / 3) &&
+                                      !in_round_rect(j, i, 4, r / 2, wl - r, 2 * r - 1, 2 * r / 3);
                 c = in_shine ? shine_pixel : gradient;
             } else if (in_round_rect(j, i, 0, 0, wl, hl, r)) {
                 c = outline;

@@ -10,8 +10,7 @@ void PixelCanvas::point(int x, int y, QRgb color) {
 }
 
 void PixelCanvas::span(int y, int x1, int x2, QRgb color) {
-    if (y < 0 || y >= image_.height())
-        return;
+    if (y < 0 || y >= image_.height()) return;
     x1 = std::max(x1, 0);
     x2 = std::min(x2, image_.width() - 1);
     QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
@@ -50,14 +49,12 @@ void PixelCanvas::box(int x1, int y1, int x2, int y2, QRgb color) {
 }
 
 void PixelCanvas::fill_rect(int left, int top, int right, int bottom, QRgb color) {
-    if (right <= left || bottom <= top)
-        return;
+    if (right <= left || bottom <= top) return;
     box(left, top, right - 1, bottom - 1, color);
 }
 
 void PixelCanvas::ellipse(int left, int top, int right, int bottom, QRgb color) {
-    if (right <= left || bottom <= top)
-        return;
+    if (right <= left || bottom <= top) return;
     const double cx = (double(left) + right) / 2;
     const double cy = (double(top) + bottom) / 2;
     const double rx = (double(right) - left) / 2;
@@ -67,14 +64,12 @@ void PixelCanvas::ellipse(int left, int top, int right, int bottom, QRgb color) 
     for (int y = y_first; y <= y_last; ++y) {
         const double v = (y + 0.5 - cy) / ry;
         const double rest = 1.0 - v * v;
-        if (rest < 0)
-            continue;
+        if (rest < 0) continue;
         const double half = rx * std::sqrt(rest);
         // Pixels whose centre lies within the chord.
         const double from = std::ceil(cx - half - 0.5);
         const double to = std::floor(cx + half - 0.5);
-        if (to < from || to < 0 || from >= image_.width())
-            continue;
+        if (to < from || to < 0 || from >= image_.width()) continue;
         span(y, int(std::max(from, -1.0)), int(std::min(to, double(image_.width()))), color);
     }
 }

@@ -17,31 +17,26 @@ constexpr ChannelName kNames[] = {
     {u"65", u"666"}, {u"80", u"750"}, {u"85", u"833"}, {u"90", u"916"},
 };
 
-constexpr char16_t kEndings[][4] = {u"083", u"166", u"333", u"416",
-                                    u"583", u"666", u"833", u"916"};
+constexpr char16_t kEndings[][4] = {u"083", u"166", u"333", u"416", u"583", u"666", u"833", u"916"};
 
 bool names_channels(qint16 model) {
     return model == 100 || model == 125 || model == 245 || model == 370 || model == 1030;
 }
 
 const ChannelName* find_name(QStringView d23) {
-    if (d23.size() != 2)
-        return nullptr;
+    if (d23.size() != 2) return nullptr;
     for (const ChannelName& n : kNames)
-        if (d23 == QStringView(n.name, 2))
-            return &n;
+        if (d23 == QStringView(n.name, 2)) return &n;
     return nullptr;
 }
 
 } // namespace
 
 bool has_833_ending(QStringView value) {
-    if (value.size() < 3)
-        return false;
+    if (value.size() < 3) return false;
     const QStringView last = value.right(3);
     for (const auto& e : kEndings)
-        if (last == QStringView(e, 3))
-            return true;
+        if (last == QStringView(e, 3)) return true;
     return false;
 }
 

@@ -5,7 +5,7 @@
 #include <QStringView>
 
 struct AirbandName {
-    double working = 0;     // the working value (100 Hz units), the channel's frequency if converted
+    double working = 0; // the working value (100 Hz units), the channel's frequency if converted
     bool converted = false; // the value was a channel name
     bool marked = false;    // the frequency is taken as an 8.33 kHz channel
 };

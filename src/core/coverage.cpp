@@ -16,12 +16,8 @@ constexpr CoverageLimit kGeneric[] = {
 };
 
 constexpr CoverageLimit k245[] = {
-    under(25.0, 25.0),
-    gap(53.995, 108.0, 53.995),
-    gap(512.0, 758.0, 512.0),
-    gap(824.0, 849.0, 823.9875),
-    gap(869.0, 894.0, 868.9875),
-    over(960.0, 960.0),
+    under(25.0, 25.0),           gap(53.995, 108.0, 53.995),  gap(512.0, 758.0, 512.0),
+    gap(824.0, 849.0, 823.9875), gap(869.0, 894.0, 868.9875), over(960.0, 960.0),
 };
 
 // The 797-803 MHz gap goes down to 796 MHz, below its lower edge, as it always has.
@@ -92,8 +88,7 @@ bool CoverageLimit::contains(double v) const {
 
 double apply_coverage(CoverageTable limits, double working, const CoverageFlags& flags) {
     for (const CoverageLimit& l : limits)
-        if (gate_open(l.gate, flags) && l.contains(working))
-            working = l.to;
+        if (gate_open(l.gate, flags) && l.contains(working)) working = l.to;
     return working;
 }
 
@@ -138,15 +133,11 @@ CoverageTable model_coverage(qint16 model, qint16 sub_model) {
 
 double keep_in_coverage(double working, ProgramState& s) {
     const qint16 m = s.modelnumber;
-    if (m == 96)
-        s.band_custom = s.chk_extended_freqs == 1 ? kTrue : kFalse;
-    if (never_generic(m))
-        s.band_custom = kTrue;
+    if (m == 96) s.band_custom = s.chk_extended_freqs == 1 ? kTrue : kFalse;
+    if (never_generic(m)) s.band_custom = kTrue;
     CoverageFlags flags{s.band_split != 0, s.band_custom != 0, s.option(8) == QLatin1String("1")};
-    if (!flags.band_custom)
-        working = apply_coverage(generic_coverage(), working, flags);
-    if (m == 75 || m == 125 || m == 370)
-        s.band_custom = kFalse;
+    if (!flags.band_custom) working = apply_coverage(generic_coverage(), working, flags);
+    if (m == 75 || m == 125 || m == 370) s.band_custom = kFalse;
     flags.band_custom = s.band_custom != 0;
     return apply_coverage(model_coverage(m, s.sub_model), working, flags);
 }

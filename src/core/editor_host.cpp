@@ -4,10 +4,6 @@ namespace {
 EditorHost* g_host = nullptr;
 }
 
-EditorHost* editor_host() {
-    return g_host;
-}
+EditorHost* editor_host() { return g_host; }
 
-void set_editor_host(EditorHost* host) {
-    g_host = host;
-}
+void set_editor_host(EditorHost* host) { g_host = host; }

@@ -3,7 +3,7 @@
 #pragma once
 
 class EditorHost {
-  public:
+public:
     virtual ~EditorHost() = default;
     // Hides the in-cell text editor and the list editors, leaves the lists without a
     // selection and clears the help panel of the status bar.

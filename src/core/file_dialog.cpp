@@ -31,16 +31,16 @@ constexpr FileKind kKinds[kFileKindCount] = {
     /* 12 */ {"JIX20 Binary Files|*.ic2|ICF CSR20 Files|*.icf", "JIX20 Binary Files|*.ic2"},
     /* 13 */ {"ICF Files|*.icf", nullptr},
     /* 14 */
-    {"HPD Files|*.hpd",
-     "HPD Files|*.hpd|HPD Files (HP1 format)|*.hpd|HPD Files (V1_0)|*.hpd"},
+    {"HPD Files|*.hpd", "HPD Files|*.hpd|HPD Files (HP1 format)|*.hpd|HPD Files (V1_0)|*.hpd"},
     /* 15 */
     {"JIX1500 Binary Files|*.i15|ICF CSR1500 Files|*.icf", "JIX1500 Binary Files|*.i15"},
     /* 16 */ {"HP1 UID Files|*.hpu", nullptr},
     /* 17 */ {"AOR link Files|*.blk", nullptr},
     /* 18 */ {"JIX536 Config Files|*.cfg", nullptr},
     /* 19 */ {"HPD Files|*.hpd|JIX536 Profile Files|*.pfl", ""},
-    /* 20 */ {"JIX30 R30 RSF Data Files|*.rsf|All Files|*.*",
-              "JIX30 R30 CSV Data Files|*.csv|All Files|*.*"},
+    /* 20 */
+    {"JIX30 R30 RSF Data Files|*.rsf|All Files|*.*",
+     "JIX30 R30 CSV Data Files|*.csv|All Files|*.*"},
 };
 
 int filter_entry_count(const QString& filter) {
@@ -51,18 +51,15 @@ int filter_entry_count(const QString& filter) {
 QString html_file_name(const QString& bank_name) {
     const ProgramState& s = state();
     const QString base = clean_filename(bank_name);
-    if (s.cur_tg_bank >= 0)
-        return base + QStringLiteral("_talkgroups.html");
-    if (s.cur_freq_bank >= 0)
-        return base + QStringLiteral("_frequencies.html");
+    if (s.cur_tg_bank >= 0) return base + QStringLiteral("_talkgroups.html");
+    if (s.cur_freq_bank >= 0) return base + QStringLiteral("_frequencies.html");
     return QString();
 }
 
 } // namespace
 
 QString file_dialog_filter(qint16 action, qint16 kind) {
-    if (kind < 0 || kind >= kFileKindCount)
-        return QString();
+    if (kind < 0 || kind >= kFileKindCount) return QString();
     const FileKind& k = kKinds[kind];
     const char* text = (action == kFileSave && k.save) ? k.save : k.open;
     return QString::fromLatin1(text);
@@ -77,22 +74,19 @@ QString file_dialog(qint16 action, qint16 kind, bool use_dir, const QString& ini
                     const QString& title, const QString& current_bank_name) {
     ProgramState& s = state();
     FileDialogMemory& d = file_dialog_memory();
-    if (!title.isEmpty())
-        d.title = title;
+    if (!title.isEmpty()) d.title = title;
     s.last_filter_index = 1;
 
     if (kind < 0 || kind >= kFileKindCount) {
         prompter().message(QString::number(kind));
         return QString();
     }
-    if (action != kFileOpen && action != kFileSave)
-        return QString();
+    if (action != kFileOpen && action != kFileSave) return QString();
 
     FileRequest request;
     request.save = action == kFileSave;
     const QString filter = file_dialog_filter(action, kind);
-    if (!filter.isEmpty())
-        d.filter = filter;
+    if (!filter.isEmpty()) d.filter = filter;
     if (kind == kFileKindHtml) {
         d.title = QStringLiteral("Export Current Grid to Web Page:");
         request.default_ext = QStringLiteral("HTML");
@@ -115,8 +109,7 @@ QString file_dialog(qint16 action, qint16 kind, bool use_dir, const QString& ini
     }
     s.file_title = QFileInfo(choice.path).fileName();
     const int entries = filter_entry_count(d.filter);
-    s.last_filter_index =
-        qint16((choice.filter_index >= 1 && choice.filter_index <= entries) ? choice.filter_index
-                                                                            : 1);
+    s.last_filter_index = qint16(
+        (choice.filter_index >= 1 && choice.filter_index <= entries) ? choice.filter_index : 1);
     return choice.path;
 }

@@ -57,8 +57,7 @@ QString get_special_folder(qint32 csidl) {
         path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
         break;
     case kFolderPrograms:
-        if (QCoreApplication::instance())
-            path = QCoreApplication::applicationDirPath();
+        if (QCoreApplication::instance()) path = QCoreApplication::applicationDirPath();
         break;
     default:
         break;
@@ -67,39 +66,33 @@ QString get_special_folder(qint32 csidl) {
 }
 
 QString browse_folder(const QString& title, qint32& flags) {
-    if (flags == 0)
-        flags = 1;
+    if (flags == 0) flags = 1;
     return services().files->choose_folder(title);
 }
 
 QStringList work_folders() {
     QStringList roots{QDir::tempPath()};
     const QString app_data = get_special_folder(kFolderAppData);
-    if (!app_data.isEmpty())
-        roots << app_data + QStringLiteral("/qurel");
+    if (!app_data.isEmpty()) roots << app_data + QStringLiteral("/qurel");
     return roots;
 }
 
 bool may_delete_folder(const QString& canonical) {
-    if (canonical.isEmpty() || QDir(canonical).isRoot())
-        return false;
+    if (canonical.isEmpty() || QDir(canonical).isRoot()) return false;
     // Neither the home nor the documents folder, nor a folder that holds one of them.
     for (const QString& kept : {QDir::homePath(), get_special_folder(kFolderDocuments)}) {
         const QString k = QFileInfo(kept).canonicalFilePath();
-        if (!k.isEmpty() && (k == canonical || k.startsWith(canonical + u'/')))
-            return false;
+        if (!k.isEmpty() && (k == canonical || k.startsWith(canonical + u'/'))) return false;
     }
     for (const QString& root : work_folders()) {
         const QString r = QFileInfo(root).canonicalFilePath();
-        if (!r.isEmpty() && !QDir(r).isRoot() && canonical.startsWith(r + u'/'))
-            return true;
+        if (!r.isEmpty() && !QDir(r).isRoot() && canonical.startsWith(r + u'/')) return true;
     }
     return false;
 }
 
 bool delete_folder(const QString& path) {
-    if (path.isEmpty() || QDir::isRelativePath(path))
-        return false;
+    if (path.isEmpty() || QDir::isRelativePath(path)) return false;
     // Judged on the cleaned path ("/tmp/.." is the root), with links in it resolved. "link/"
     // would name the link's target, "link" names the link.
     const QFileInfo fi(without_trailing_separator(QDir::cleanPath(path)));
@@ -107,11 +100,9 @@ bool delete_folder(const QString& path) {
         const QString folder = QFileInfo(fi.absolutePath()).canonicalFilePath();
         return may_delete_folder(folder + u'/' + fi.fileName()) && remove_entry(fi);
     }
-    if (!fi.isDir())
-        return false;
+    if (!fi.isDir()) return false;
     const QString canonical = fi.canonicalFilePath();
-    if (!may_delete_folder(canonical))
-        return false;
+    if (!may_delete_folder(canonical)) return false;
     return delete_tree(canonical);
 }
 

@@ -29,8 +29,7 @@ int shape_digits(qint16 model) {
 
 bool shows_a_digit(const QString& text) {
     for (const QChar c : text)
-        if (c >= u'1' && c <= u'9')
-            return true;
+        if (c >= u'1' && c <= u'9') return true;
     return false;
 }
 
@@ -52,14 +51,12 @@ FreqCheck check_freq_detailed(QString& value) {
     }
 
     value = keep_digits_dot(value);
-    if (value.isEmpty())
-        return r;
+    if (value.isEmpty()) return r;
 
     // Zero, and anything that is not a plain decimal number (a lone point, 1.2.3, 12:30), is
     // refused; so is a number too large to be read.
     const auto mhz_value = read_plain_number(value);
-    if (!mhz_value || *mhz_value == 0 || !std::isfinite(*mhz_value * 10000))
-        return refuse();
+    if (!mhz_value || *mhz_value == 0 || !std::isfinite(*mhz_value * 10000)) return refuse();
     const double airband = *mhz_value * 10000;
     double working = settle_decimal(airband);
 
@@ -79,13 +76,11 @@ FreqCheck check_freq_detailed(QString& value) {
     working = apply_raster_rules(raster_rules_for(s.modelnumber, s.sub_model, s.band_split != 0),
                                  working, tests, beeped);
     r.moved_to_raster = working != before_raster;
-    if (beeped)
-        beep();
+    if (beeped) beep();
 
     r.text = shaped_mhz(working / 10000, shape_digits(s.modelnumber));
     // A value so small that its shape shows only zeros would store a zero frequency.
-    if (!shows_a_digit(r.text))
-        return refuse();
+    if (!shows_a_digit(r.text)) return refuse();
     r.outcome = FreqCheck::Outcome::Accepted;
     return r;
 }

@@ -41,30 +41,22 @@ QString format_freq(QString& text, qint16 digits, qint16 point_pos) {
     while (start < text.size() && (text[start] == u' ' || text[start] == u'0'))
         ++start;
     QString t = text.mid(start);
-    if (!t.contains(u'.'))
-        t += u'.';
+    if (!t.contains(u'.')) t += u'.';
     const qsizetype p = t.indexOf(u'.') + 1;
-    if (p < point_pos)
-        t.prepend(QString(point_pos - p, u'0'));
-    if (t.size() < qsizetype(digits) + 1)
-        t += QString(qsizetype(digits) + 1 - t.size(), u'0');
+    if (p < point_pos) t.prepend(QString(point_pos - p, u'0'));
+    if (t.size() < qsizetype(digits) + 1) t += QString(qsizetype(digits) + 1 - t.size(), u'0');
     text = t;
     return t.left(std::max<qsizetype>(0, qsizetype(digits) + 1));
 }
 
 QString check_step(QString& cell) {
-    if (cell.isEmpty())
-        return {};
-    if (const auto v = convert_number(cell))
-        cell = keep_digits_dot(written_as_number(*v));
-    if (cell.isEmpty())
-        return {};
+    if (cell.isEmpty()) return {};
+    if (const auto v = convert_number(cell)) cell = keep_digits_dot(written_as_number(*v));
+    if (cell.isEmpty()) return {};
 
     QString t = cell;
-    if (std::floor(leading_number(t)) > 100)
-        t = QStringLiteral("100");
-    if (const auto v = convert_number(t))
-        t = written_as_text(*v * 1000); // Hz
+    if (std::floor(leading_number(t)) > 100) t = QStringLiteral("100");
+    if (const auto v = convert_number(t)) t = written_as_text(*v * 1000); // Hz
     const double hz = round_half_even(leading_number(t));
     bool acceptable = is_multiple(hz, 2500) || is_multiple(hz, 3125);
     if (state().modelnumber == 200)
@@ -76,27 +68,20 @@ QString check_step(QString& cell) {
         else
             t = written_as_number(std::floor(std::floor(leading_number(t)) / 5000) * 5000);
     }
-    if (const auto v = convert_number(t))
-        t = written_as_text(*v / 1000);
+    if (const auto v = convert_number(t)) t = written_as_text(*v / 1000);
     QString r = format_freq(t, 6, 4);
-    if (r.startsWith(QLatin1String("00")))
-        r.remove(0, 2);
-    if (r.startsWith(u'0'))
-        r.remove(0, 1);
+    if (r.startsWith(QLatin1String("00"))) r.remove(0, 2);
+    if (r.startsWith(u'0')) r.remove(0, 1);
     return r;
 }
 
 QString check_offset(QString& cell) {
-    if (cell.isEmpty())
-        return {};
+    if (cell.isEmpty()) return {};
     cell = keep_digits_dot(cell);
-    if (cell.isEmpty())
-        return {};
+    if (cell.isEmpty()) return {};
     QString t = cell;
-    if (std::floor(leading_number(t)) > 159)
-        t = QStringLiteral("159");
-    if (const auto v = convert_number(t))
-        t = written_as_number(*v);
+    if (std::floor(leading_number(t)) > 159) t = QStringLiteral("159");
+    if (const auto v = convert_number(t)) t = written_as_number(*v);
     return drop_cell_zeros(format_freq(t, 6, 4));
 }
 
@@ -108,8 +93,8 @@ int plain_decimal(double value, char (&buf)[kPlainDecimalSize]) {
     }
     const int magnitude = int(std::floor(std::log10(std::fabs(value))));
     const int decimals = std::clamp(14 - magnitude, 0, 330);
-    const auto [end, ec] = std::to_chars(buf, buf + kPlainDecimalSize - 1, value,
-                                         std::chars_format::fixed, decimals);
+    const auto [end, ec] =
+        std::to_chars(buf, buf + kPlainDecimalSize - 1, value, std::chars_format::fixed, decimals);
     if (ec != std::errc()) {
         buf[0] = '0';
         buf[1] = '\0';
@@ -119,8 +104,7 @@ int plain_decimal(double value, char (&buf)[kPlainDecimalSize]) {
     if (std::find(buf, buf + n, '.') != buf + n) {
         while (n > 0 && buf[n - 1] == '0')
             --n;
-        if (n > 0 && buf[n - 1] == '.')
-            --n;
+        if (n > 0 && buf[n - 1] == '.') --n;
     }
     if (n == 2 && buf[0] == '-' && buf[1] == '0') {
         buf[0] = '0';
@@ -156,17 +140,14 @@ std::optional<double> read_plain_number(QStringView text) {
             digit = true;
         } else if (c == u'.' && !point) {
             point = true;
-            if (n == 0)
-                out[n++] = '0';
+            if (n == 0) out[n++] = '0';
         } else {
             return std::nullopt;
         }
         out[n++] = char(c.unicode());
     }
-    if (!digit)
-        return std::nullopt;
-    if (out[n - 1] == '.')
-        --n;
+    if (!digit) return std::nullopt;
+    if (out[n - 1] == '.') --n;
     double value = 0;
     const auto [end, ec] = std::from_chars(out, out + n, value);
     if (ec != std::errc() || end != out + n)

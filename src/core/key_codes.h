@@ -41,15 +41,9 @@ inline constexpr int ShiftMask = 1;
 inline constexpr int CtrlMask = 2;
 inline constexpr int AltMask = 4;
 
-constexpr int digit(int n) {
-    return Digit0 + n;
-}
-constexpr int numpad(int n) {
-    return Numpad0 + n;
-}
-constexpr int letter(char c) {
-    return int(c);
-} // 'A' to 'Z'
+constexpr int digit(int n) { return Digit0 + n; }
+constexpr int numpad(int n) { return Numpad0 + n; }
+constexpr int letter(char c) { return int(c); } // 'A' to 'Z'
 } // namespace vk
 
 // A key press as the quick keys take it; key_code 0 for a key they do not know.

@@ -28,14 +28,14 @@ constexpr CodeRange kControlsBeforeEnter{0, vk::Enter - 1};
 constexpr CodeRange kControlsAfterEnter{vk::Enter + 1, kLastControl};
 constexpr CodeRange kDigits{'0', '9'};
 
-constexpr CodeRange kNameRejects[] = {{vk::Enter, vk::Enter}, {25, 30}, {'"', '"'},
-                                      {',', ','},             {':', ':'}, {'=', '='},
-                                      {'\\', '\\'},           {'{', kNoUpperLimit}};
+constexpr CodeRange kNameRejects[] = {
+    {vk::Enter, vk::Enter}, {25, 30}, {'"', '"'}, {',', ','}, {':', ':'}, {'=', '='}, {'\\', '\\'},
+    {'{', kNoUpperLimit}};
 constexpr CodeRange kDigitsAccepts[] = {kControlsBeforeEnter, kControlsAfterEnter, kDigits};
 constexpr CodeRange kHexAccepts[] = {
     {0, kLastControl}, {vk::Space, vk::Space}, kDigits, {'A', 'F'}, {'a', 'f'}};
-constexpr CodeRange kFreqAccepts[] = {kControlsBeforeEnter, kControlsAfterEnter, {'-', '.'},
-                                      kDigits};
+constexpr CodeRange kFreqAccepts[] = {
+    kControlsBeforeEnter, kControlsAfterEnter, {'-', '.'}, kDigits};
 
 constexpr KeyFilter kName{false, kNameRejects, true};
 constexpr KeyFilter kDigitsFilter{true, kDigitsAccepts, true};
@@ -47,8 +47,7 @@ bool run_filter(const KeyFilter& f, int key) {
     for (const CodeRange& r : f.ranges)
         listed = listed || (key >= r.lo && key <= r.hi);
     const bool accepted = listed == f.listsAccepted;
-    if (accepted && f.marksModified)
-        set_data_modified(1);
+    if (accepted && f.marksModified) set_data_modified(1);
     return accepted;
 }
 

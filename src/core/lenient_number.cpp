@@ -10,8 +10,7 @@ bool is_skipped_blank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' ||
 
 // 0-9 and A-F (either case) as 0..15; -1 for anything else.
 int digit_value(QChar c) {
-    if (c >= u'0' && c <= u'9')
-        return c.unicode() - u'0';
+    if (c >= u'0' && c <= u'9') return c.unicode() - u'0';
     const QChar u = c.toUpper();
     return (u >= u'A' && u <= u'F') ? u.unicode() - u'A' + 10 : -1;
 }
@@ -19,18 +18,15 @@ int digit_value(QChar c) {
 // Reads "&H1F" or "&O17" style numbers; pos points at '&'. Returns the digits' value and
 // moves pos past them; no value when there is no prefix.
 std::optional<double> read_radix(QStringView t, qsizetype& pos) {
-    if (pos + 1 >= t.size() || t[pos] != u'&')
-        return std::nullopt;
+    if (pos + 1 >= t.size() || t[pos] != u'&') return std::nullopt;
     const QChar kind = t[pos + 1].toUpper();
     const int base = kind == u'H' ? 16 : kind == u'O' ? 8 : 0;
-    if (!base)
-        return std::nullopt;
+    if (!base) return std::nullopt;
     pos += 2;
     double v = 0;
     while (pos < t.size()) {
         const int d = digit_value(t[pos]);
-        if (d < 0 || d >= base)
-            break;
+        if (d < 0 || d >= base) break;
         v = v * base + d;
         ++pos;
     }
@@ -46,8 +42,7 @@ QByteArray read_decimal(QStringView t, qsizetype& pos, bool skipBlanks, bool& an
             ++pos;
     };
     skip();
-    if (pos < t.size() && (t[pos] == u'+' || t[pos] == u'-'))
-        out += char(t[pos++].unicode());
+    if (pos < t.size() && (t[pos] == u'+' || t[pos] == u'-')) out += char(t[pos++].unicode());
     bool point = false;
     anyDigit = false;
     for (skip(); pos < t.size(); skip()) {
@@ -66,8 +61,7 @@ QByteArray read_decimal(QStringView t, qsizetype& pos, bool skipBlanks, bool& an
     if (anyDigit && pos < t.size() && (t[pos].toUpper() == u'E' || t[pos].toUpper() == u'D')) {
         qsizetype p = pos + 1;
         QByteArray exp = "e";
-        if (p < t.size() && (t[p] == u'+' || t[p] == u'-'))
-            exp += char(t[p++].unicode());
+        if (p < t.size() && (t[p] == u'+' || t[p] == u'-')) exp += char(t[p++].unicode());
         bool expDigit = false;
         while (p < t.size() && t[p] >= u'0' && t[p] <= u'9') {
             exp += char(t[p++].unicode());
@@ -84,10 +78,8 @@ QByteArray read_decimal(QStringView t, qsizetype& pos, bool skipBlanks, bool& an
 // Reads the C-form text that read_decimal built; from_chars ignores the C locale, so a point
 // stays a point whatever locale the application runs under.
 double to_double(QByteArray c) {
-    if (c.startsWith('+'))
-        c.remove(0, 1);
-    if (c.isEmpty() || c == "-" || c == "." || c == "-.")
-        return 0;
+    if (c.startsWith('+')) c.remove(0, 1);
+    if (c.isEmpty() || c == "-" || c == "." || c == "-.") return 0;
     double v = 0;
     const auto [end, ec] = std::from_chars(c.constData(), c.constData() + c.size(), v);
     if (ec == std::errc::result_out_of_range) {
@@ -104,27 +96,23 @@ double leading_number(QStringView text) {
     qsizetype pos = 0;
     while (pos < text.size() && is_skipped_blank(text[pos]))
         ++pos;
-    if (auto v = read_radix(text, pos))
-        return *v;
+    if (auto v = read_radix(text, pos)) return *v;
     bool anyDigit = false;
     return to_double(read_decimal(text, pos, true, anyDigit));
 }
 
 std::optional<double> convert_number(QStringView text) {
     const QStringView t = text.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
+    if (t.isEmpty()) return std::nullopt;
     qsizetype pos = 0;
     if (t.startsWith(u'&')) {
         auto v = read_radix(t, pos);
-        if (!v || pos == 2 || pos != t.size())
-            return std::nullopt;
+        if (!v || pos == 2 || pos != t.size()) return std::nullopt;
         return v;
     }
     bool anyDigit = false;
     const QByteArray c = read_decimal(t, pos, false, anyDigit);
-    if (!anyDigit || pos != t.size())
-        return std::nullopt;
+    if (!anyDigit || pos != t.size()) return std::nullopt;
     return to_double(c);
 }
 
@@ -134,8 +122,7 @@ double round_half_even(double value) {
 
 std::optional<qint16> to_int16(double value) {
     const double r = round_half_even(value);
-    if (!std::isfinite(r) || r < -32768.0 || r > 32767.0)
-        return std::nullopt;
+    if (!std::isfinite(r) || r < -32768.0 || r > 32767.0) return std::nullopt;
     return qint16(r);
 }
 
@@ -148,8 +135,7 @@ std::optional<qint32> to_int32(double value) {
 }
 
 QString written_as_text(double value) {
-    if (value == 0 || !std::isfinite(value))
-        return QStringLiteral("0");
+    if (value == 0 || !std::isfinite(value)) return QStringLiteral("0");
     // 15 significant digits, then the plain decimal form without trailing zeros.
     const int magnitude = int(std::floor(std::log10(std::fabs(value))));
     const int decimals = std::max(0, 14 - magnitude);
@@ -157,11 +143,9 @@ QString written_as_text(double value) {
     if (s.contains(u'.')) {
         while (s.endsWith(u'0'))
             s.chop(1);
-        if (s.endsWith(u'.'))
-            s.chop(1);
+        if (s.endsWith(u'.')) s.chop(1);
     }
-    if (s == u"-0")
-        s = QStringLiteral("0");
+    if (s == u"-0") s = QStringLiteral("0");
     return s;
 }
 

@@ -11,19 +11,15 @@ const QString kLineEnd = QStringLiteral("\r\n");
 
 // The item in column 0 of row `row` (0-based), or nullptr.
 QStandardItem* row_item(const QStandardItemModel& list, int row) {
-    if (row < 0 || row >= list.rowCount())
-        return nullptr;
+    if (row < 0 || row >= list.rowCount()) return nullptr;
     return list.item(row, 0);
 }
 
-bool checked(const QStandardItem* item) {
-    return item && item->checkState() == Qt::Checked;
-}
+bool checked(const QStandardItem* item) { return item && item->checkState() == Qt::Checked; }
 
 // The text of a cell; empty for a cell that does not exist.
 QString cell_text(const QStandardItemModel& list, int row, int column) {
-    if (column < 0 || column >= list.columnCount())
-        return {};
+    if (column < 0 || column >= list.columnCount()) return {};
     const QStandardItem* item = list.item(row, column);
     return item ? item->text() : QString();
 }
@@ -67,8 +63,7 @@ void lv_set_checked(QStandardItemModel& list, int index, bool on) {
 }
 
 void lv_copy_all(const QStandardItemModel& list, int skip) {
-    if (list.rowCount() == 0)
-        return;
+    if (list.rowCount() == 0) return;
     // A skip below 1 would reach past the last column: stop at the last one.
     const int last = list.columnCount() - qMax(skip, 1);
     QString out;
@@ -83,23 +78,20 @@ void lv_copy_all(const QStandardItemModel& list, int skip) {
 void lv_copy_checked(const QStandardItemModel& list, int subitem) {
     QString out;
     for (int row = 0; row < list.rowCount(); ++row) {
-        if (checked(row_item(list, row)))
-            out += cell_text(list, row, subitem) + kLineEnd;
+        if (checked(row_item(list, row))) out += cell_text(list, row, subitem) + kLineEnd;
     }
     services().clipboard->set_text(out);
 }
 
 void lv_remove_checked(QStandardItemModel& list) {
     for (int row = list.rowCount() - 1; row >= 0; --row) {
-        if (checked(row_item(list, row)))
-            list.removeRow(row);
+        if (checked(row_item(list, row))) list.removeRow(row);
     }
 }
 
 int lv_find_key(const QStandardItemModel& list, const QString& key) {
     for (int row = 0; row < list.rowCount(); ++row) {
-        if (item_key(row_item(list, row)) == key)
-            return row + 1;
+        if (item_key(row_item(list, row)) == key) return row + 1;
     }
     return 0;
 }
@@ -115,8 +107,7 @@ void lv_check_prefix(QStandardItemModel& list, const QString& prefix) {
 
 void lv_uncheck_all(QStandardItemModel& list) {
     for (int row = 0; row < list.rowCount(); ++row) {
-        if (QStandardItem* item = row_item(list, row))
-            item->setCheckState(Qt::Unchecked);
+        if (QStandardItem* item = row_item(list, row)) item->setCheckState(Qt::Unchecked);
     }
 }
 

@@ -4,10 +4,6 @@ namespace {
 ModelProfile g_profile;
 }
 
-ModelProfile& model_profile() {
-    return g_profile;
-}
+ModelProfile& model_profile() { return g_profile; }
 
-void reset_model_profile() {
-    g_profile = ModelProfile{};
-}
+void reset_model_profile() { g_profile = ModelProfile{}; }

@@ -11,9 +11,7 @@ ModifiedListener& listener() {
 }
 } // namespace
 
-void set_modified_listener(ModifiedListener l) {
-    listener() = std::move(l);
-}
+void set_modified_listener(ModifiedListener l) { listener() = std::move(l); }
 
 void set_data_modified(qint16 value) {
     qint16& flag = state().data_modified;

@@ -13,7 +13,12 @@
 
 namespace {
 
-enum class Level { System, Group, Site, Channel };
+enum class Level {
+    System,
+    Group,
+    Site,
+    Channel
+};
 
 struct LevelWord {
     const char* word;
@@ -21,10 +26,10 @@ struct LevelWord {
 };
 
 constexpr LevelWord kLevelWords[] = {
-    {"system", Level::System}, {"SYSTEM", Level::System}, {"SYS", Level::System},
-    {"sys", Level::System},    {"group", Level::Group},   {"GROUP", Level::Group},
-    {"grp", Level::Group},     {"GRP", Level::Group},     {"site", Level::Site},
-    {"SITE", Level::Site},     {"SIT", Level::Site},      {"sit", Level::Site},
+    {"system", Level::System},   {"SYSTEM", Level::System}, {"SYS", Level::System},
+    {"sys", Level::System},      {"group", Level::Group},   {"GROUP", Level::Group},
+    {"grp", Level::Group},       {"GRP", Level::Group},     {"site", Level::Site},
+    {"SITE", Level::Site},       {"SIT", Level::Site},      {"sit", Level::Site},
     {"channel", Level::Channel},
 };
 
@@ -43,9 +48,10 @@ struct KeyLayout {
 };
 
 constexpr KeyLayout kSystemLayout{"SYS-", {5, 3}, {5, 3}, 999, nullptr};
-constexpr KeyLayout kGroupLayout{"GRP-", {5, 3}, {9, 2}, 99, "error: please click on a system first"};
-constexpr KeyLayout kGroupLayout245{"GRP-", {9, 3}, {13, 3}, 999,
-                                    "error: please click on a system first"};
+constexpr KeyLayout kGroupLayout{
+    "GRP-", {5, 3}, {9, 2}, 99, "error: please click on a system first"};
+constexpr KeyLayout kGroupLayout245{
+    "GRP-", {9, 3}, {13, 3}, 999, "error: please click on a system first"};
 constexpr KeyLayout kSiteLayout{"SIT-", {5, 3}, {9, 3}, 999, "error: set sys index!"};
 constexpr KeyLayout kChannelLayout{"TID-", {5, 3}, {12, 4}, 999, "error: set sys index!"};
 
@@ -53,8 +59,7 @@ constexpr qint16 kModelWideGroups = 245;
 
 std::optional<Level> level_of(const QString& word) {
     for (const LevelWord& w : kLevelWords) {
-        if (word == QLatin1String(w.word))
-            return w.level;
+        if (word == QLatin1String(w.word)) return w.level;
     }
     return std::nullopt;
 }
@@ -75,8 +80,7 @@ const KeyLayout& layout_of(Level level) {
 
 // The leading number of a key field; none when the key ends before the field starts.
 std::optional<double> field_number(QStringView key, KeyField f) {
-    if (f.pos < 1 || f.pos > key.size())
-        return std::nullopt;
+    if (f.pos < 1 || f.pos > key.size()) return std::nullopt;
     const qsizetype start = f.pos - 1;
     return leading_number(key.sliced(start, qMin<qsizetype>(f.len, key.size() - start)));
 }
@@ -84,7 +88,7 @@ std::optional<double> field_number(QStringView key, KeyField f) {
 // The numbers that the keys of one layout use, per system (a layout without a system
 // field keeps them under one entry), counted so that a removed duplicate leaves its twin.
 class NumberIndex final : public TreeKeyIndex {
-  public:
+public:
     NumberIndex(const KeyLayout& layout, bool by_system, bool top_level_only)
         : layout_(layout), by_system_(by_system), top_level_only_(top_level_only) {}
 
@@ -96,28 +100,23 @@ class NumberIndex final : public TreeKeyIndex {
     int lowest_free(std::optional<qint16> sys) const {
         const auto it = used_.find(sys ? double(*sys) : 0.0);
         for (int n = 1; n <= layout_.bound; ++n) {
-            if (it == used_.end() || it->second[size_t(n)] == 0)
-                return n;
+            if (it == used_.end() || it->second[size_t(n)] == 0) return n;
         }
         return -1;
     }
 
-  private:
+private:
     void count(const QString& key, bool top_level, int step) {
-        if (top_level_only_ && !top_level)
-            return;
-        if (!key.startsWith(QLatin1String(layout_.prefix)))
-            return;
+        if (top_level_only_ && !top_level) return;
+        if (!key.startsWith(QLatin1String(layout_.prefix))) return;
         double system = 0.0;
         if (by_system_) {
             const std::optional<double> s = field_number(key, layout_.system);
-            if (!s)
-                return;
+            if (!s) return;
             system = *s;
         }
         const std::optional<double> n = field_number(key, layout_.number);
-        if (!n || *n < 1 || *n > layout_.bound || *n != double(qint64(*n)))
-            return;
+        if (!n || *n < 1 || *n > layout_.bound || *n != double(qint64(*n))) return;
         std::vector<int>& used = used_[system];
         used.resize(size_t(layout_.bound) + 1, 0);
         used[size_t(*n)] += step;

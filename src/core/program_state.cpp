@@ -28,8 +28,7 @@ qint16 channels_for_sub_model(qint16 sub_model) {
     // PSR-100/200, WS1010 US 200, WS1010 US 400, WS1025 US 200, WS1025 US 300,
     // WS1010 UK 400, WS1025 UK 300
     static constexpr qint16 kChannels[] = {20, 20, 40, 20, 30, 40, 30};
-    return (sub_model >= 0 && sub_model < qint16(std::size(kChannels))) ? kChannels[sub_model]
-                                                                        : 20;
+    return (sub_model >= 0 && sub_model < qint16(std::size(kChannels))) ? kChannels[sub_model] : 20;
 }
 
 bool apply_model_limits(ProgramState& s, qint16 model) {
@@ -54,8 +53,7 @@ bool apply_model_limits(ProgramState& s, qint16 model) {
         s.srange_first = 0;
         s.lgrid_on = kTrue;
     }
-    if (model != 100)
-        return false;
+    if (model != 100) return false;
     s.edition_name = QStringLiteral("JIX404");
     s.num_banks = 10;
     s.num_chan = 20;

@@ -75,10 +75,10 @@ struct ProgramState {
     QString page_code; // short name of the page on view ("FREQ", "TG", "SRC" ...)
     qint16 cur_freq_bank = 0;
     qint16 cur_tg_bank = 0;
-    qint16 cur_tset_bank = 0;   // bank of the trunk-settings page, -1 when not shown
-    qint16 cur_search_bank = 0; // current bank when the search-limit page was shown, or -1
+    qint16 cur_tset_bank = 0;    // bank of the trunk-settings page, -1 when not shown
+    qint16 cur_search_bank = 0;  // current bank when the search-limit page was shown, or -1
     qint16 bnames_cancelled = 0; // 1 when the bank-names window was cancelled
-    qint16 search_tab = 0;      // 0-based index of the "Search" tab once a search node was used
+    qint16 search_tab = 0;       // 0-based index of the "Search" tab once a search node was used
     qint16 data_modified = 0;
     QString current_file;
     QString file_title;
@@ -101,7 +101,6 @@ struct ProgramState {
 // The one program state of the run.
 ProgramState& state();
 
-
 // The defaults the main window's start-up gives before the model set-up.
 void apply_startup_defaults(ProgramState& s);
 
@@ -111,4 +110,3 @@ bool apply_model_limits(ProgramState& s, qint16 model);
 
 // Channels per bank for a model-100 variant (20, 30 or 40); 20 for unknown variants.
 qint16 channels_for_sub_model(qint16 sub_model);
-

@@ -32,8 +32,8 @@ bool ends_as_625_cut(double working) {
 // Every model code the program knows of; the families without a list of their own get the
 // general raster and the general coverage limits.
 constexpr std::array<qint16, 44> kKnownModels = {
-    75,  83,  84,  95,  96,  97,  100, 101,  125,  135,  136,  137,  160,  162,  163,
-    164, 200, 201, 230, 245, 250, 300, 330,  370,  396,  400,  433,  444,  528,  705,
+    75,  83,   84,   95,   96,   97,   100,  101,  125,  135,  136,  137,  160,  162, 163,
+    164, 200,  201,  230,  245,  250,  300,  330,  370,  396,  400,  433,  444,  528, 705,
     996, 1001, 1005, 1006, 1020, 1030, 1090, 1500, 2051, 2055, 2096, 2300, 5001, 8200};
 
 } // namespace
@@ -56,8 +56,7 @@ quint32 raster_tests(double w) {
     using namespace raster;
     quint32 t = 0;
     const auto set = [&t](bool on, quint32 bit) {
-        if (on)
-            t |= bit;
+        if (on) t |= bit;
     };
     // 100 Hz units
     set(off(w, 10), kOff1);

@@ -48,7 +48,12 @@ enum class RasterMove : quint8 {
 
 // A range of the working unit, compared with the whole-number part of the frequency.
 struct RasterBand {
-    enum Kind : quint8 { HalfOpen, Closed, From, Above };
+    enum Kind : quint8 {
+        HalfOpen,
+        Closed,
+        From,
+        Above
+    };
     qint32 lo = 0;
     qint32 hi = 0;
     Kind kind = HalfOpen;

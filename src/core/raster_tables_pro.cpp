@@ -32,10 +32,8 @@ constexpr RasterRule k96[] = {
 
 // With the low VHF band split at 68 MHz.
 constexpr RasterRule k96Split[] = {
-    {incl(25.0, 54.0), kOff5 | kOff6_25, M::Down5},
-    {band(68.0, 174.0), kOff12_5, M::Down12_5},
-    {band(806.0, 960.0), kOff12_5, M::Down12_5},
-    {band(406.0, 512.0), kOff6_25, M::Down6_25},
+    {incl(25.0, 54.0), kOff5 | kOff6_25, M::Down5}, {band(68.0, 174.0), kOff12_5, M::Down12_5},
+    {band(806.0, 960.0), kOff12_5, M::Down12_5},    {band(406.0, 512.0), kOff6_25, M::Down6_25},
     {band(1240.0, 1300.0), kOff6_25, M::Down6_25},
 };
 

@@ -36,8 +36,7 @@ bool in_air_band(double mhz) {
 // The count split into bytes, low byte first; no value when it does not fit.
 std::optional<QByteArray> count_bytes(double count, int bytes) {
     const double n = round_half_even(count);
-    if (!std::isfinite(n) || n < 0 || n >= std::ldexp(1.0, 8 * bytes))
-        return std::nullopt;
+    if (!std::isfinite(n) || n < 0 || n >= std::ldexp(1.0, 8 * bytes)) return std::nullopt;
     auto rest = static_cast<quint32>(n);
     QByteArray out;
     for (int i = 0; i < bytes; ++i, rest >>= 8)
@@ -48,11 +47,9 @@ std::optional<QByteArray> count_bytes(double count, int bytes) {
 // Reads the text as a number and codes count(value) into bytes; an empty text gives zeros.
 template <typename CountFn>
 std::optional<QByteArray> encode(const QString& text, int bytes, CountFn count) {
-    if (text.isEmpty())
-        return QByteArray(bytes, '\0');
+    if (text.isEmpty()) return QByteArray(bytes, '\0');
     const auto value = convert_number(text);
-    if (!value)
-        return std::nullopt;
+    if (!value) return std::nullopt;
     return count_bytes(count(*value), bytes);
 }
 
@@ -60,10 +57,8 @@ std::optional<QByteArray> encode(const QString& text, int bytes, CountFn count) 
 QString mhz_text(double mhz) {
     QString number = written_as_number(mhz);
     QString t = format_freq(number, 8, 5);
-    if (t.startsWith(u"00"))
-        t.remove(0, 2);
-    if (t.startsWith(u'0'))
-        t.remove(0, 1);
+    if (t.startsWith(u"00")) t.remove(0, 2);
+    if (t.startsWith(u'0')) t.remove(0, 1);
     return t;
 }
 
@@ -72,20 +67,16 @@ QString mhz_text(double mhz) {
 std::optional<QByteArray> mhz_to_raw3(const QString& mhz) {
     const qint16 model = state().modelnumber;
     return encode(mhz, 3, [model](double f) {
-        if (model == kModel250Hz)
-            return f * 100000 / 25;
-        if (model == kModel1250Hz)
-            return f * 100000 / 125;
-        if (in_air_band(f))
-            return (f * 1000000 - 108000000) / kAirHalfStepHz + kAirBase625;
+        if (model == kModel250Hz) return f * 100000 / 25;
+        if (model == kModel1250Hz) return f * 100000 / 125;
+        if (in_air_band(f)) return (f * 1000000 - 108000000) / kAirHalfStepHz + kAirBase625;
         return f * 1000000 / 625;
     });
 }
 
 std::optional<QByteArray> mhz_to_raw3_air(const QString& mhz) {
     return encode(mhz, 3, [](double f) {
-        if (in_air_band(f))
-            return (f * 1000000 - 108000000) / kAirStepHz + kAirBase250;
+        if (in_air_band(f)) return (f * 1000000 - 108000000) / kAirStepHz + kAirBase250;
         return f * 100000 / 25;
     });
 }
@@ -108,8 +99,7 @@ std::optional<QByteArray> khz_to_raw2_250(const QString& khz) {
 
 QString raw3_to_mhz(int lo, int mid, int hi) {
     const double n = lo + 256.0 * mid + 65536.0 * hi;
-    if (state().modelnumber == kModel250Hz)
-        return mhz_text(n * 25 / 100000);
+    if (state().modelnumber == kModel250Hz) return mhz_text(n * 25 / 100000);
     if (n >= kAirBase625 && n <= kAirLast625)
         return mhz_text(((n - kAirBase625) * kAirHalfStepKHz + 108000) / 1000);
     return mhz_text(n * 625 / 1000000);

@@ -8,9 +8,30 @@
 // Message boxes and questions. Tests script the answers, so no test blocks on a dialog.
 class Prompter {
 public:
-    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
-    enum class Icon { None, Information, Question, Warning, Critical };
-    enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+    enum class Buttons {
+        Ok,
+        OkCancel,
+        YesNo,
+        YesNoCancel,
+        RetryCancel,
+        AbortRetryIgnore
+    };
+    enum class Icon {
+        None,
+        Information,
+        Question,
+        Warning,
+        Critical
+    };
+    enum class Answer {
+        Ok,
+        Cancel,
+        Yes,
+        No,
+        Retry,
+        Abort,
+        Ignore
+    };
 
     virtual ~Prompter() = default;
     virtual Answer ask(const QString& text, const QString& title, Buttons buttons,
@@ -29,7 +50,7 @@ struct FileRequest {
     QString filter;      // "description|pattern|description|pattern..."
     QString default_ext; // without the dot
     QString init_dir;
-    QString file_name;   // offered name, may be empty
+    QString file_name;    // offered name, may be empty
     int filter_index = 1; // 1-based
 };
 
@@ -83,7 +104,6 @@ struct Services {
 };
 
 Services& services();
-
 
 // Shorthands for the most used calls.
 inline Prompter& prompter() { return *services().prompter; }

@@ -44,8 +44,7 @@ QString default_settings_path() {
     static const QRegularExpression kUnsafe(QStringLiteral("[^A-Za-z0-9_-]"));
     QString app = state().edition_name;
     app.replace(kUnsafe, QStringLiteral("_"));
-    if (app.isEmpty())
-        app = QStringLiteral("Qurel");
+    if (app.isEmpty()) app = QStringLiteral("Qurel");
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/Qurel/") + app + QStringLiteral(".ini");
 }
@@ -53,8 +52,7 @@ QString default_settings_path() {
 QSettings& open_settings() {
     Store& st = store();
     const QString path = st.chosen_path.isEmpty() ? default_settings_path() : st.chosen_path;
-    if (st.settings && st.open_path == path)
-        return *st.settings;
+    if (st.settings && st.open_path == path) return *st.settings;
     close_store();
     st.settings = new QSettings(path, QSettings::IniFormat);
     st.open_path = path;
@@ -67,10 +65,8 @@ QSettings& open_settings() {
 }
 
 // Runs a lookup inside a group of the settings ("" is the top).
-template <typename F>
-auto in_group(QSettings& s, const QString& group, F&& f) {
-    if (group.isEmpty())
-        return f();
+template <typename F> auto in_group(QSettings& s, const QString& group, F&& f) {
+    if (group.isEmpty()) return f();
     s.beginGroup(group);
     auto result = f();
     s.endGroup();
@@ -79,8 +75,7 @@ auto in_group(QSettings& s, const QString& group, F&& f) {
 
 QString find_without_case(const QStringList& names, const QString& wanted) {
     for (const QString& n : names)
-        if (n.compare(wanted, Qt::CaseInsensitive) == 0)
-            return n;
+        if (n.compare(wanted, Qt::CaseInsensitive) == 0) return n;
     return {};
 }
 
@@ -88,8 +83,7 @@ QString find_without_case(const QStringList& names, const QString& wanted) {
 std::optional<QStringList> split_key_path(const QString& subkey) {
     const QStringList parts = subkey.split(u'\\', Qt::SkipEmptyParts);
     for (const QString& p : parts)
-        if (p.contains(u'/'))
-            return std::nullopt;
+        if (p.contains(u'/')) return std::nullopt;
     return parts;
 }
 
@@ -147,8 +141,7 @@ std::optional<double> numeric_value(const QVariant& v) {
 // that reads as a number is always stored as a number.
 std::optional<qint32> stored_number(const QString& text) {
     static const QRegularExpression kInteger(QStringLiteral("^-?[0-9]{1,10}$"));
-    if (!kInteger.match(text).hasMatch())
-        return std::nullopt;
+    if (!kInteger.match(text).hasMatch()) return std::nullopt;
     bool ok = false;
     const qint64 n = text.toLongLong(&ok);
     if (!ok || n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max())
@@ -164,8 +157,7 @@ QVariant from_stored(const QVariant& raw) {
         text = raw.toStringList().join(u',');
     else
         return QString();
-    if (const auto n = stored_number(text))
-        return int(*n);
+    if (const auto n = stored_number(text)) return int(*n);
     const qsizetype nul = text.indexOf(QChar(u'\0'));
     return nul < 0 ? text : text.left(nul);
 }
@@ -188,8 +180,7 @@ bool check_place(qint32 root, const QString& subkey, const QString& name,
 // Writes one value (a number's decimal text or a trimmed text) under the key path.
 bool store_value(qint32 root, const QString& subkey, const QString& name, const QString& data) {
     std::optional<QStringList> parts;
-    if (!check_place(root, subkey, name, parts))
-        return false;
+    if (!check_place(root, subkey, name, parts)) return false;
     qint32& result = state().reg_last_result;
     QSettings& s = open_settings();
     if (!store().writable || s.status() == QSettings::AccessError) {
@@ -202,8 +193,7 @@ bool store_value(qint32 root, const QString& subkey, const QString& name, const 
     if (found) {
         const QString existing =
             find_without_case(in_group(s, group, [&] { return s.childKeys(); }), name);
-        if (!existing.isEmpty())
-            key = existing;
+        if (!existing.isEmpty()) key = existing;
     }
     s.setValue(join_key(group, key), data);
     result = kRegOk;
@@ -214,15 +204,13 @@ bool store_value(qint32 root, const QString& subkey, const QString& name, const 
 
 QString setting_key_path(const QString& section) {
     QString path = QStringLiteral("Software\\Qurel\\") + state().edition_name;
-    if (!section.isEmpty())
-        path += u'\\' + section;
+    if (!section.isEmpty()) path += u'\\' + section;
     return path;
 }
 
 QVariant reg_get_value(qint32 root, const QString& subkey, const QString& name) {
     std::optional<QStringList> parts;
-    if (!check_place(root, subkey, name, parts))
-        return QString();
+    if (!check_place(root, subkey, name, parts)) return QString();
     qint32& result = state().reg_last_result;
     QSettings& s = open_settings();
     bool found = false;
@@ -240,8 +228,7 @@ QVariant reg_get_value(qint32 root, const QString& subkey, const QString& name) 
     return from_stored(s.value(join_key(group, key)));
 }
 
-bool reg_set_value(qint32 root, const QString& subkey, const QString& name,
-                   const QVariant& value) {
+bool reg_set_value(qint32 root, const QString& subkey, const QString& name, const QVariant& value) {
     if (const auto number = numeric_value(value)) {
         const auto n = to_int32(*number);
         if (!n) {
@@ -260,8 +247,7 @@ QString read_setting(const QString& key, const QString& default_value, const QSt
         text = QString::number(v.toInt());
     else
         text = v.toString();
-    if (v.typeId() != QMetaType::Int && text.isEmpty())
-        text = default_value;
+    if (v.typeId() != QMetaType::Int && text.isEmpty()) text = default_value;
     text.chop(1);
     return text;
 }
@@ -284,8 +270,7 @@ QString settings_file() {
 
 bool sync_settings() {
     QSettings* s = store().settings;
-    if (!s)
-        return true;
+    if (!s) return true;
     s->sync();
     return s->status() == QSettings::NoError;
 }

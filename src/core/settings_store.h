@@ -10,9 +10,9 @@ inline constexpr qint32 kRootCurrentUser = qint32(0x80000001u);
 
 // Result codes left in state().reg_last_result by reg_get_value and reg_set_value.
 inline constexpr qint32 kRegOk = 0;
-inline constexpr qint32 kRegNotFound = 2;         // no such key or value
-inline constexpr qint32 kRegAccessDenied = 5;     // the settings file cannot be written
-inline constexpr qint32 kRegInvalidRoot = 6;      // a root other than kRootCurrentUser
+inline constexpr qint32 kRegNotFound = 2;          // no such key or value
+inline constexpr qint32 kRegAccessDenied = 5;      // the settings file cannot be written
+inline constexpr qint32 kRegInvalidRoot = 6;       // a root other than kRootCurrentUser
 inline constexpr qint32 kRegInvalidParameter = 87; // bad key or value name, number too large
 
 // The key of the edition's settings, "Software\Qurel\<edition_name>", followed by
@@ -40,8 +40,7 @@ QVariant reg_get_value(qint32 root, const QString& subkey, const QString& name);
 // stored as a 32-bit number (rounded half to even); anything else as its text with leading and
 // trailing blanks removed. Returns false, storing nothing, for a number outside 32 bits, a bad
 // name or an unwritable store.
-bool reg_set_value(qint32 root, const QString& subkey, const QString& name,
-                   const QVariant& value);
+bool reg_set_value(qint32 root, const QString& subkey, const QString& name, const QVariant& value);
 
 // Which file holds the settings. With an empty path (the start) the file is
 // "<config folder>/Qurel/<edition_name>.ini" in the user's configuration folder; tests point

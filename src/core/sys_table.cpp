@@ -7,14 +7,12 @@ bool SysTable::in_range(int system, int field) {
 }
 
 QString SysTable::at(int system, int field) const {
-    if (!in_range(system, field))
-        return {};
+    if (!in_range(system, field)) return {};
     return values_[static_cast<size_t>(system) * kFields + field];
 }
 
 bool SysTable::set(int system, int field, const QString& value) {
-    if (!in_range(system, field))
-        return false;
+    if (!in_range(system, field)) return false;
     values_[static_cast<size_t>(system) * kFields + field] = value;
     return true;
 }

@@ -13,8 +13,8 @@ constexpr int kMinRemoveKeyLength = 3;
 
 } // namespace
 
-QStandardItem* tree_add_node(QStandardItemModel& tree, QStandardItem* parent,
-                             const QString& key, const QString& text) {
+QStandardItem* tree_add_node(QStandardItemModel& tree, QStandardItem* parent, const QString& key,
+                             const QString& text) {
     auto* node = new QStandardItem(text);
     node->setData(key, kItemKeyRole);
     node->setCheckable(true);
@@ -32,8 +32,7 @@ QList<QStandardItem*> tree_nodes(const QStandardItemModel& tree) {
         pending << root->child(row);
     while (!pending.isEmpty()) {
         QStandardItem* node = pending.takeLast();
-        if (!node)
-            continue;
+        if (!node) continue;
         nodes << node;
         for (int row = node->rowCount() - 1; row >= 0; --row)
             pending << node->child(row);
@@ -48,8 +47,7 @@ QStandardItem* tree_find_key(const TreeModel& tree, const QString& key) {
 int tree_node_count(const TreeModel& tree) { return tree.node_count(); }
 
 void tree_clear(QStandardItemModel& tree, QItemSelectionModel* selection) {
-    if (selection)
-        selection->clear();
+    if (selection) selection->clear();
     QStandardItem* root = tree.invisibleRootItem();
     root->removeRows(0, root->rowCount());
 }
@@ -60,11 +58,9 @@ void tree_check_all(QStandardItemModel& tree, bool checked) {
 }
 
 void tree_remove_key(TreeModel& tree, const QString& key) {
-    if (key.size() < kMinRemoveKeyLength)
-        return;
+    if (key.size() < kMinRemoveKeyLength) return;
     QStandardItem* node = tree_find_key(tree, key);
-    if (!node)
-        return;
+    if (!node) return;
     QStandardItem* parent = node->parent() ? node->parent() : tree.invisibleRootItem();
     parent->removeRow(node->row());
 }

@@ -17,8 +17,8 @@ class TreeModel;
 
 // Appends an unchecked node with a key and a text under `parent` (nullptr: at the top
 // level); returns it.
-QStandardItem* tree_add_node(QStandardItemModel& tree, QStandardItem* parent,
-                             const QString& key, const QString& text);
+QStandardItem* tree_add_node(QStandardItemModel& tree, QStandardItem* parent, const QString& key,
+                             const QString& text);
 
 // The first node with this key in tree order, or nullptr.
 QStandardItem* tree_find_key(const TreeModel& tree, const QString& key);

@@ -12,7 +12,7 @@
 // Follows the keys of a tree as nodes come and go (for example to keep the numbers that
 // keys of one kind use). A node counts as top level when it sits directly under the root.
 class TreeKeyIndex {
-  public:
+public:
     virtual ~TreeKeyIndex() = default;
     virtual void key_added(const QString& key, bool top_level) = 0;
     virtual void key_removed(const QString& key, bool top_level) = 0;
@@ -24,7 +24,7 @@ class TreeKeyIndex {
 // removed with their subtrees, a key changed, the model cleared.
 class TreeModel : public QStandardItemModel {
     Q_OBJECT
-  public:
+public:
     explicit TreeModel(QObject* parent = nullptr);
     ~TreeModel() override;
 
@@ -41,7 +41,7 @@ class TreeModel : public QStandardItemModel {
     // returns it.
     TreeKeyIndex* add_extra_index(const QString& name, std::unique_ptr<TreeKeyIndex> index) const;
 
-  private:
+private:
     struct Entry {
         QString key;
         bool top_level = false;

@@ -50,11 +50,9 @@ QString cased(const QString& field, int mode) {
 template <typename Change>
 void rewrite_field(TreeModel& tree, const QString& key, int field, Change change) {
     QStandardItem* node = tree_find_key(tree, key);
-    if (!node)
-        return;
+    if (!node) return;
     QStringList fields = node->text().split(QLatin1Char(','));
-    if (field < 0 || field >= fields.size())
-        return;
+    if (field < 0 || field >= fields.size()) return;
     fields[field] = change(fields[field]);
     node->setText(fields.join(QLatin1Char(',')));
 }

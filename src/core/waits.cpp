@@ -22,10 +22,8 @@ bool g_waiting = false;
 void wait_secs(float& seconds) {
     if (!(seconds > 0.0f)) // also a non-number
         return;
-    if (seconds > kMaxWaitSecs)
-        seconds = kMaxWaitSecs;
-    if (state().wait_cancel == 1 || g_waiting)
-        return;
+    if (seconds > kMaxWaitSecs) seconds = kMaxWaitSecs;
+    if (state().wait_cancel == 1 || g_waiting) return;
     g_waiting = true;
     struct Done {
         ~Done() { g_waiting = false; }
@@ -50,8 +48,7 @@ void wait_secs(float& seconds) {
     });
     for (;;) {
         const qint64 left = total_ms - clock.elapsed();
-        if (left <= 0 || state().wait_cancel == 1)
-            return;
+        if (left <= 0 || state().wait_cancel == 1) return;
         ticked = false;
         tick.start(int(std::min(left, kCancelPollMs)));
         loop.exec();

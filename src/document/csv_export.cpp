@@ -19,8 +19,8 @@ QString csv_quoted(QString text) {
 }
 
 void no_access() {
-    prompter().ask(QStringLiteral("No access to file or file open by other software."),
-                   QString(), Prompter::Buttons::Ok, Prompter::Icon::Critical);
+    prompter().ask(QStringLiteral("No access to file or file open by other software."), QString(),
+                   Prompter::Buttons::Ok, Prompter::Icon::Critical);
 }
 
 bool write_csv(const QString& file_name, const QByteArray& bytes) {

@@ -19,7 +19,10 @@ QString csv_text(const Grid& grid, int skip, int bank, bool header);
 bool g_export_csv(const Grid* grid, const QString& file_name, int skip, int append, int bank);
 
 // What the Export To Csv dialog exports.
-enum class CsvKind { Frequencies = 0, Talkgroups = 1 };
+enum class CsvKind {
+    Frequencies = 0,
+    Talkgroups = 1
+};
 
 // The dialog's export: bank b (0 to num_banks - 1) or, with bank -1, every bank in one file,
 // each row with its own bank number. A kind without grids on this model writes nothing and

@@ -57,8 +57,8 @@ TrunkPanel new_trunk_panel() {
 Document::Document() = default;
 
 Document::~Document() {
-    for (const Grid* g : {&savegrid, &tsavegrid, &opengrid, &topengrid, &tempgrid, &tvgrid,
-                          &limgrid, &samegrid})
+    for (const Grid* g :
+         {&savegrid, &tsavegrid, &opengrid, &topengrid, &tempgrid, &tvgrid, &limgrid, &samegrid})
         forget_grid(g);
     resize_grids(conv_, 0);
     resize_grids(trunk_, 0);
@@ -108,8 +108,7 @@ void Document::all_banks_on() {
 void Document::announce_reload() {
     for (int b = 0; b < bank_grid_count(); ++b) {
         emit notifier.grid_reloaded(convgrid(b));
-        if (Grid* t = trunkgrid(b))
-            emit notifier.grid_reloaded(t);
+        if (Grid* t = trunkgrid(b)) emit notifier.grid_reloaded(t);
     }
     emit notifier.bank_names_changed();
     emit notifier.panel_values_changed();

@@ -44,7 +44,11 @@ enum ChkPrio {
 inline constexpr int kTxtPriFrequency = 4;
 
 // Columns of samegrid.
-enum SameColumn { same_code = 1, same_tag = 2, same_lockout = 3 };
+enum SameColumn {
+    same_code = 1,
+    same_tag = 2,
+    same_lockout = 3
+};
 
 // The values of one bank's trunk panel; list and option values are the selected index
 // (-1: nothing selected), check boxes 1 ticked and 0 clear.
@@ -77,7 +81,7 @@ int fips_rows(qint16 model);
 TrunkPanel new_trunk_panel();
 
 class Document : public SearchTables, public TrunkTables {
-  public:
+public:
     // An empty document: no bank grids until resize_for_model().
     Document();
     ~Document();
@@ -145,7 +149,7 @@ class Document : public SearchTables, public TrunkTables {
     qint16 cmb_primode = 1;
     qint16 cmb_prisub = -1;
 
-  private:
+private:
     std::vector<std::unique_ptr<Grid>> conv_;
     std::vector<std::unique_ptr<Grid>> trunk_;
 };

@@ -8,7 +8,7 @@
 
 class DocumentNotifier : public QObject {
     Q_OBJECT
-  public:
+public:
     DocumentNotifier() = default;
     ~DocumentNotifier() override;
 
@@ -16,7 +16,7 @@ class DocumentNotifier : public QObject {
     // listens (the program's document), the last one asked wins.
     void listen_to_modified_flag();
 
-  signals:
+signals:
     // data_modified went from clear to set, or back.
     void modified_changed(bool modified);
     // The settings-panel values of the document changed (chk_prio, Check6, txt_pri, oms ...).

@@ -4,9 +4,7 @@ namespace {
 EditorForm* g_form = nullptr;
 }
 
-EditorForm* editor_form() {
-    return g_form;
-}
+EditorForm* editor_form() { return g_form; }
 
 void set_editor_form(EditorForm* form) {
     g_form = form;

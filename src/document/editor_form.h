@@ -10,7 +10,7 @@ class Document;
 class Grid;
 
 class EditorForm : public EditorHost {
-  public:
+public:
     // The document the window shows.
     virtual Document& doc() = 0;
     // Bank names into the tabs, the View menu and the tree, with empty marks and counts.

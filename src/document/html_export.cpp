@@ -23,13 +23,10 @@ QString tag(std::initializer_list<const char*> pieces) {
     return out;
 }
 
-
-QString td() {
-    return tag({"<td><font size=", "2", " face=", "Arial,Helvetica", ">"});
-}
+QString td() { return tag({"<td><font size=", "2", " face=", "Arial,Helvetica", ">"}); }
 QString th() {
-    return tag({"<th nowrap bgcolor=", "#404070", "><font size=", "2", " face=",
-                "Arial,Helvetica", " color=", "#FFFFFF", ">"});
+    return tag({"<th nowrap bgcolor=", "#404070", "><font size=", "2", " face=", "Arial,Helvetica",
+                " color=", "#FFFFFF", ">"});
 }
 QString tdr() {
     return tag({"<td nowrap align=", "Right", "><font size=", "2", " face=", "Arial,Helvetica",
@@ -37,13 +34,9 @@ QString tdr() {
 }
 const char kCellEnd[] = "&nbsp;</font></td>";
 
-QString esc(const QString& text) {
-    return text.toHtmlEscaped();
-}
+QString esc(const QString& text) { return text.toHtmlEscaped(); }
 
-bool column_shown(const Grid& g, int c) {
-    return c <= kFixedColumns || g.cols() >= c + 1;
-}
+bool column_shown(const Grid& g, int c) { return c <= kFixedColumns || g.cols() >= c + 1; }
 
 } // namespace
 
@@ -55,7 +48,8 @@ QString html_page(const Grid& g, bool talkgroups, const QString& bank_name,
     l << tag({"<body bgcolor=", "#FFFFFF", ">"});
     l << tag({"<font face=", "Arial,Helvetica", " size=", "12", ">"});
     l << QStringLiteral("<b>") + esc(bank_name) + QStringLiteral("</b>");
-    l << QStringLiteral("</font>") << QStringLiteral("<br><br>") << QStringLiteral("<!-- HEADER -->");
+    l << QStringLiteral("</font>") << QStringLiteral("<br><br>")
+      << QStringLiteral("<!-- HEADER -->");
     l << tag({"<table border=", "0", " cellspacing=", "1", " cellpadding=", "0", ">"});
     l << QStringLiteral("<tr>") << td() + QStringLiteral("<b>Filename:</b></font></td>")
       << td() + QStringLiteral("&nbsp;") + esc(file_name) + QStringLiteral("</font></td>")
@@ -95,8 +89,7 @@ QString html_page(const Grid& g, bool talkgroups, const QString& bank_name,
     return l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
-bool write_html(const Document& doc, const QString& file_name, int page_index,
-                const QDate& date) {
+bool write_html(const Document& doc, const QString& file_name, int page_index, const QDate& date) {
     const ProgramState& s = state();
     const bool talkgroups = s.cur_tg_bank >= 0;
     const Grid* g = talkgroups ? doc.trunkgrid(s.cur_tg_bank)

@@ -52,9 +52,7 @@ QString rsf_text_of_field(const QString& field) {
     return out;
 }
 
-QString rsf_quoted(const QString& text) {
-    return u'"' + text + u'"';
-}
+QString rsf_quoted(const QString& text) { return u'"' + text + u'"'; }
 
 RsfFields::RsfFields(const QString& line) {
     QString clean = line;
@@ -71,9 +69,7 @@ QString RsfFields::at(int n) const {
     return f.toString();
 }
 
-std::span<const PanelLine> panel_lines() {
-    return kPanelLines;
-}
+std::span<const PanelLine> panel_lines() { return kPanelLines; }
 
 PanelState panel_state(const Document& doc) {
     return PanelState{doc.chk_prio, doc.Check6, doc.txt_pri};

@@ -57,12 +57,12 @@ inline constexpr char WX_ATT[] = "[WX-ATT]";
 } // namespace rsf
 
 // Table bounds of the file.
-inline constexpr int kRsfMaxBankLines = 101;  // banks 0..100
-inline constexpr int kRsfPlanRows = 17;       // T-PLAN rows 0..16
-inline constexpr int kRsfPlanSegments = 10;   // P25-PLAN segments written 0..9
-inline constexpr int kRsfMaxTrunkSystem = 20; // talkgroup banks with plans 0..20
-inline constexpr int kRsfTrunkSlots = 13;     // T-SYS settings slots 0..12
-inline constexpr int kRsfWebsiteLines = 10;   // WEBSITE k written 0..9
+inline constexpr int kRsfMaxBankLines = 101;    // banks 0..100
+inline constexpr int kRsfPlanRows = 17;         // T-PLAN rows 0..16
+inline constexpr int kRsfPlanSegments = 10;     // P25-PLAN segments written 0..9
+inline constexpr int kRsfMaxTrunkSystem = 20;   // talkgroup banks with plans 0..20
+inline constexpr int kRsfTrunkSlots = 13;       // T-SYS settings slots 0..12
+inline constexpr int kRsfWebsiteLines = 10;     // WEBSITE k written 0..9
 inline constexpr int kRsfSearchLimitLines = 10; // SLIMIT k written 0..9
 
 // A text as one field of a line: every comma becomes ";" so that the field never splits,
@@ -79,19 +79,23 @@ QString rsf_quoted(const QString& text);
 // comma, one leading and one trailing double quote removed from a field when present;
 // a field beyond the end reads as empty.
 class RsfFields {
-  public:
+public:
     explicit RsfFields(const QString& line);
     int count() const { return int(fields_.size()); }
     bool has(int n) const { return n >= 0 && n < count(); }
     QString at(int n) const;
 
-  private:
+private:
     QStringList fields_;
 };
 
 // A value of the settings panel that the extra settings lines carry.
 struct PanelValue {
-    enum class Array { ChkPrio, Check6, TxtPri };
+    enum class Array {
+        ChkPrio,
+        Check6,
+        TxtPri
+    };
     Array array;
     int element;
 };

@@ -12,22 +12,22 @@ class Document;
 // Why a read stopped; shown after " Error: " in the format-error message.
 enum class RsfFault {
     None = -1,
-    CannotRead = 0,         // missing or unreadable file
+    CannotRead = 0, // missing or unreadable file
     EmptyFile = 1,
-    NotRsFile = 2,          // no line of the data file at all
-    TooManyBanks = 3,       // more than 101 "[C-BANK]" lines
-    ChannelBeforeBank = 4,  // "[C-CHAN]" before the first "[C-BANK]"
-    BankNumber = 5,         // "[C-BANK]" bank outside 0..100
-    SearchLimitIndex = 6,   // "[SLIMIT]" index outside 0..40
-    WebsiteIndex = 7,       // "[WEBSITE]" index outside 0..10
-    NumberTooLarge = 8,     // a search word or count outside 16 bits
-    NegativeRow = 9,        // a row line with a row below 0
-    TalkgroupRow = 10,      // "[T-CHAN]" row beyond the talkgroup grid
-    TrunkBeforeBank = 11,   // trunk line before the first "[T-BANK]"
-    PlanRow = 12,           // plan row or segment outside 0..16
-    TrunkSystem = 13,       // plan of a talkgroup bank above 20
-    TooLarge = 14,          // larger than kMaxReadBytes: refused before reading, with its
-                            // own message naming the file and its size
+    NotRsFile = 2,         // no line of the data file at all
+    TooManyBanks = 3,      // more than 101 "[C-BANK]" lines
+    ChannelBeforeBank = 4, // "[C-CHAN]" before the first "[C-BANK]"
+    BankNumber = 5,        // "[C-BANK]" bank outside 0..100
+    SearchLimitIndex = 6,  // "[SLIMIT]" index outside 0..40
+    WebsiteIndex = 7,      // "[WEBSITE]" index outside 0..10
+    NumberTooLarge = 8,    // a search word or count outside 16 bits
+    NegativeRow = 9,       // a row line with a row below 0
+    TalkgroupRow = 10,     // "[T-CHAN]" row beyond the talkgroup grid
+    TrunkBeforeBank = 11,  // trunk line before the first "[T-BANK]"
+    PlanRow = 12,          // plan row or segment outside 0..16
+    TrunkSystem = 13,      // plan of a talkgroup bank above 20
+    TooLarge = 14,         // larger than kMaxReadBytes: refused before reading, with its
+                           // own message naming the file and its size
 };
 
 // What a read did.

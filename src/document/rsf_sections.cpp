@@ -25,13 +25,9 @@ bool whole16(RsfContext& ctx, const QString& field, qint16& out) {
     return true;
 }
 
-QString number_text(const QString& field) {
-    return written_as_text(leading_number(field));
-}
+QString number_text(const QString& field) { return written_as_text(leading_number(field)); }
 
-QString text(const RsfFields& f, int n) {
-    return rsf_text_of_field(f.at(n));
-}
+QString text(const RsfFields& f, int n) { return rsf_text_of_field(f.at(n)); }
 
 int fill_row(Grid& g, int r, const RsfFields& f) {
     int dropped = 0;
@@ -94,8 +90,8 @@ bool c_bank(RsfContext& ctx, const RsfFields& f) {
     const qint64 b = index_of(f.at(1));
     if (!in(b, 0, kBankTableEntries - 1)) return ctx.fail(RsfFault::BankNumber);
     if (!ctx.s.global_bank_names) ctx.bank_names[size_t(b)] = text(f, 2);
-    ctx.bank_enabled[size_t(b)] = f.at(3) == QLatin1String("0") ? QStringLiteral("0")
-                                                                 : QStringLiteral("1");
+    ctx.bank_enabled[size_t(b)] =
+        f.at(3) == QLatin1String("0") ? QStringLiteral("0") : QStringLiteral("1");
     ++ctx.bank;
     if (ctx.bank >= ctx.s.num_banks) ++ctx.losses.banks_beyond_model;
     g_clear_grid(&ctx.opengrid);
@@ -284,9 +280,8 @@ const SectionReader kReaders[] = {
 
 RsfContext::RsfContext(const Document& d, const StatusFn& st)
     : s(state()), status(st), search(d), trunk(d), bank_names(d.bank_names),
-      bank_enabled(d.bank_enabled), website_list(d.website_list), oms(d.oms),
-      panel(panel_state(d)), samegrid(d.samegrid), limgrid(d.limgrid), opengrid(d.opengrid),
-      topengrid(d.topengrid) {
+      bank_enabled(d.bank_enabled), website_list(d.website_list), oms(d.oms), panel(panel_state(d)),
+      samegrid(d.samegrid), limgrid(d.limgrid), opengrid(d.opengrid), topengrid(d.topengrid) {
     g_clear_grid(&opengrid);
     g_clear_grid(&topengrid);
 }
@@ -308,9 +303,7 @@ QStringList RsfLosses::texts(const ProgramState& st) const {
     return out;
 }
 
-std::span<const SectionReader> section_readers() {
-    return kReaders;
-}
+std::span<const SectionReader> section_readers() { return kReaders; }
 
 const SectionReader* section_of(const QString& line) {
     for (const SectionReader& r : kReaders)
@@ -322,7 +315,6 @@ QString section_line(const SectionReader& section, const QString& line) {
     if (section.read != c_chan) return line;
     QString out = line;
     for (const ChannelRename& r : kChannelRenames)
-        if (state().modelnumber == r.model)
-            out.replace(QLatin1String(r.from), QLatin1String(r.to));
+        if (state().modelnumber == r.model) out.replace(QLatin1String(r.from), QLatin1String(r.to));
     return out;
 }

@@ -18,9 +18,9 @@ struct RsfLosses {
     int banks_beyond_model = 0; // bank lines beyond num_banks
     int rows_of_extra_banks = 0;
     int cells_beyond_record = 0; // non-empty cells past the record's last column
-    int talkgroups_beyond = 0; // past the talkgroup grid, or on a model without one
-    int limit_rows_beyond = 0; // past the search-limit grid, or on a model without one
-    int damaged_lines = 0; // lines whose index or length does not fit their table
+    int talkgroups_beyond = 0;   // past the talkgroup grid, or on a model without one
+    int limit_rows_beyond = 0;   // past the search-limit grid, or on a model without one
+    int damaged_lines = 0;       // lines whose index or length does not fit their table
     bool file_incomplete = false;
 
     QStringList texts(const ProgramState& s) const;

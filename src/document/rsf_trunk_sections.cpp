@@ -8,7 +8,7 @@ constexpr int kBandPlanFieldsRead = 6;
 constexpr int kLastDirectSlot = 8; // T-SYS slots 0..8 are numbers
 constexpr int kSlotsAsText = 2;    // slots 9 and 10 are texts
 constexpr qint16 kEdacsScat = 4;
-constexpr qint16 kModel96 = 96;    // reads T-SYS slots 11 and 12 as well
+constexpr qint16 kModel96 = 96; // reads T-SYS slots 11 and 12 as well
 constexpr int kModel96Slots[] = {11, 12};
 } // namespace
 
@@ -58,8 +58,8 @@ bool t_plan(RsfContext& ctx, const RsfFields& f) {
     static constexpr bool kNumeric[kTalkgroupPlanFields] = {false, true, false, true, true};
     for (int field = 1; field <= kTalkgroupPlanFields; ++field) {
         const QString v = f.at(field + 1);
-        ctx.trunk.trunk_plan.set3(t, k, field, kNumeric[field - 1] ? number_text(v)
-                                                                   : rsf_text_of_field(v));
+        ctx.trunk.trunk_plan.set3(t, k, field,
+                                  kNumeric[field - 1] ? number_text(v) : rsf_text_of_field(v));
     }
     return true;
 }

@@ -16,12 +16,10 @@ constexpr char kEol[] = "\r\n";
 constexpr int kRadioshackNameLength = 4;
 constexpr qsizetype kTypicalFileChars = 64 * 1024;
 
-QString flag_text(qint16 v) {
-    return v ? QStringLiteral("True") : QStringLiteral("False");
-}
+QString flag_text(qint16 v) { return v ? QStringLiteral("True") : QStringLiteral("False"); }
 
 class Writer {
-  public:
+public:
     explicit Writer(Document& doc) : doc_(doc), s_(state()) {}
 
     QString run(const StatusFn& status) {
@@ -38,7 +36,7 @@ class Writer {
         return out_;
     }
 
-  private:
+private:
     // One line: the tag and its fields, comma-separated.
     void line(const char* tag, const QStringList& fields = {}) {
         out_ += QLatin1String(tag);
@@ -67,10 +65,10 @@ class Writer {
         if (s_.chan_base == 1) line(rsf::NUMOFFS, {QString::number(s_.chan_base)});
         if (s_.bank_offset == 1) line(rsf::NUM_BANK_OFFS, {QString::number(s_.bank_offset)});
         QStringList flags;
-        for (qint16 f : {s_.trunk_capable, s_.mode_p25, s_.trunk_capable, s_.mode_ltr,
-                         s_.hide_bank_tabs, s_.tabs_building, s_.tree_built, s_.dummy_bank,
-                         s_.trunk_caps_1, s_.trunk_caps_2, s_.psr300_flag, s_.show_convset,
-                         s_.show_subpic})
+        for (qint16 f :
+             {s_.trunk_capable, s_.mode_p25, s_.trunk_capable, s_.mode_ltr, s_.hide_bank_tabs,
+              s_.tabs_building, s_.tree_built, s_.dummy_bank, s_.trunk_caps_1, s_.trunk_caps_2,
+              s_.psr300_flag, s_.show_convset, s_.show_subpic})
             flags << flag_text(f);
         line(rsf::HASFLAGS, flags);
     }
@@ -126,13 +124,15 @@ class Writer {
         line(rsf::SR_FRS, {text(ss.frs_flags)});
         const char* three[] = {rsf::SR_3, rsf::SR_4, rsf::SR_5};
         for (int k = 0; k < 3; ++k)
-            line(three[k], {QString::number(ss.sr_flags[size_t(k)]),
-                            QString::number(ss.sr_masks[size_t(k)]),
-                            QString::number(ss.sr_extra[size_t(k)])});
+            line(three[k],
+                 {QString::number(ss.sr_flags[size_t(k)]), QString::number(ss.sr_masks[size_t(k)]),
+                  QString::number(ss.sr_extra[size_t(k)])});
         line(rsf::SR_6, {QString::number(ss.sr_flags[3]), QString(), QString()});
         line(rsf::SR_7, {QString::number(ss.sr_flags[4]), QString(), QString()});
-        line(rsf::STALK_1, {QStringLiteral("0"), QString::number(ss.sr_masks[3]), QStringLiteral("0")});
-        line(rsf::STALK_2, {QStringLiteral("0"), QString::number(ss.sr_masks[4]), QStringLiteral("0")});
+        line(rsf::STALK_1,
+             {QStringLiteral("0"), QString::number(ss.sr_masks[3]), QStringLiteral("0")});
+        line(rsf::STALK_2,
+             {QStringLiteral("0"), QString::number(ss.sr_masks[4]), QStringLiteral("0")});
         if (!ss.limit_low.isEmpty() && !ss.limit_high.isEmpty())
             line(rsf::LIMIT, {QStringLiteral("0"), text(ss.limit_low), text(ss.limit_high),
                               quoted(ss.limit_name)});
@@ -174,7 +174,8 @@ class Writer {
             for (int e = 0; e < kLockoutEntries; ++e) {
                 const QString entry = doc_.lockout_lists.at(a, e);
                 if (!entry.isEmpty())
-                    line(rsf::LO_FREQ, {QString::number(a), u' ' + QString::number(e), quoted(entry)});
+                    line(rsf::LO_FREQ,
+                         {QString::number(a), u' ' + QString::number(e), quoted(entry)});
             }
     }
 
@@ -204,9 +205,7 @@ class Writer {
 
 } // namespace
 
-QString rsf_text(Document& doc, const StatusFn& status) {
-    return Writer(doc).run(status);
-}
+QString rsf_text(Document& doc, const StatusFn& status) { return Writer(doc).run(status); }
 
 bool save_file(Document& doc, QString& file_name, const StatusFn& status) {
     const bool trunk = state().trunk_capable != 0;

@@ -9,9 +9,7 @@ BusyPointerHook& hook() {
 }
 } // namespace
 
-void set_busy_pointer_hook(BusyPointerHook h) {
-    hook() = std::move(h);
-}
+void set_busy_pointer_hook(BusyPointerHook h) { hook() = std::move(h); }
 
 BusyPointer::BusyPointer() {
     if (hook()) hook()(true);

@@ -11,7 +11,7 @@ void set_busy_pointer_hook(BusyPointerHook hook);
 
 // Shows the busy pointer from construction to destruction, however the pass ends.
 class BusyPointer {
-  public:
+public:
     BusyPointer();
     ~BusyPointer();
     BusyPointer(const BusyPointer&) = delete;

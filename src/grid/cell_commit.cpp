@@ -37,13 +37,9 @@ struct CommitRule {
 };
 
 // The decimal text of the leading number: "0012" gives "12", "3.50" "3.5", "abc" "0".
-QString renormalised(const QString& text) {
-    return written_as_text(leading_number(text));
-}
+QString renormalised(const QString& text) { return written_as_text(leading_number(text)); }
 
-QString bound_text(double v) {
-    return written_as_text(v);
-}
+QString bound_text(double v) { return written_as_text(v); }
 
 // Renormalised, then above hi becomes hi and below lo becomes lo (in that order).
 CommitFn bounded(double lo, double hi, bool empty_keeps_cell) {
@@ -98,16 +94,10 @@ Outcome unit_id(const QString& text) {
 }
 
 // Coordinates are kept as typed.
-Outcome as_typed(const QString& text) {
-    return {Outcome::Write, text};
-}
+Outcome as_typed(const QString& text) { return {Outcome::Write, text}; }
 
-int alpha_length() {
-    return state().alpha_len;
-}
-int comments_length() {
-    return kCommentsLength;
-}
+int alpha_length() { return state().alpha_len; }
+int comments_length() { return kCommentsLength; }
 
 // In the order of testing: the first rule naming the caption applies.
 const std::vector<CommitRule>& commit_rules() {

@@ -10,13 +10,13 @@ constexpr int kHighlightAlways = 1;
 
 // The highlight is off while the cursor moves and always shown afterwards.
 class HighlightFrame {
-  public:
+public:
     explicit HighlightFrame(Grid& grid) : grid_(grid) { grid_.highlight = kHighlightNever; }
     ~HighlightFrame() { grid_.highlight = kHighlightAlways; }
     HighlightFrame(const HighlightFrame&) = delete;
     HighlightFrame& operator=(const HighlightFrame&) = delete;
 
-  private:
+private:
     Grid& grid_;
 };
 

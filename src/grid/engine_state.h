@@ -55,7 +55,6 @@ struct EngineState {
 
 EngineState& engine_state();
 
-
 // Appends the guard line: the local time "hh:mm:ss" directly followed by the text.
 void log_guard(const QString& guard_text);
 

@@ -23,12 +23,10 @@ void g_mark_found(Grid* grid, const QString& caption, const QString& search) {
         return;
     }
     const int col = g_get_colnum(grid, caption);
-    if (col < 0)
-        return;
+    if (col < 0) return;
     RedrawOff redraw_off(*grid);
     for (int r = 1; r < grid->rows(); ++r) {
-        if (!cell_matches(grid->text(r, col), search))
-            continue;
+        if (!cell_matches(grid->text(r, col), search)) continue;
         grid->set_fill_style(Grid::FillStyle::Single);
         grid->select(r, col, r, col);
         grid->set_cell_back_color(bgr_to_rgb(kFoundMarkBgr));
@@ -42,8 +40,7 @@ void g_replace_text(Grid* grid, const QString& caption, const QString& search,
         return;
     }
     const int col = g_get_colnum(grid, caption);
-    if (col < 0)
-        return;
+    if (col < 0) return;
     RedrawOff redraw_off(*grid);
     if (!search.isEmpty()) {
         for (int r = 1; r < grid->rows(); ++r) {

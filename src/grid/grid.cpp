@@ -10,9 +10,7 @@ namespace {
 const QString kEmpty;
 }
 
-Grid::Grid(int rows, int cols) {
-    set_size(rows, cols);
-}
+Grid::Grid(int rows, int cols) { set_size(rows, cols); }
 
 void Grid::set_size(int rows, int cols) {
     rows = std::max(0, rows);
@@ -42,18 +40,10 @@ void Grid::set_size(int rows, int cols) {
     notify_reset();
 }
 
-void Grid::set_rows(int n) {
-    set_size(n, cols_);
-}
-void Grid::set_cols(int n) {
-    set_size(rows_, n);
-}
-void Grid::set_fixed_rows(int n) {
-    fixed_rows_ = std::clamp(n, 0, rows_);
-}
-void Grid::set_fixed_cols(int n) {
-    fixed_cols_ = std::clamp(n, 0, cols_);
-}
+void Grid::set_rows(int n) { set_size(n, cols_); }
+void Grid::set_cols(int n) { set_size(rows_, n); }
+void Grid::set_fixed_rows(int n) { fixed_rows_ = std::clamp(n, 0, rows_); }
+void Grid::set_fixed_cols(int n) { fixed_cols_ = std::clamp(n, 0, cols_); }
 
 const QString& Grid::text(int r, int c) const {
     return contains(r, c) ? cells_[index(r, c)] : kEmpty;
@@ -75,21 +65,13 @@ void Grid::clamp_cursor() {
     col_sel_ = clampC(col_sel_);
 }
 
-void Grid::set_row(int r) {
-    move_cursor(r, col_, r, col_);
-}
+void Grid::set_row(int r) { move_cursor(r, col_, r, col_); }
 
-void Grid::set_col(int c) {
-    move_cursor(row_, c, row_, c);
-}
+void Grid::set_col(int c) { move_cursor(row_, c, row_, c); }
 
-void Grid::set_row_sel(int r) {
-    move_cursor(row_, col_, r, col_sel_);
-}
+void Grid::set_row_sel(int r) { move_cursor(row_, col_, r, col_sel_); }
 
-void Grid::set_col_sel(int c) {
-    move_cursor(row_, col_, row_sel_, c);
-}
+void Grid::set_col_sel(int c) { move_cursor(row_, col_, row_sel_, c); }
 
 void Grid::select(int r1, int c1, int r2, int c2) {
     // The same clamping as setting row and column first, then the corner.
@@ -151,9 +133,7 @@ void Grid::set_clip(const QString& t) {
     notify_cells(sel_top(), sel_left(), sel_bottom(), sel_right());
 }
 
-int Grid::row_height(int r) const {
-    return (r >= 0 && r < rows_) ? row_heights_[size_t(r)] : 0;
-}
+int Grid::row_height(int r) const { return (r >= 0 && r < rows_) ? row_heights_[size_t(r)] : 0; }
 
 void Grid::set_row_height(int r, int h) {
     if (r >= 0 && r < rows_) {
@@ -162,9 +142,7 @@ void Grid::set_row_height(int r, int h) {
     }
 }
 
-int Grid::col_width(int c) const {
-    return (c >= 0 && c < cols_) ? col_widths_[size_t(c)] : 0;
-}
+int Grid::col_width(int c) const { return (c >= 0 && c < cols_) ? col_widths_[size_t(c)] : 0; }
 
 void Grid::set_col_width(int c, int w) {
     if (c >= 0 && c < cols_) {

@@ -10,7 +10,7 @@
 // grid's redraw is off, changes are gathered and told once when it comes back on: one
 // changed range, or one reset when the shape or sizes changed.
 class GridObserver {
-  public:
+public:
     virtual ~GridObserver() = default;
     virtual void grid_cells_changed(int top, int left, int bottom, int right) = 0;
     virtual void grid_reset() = 0;        // rows, columns, sizes or many cells changed
@@ -18,8 +18,11 @@ class GridObserver {
 };
 
 class Grid {
-  public:
-    enum class FillStyle { Single, Repeat };
+public:
+    enum class FillStyle {
+        Single,
+        Repeat
+    };
     // Sort modes of sort(): numeric (leading number) or text, ascending or descending.
     enum SortMode {
         SortNumericAscending = 3,
@@ -120,7 +123,7 @@ class Grid {
     // Copies texts, sizes and colours of another grid; the observers stay.
     void copy_from(const Grid& other);
 
-  private:
+private:
     size_t index(int r, int c) const { return size_t(r) * size_t(cols_) + size_t(c); }
     void clamp_cursor();
     void move_cursor(int r, int c, int r_sel, int c_sel);
@@ -155,12 +158,12 @@ class Grid {
 // Switches a grid's drawing off for one pass and on again however the pass ends, so that
 // observers hear of the pass once.
 class RedrawOff {
-  public:
+public:
     explicit RedrawOff(Grid& grid) : grid_(grid) { grid_.set_redraw(false); }
     ~RedrawOff() { grid_.set_redraw(true); }
     RedrawOff(const RedrawOff&) = delete;
     RedrawOff& operator=(const RedrawOff&) = delete;
 
-  private:
+private:
     Grid& grid_;
 };

@@ -13,14 +13,12 @@ namespace {
 // The column of a caption without touching the drawing flag.
 int find_column(const Grid& grid, const QString& caption) {
     for (int c = 1; c < grid.cols(); ++c)
-        if (grid.text(0, c).compare(caption, Qt::CaseInsensitive) == 0)
-            return c;
+        if (grid.text(0, c).compare(caption, Qt::CaseInsensitive) == 0) return c;
     return -1;
 }
 
 void redraw_if_auto(Grid& grid) {
-    if (engine_state().auto_redraw != kFalse)
-        grid.set_redraw(true);
+    if (engine_state().auto_redraw != kFalse) grid.set_redraw(true);
 }
 
 bool has_data_area(const Grid& grid) { return grid.rows() > 1 && grid.cols() > 1; }
@@ -65,35 +63,31 @@ QString g_get_header(Grid* grid) {
 
 bool g_is_text_col(const QString& caption) {
     static const std::array<QString, 17> kNumeric{
-        QStringLiteral("Unit ID"),         QStringLiteral("Signal"),
-        QStringLiteral("Hitcount"),        QStringLiteral("HitCount"),
-        QStringLiteral("Volume Offset"),   QStringLiteral("LCN"),
-        QStringLiteral("NumberTag"),       QStringLiteral("Talkgroup"),
-        QStringLiteral("Frequency"),       QStringLiteral("CTCSS/DCS"),
-        QStringLiteral("Delay Time"),      QStringLiteral("Scan Lists"),
-        QStringLiteral("Object-ID"),       QStringLiteral("SQ Code"),
-        QStringLiteral("Talkgroup ID"),    QStringLiteral("Start Frequency"),
+        QStringLiteral("Unit ID"),        QStringLiteral("Signal"),
+        QStringLiteral("Hitcount"),       QStringLiteral("HitCount"),
+        QStringLiteral("Volume Offset"),  QStringLiteral("LCN"),
+        QStringLiteral("NumberTag"),      QStringLiteral("Talkgroup"),
+        QStringLiteral("Frequency"),      QStringLiteral("CTCSS/DCS"),
+        QStringLiteral("Delay Time"),     QStringLiteral("Scan Lists"),
+        QStringLiteral("Object-ID"),      QStringLiteral("SQ Code"),
+        QStringLiteral("Talkgroup ID"),   QStringLiteral("Start Frequency"),
         QStringLiteral("Stop Frequency"),
     };
     return std::find(kNumeric.begin(), kNumeric.end(), caption) == kNumeric.end();
 }
 
 int g_count_rows(const Grid* grid) {
-    if (!grid)
-        return 0;
+    if (!grid) return 0;
     int n = 0;
     for (int r = 1; r < grid->rows(); ++r)
-        if (!grid->text(r, 1).isEmpty())
-            ++n;
+        if (!grid->text(r, 1).isEmpty()) ++n;
     return n;
 }
 
 bool g_is_empty(const Grid* grid) {
-    if (!grid)
-        return true;
+    if (!grid) return true;
     for (int r = 1; r < grid->rows(); ++r)
-        if (!grid->text(r, 1).isEmpty())
-            return false;
+        if (!grid->text(r, 1).isEmpty()) return false;
     return true;
 }
 
@@ -102,8 +96,7 @@ void g_clear_grid(Grid* grid) {
         log_guard(QStringLiteral("g_r_elines no_invoer"));
         return;
     }
-    if (!has_data_area(*grid))
-        return;
+    if (!has_data_area(*grid)) return;
     grid->set_fill_style(Grid::FillStyle::Repeat);
     RedrawOff redraw_off(*grid);
     grid->select(1, 1, grid->rows() - 1, grid->cols() - 1);
@@ -118,8 +111,7 @@ void g_clear_row(Grid* grid, int row) {
         log_guard(QStringLiteral("g_r_elines no_invoer"));
         return;
     }
-    if (!has_data_area(*grid) || row < 1 || row >= grid->rows())
-        return;
+    if (!has_data_area(*grid) || row < 1 || row >= grid->rows()) return;
     grid->set_fill_style(Grid::FillStyle::Repeat);
     grid->select(row, 1, row, grid->cols() - 1);
     grid->set_cell_text(QString());

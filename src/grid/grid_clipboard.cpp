@@ -28,8 +28,7 @@ QString clipboard_text() { return services().clipboard->text(); }
 // The text to paste: cleaned, without a final CR LF, without any LF.
 QString paste_text(const QString& raw) {
     QString t = clean_paste_text(raw);
-    if (t.endsWith(kCrLf))
-        t.chop(2);
+    if (t.endsWith(kCrLf)) t.chop(2);
     t.remove(u'\n');
     return t;
 }
@@ -62,11 +61,9 @@ QString clip_text_from_block(const QString& block) {
 ClipShape clip_shape(const QString& text) {
     ClipShape s;
     s.lines = text.count(u'\r');
-    if (text.endsWith(kCrLf))
-        --s.lines;
+    if (text.endsWith(kCrLf)) --s.lines;
     s.tabs = text.count(u'\t');
-    if (s.lines > 0)
-        s.tabs = qint64(round_half_even(double(s.tabs) / double(s.lines + 1)));
+    if (s.lines > 0) s.tabs = qint64(round_half_even(double(s.tabs) / double(s.lines + 1)));
     return s;
 }
 
@@ -75,9 +72,13 @@ ClipCounts& clip_counts() {
     return counts;
 }
 
-void g_count_clip_lines() { clip_counts().clip_lines = saturate16(clip_shape(clipboard_text()).lines); }
+void g_count_clip_lines() {
+    clip_counts().clip_lines = saturate16(clip_shape(clipboard_text()).lines);
+}
 
-void g_count_clip_tabs() { clip_counts().col_count = saturate16(clip_shape(clipboard_text()).tabs); }
+void g_count_clip_tabs() {
+    clip_counts().col_count = saturate16(clip_shape(clipboard_text()).tabs);
+}
 
 void g_copy_selection(Grid* grid) {
     if (!grid) {
@@ -85,8 +86,7 @@ void g_copy_selection(Grid* grid) {
         return;
     }
     const QString block = grid->clip();
-    if (block.isEmpty())
-        return;
+    if (block.isEmpty()) return;
     services().clipboard->set_text(clip_text_from_block(block));
 }
 
@@ -100,8 +100,7 @@ void g_cut_selection(Grid* grid) {
     const bool changed = fill_block(*grid, grid->sel_top(), grid->sel_left(), grid->sel_bottom(),
                                     grid->sel_right(), QString());
     sel.restore(*grid);
-    if (changed)
-        mark_modified();
+    if (changed) mark_modified();
 }
 
 void g_paste_clipboard(Grid* grid, int) {
@@ -121,8 +120,7 @@ void g_paste_clipboard(Grid* grid, int) {
     clip_counts() = {saturate16(shape.lines), saturate16(shape.tabs)};
     const qint64 last_row = grid->rows() - 1;
     const qint64 last_col = grid->cols() - 1;
-    if (shape.lines > 0)
-        grid->set_row_sel(int(std::min<qint64>(row + shape.lines, last_row)));
+    if (shape.lines > 0) grid->set_row_sel(int(std::min<qint64>(row + shape.lines, last_row)));
     grid->set_col_sel(int(std::min<qint64>(col + shape.tabs, last_col)));
 
     const QString text = paste_text(raw);

@@ -26,8 +26,7 @@ bool block_has_text(const Grid& grid, int top, int left, int bottom, int right) 
     right = std::min(right, grid.cols() - 1);
     for (int r = top; r <= bottom; ++r)
         for (int c = left; c <= right; ++c)
-            if (!grid.text(r, c).isEmpty())
-                return true;
+            if (!grid.text(r, c).isEmpty()) return true;
     return false;
 }
 
@@ -36,8 +35,7 @@ bool fill_block(Grid& grid, int top, int left, int bottom, int right, const QStr
     left = std::max(left, 1);
     bottom = std::min(bottom, grid.rows() - 1);
     right = std::min(right, grid.cols() - 1);
-    if (top > bottom || left > right)
-        return false;
+    if (top > bottom || left > right) return false;
     bool changed = false;
     for (int r = top; r <= bottom && !changed; ++r)
         for (int c = left; c <= right && !changed; ++c)
@@ -50,8 +48,7 @@ bool fill_block(Grid& grid, int top, int left, int bottom, int right, const QStr
 }
 
 bool write_cell(Grid& grid, int row, int col, const QString& text) {
-    if (!grid.contains(row, col) || grid.text(row, col) == text)
-        return false;
+    if (!grid.contains(row, col) || grid.text(row, col) == text) return false;
     grid.set_text(row, col, text);
     return true;
 }

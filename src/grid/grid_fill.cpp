@@ -41,20 +41,16 @@ void g_fill_down(Grid* grid) {
     const int bottom = grid->row_sel();
     bool changed = false;
     for (int c = std::max(grid->col(), 1); c <= grid->col_sel(); ++c) {
-        if (is_key_column(grid->text(0, c)))
-            continue;
+        if (is_key_column(grid->text(0, c))) continue;
         int source = std::max(top, 1);
         while (source <= bottom && grid->row_hidden(source))
             ++source;
-        if (source > bottom)
-            continue;
+        if (source > bottom) continue;
         const QString text = grid->text(source, c);
         for (int r = std::max(top + 1, 1); r <= bottom; ++r)
-            if (!grid->row_hidden(r))
-                changed |= write_cell(*grid, r, c, text);
+            if (!grid->row_hidden(r)) changed |= write_cell(*grid, r, c, text);
     }
-    if (changed)
-        mark_modified();
+    if (changed) mark_modified();
 }
 
 void g_fill_series(Grid* grid) {
@@ -65,12 +61,10 @@ void g_fill_series(Grid* grid) {
     const int row = grid->row();
     const int col = grid->col();
     const int end = grid->row_sel();
-    if (!engine_state().cur_grid || grid->col_sel() != col || row < 1 || col < 1)
-        return;
+    if (!engine_state().cur_grid || grid->col_sel() != col || row < 1 || col < 1) return;
     RedrawOff redraw_off(*grid);
     bool changed = false;
-    if (grid->text(row, col).isEmpty())
-        changed |= write_cell(*grid, row, col, QStringLiteral("1"));
+    if (grid->text(row, col).isEmpty()) changed |= write_cell(*grid, row, col, QStringLiteral("1"));
 
     const QString t = without_trailing_blanks(grid->text(row, col));
     const double a = leading_number(grid->text(row, col));
@@ -92,6 +86,5 @@ void g_fill_series(Grid* grid) {
         }
         grid->visible = true;
     }
-    if (changed)
-        mark_modified();
+    if (changed) mark_modified();
 }

@@ -24,8 +24,7 @@ TextMeasure& installed_measure() {
 
 // The measure in use: the installed one, else the application font as it is now.
 TextMeasure current_measure() {
-    if (installed_measure())
-        return installed_measure();
+    if (installed_measure()) return installed_measure();
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return [](const QString& t) { return t.size() * kFallbackPixelsPerChar * kTwipsPerPixel; };
     const QFontMetricsF metrics(QGuiApplication::font());
@@ -50,8 +49,7 @@ void set_text_measure(TextMeasure measure) { installed_measure() = std::move(mea
 double text_width_twips(const QString& text) { return current_measure()(text); }
 
 void g_stripe_rows(Grid* grid, int renumber) {
-    if (!grid)
-        return;
+    if (!grid) return;
     if (grid->rows() <= 1) {
         grid->set_redraw(true);
         grid->visible = true;
@@ -70,10 +68,8 @@ void g_stripe_rows(Grid* grid, int renumber) {
             grid->select(r, 1, r, grid->cols() - 1);
             grid->set_cell_back_color(even ? es.stripe_color : Grid::kWhite);
         }
-        if (even)
-            grid->set_back_color_fixed(es.stripe_color);
-        if (renumber != 0)
-            grid->set_text(r, 0, QString::number(r));
+        if (even) grid->set_back_color_fixed(es.stripe_color);
+        if (renumber != 0) grid->set_text(r, 0, QString::number(r));
     }
     grid->set_fill_style(Grid::FillStyle::Single);
     grid->set_col(col);
@@ -94,13 +90,11 @@ void g_first_gol(Grid* grid, int start, int mode) {
     if (state().page_code == QLatin1String("SRC")) {
         const int offset = engine_state().search_label_start;
         for (int r = 1; r < grid->rows(); ++r)
-            if (!grid->row_hidden(r))
-                grid->set_text(r, 0, QString::number(r + offset));
+            if (!grid->row_hidden(r)) grid->set_text(r, 0, QString::number(r + offset));
     } else if (mode != 1) {
         int n = start;
         for (int r = 1; r < grid->rows(); ++r)
-            if (!grid->row_hidden(r))
-                grid->set_text(r, 0, QString::number(n++));
+            if (!grid->row_hidden(r)) grid->set_text(r, 0, QString::number(n++));
     } else {
         for (int i = 0; i + 1 < grid->rows(); ++i)
             grid->set_text(i + 1, 0, group_label(i));
@@ -108,20 +102,17 @@ void g_first_gol(Grid* grid, int start, int mode) {
 }
 
 void g_fit_columns(Grid* grid, int first_col, int last_col) {
-    if (!grid)
-        return;
+    if (!grid) return;
     const int first = std::max(first_col == -1 ? 1 : first_col, 0);
     const int last = std::min(last_col == -1 ? grid->cols() - 1 : last_col, grid->cols() - 1);
     const TextMeasure measure = current_measure();
     const double w_width = measure(QStringLiteral("W"));
     for (int k = first; k <= last; ++k) {
-        if (grid->col_width(k) < 1)
-            continue; // a hidden column stays hidden
+        if (grid->col_width(k) < 1) continue; // a hidden column stays hidden
         double widest = 0;
         for (int r = 0; r < grid->rows(); ++r) {
             const QString& t = grid->text(r, k);
-            if (!t.isEmpty())
-                widest = std::max(widest, round_half_even(measure(t)));
+            if (!t.isEmpty()) widest = std::max(widest, round_half_even(measure(t)));
         }
         grid->set_col_width(k, int(round_half_even(w_width + widest)));
     }
@@ -132,17 +123,14 @@ void g_store_col_widths(Grid* grid, int kind) {
         log_guard(QStringLiteral("g_r_elines no_invoer"));
         return;
     }
-    if (!valid_kind(kind))
-        return;
+    if (!valid_kind(kind)) return;
     auto& table = engine_state().col_widths;
     RedrawOff redraw_off(*grid);
     for (int k = 1; k <= last_width_column(*grid); ++k) {
         const qint16 w = to_width(grid->col_width(k));
         table[size_t(kind)][size_t(k)] = w;
-        if (grid->text(0, k) == QLatin1String("hiddensort"))
-            table[size_t(kind)][size_t(k)] = 0;
-        if (w != 0)
-            table[0][size_t(k)] = w;
+        if (grid->text(0, k) == QLatin1String("hiddensort")) table[size_t(kind)][size_t(k)] = 0;
+        if (w != 0) table[0][size_t(k)] = w;
     }
 }
 
@@ -151,8 +139,7 @@ void g_apply_col_widths(Grid* grid, int kind) {
         log_guard(QStringLiteral("g_r_elines no_invoer"));
         return;
     }
-    if (!valid_kind(kind))
-        return;
+    if (!valid_kind(kind)) return;
     const auto& table = engine_state().col_widths;
     RedrawOff redraw_off(*grid);
     for (int k = 1; k <= last_width_column(*grid); ++k)
@@ -165,13 +152,11 @@ void g_remove_hidd(Grid* grid) {
         return;
     }
     const int c = g_get_colnum(grid, QStringLiteral("lastsort"));
-    if (c >= 0 && c == grid->cols() - 1)
-        grid->set_cols(grid->cols() - 1);
+    if (c >= 0 && c == grid->cols() - 1) grid->set_cols(grid->cols() - 1);
 }
 
 void g_sort_column(Grid* grid, int column, int key_col, int as_text) {
-    if (!grid || key_col < 0 || key_col >= grid->cols())
-        return;
+    if (!grid || key_col < 0 || key_col >= grid->cols()) return;
     grid->set_col(key_col);
     grid->set_col_sel(key_col);
     if (column >= 1 && column < grid->cols()) {

@@ -25,7 +25,10 @@ constexpr int kHiddenListColumns[] = {6, 13, 14};
 constexpr int kTagColumn100 = 2;
 constexpr int kMaxGridRows = 32767;
 
-enum class WidthStore { None, Kind0 };
+enum class WidthStore {
+    None,
+    Kind0
+};
 
 // The stored width of a column, or the fallback when none is stored, it is not a number,
 // it is 100 or less, or too large for a width.

@@ -9,16 +9,14 @@
 
 namespace {
 
-quint64 cell_key(int r, int c) {
-    return (quint64(quint32(r)) << 32) | quint32(c);
-}
+quint64 cell_key(int r, int c) { return (quint64(quint32(r)) << 32) | quint32(c); }
 
 // Drawing off and the busy pointer shown for the pass; both back however it ends.
 class PassFrame {
-  public:
+public:
     explicit PassFrame(Grid& grid) : redraw_off_(grid) {}
 
-  private:
+private:
     RedrawOff redraw_off_;
     BusyPointer pointer_;
 };
@@ -36,9 +34,7 @@ void paint_cell(Grid& grid, int r, int c, QRgb color) {
 }
 
 // The colour a data row has without a mark: white, the stripe colour on even rows.
-QRgb row_color(int r) {
-    return r % 2 == 0 ? engine_state().stripe_color : Grid::kWhite;
-}
+QRgb row_color(int r) { return r % 2 == 0 ? engine_state().stripe_color : Grid::kWhite; }
 
 } // namespace
 

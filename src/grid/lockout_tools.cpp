@@ -35,8 +35,7 @@ void g_clear_lockout_rows(Grid* grid) {
     const int col = flag_column(grid, QStringLiteral("Select"));
     if (col >= 0 && has_data_rows(*grid)) {
         for (int r = 1; r < grid->rows(); ++r)
-            if (locked_out(grid->text(r, col)))
-                blank_block(*grid, r, 1, r, grid->cols() - 1);
+            if (locked_out(grid->text(r, col))) blank_block(*grid, r, 1, r, grid->cols() - 1);
         cursor_home(*grid);
     }
 }

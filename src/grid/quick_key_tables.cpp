@@ -32,12 +32,8 @@ using Rules = std::vector<KeyRule>;
 
 const Keys kMinusKeys{vk::Minus, vk::NumpadMinus};
 
-RuleCondition on(std::vector<int> models) {
-    return {std::move(models), false, {}, {}};
-}
-RuleCondition except(std::vector<int> models) {
-    return {std::move(models), true, {}, {}};
-}
+RuleCondition on(std::vector<int> models) { return {std::move(models), false, {}, {}}; }
+RuleCondition except(std::vector<int> models) { return {std::move(models), true, {}, {}}; }
 RuleCondition when(std::vector<qint16 ProgramState::*> set,
                    std::vector<qint16 ProgramState::*> clear = {}) {
     return {{}, false, std::move(set), std::move(clear)};

@@ -16,8 +16,7 @@ const QString kClickFirst = QStringLiteral("Please click on a grid first.");
 
 // Guard of the routines that log a missing grid.
 bool guard(const Grid* grid) {
-    if (grid)
-        return true;
+    if (grid) return true;
     log_guard(kGuard);
     return false;
 }
@@ -56,8 +55,7 @@ void shift_row(Grid& grid, int delta) {
         return;
     }
     RedrawOff redraw_off(grid);
-    if (swap_rows(grid, row, target))
-        mark_modified();
+    if (swap_rows(grid, row, target)) mark_modified();
     grid.select(target, 1, target, grid.cols() - 1);
     grid.set_row(target);
 }
@@ -65,8 +63,7 @@ void shift_row(Grid& grid, int delta) {
 } // namespace
 
 void g_insert_lines(Grid* grid) {
-    if (!guard(grid) || !grid_clicked())
-        return;
+    if (!guard(grid) || !grid_clicked()) return;
     const SavedCursor saved = SavedCursor::of(*grid);
     grid->set_redraw(false);
     const int last = grid->rows() - 1;
@@ -82,8 +79,7 @@ void g_insert_lines(Grid* grid) {
                                                           "This data will be lost. Continue?"),
                                            QStringLiteral("Warning"), Prompter::Buttons::YesNo,
                                            Prompter::Icon::Critical);
-        if (answer != Prompter::Answer::Yes)
-            return;
+        if (answer != Prompter::Answer::Yes) return;
         grid->set_redraw(false);
     }
 
@@ -94,8 +90,7 @@ void g_insert_lines(Grid* grid) {
             for (int c = 1; c < grid->cols(); ++c)
                 changed |= write_cell(*grid, r, c, grid->text(r - count, c));
         changed |= fill_block(*grid, top, 1, top + count - 1, grid->cols() - 1, QString());
-        if (changed)
-            mark_modified();
+        if (changed) mark_modified();
     }
     saved.restore(*grid);
     grid->set_redraw(true);
@@ -106,8 +101,7 @@ void g_clear_lines(Grid* grid) {
         prompter().message(kClickFirst);
         return;
     }
-    if (!grid)
-        return;
+    if (!grid) return;
     const SavedCursor saved = SavedCursor::of(*grid);
     RedrawOff redraw_off(*grid);
     if (fill_block(*grid, grid->sel_top(), 1, grid->sel_bottom(), grid->cols() - 1, QString()))
@@ -120,26 +114,22 @@ void g_clear_column(Grid* grid) {
         prompter().message(kClickFirst);
         return;
     }
-    if (!grid || grid->col() < 1)
-        return;
+    if (!grid || grid->col() < 1) return;
     RedrawOff redraw_off(*grid);
     bool changed = false;
     for (int r = 1; r < grid->rows(); ++r)
         changed |= write_cell(*grid, r, grid->col(), QString());
-    if (changed)
-        mark_modified();
+    if (changed) mark_modified();
 }
 
 void g_delete_cells(Grid* grid) {
-    if (!guard(grid) || !grid_clicked() || grid->col() == 0)
-        return;
+    if (!guard(grid) || !grid_clicked() || grid->col() == 0) return;
     const SavedCursor saved = SavedCursor::of(*grid);
     const int top = grid->sel_top();
     const int bottom = grid->sel_bottom();
     bool changed = false;
     if (grid->col_sel() == grid->col()) {
-        if (is_index_column(g_get_header(grid)))
-            return;
+        if (is_index_column(g_get_header(grid))) return;
         changed = fill_block(*grid, top, saved.col, bottom, saved.col, QString());
     } else {
         // Columns from the cursor rightwards only; a right-to-left selection empties nothing.
@@ -148,18 +138,15 @@ void g_delete_cells(Grid* grid) {
                 changed |= fill_block(*grid, top, c, bottom, c, QString());
     }
     saved.restore(*grid);
-    if (changed)
-        mark_modified();
+    if (changed) mark_modified();
 }
 
 void g_select_all(Grid* grid) {
-    if (guard(grid))
-        grid->select(1, 1, grid->rows() - 1, grid->cols() - 1);
+    if (guard(grid)) grid->select(1, 1, grid->rows() - 1, grid->cols() - 1);
 }
 
 void g_select_rows(Grid* grid) {
-    if (!grid)
-        return;
+    if (!grid) return;
     const int row = grid->row();
     const int row_sel = grid->row_sel();
     grid->set_col(1);
@@ -169,29 +156,24 @@ void g_select_rows(Grid* grid) {
 }
 
 void g_shift_up(Grid* grid) {
-    if (guard(grid))
-        shift_row(*grid, -1);
+    if (guard(grid)) shift_row(*grid, -1);
 }
 
 void g_shift_down(Grid* grid) {
-    if (guard(grid))
-        shift_row(*grid, +1);
+    if (guard(grid)) shift_row(*grid, +1);
 }
 
 void g_cleanup_grid(Grid* grid) {
-    if (!guard(grid))
-        return;
+    if (!guard(grid)) return;
     RedrawOff redraw_off(*grid);
     bool changed = false;
     for (int c = 1; c < grid->cols(); ++c) {
-        if (!key_captions().contains(grid->text(0, c)))
-            continue;
+        if (!key_captions().contains(grid->text(0, c))) continue;
         for (int r = 1; r < grid->rows(); ++r)
             if (grid->text(r, c).isEmpty())
                 changed |= fill_block(*grid, r, 1, r, grid->cols() - 1, QString());
     }
-    if (changed)
-        mark_modified();
+    if (changed) mark_modified();
     grid->set_col(1);
     grid->set_col_sel(1);
     if (grid->rows() > 1) {

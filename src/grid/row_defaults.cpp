@@ -181,24 +181,12 @@ void fill_fields(Grid* grid, int row, std::span<const DefaultField> fields) {
 
 } // namespace
 
-void g_defaults_conv(Grid* grid, int row) {
-    fill_fields(grid, row, kChannelFields);
-}
-void g_defaults_tg(Grid* grid, int row) {
-    fill_fields(grid, row, kTalkgroupFields);
-}
-void g_defaults_trunk(Grid* grid, int row) {
-    fill_fields(grid, row, kTrunkFields);
-}
-void g_defaults_search3(Grid* grid, int row) {
-    fill_fields(grid, row, kSearch3Fields);
-}
-void g_defaults_search4(Grid* grid, int row) {
-    fill_fields(grid, row, kSearch4Fields);
-}
-void g_defaults_special(Grid* grid, int row) {
-    fill_fields(grid, row, kSpecialFields);
-}
+void g_defaults_conv(Grid* grid, int row) { fill_fields(grid, row, kChannelFields); }
+void g_defaults_tg(Grid* grid, int row) { fill_fields(grid, row, kTalkgroupFields); }
+void g_defaults_trunk(Grid* grid, int row) { fill_fields(grid, row, kTrunkFields); }
+void g_defaults_search3(Grid* grid, int row) { fill_fields(grid, row, kSearch3Fields); }
+void g_defaults_search4(Grid* grid, int row) { fill_fields(grid, row, kSearch4Fields); }
+void g_defaults_special(Grid* grid, int row) { fill_fields(grid, row, kSpecialFields); }
 
 void g_fill_defaults(Grid* grid, int kind, int row) {
     using Worker = void (*)(Grid*, int);

@@ -126,15 +126,9 @@ void groups_key(Grid* grid, const QString& column, int key) {
 MemberSet<kScanListCount> read_scan_lists(const QString& text) {
     return read_set<kScanListCount>(text, 1);
 }
-MemberSet<kGroupCount> read_groups(const QString& text) {
-    return read_set<kGroupCount>(text, 0);
-}
-QString scan_lists_text(const MemberSet<kScanListCount>& set) {
-    return set_text(set, 1);
-}
-QString groups_text(const MemberSet<kGroupCount>& set) {
-    return set_text(set, 0);
-}
+MemberSet<kGroupCount> read_groups(const QString& text) { return read_set<kGroupCount>(text, 0); }
+QString scan_lists_text(const MemberSet<kScanListCount>& set) { return set_text(set, 1); }
+QString groups_text(const MemberSet<kGroupCount>& set) { return set_text(set, 0); }
 
 bool is_stepped_column(const QString& caption) {
     return caption == kServiceType || caption == kBankGroup || caption == kScanLists ||

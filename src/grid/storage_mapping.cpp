@@ -33,12 +33,8 @@ enum WideRecordColumn {
 static_assert(int(rec_nb) == int(rec_aor1_first));
 static_assert(int(rec_dpmr_scrambler) == int(rec_aor1_last));
 
-constexpr int res(int n) {
-    return rec_res1 + n - 1;
-} // channel record res1..res10
-constexpr int tres(int n) {
-    return trec_res1 + n - 1;
-} // talkgroup record res1..res10
+constexpr int res(int n) { return rec_res1 + n - 1; }   // channel record res1..res10
+constexpr int tres(int n) { return trec_res1 + n - 1; } // talkgroup record res1..res10
 
 // The model codes a map row is looked up on.
 struct Models {
@@ -149,7 +145,10 @@ const MapRow kTalkgroupMap[] = {
     {tres(9), "DMR Tslot"},     {trec_comments, kCommentsCaptionRef},
 };
 
-enum class Direction { Save, Load };
+enum class Direction {
+    Save,
+    Load
+};
 
 bool row_applies(const MapRow& row, Direction dir) {
     const qint16 model = state().modelnumber;

@@ -73,14 +73,10 @@ struct KeyColumns {
 QString tag_from_keys(const Grid& g, int r, const KeyColumns& k) {
     QString tag;
     auto cell = [&](int c) { return c >= 0 ? g.text(r, c) : QString(); };
-    if (!cell(k.freq).isEmpty())
-        tag = cell(k.freq) + QStringLiteral(" MHz");
-    if (!cell(k.talkgroup).isEmpty())
-        tag = QStringLiteral("ID:") + cell(k.talkgroup);
-    if (!cell(k.start).isEmpty())
-        tag = cell(k.start).left(5) + u'-' + cell(k.stop).left(5);
-    if (!cell(k.unit).isEmpty())
-        tag = QStringLiteral("UID:") + cell(k.unit);
+    if (!cell(k.freq).isEmpty()) tag = cell(k.freq) + QStringLiteral(" MHz");
+    if (!cell(k.talkgroup).isEmpty()) tag = QStringLiteral("ID:") + cell(k.talkgroup);
+    if (!cell(k.start).isEmpty()) tag = cell(k.start).left(5) + u'-' + cell(k.stop).left(5);
+    if (!cell(k.unit).isEmpty()) tag = QStringLiteral("UID:") + cell(k.unit);
     return tag;
 }
 
@@ -111,8 +107,7 @@ void g_copy_alpha(Grid* grid) {
         return;
     }
     const int tag_col = alpha_column(grid);
-    if (tag_col < 0)
-        return;
+    if (tag_col < 0) return;
     const KeyColumns keys{g_get_colnum(grid, QStringLiteral("Frequency")),
                           g_get_colnum(grid, QStringLiteral("Talkgroup")),
                           g_get_colnum(grid, QStringLiteral("Start Frequency")),
@@ -124,11 +119,9 @@ void g_copy_alpha(Grid* grid) {
     }
     RedrawOff redraw_off(*grid);
     for (int r = 1; r < grid->rows(); ++r) {
-        if (!grid->text(r, tag_col).isEmpty())
-            continue;
+        if (!grid->text(r, tag_col).isEmpty()) continue;
         const QString tag = tag_from_keys(*grid, r, keys);
-        if (!tag.isEmpty())
-            write_changed_cell(*grid, r, tag_col, tag);
+        if (!tag.isEmpty()) write_changed_cell(*grid, r, tag_col, tag);
     }
 }
 
@@ -138,29 +131,24 @@ void g_align_text(Grid* grid, const QString& caption, int mode) {
         return;
     }
     const int col = g_get_colnum(grid, caption.isEmpty() ? model_state().alpha_caption : caption);
-    if (col < 0)
-        return;
+    if (col < 0) return;
     RedrawOff redraw_off(*grid);
     for (int r = 1; r < grid->rows(); ++r)
         write_changed_cell(*grid, r, col, aligned(grid->text(r, col), mode));
 }
 
 void g_convert_alpha(Grid* grid, int mode) {
-    if (!grid)
-        return;
+    if (!grid) return;
     const int col = alpha_column(grid);
-    if (col < 0 || !is_convert_mode(mode))
-        return;
+    if (col < 0 || !is_convert_mode(mode)) return;
     for (int r = 1; r < grid->rows(); ++r)
         write_changed_cell(*grid, r, col, convert_tag_text(grid->text(r, col), mode));
 }
 
 void g_convert_selection(Grid* grid, int mode) {
-    if (!grid)
-        return;
+    if (!grid) return;
     const int col = alpha_column(grid);
-    if (col < 0 || grid->col_sel() != grid->col() || grid->col() != col)
-        return;
+    if (col < 0 || grid->col_sel() != grid->col() || grid->col() != col) return;
     if (is_convert_mode(mode)) {
         for (int r = std::max(1, grid->row()); r <= grid->row_sel(); ++r)
             write_changed_cell(*grid, r, col, convert_tag_text(grid->text(r, col), mode));
@@ -170,16 +158,13 @@ void g_convert_selection(Grid* grid, int mode) {
 
 void g_split_comments(Grid* grid, const QString& separator) {
     engine_state().auto_redraw = kTrue;
-    if (!grid || separator.isEmpty())
-        return;
+    if (!grid || separator.isEmpty()) return;
     const int comments = g_get_colnum(grid, model_state().comments_caption);
-    if (comments < 0)
-        return;
+    if (comments < 0) return;
     const int last_target = grid->cols() - 2; // the grid's last column is never written
     for (int r = 1; r < grid->rows(); ++r) {
         const QString comment = grid->text(r, comments);
-        if (!comment.contains(separator, Qt::CaseSensitive))
-            continue;
+        if (!comment.contains(separator, Qt::CaseSensitive)) continue;
         const QStringList parts = comment.split(separator, Qt::KeepEmptyParts, Qt::CaseSensitive);
         for (int j = 0; j < parts.size() && j + 1 <= last_target; ++j)
             write_changed_cell(*grid, r, j + 1, parts[j]);
@@ -187,15 +172,12 @@ void g_split_comments(Grid* grid, const QString& separator) {
 }
 
 void g_convert_afs(Grid* grid) {
-    if (!grid || grid->cols() < 2)
-        return;
+    if (!grid || grid->cols() < 2) return;
     for (int r = 1; r < grid->rows(); ++r) {
         const QString text = grid->text(r, 1);
-        if (text.contains(u'-'))
-            continue;
+        if (text.contains(u'-')) continue;
         const double value = leading_number(text);
-        if (!(value > 0))
-            continue;
+        if (!(value > 0)) continue;
         const std::optional<qint16> id = to_int16(value);
         if (!id) // too large for a talkgroup number: left as it is
             continue;
@@ -204,11 +186,9 @@ void g_convert_afs(Grid* grid) {
 }
 
 void g_convert_decimal(Grid* grid) {
-    if (!grid || grid->cols() < 2)
-        return;
+    if (!grid || grid->cols() < 2) return;
     for (int r = 1; r < grid->rows(); ++r) {
         const QString text = grid->text(r, 1);
-        if (text.size() >= 3 && text[2] == u'-')
-            write_changed_cell(*grid, r, 1, afs_to_dec(text));
+        if (text.size() >= 3 && text[2] == u'-') write_changed_cell(*grid, r, 1, afs_to_dec(text));
     }
 }

@@ -32,7 +32,10 @@ ColumnRule by_model(Models models, ColumnRule listed, ColumnRule others) {
 void unchanged(ColumnPass&) {}
 
 // Checker rules: a refused cell takes the default, in used rows or in every row.
-enum class Rows { Used, Every };
+enum class Rows {
+    Used,
+    Every
+};
 
 ColumnRule checked(CellCheck check, Rows rows, const char* fallback) {
     const QString deflt = QString::fromLatin1(fallback);
@@ -58,9 +61,7 @@ QString step_text(const QString& text) {
     QString copy = text;
     return check_step(copy);
 }
-QString talkgroup_text(const QString& text) {
-    return clean_tgid(text, 0);
-}
+QString talkgroup_text(const QString& text) { return clean_tgid(text, 0); }
 QString tag_text(const QString& text) {
     const QString cleaned = state().modelnumber == 101 ? clean_text101(text) : clean_text(text);
     return cleaned.left(std::max<int>(0, state().alpha_len));
@@ -295,9 +296,7 @@ const std::vector<RuleEntry>& rule_table() {
     return table;
 }
 
-bool is_variable(const char* caption) {
-    return caption[0] == '<';
-}
+bool is_variable(const char* caption) { return caption[0] == '<'; }
 
 // Fixed captions to the first entry naming them; caption variables are resolved at each
 // lookup, since the model's column set may change them.

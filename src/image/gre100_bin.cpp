@@ -13,9 +13,7 @@ const BinFormat kBin100Format{
     .format_error = "File format error, this is not a JIX100 bin file.",
 };
 
-QByteArray bin100_bytes(const Gre100Image& image) {
-    return bin_bytes(image, kBin100Format);
-}
+QByteArray bin100_bytes(const Gre100Image& image) { return bin_bytes(image, kBin100Format); }
 
 bool save_bin100(const QString& path, const Gre100Image& image) {
     return save_bin(path, image, kBin100Format);

@@ -126,9 +126,7 @@ void decode_settings_uk(const ImageText& img, Document& doc, int d) {
 
 } // namespace
 
-QChar marine_digit(quint8 byte) {
-    return written_as_text(byte / 4.0).at(0);
-}
+QChar marine_digit(quint8 byte) { return written_as_text(byte / 4.0).at(0); }
 
 void decode_image100(const Gre100Image& image, Document& doc) {
     const Gre100Variant v = gre100_variant(state().sub_model);

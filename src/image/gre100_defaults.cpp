@@ -63,13 +63,9 @@ void default_image100(Gre100Image& image, bool ws1025) {
     if (ws1025) image.set_record(kWs1025FixedRecord, ws1025_record103());
 }
 
-void default_image1010uk(Gre100Image& image) {
-    apply(image, kWs1010Uk);
-}
+void default_image1010uk(Gre100Image& image) { apply(image, kWs1010Uk); }
 
-void default_image1025uk(Gre100Image& image) {
-    apply(image, kWs1025Uk);
-}
+void default_image1025uk(Gre100Image& image) { apply(image, kWs1025Uk); }
 
 void default_image_for(Gre100Image& image, qint16 sub_model) {
     const Gre100Variant v = gre100_variant(sub_model);

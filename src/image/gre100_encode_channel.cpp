@@ -15,9 +15,7 @@ QString cell(const Grid& grid, int row, const QString& caption) {
 
 } // namespace
 
-bool flag_is_on(const QString& cell) {
-    return cell.compare(u"On", Qt::CaseInsensitive) == 0;
-}
+bool flag_is_on(const QString& cell) { return cell.compare(u"On", Qt::CaseInsensitive) == 0; }
 
 bool encode_channel100(Gre100Image& image, const Grid& grid, int bank, int row, int col,
                        qint16 num_chan) {

@@ -45,9 +45,7 @@ quint8 wx_bits(const Document& doc) {
 }
 
 // Group word with group k in bit k + 1, as the byte with group k in bit k.
-quint8 group_byte(qint16 word, int mask) {
-    return quint8(((word & 254) / 2) & mask);
-}
+quint8 group_byte(qint16 word, int mask) { return quint8(((word & 254) / 2) & mask); }
 
 // A FIPS code as its six bytes: right-aligned with blanks, a longer code cut to six.
 QByteArray fips_field(const QString& code) {

@@ -21,19 +21,13 @@ inline constexpr int kGre100ImageBytes = kGre100LastRecord * kGre100RecordSize; 
 // ((p - 1) mod 32) + 1 of record ((p - 1) div 32) + 1.
 inline constexpr RecordShape kGre100Shape{kGre100RecordSize, kGre100ExtraRecord, kGre100FirstRecord,
                                           kGre100ExtraRecord};
-constexpr int record_of(int pos) {
-    return kGre100Shape.record_of(pos);
-}
-constexpr int byte_in_record(int pos) {
-    return kGre100Shape.byte_in_record(pos);
-}
-constexpr int position_of(int record, int byte) {
-    return kGre100Shape.position_of(record, byte);
-}
+constexpr int record_of(int pos) { return kGre100Shape.record_of(pos); }
+constexpr int byte_in_record(int pos) { return kGre100Shape.byte_in_record(pos); }
+constexpr int position_of(int record, int byte) { return kGre100Shape.position_of(record, byte); }
 
 // The record array. Records are raw bytes, never text.
 class Gre100Image : public RecordImage {
-  public:
+public:
     Gre100Image() : RecordImage(kGre100Shape) {}
 };
 
@@ -139,12 +133,8 @@ inline constexpr quint8 kSlotInUse = 64;
 inline constexpr quint8 kSlotLockout = 4;
 inline constexpr quint8 kSlotDelay = 8;
 inline constexpr int kBanks100 = 10;
-constexpr int slot_position(int n) {
-    return kSlotSize * n + 1;
-}
-constexpr ByteField slot_field(int n) {
-    return {slot_position(n), kSlotSize};
-}
+constexpr int slot_position(int n) { return kSlotSize * n + 1; }
+constexpr ByteField slot_field(int n) { return {slot_position(n), kSlotSize}; }
 
 struct ChannelSlot {
     quint32 count = 0;

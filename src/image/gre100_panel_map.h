@@ -23,6 +23,4 @@ inline constexpr FlagBox kGeneralFlagBoxes[] = {
 
 // Banks 1 to 10 are chk_prio 19 to 28; 1 is ticked.
 inline constexpr int kBankBoxes = chk_bank_last - chk_bank_first + 1;
-inline bool box_ticked(qint16 value) {
-    return value == 1;
-}
+inline bool box_ticked(qint16 value) { return value == 1; }

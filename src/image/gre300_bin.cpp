@@ -18,9 +18,7 @@ const BinFormat kBin300Format{
     .format_error = "File format error, this is not a JIX300 bin file.",
 };
 
-QByteArray bin300_bytes(const Gre300Image& image) {
-    return bin_bytes(image, kBin300Format);
-}
+QByteArray bin300_bytes(const Gre300Image& image) { return bin_bytes(image, kBin300Format); }
 
 bool save_bin300(const QString& path, const Gre300Image& image) {
     return save_bin(path, image, kBin300Format);

@@ -74,9 +74,7 @@ void decode_channel(const ImageText& image, Document& doc, int n, const int (&co
     grid->set_text(row, 4, tone_text(tone ? *tone : 0, mode == u"DCS"));
 }
 
-QString word_text(quint32 w) {
-    return w == kUnusedWord ? QString() : QString::number(w);
-}
+QString word_text(quint32 w) { return w == kUnusedWord ? QString() : QString::number(w); }
 
 void decode_band_plan(const ImageText& image, Document& doc, int b) {
     for (int s = 0; s < kBandPlanSegments300; ++s) {

@@ -6,14 +6,10 @@
 
 namespace {
 
-QByteArray hex(const char* h) {
-    return QByteArray::fromHex(h);
-}
+QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
 
 // Block bytes 310 to 318 of every bank's trunk-system bytes; the last two are the ID delay.
-QByteArray default_trunk_system_bytes() {
-    return hex("287C0180E90900D007");
-}
+QByteArray default_trunk_system_bytes() { return hex("287C0180E90900D007"); }
 
 // Positions 25409 to 25507: record 398 and the first 35 bytes of record 399.
 QByteArray default_settings_bytes() {
@@ -102,9 +98,7 @@ QByteArray default_band_plan() {
                "FFFFFFFF0000000000000000");
 }
 
-QByteArray default_trunk_plan_row() {
-    return hex("80E909007C012800");
-}
+QByteArray default_trunk_plan_row() { return hex("80E909007C012800"); }
 
 QByteArray default_channel_label(int n) {
     return QStringLiteral("Bank %1 Chan %2  ")

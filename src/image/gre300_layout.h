@@ -28,7 +28,7 @@ inline constexpr int kBandPlanSegments300 = 6;
 inline constexpr int kTrunkPlanRows300 = 3;
 
 class Gre300Image : public RecordImage {
-  public:
+public:
     Gre300Image() : RecordImage(kGre300Shape) {}
 };
 
@@ -115,15 +115,9 @@ const Gre300Addresses& set_addresses300();
 
 // The channel and talkgroup layout of the family.
 inline constexpr ProLayout kLayout300{4001, 25508, 26969, true, &mhz_to_raw3};
-constexpr ByteField chan_tag_field(int n) {
-    return chan_tag_field(kLayout300, n);
-}
-constexpr ByteField chan_tone_field(int n) {
-    return chan_tone_field(kLayout300, n);
-}
-constexpr ByteField tg_tag_field(int b, int t) {
-    return tg_tag_field(kLayout300, b, t);
-}
+constexpr ByteField chan_tag_field(int n) { return chan_tag_field(kLayout300, n); }
+constexpr ByteField chan_tone_field(int n) { return chan_tone_field(kLayout300, n); }
+constexpr ByteField tg_tag_field(int b, int t) { return tg_tag_field(kLayout300, b, t); }
 
 // The trunked-system bytes of bank b (block bytes 301 to 324).
 struct TrunkSystemFields {
@@ -146,9 +140,7 @@ inline constexpr quint8 kSplitSplinter = 2;
 inline constexpr std::array<quint8, 4> kSystemTypeCodes{0, 32, 96, 64};
 
 // Bank b's name.
-constexpr ByteField bank_name_field(int b) {
-    return {25071 + kTagWidth300 * b, kTagWidth300};
-}
+constexpr ByteField bank_name_field(int b) { return {25071 + kTagWidth300 * b, kTagWidth300}; }
 
 // Trunk frequency plan row r (0 to 2) of bank b: base code, a spare byte, offset, step.
 struct TrunkPlanRowFields {
@@ -176,15 +168,9 @@ constexpr BandPlanEntryFields band_plan_fields(int b, int s) {
 }
 
 // County code i (0 to 9) and its tag; opening-message line k (0 to 3).
-constexpr ByteField fips_code_field(int i) {
-    return {26749 + kFipsCodeWidth * i, kFipsCodeWidth};
-}
-constexpr ByteField fips_tag_field(int i) {
-    return {26809 + kTagWidth300 * i, kTagWidth300};
-}
-constexpr ByteField opening_line_field(int k) {
-    return {51009 + kTagWidth300 * k, kTagWidth300};
-}
+constexpr ByteField fips_code_field(int i) { return {26749 + kFipsCodeWidth * i, kFipsCodeWidth}; }
+constexpr ByteField fips_tag_field(int i) { return {26809 + kTagWidth300 * i, kTagWidth300}; }
+constexpr ByteField opening_line_field(int k) { return {51009 + kTagWidth300 * k, kTagWidth300}; }
 
 // The bytes of a field as text, one character per byte, trailing blanks kept or removed.
 QString field_text(const QByteArray& bytes, bool trim_trailing);

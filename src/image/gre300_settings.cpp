@@ -120,9 +120,7 @@ void encode_fips(Gre300Image& image, Document& doc) {
 
 } // namespace
 
-int panel_list_count(const char* key) {
-    return int(value_list(QString::fromLatin1(key)).size());
-}
+int panel_list_count(const char* key) { return int(value_list(QString::fromLatin1(key)).size()); }
 
 void encode_settings300(Gre300Image& image, Document& doc, QStringList& problems) {
     encode_search(image, doc, problems);
@@ -147,9 +145,7 @@ void encode_settings300(Gre300Image& image, Document& doc, QStringList& problems
 
 namespace {
 
-void set_box(Document& doc, int box, bool on) {
-    doc.chk_prio[size_t(box)] = on ? 1 : 0;
-}
+void set_box(Document& doc, int box, bool on) { doc.chk_prio[size_t(box)] = on ? 1 : 0; }
 
 // A list position from an image byte, when the list has that many entries; else `fallback`.
 qint16 list_position(std::optional<quint32> value, int count, qint16 fallback) {

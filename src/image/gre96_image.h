@@ -24,27 +24,17 @@ inline constexpr int kTalkgroupsPerBank96 = 150;
 inline constexpr int kTagWidth96 = 12;
 
 class DtsImage : public RecordImage {
-  public:
+public:
     DtsImage() : RecordImage(kDtsShape) {}
 };
 
 // Channel n = 50 x bank + channel (0 to 499).
-constexpr ByteField chan96_freq_field(int n) {
-    return {4 * n + 1, 4};
-}
-constexpr ByteField chan96_tag_field(int n) {
-    return {2001 + kTagWidth96 * n, kTagWidth96};
-}
-constexpr ByteField chan96_tone_field(int n) {
-    return {31483 + 2 * n, 2};
-}
+constexpr ByteField chan96_freq_field(int n) { return {4 * n + 1, 4}; }
+constexpr ByteField chan96_tag_field(int n) { return {2001 + kTagWidth96 * n, kTagWidth96}; }
+constexpr ByteField chan96_tone_field(int n) { return {31483 + 2 * n, 2}; }
 // Slot s (0 to 149) of bank k.
-constexpr int tg96_block_pos(int k) {
-    return 8001 + 340 * k;
-}
-constexpr ByteField tg96_id_field(int k, int s) {
-    return {tg96_block_pos(k) + 2 * s, 2};
-}
+constexpr int tg96_block_pos(int k) { return 8001 + 340 * k; }
+constexpr ByteField tg96_id_field(int k, int s) { return {tg96_block_pos(k) + 2 * s, 2}; }
 constexpr ByteField tg96_tag_field(int k, int s) {
     return {12759 + 1800 * k + kTagWidth96 * s, kTagWidth96};
 }

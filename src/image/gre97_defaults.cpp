@@ -8,9 +8,7 @@ namespace {
 // Records 1 to 375 are the same in both families' factory images.
 constexpr int kSharedRecords = 375;
 
-QByteArray hex(const char* h) {
-    return QByteArray::fromHex(h);
-}
+QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
 
 // Positions 25217 to 25308: record 395 and the first 28 bytes of record 396.
 QByteArray default_settings97() {
@@ -61,9 +59,7 @@ const QByteArray& default_image_bytes97() {
     return kImage;
 }
 
-void default_tags97(Gre97Image& image) {
-    image.set_records_from(default_image_bytes97(), 1, 312);
-}
+void default_tags97(Gre97Image& image) { image.set_records_from(default_image_bytes97(), 1, 312); }
 
 void blank_records97(Gre97Image& image) {
     image.set_records_from(default_image_bytes97(), 313, 372);

@@ -15,7 +15,7 @@ inline constexpr RecordShape kGre97Shape{kGre97RecordSize, kGre97LastIndex, 1, k
 inline constexpr int kImageLen97 = kGre97Records * kGre97RecordSize; // 50,880
 
 class Gre97Image : public RecordImage {
-  public:
+public:
     Gre97Image() : RecordImage(kGre97Shape) {}
 };
 
@@ -97,15 +97,7 @@ constexpr Plan97Fields plan97_fields(int b, int k) {
     const int p = 26310 + 24 * b + 8 * k;
     return {{p, 3}, {p + 4, 2}, {p + 6, 2}};
 }
-constexpr ByteField bank_name97_field(int b) {
-    return {24869 + kProTagWidth * b, kProTagWidth};
-}
-constexpr ByteField fips_code97_field(int i) {
-    return {26550 + 6 * i, 6};
-}
-constexpr ByteField fips_tag97_field(int i) {
-    return {26610 + kProTagWidth * i, kProTagWidth};
-}
-constexpr ByteField opening_line97_field(int k) {
-    return {50817 + kProTagWidth * k, kProTagWidth};
-}
+constexpr ByteField bank_name97_field(int b) { return {24869 + kProTagWidth * b, kProTagWidth}; }
+constexpr ByteField fips_code97_field(int i) { return {26550 + 6 * i, 6}; }
+constexpr ByteField fips_tag97_field(int i) { return {26610 + kProTagWidth * i, kProTagWidth}; }
+constexpr ByteField opening_line97_field(int k) { return {50817 + kProTagWidth * k, kProTagWidth}; }

@@ -6,9 +6,7 @@
 
 namespace {
 
-QString list_place(int k) {
-    return QStringLiteral("Lockout list %1").arg(k);
-}
+QString list_place(int k) { return QStringLiteral("Lockout list %1").arg(k); }
 
 } // namespace
 

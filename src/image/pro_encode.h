@@ -44,16 +44,10 @@ constexpr ByteField chan_freq_field(int n) {
 constexpr ByteField chan_tag_field(const ProLayout& l, int n) {
     return {l.chan_tags + kProTagWidth * n, kProTagWidth};
 }
-constexpr ByteField chan_tone_field(const ProLayout& l, int n) {
-    return {l.chan_tones + n, 1};
-}
+constexpr ByteField chan_tone_field(const ProLayout& l, int n) { return {l.chan_tones + n, 1}; }
 // Talkgroup t (0 to 149) of bank b: its ID word (bit 15 the lockout flag) and its tag.
-constexpr int tg_block_pos(int b) {
-    return kProTgBlocks + kProTgBlockSize * b;
-}
-constexpr ByteField tg_id_field(int b, int t) {
-    return {tg_block_pos(b) + 2 * t, 2};
-}
+constexpr int tg_block_pos(int b) { return kProTgBlocks + kProTgBlockSize * b; }
+constexpr ByteField tg_id_field(int b, int t) { return {tg_block_pos(b) + 2 * t, 2}; }
 constexpr ByteField tg_tag_field(const ProLayout& l, int b, int t) {
     return {l.tg_tags + 2400 * b + kProTagWidth * t, kProTagWidth};
 }

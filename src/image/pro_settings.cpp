@@ -57,9 +57,7 @@ void set_search_word(Document& doc, int w, qint16 value) {
         ss.sr_extra[size_t(w - kOptionWords - kMaskWords)] = value;
 }
 
-bool box_on(qint16 value) {
-    return value == 1;
-}
+bool box_on(qint16 value) { return value == 1; }
 
 quint8 display_bits(const Document& doc) {
     quint8 bits = 0;

@@ -4,9 +4,7 @@ namespace {
 
 constexpr int kMaxNumberBytes = 4;
 
-bool number_width(int length) {
-    return length >= 1 && length <= kMaxNumberBytes;
-}
+bool number_width(int length) { return length >= 1 && length <= kMaxNumberBytes; }
 
 quint32 number_of(QByteArrayView bytes) {
     quint32 n = 0;

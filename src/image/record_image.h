@@ -39,7 +39,7 @@ struct BitField {
 };
 
 class RecordImage {
-  public:
+public:
     explicit RecordImage(const RecordShape& shape);
 
     const RecordShape& shape() const { return *shape_; }
@@ -77,7 +77,7 @@ class RecordImage {
 
     bool operator==(const RecordImage& other) const { return records_ == other.records_; }
 
-  private:
+private:
     bool joined_position(int pos) const;
     const RecordShape* shape_;
     std::vector<QByteArray> records_;
@@ -86,7 +86,7 @@ class RecordImage {
 // Reads from a joined image by position; every read past its end gives none (or, for text,
 // what there is).
 class ImageText {
-  public:
+public:
     explicit ImageText(QByteArray data) : data_(std::move(data)) {}
     explicit ImageText(const RecordImage& image) : data_(image.joined()) {}
     const QByteArray& data() const { return data_; }
@@ -97,7 +97,7 @@ class ImageText {
     // Up to f.length bytes from f.pos; fewer, or none, past the end.
     QByteArray text(ByteField f) const;
 
-  private:
+private:
     QByteArray data_;
 };
 

@@ -6,7 +6,12 @@
 #include <optional>
 
 // The bank's system type by the trunk panel's list position.
-enum class TrunkKind { None = 0, Motorola = 1, Edacs = 2, Ltr = 3 };
+enum class TrunkKind {
+    None = 0,
+    Motorola = 1,
+    Edacs = 2,
+    Ltr = 3
+};
 TrunkKind trunk_kind(qint16 cmb_type);
 
 // The 15-bit value of an ID text, or why it cannot be stored.

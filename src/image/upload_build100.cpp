@@ -31,8 +31,7 @@ void build_image(Document& doc, Gre100Image& image) {
 
 } // namespace
 
-void prepare_upload100(qint16 index, Document& doc, Gre100Image& image,
-                       const StatusFn& status) {
+void prepare_upload100(qint16 index, Document& doc, Gre100Image& image, const StatusFn& status) {
     if (index == kBuildImage100) {
         build_image(doc, image);
     } else if (index == kBuildIcom) {

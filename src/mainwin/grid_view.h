@@ -9,7 +9,7 @@ class GridTableModel;
 
 class GridView : public QTableView {
     Q_OBJECT
-  public:
+public:
     explicit GridView(QWidget* parent = nullptr);
 
     void set_grid_model(GridTableModel* model);
@@ -18,10 +18,10 @@ class GridView : public QTableView {
     // Hidden sections and widths again from the grid.
     void apply_sections();
 
-  protected:
+protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
-  private:
+private:
     void follow_cursor(int row, int col, int row_sel, int col_sel);
 
     GridTableModel* model_ = nullptr;

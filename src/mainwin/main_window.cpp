@@ -142,9 +142,7 @@ void MainWindow::not_available(const QString& what) {
     prompter().message(what + tr(" is not available yet."));
 }
 
-int MainWindow::shown_bank() const {
-    return state().cur_freq_bank;
-}
+int MainWindow::shown_bank() const { return state().cur_freq_bank; }
 
 void MainWindow::show_bank(int bank) {
     Grid* grid = doc_.convgrid(bank);
@@ -202,9 +200,7 @@ void MainWindow::valideer() {
     if (QLabel* p = status_panel(1)) p->setText(tr("Validate Ok"));
 }
 
-void MainWindow::view_ververs() {
-    channel_view_->apply_sections();
-}
+void MainWindow::view_ververs() { channel_view_->apply_sections(); }
 
 void MainWindow::laatzien(const QString& page) {
     if (page == QLatin1String("Frequencies"))
@@ -213,9 +209,7 @@ void MainWindow::laatzien(const QString& page) {
         not_available(tr("The page \"%1\"").arg(page));
 }
 
-void MainWindow::naar_eerste_tab() {
-    show_bank(0);
-}
+void MainWindow::naar_eerste_tab() { show_bank(0); }
 
 void MainWindow::update_status() {
     if (QLabel* p = status_panel(2)) p->setText(state().file_title);
@@ -269,9 +263,7 @@ void MainWindow::on_splitter_moved(int pos) {
     if (twips_to_px(browser_pos_) != pos) uitlijn();
 }
 
-void MainWindow::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-}
+void MainWindow::resizeEvent(QResizeEvent* event) { QMainWindow::resizeEvent(event); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (closing_ || query_unload()) {

@@ -26,7 +26,7 @@ class UpdateChecker;
 
 class MainWindow : public QMainWindow, public EditorForm {
     Q_OBJECT
-  public:
+public:
     explicit MainWindow(Document& doc = document(), QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -97,11 +97,11 @@ class MainWindow : public QMainWindow, public EditorForm {
     QSplitter* splitter() const { return splitter_; }
     QLabel* status_panel(int n) const;
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-  private:
+private:
     void build_widgets();
     void build_menus();
     void apply_menu_configuration();

@@ -25,7 +25,11 @@ const std::vector<QString>& scanner_model_captions();
 // One change the per-model configuration makes to an item.
 struct MenuChange {
     QString key;
-    enum class Kind { Show, Hide, Caption } kind;
+    enum class Kind {
+        Show,
+        Hide,
+        Caption
+    } kind;
     QString caption; // for Caption
 };
 

@@ -14,9 +14,7 @@ const QString kOptions = QStringLiteral("options");
 const QString kCom = QStringLiteral("com");
 const QString kColWidth = QStringLiteral("colwidth");
 
-QString flag_text(bool on) {
-    return on ? QStringLiteral("True") : QStringLiteral("False");
-}
+QString flag_text(bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); }
 } // namespace
 
 QString model_reminder_text() {

@@ -17,10 +17,12 @@ QString update_host() {
     QString host = read_setting(QString::fromLatin1(kUpdateHostKey), QStringLiteral("x"),
                                 QString::fromLatin1(kUpdateSection))
                        .trimmed();
-    while (host.endsWith(QLatin1Char('/'))) host.chop(1);
+    while (host.endsWith(QLatin1Char('/')))
+        host.chop(1);
     const QUrl url(host, QUrl::StrictMode);
-    const bool web = url.isValid() && !url.host().isEmpty() &&
-                     (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+    const bool web =
+        url.isValid() && !url.host().isEmpty() &&
+        (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
     return web ? host : QString();
 }
 
@@ -93,8 +95,8 @@ void UpdateChecker::report(const QString& page) {
     const StatusFlags flags = read_status_flags(page);
     const QString temp = QString::fromLatin1(kTempSection);
     // The web-link keys are only recorded: no page is fetched that the user did not ask for.
-    write_setting(QStringLiteral("waarde1"), flags.web_link ? QStringLiteral("1") : QStringLiteral("0"),
-                  temp);
+    write_setting(QStringLiteral("waarde1"),
+                  flags.web_link ? QStringLiteral("1") : QStringLiteral("0"), temp);
     if (flags.web_link_3) write_setting(QStringLiteral("waarde3"), QStringLiteral("1"), temp);
 
     const UpdateVerdict verdict = read_status_page(page, st.modelnumber, st.rs_edition != 0);

@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QTimer>
 
-
 // Settings of the update check (section "update"): the address the status and download pages
 // are found under ("https://host[/path]"); while it is empty nothing is fetched.
 inline constexpr char kUpdateSection[] = "update";

@@ -18,9 +18,7 @@ constexpr int kPageGap = 30;
 constexpr int kPageMargin = 400;
 constexpr int kPaneShownFrom = 100;
 
-std::optional<double> number(const QString& text) {
-    return convert_number(text);
-}
+std::optional<double> number(const QString& text) { return convert_number(text); }
 
 } // namespace
 

@@ -6,17 +6,17 @@
 
 // Twips per pixel of the screens the stored values were written for (96 dots per inch).
 inline constexpr int kTwipsPerPixel = 15;
-inline int twips_to_px(int twips) {
-    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
-}
-inline int px_to_twips(int px) {
-    return px * kTwipsPerPixel;
-}
+inline int twips_to_px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+inline int px_to_twips(int px) { return px * kTwipsPerPixel; }
 
 // The window as restored: position and size in twips, and the state to apply.
 struct StoredGeometry {
     int left = 100, top = 100, width = 0, height = 0;
-    enum class State { Unchanged, Normal, Maximised } window_state = State::Unchanged;
+    enum class State {
+        Unchanged,
+        Normal,
+        Maximised
+    } window_state = State::Unchanged;
 };
 
 // The stored texts ("" when missing) checked against the screen size in twips; each

@@ -106,93 +106,35 @@ const CheckRule kSearchMode{"SearchMode", {{{}, {"AM", "FM", "AUTO"}}}};
 const CheckRule kAttenuator{"Attenuator", {{{}, kOnOffTexts}}};
 } // namespace
 
-bool check_delay_time(const QString& text) {
-    return passes(kDelayTime, text);
-}
-bool check_fleetmap(const QString& text) {
-    return passes(kFleetmap, text);
-}
-bool check_alert_light(const QString& text) {
-    return passes(kAlertLight, text);
-}
-bool check_duplex(const QString& text) {
-    return passes(kDuplex, text);
-}
-bool check_alert_pattern(const QString& text) {
-    return passes(kAlertPattern, text);
-}
-bool check_alert_tone(const QString& text) {
-    return passes(kAlertTone, text);
-}
-bool check_alert_level(const QString& text) {
-    return passes(kAlertLevel, text);
-}
-bool check_audio_type(const QString& text) {
-    return passes(kAudioType, text);
-}
-bool check_alarm(const QString& text) {
-    return passes(kAlarm, text);
-}
-bool check_search_dir(const QString& text) {
-    return passes(kSearchDir, text);
-}
-bool check_filter(const QString& text) {
-    return passes(kFilter, text);
-}
-bool check_on_off(const QString& text) {
-    return passes(kOnOff, text);
-}
-bool check_yes_no(const QString& text) {
-    return passes(kYesNo, text);
-}
-bool check_multi_site(const QString& text) {
-    return passes(kMultiSite, text);
-}
-bool check_volume_offset(const QString& text) {
-    return passes(kVolumeOffset, text);
-}
-bool check_ttables(const QString& text) {
-    return passes(kTtables, text);
-}
-bool check_backlight(const QString& text) {
-    return passes(kBacklight, text);
-}
-bool check_sq_mode(const QString& text) {
-    return passes(kSqMode, text);
-}
-bool check_sql_type(const QString& text) {
-    return passes(kSqlType, text);
-}
-bool check_system_type(const QString& text) {
-    return passes(kSystemType, text);
-}
-bool check_skip(const QString& text) {
-    return passes(kSkip, text);
-}
-bool check_tone_mode(const QString& text) {
-    return passes(kToneMode, text);
-}
-bool check_search_type(const QString& text) {
-    return passes(kSearchType, text);
-}
-bool check_srvc(const QString& text) {
-    return passes(kSrvc, text);
-}
-bool check_ttype(const QString& text) {
-    return passes(kTtype, text);
-}
-bool check_led_mode(const QString& text) {
-    return passes(kLedMode, text);
-}
-bool check_led_color(const QString& text) {
-    return passes(kLedColor, text);
-}
-bool check_search_mode(const QString& text) {
-    return passes(kSearchMode, text);
-}
-bool check_attenuator(const QString& text) {
-    return passes(kAttenuator, text);
-}
+bool check_delay_time(const QString& text) { return passes(kDelayTime, text); }
+bool check_fleetmap(const QString& text) { return passes(kFleetmap, text); }
+bool check_alert_light(const QString& text) { return passes(kAlertLight, text); }
+bool check_duplex(const QString& text) { return passes(kDuplex, text); }
+bool check_alert_pattern(const QString& text) { return passes(kAlertPattern, text); }
+bool check_alert_tone(const QString& text) { return passes(kAlertTone, text); }
+bool check_alert_level(const QString& text) { return passes(kAlertLevel, text); }
+bool check_audio_type(const QString& text) { return passes(kAudioType, text); }
+bool check_alarm(const QString& text) { return passes(kAlarm, text); }
+bool check_search_dir(const QString& text) { return passes(kSearchDir, text); }
+bool check_filter(const QString& text) { return passes(kFilter, text); }
+bool check_on_off(const QString& text) { return passes(kOnOff, text); }
+bool check_yes_no(const QString& text) { return passes(kYesNo, text); }
+bool check_multi_site(const QString& text) { return passes(kMultiSite, text); }
+bool check_volume_offset(const QString& text) { return passes(kVolumeOffset, text); }
+bool check_ttables(const QString& text) { return passes(kTtables, text); }
+bool check_backlight(const QString& text) { return passes(kBacklight, text); }
+bool check_sq_mode(const QString& text) { return passes(kSqMode, text); }
+bool check_sql_type(const QString& text) { return passes(kSqlType, text); }
+bool check_system_type(const QString& text) { return passes(kSystemType, text); }
+bool check_skip(const QString& text) { return passes(kSkip, text); }
+bool check_tone_mode(const QString& text) { return passes(kToneMode, text); }
+bool check_search_type(const QString& text) { return passes(kSearchType, text); }
+bool check_srvc(const QString& text) { return passes(kSrvc, text); }
+bool check_ttype(const QString& text) { return passes(kTtype, text); }
+bool check_led_mode(const QString& text) { return passes(kLedMode, text); }
+bool check_led_color(const QString& text) { return passes(kLedColor, text); }
+bool check_search_mode(const QString& text) { return passes(kSearchMode, text); }
+bool check_attenuator(const QString& text) { return passes(kAttenuator, text); }
 
 bool check_mode(const QString& text) {
     static const std::vector<int> kModeTableModels = {101, 1030, 5001, 8200};

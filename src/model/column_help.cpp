@@ -7,7 +7,12 @@
 
 namespace {
 
-enum class When { Always, Model, ModeFm, ModeWfm };
+enum class When {
+    Always,
+    Model,
+    ModeFm,
+    ModeWfm
+};
 
 struct HelpRow {
     std::array<const char*, 24> captions; // unused entries stay nullptr

@@ -21,7 +21,15 @@ struct ColumnSet {
     qint16 alpha_len_model; // 0: every model of the set, else only this model code
 };
 
-enum SetId { Set100, Set135, Set137, Set160, Set200, Set444, Set96_300 };
+enum SetId {
+    Set100,
+    Set135,
+    Set137,
+    Set160,
+    Set200,
+    Set444,
+    Set96_300
+};
 
 // clang-format off
 const ColumnSet kSets[] = {
@@ -109,27 +117,13 @@ void clear_column_names() {
     m.tone_caption.clear();
 }
 
-void set_columns100() {
-    apply_set(Set100);
-}
-void set_columns135() {
-    apply_set(Set135);
-}
-void set_columns137() {
-    apply_set(Set137);
-}
-void set_columns160() {
-    apply_set(Set160);
-}
-void set_columns200() {
-    apply_set(Set200);
-}
-void set_columns444() {
-    apply_set(Set444);
-}
-void set_columns96_300() {
-    apply_set(Set96_300);
-}
+void set_columns100() { apply_set(Set100); }
+void set_columns135() { apply_set(Set135); }
+void set_columns137() { apply_set(Set137); }
+void set_columns160() { apply_set(Set160); }
+void set_columns200() { apply_set(Set200); }
+void set_columns444() { apply_set(Set444); }
+void set_columns96_300() { apply_set(Set96_300); }
 
 bool set_model_columns(qint16 model) {
     for (const ModelSet& ms : kModelSets)

@@ -41,7 +41,11 @@ enum class Source : quint8 {
     TrunkSystems,  // the trunk-system list with its item data
 };
 
-enum class Digits : quint8 { Decimal, Hex, Letter };
+enum class Digits : quint8 {
+    Decimal,
+    Hex,
+    Letter
+};
 
 // first, first + step, ... up to last; each item is head followed by the number.
 struct NumberRun {

@@ -8,9 +8,7 @@ namespace {
 ModelState g_model;
 }
 
-ModelState& model_state() {
-    return g_model;
-}
+ModelState& model_state() { return g_model; }
 
 QString fixed_length_flags(const QString& value, int length) {
     return value.leftJustified(std::max(0, length), QLatin1Char(' '), true);

@@ -31,7 +31,7 @@ using CaptionList = std::array<QString, kColumnNames>;
 // A 2- or 3-dimensional table of texts with fixed bounds; out-of-range reads give an empty
 // text and out-of-range writes are refused, so indexes from files need no extra care.
 template <int N1, int N2, int N3 = 1> class TextTable {
-  public:
+public:
     TextTable() : cells_(size_t(N1) * N2 * N3) {}
     static bool in_range(int a, int b, int c = 0) {
         return a >= 0 && a < N1 && b >= 0 && b < N2 && c >= 0 && c < N3;
@@ -46,7 +46,7 @@ template <int N1, int N2, int N3 = 1> class TextTable {
         return true;
     }
 
-  private:
+private:
     static size_t index(int a, int b, int c) { return (size_t(a) * N2 + size_t(b)) * N3 + c; }
     std::vector<QString> cells_;
 };
@@ -109,7 +109,6 @@ struct ModelState {
 
 // The one model state of the run.
 ModelState& model_state();
-
 
 // The caption defaults the start-up sets before the model set-up: "Alpha Tag", "Comments",
 // "Delay", "LockOut", and tab_flag True.

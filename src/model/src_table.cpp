@@ -14,9 +14,7 @@ constexpr int kMaxFields = kSrcTableRecords * kFieldsPerRecord;
 constexpr int kFreqDigits = 8; // "0146.5250"
 constexpr int kFreqPoint = 5;
 
-bool is_blank(QChar c) {
-    return c == u' ' || c == u'\t';
-}
+bool is_blank(QChar c) { return c == u' ' || c == u'\t'; }
 
 // Appends the fields of one line (no line break inside) until out holds max_fields.
 void split_line(QStringView line, QStringList& out) {

@@ -37,10 +37,6 @@ int channel_record_cols(qint16 model) {
     return is_wide_record_model(model) ? kWideChannelRecordCols : kChannelRecordCols;
 }
 
-QString channel_record_key(int column) {
-    return key_of(kChannelKeys, column);
-}
+QString channel_record_key(int column) { return key_of(kChannelKeys, column); }
 
-QString talkgroup_record_key(int column) {
-    return key_of(kTalkgroupKeys, column);
-}
+QString talkgroup_record_key(int column) { return key_of(kTalkgroupKeys, column); }

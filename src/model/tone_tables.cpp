@@ -60,7 +60,11 @@ const std::vector<ToneModel>& tone_models() {
     return models;
 }
 
-enum class DcsKind { Codes104, Codes112, None };
+enum class DcsKind {
+    Codes104,
+    Codes112,
+    None
+};
 
 DcsKind dcs_kind(qint16 model) {
     static constexpr qint16 k104[] = {125, 160, 370, 1005, 1006, 1020, 1030, 1090, 1500};
@@ -146,9 +150,7 @@ const ToneTables& tone_tables(qint16 model) {
     return it->second;
 }
 
-const ToneTables& tone_tables() {
-    return tone_tables(state().modelnumber);
-}
+const ToneTables& tone_tables() { return tone_tables(state().modelnumber); }
 
 QString step_code(const QString& step) {
     const double khz = leading_number(step);

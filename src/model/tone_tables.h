@@ -31,9 +31,7 @@ const ToneTables& tone_tables();
 inline const std::array<QString, kCtcssEntries>& ctcss_list(qint16 model) {
     return tone_tables(model).ctcss_list;
 }
-inline qint16 ctcss_count(qint16 model) {
-    return tone_tables(model).ctcss_count;
-}
+inline qint16 ctcss_count(qint16 model) { return tone_tables(model).ctcss_count; }
 inline const std::array<QString, kDcsEntries>& dcs_list(qint16 model) {
     return tone_tables(model).dcs_list;
 }

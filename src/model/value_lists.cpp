@@ -103,9 +103,7 @@ QString run_item(const NumberRun& r, int n, const QString& prefix) {
     return (r.use_prefix ? prefix : QString()) + QLatin1String(r.head) + number;
 }
 
-void add(QList<ComboItem>& out, const QString& text, qint32 data = 0) {
-    out.append({text, data});
-}
+void add(QList<ComboItem>& out, const QString& text, qint32 data = 0) { out.append({text, data}); }
 
 void add_entries(QList<ComboItem>& out, const auto& list, int first, int last,
                  bool skip_empty = false) {
@@ -187,9 +185,7 @@ const DomainCase* case_for(const Domain& d, int model) {
 
 } // namespace
 
-const QStringList& field_keys() {
-    return dispatch_table().keys;
-}
+const QStringList& field_keys() { return dispatch_table().keys; }
 
 QList<ComboItem> first_items(qint16 first_item) {
     QList<ComboItem> out;

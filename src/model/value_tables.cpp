@@ -4,6 +4,4 @@ namespace {
 ValueTables g_tables;
 }
 
-ValueTables& value_tables() {
-    return g_tables;
-}
+ValueTables& value_tables() { return g_tables; }

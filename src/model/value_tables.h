@@ -34,4 +34,3 @@ struct ValueTables {
 
 // The one set of lists of the run.
 ValueTables& value_tables();
-

@@ -22,7 +22,7 @@ void EndpointChoice::choose(qint16 index) {
     } else if (index == 1) {
         text_enabled = true;
         text = ws().soap_endpoint != QLatin1String(kRemoteEndpoint) ? ws().soap_endpoint
-                                                                   : QLatin1String(kLocalEndpoint);
+                                                                    : QLatin1String(kLocalEndpoint);
         save_enabled = !text.isEmpty();
     }
 }

@@ -11,16 +11,14 @@ struct FleetCode {
     const char16_t* code;
     const char16_t* size;
 };
-constexpr FleetCode kFleetCodes[] = {
-    {u"2", u"0"}, {u"A", u"1"},  {u"B", u"2"},  {u"C", u"3"},  {u"D", u"4"},
-    {u"E", u"5"}, {u"F", u"6"},  {u"G", u"7"},  {u"H", u"8"},  {u"I", u"9"},
-    {u"J", u"10"}, {u"K", u"11"}, {u"M", u"12"}, {u"O", u"13"}, {u"Q", u"14"}};
+constexpr FleetCode kFleetCodes[] = {{u"2", u"0"},  {u"A", u"1"},  {u"B", u"2"},  {u"C", u"3"},
+                                     {u"D", u"4"},  {u"E", u"5"},  {u"F", u"6"},  {u"G", u"7"},
+                                     {u"H", u"8"},  {u"I", u"9"},  {u"J", u"10"}, {u"K", u"11"},
+                                     {u"M", u"12"}, {u"O", u"13"}, {u"Q", u"14"}};
 constexpr int kChannelsPerList = 30;
 constexpr int kNeverTickedTags[] = {35, 36};
 
-QString tag_name(int i) {
-    return QStringLiteral("service%1").arg(i);
-}
+QString tag_name(int i) { return QStringLiteral("service%1").arg(i); }
 
 // The id of entry i of a list holding count entries, or 0 outside it.
 template <class List, class Id> qint32 id_at(const List& list, qint32 count, qint32 i, Id id) {
@@ -43,13 +41,9 @@ QString scan_list_caption(const std::array<bool, kUserScanLists>& ticked) {
     return caption;
 }
 
-int list_offset_for(int index) {
-    return std::max(0, index * kChannelsPerList);
-}
+int list_offset_for(int index) { return std::max(0, index * kChannelsPerList); }
 
-int talkgroup_label_colour(int state) {
-    return state != 0 ? kFilterGreen : kFilterGrey;
-}
+int talkgroup_label_colour(int state) { return state != 0 ? kFilterGreen : kFilterGrey; }
 
 int service_label_colour(const ImportSettings& s) {
     if (s.check(QStringLiteral("servicefilter")) != 1) return kFilterGrey;
@@ -82,8 +76,8 @@ QUrl entry_page(const char* key, qint32 id) {
 
 QUrl county_page(qint32 sel_county) {
     const RrStateRecord& st = rr_geography().state;
-    return entry_page("ctid", id_at(st.countyList, st.countyCount, sel_county - 1,
-                                    &RrCountyEntry::ctid));
+    return entry_page("ctid",
+                      id_at(st.countyList, st.countyCount, sel_county - 1, &RrCountyEntry::ctid));
 }
 
 QUrl system_page(ViewKind view, qint32 sel_system, bool county_first) {
@@ -91,19 +85,20 @@ QUrl system_page(ViewKind view, qint32 sel_system, bool county_first) {
     const RrCountyRecord& co = rr_county_data().county;
     switch (view) {
     case ViewKind::TrunkSystems:
-        return entry_page("sid", county_first
-                                     ? id_at(st.trsList, st.trsCount, sel_system, &RrTrsEntry::sid)
-                                     : id_at(co.trsList, co.trsCount, sel_system, &RrTrsEntry::sid));
+        return entry_page(
+            "sid", county_first ? id_at(st.trsList, st.trsCount, sel_system, &RrTrsEntry::sid)
+                                : id_at(co.trsList, co.trsCount, sel_system, &RrTrsEntry::sid));
     case ViewKind::NationWide: {
         const RrCountryLists& c = rr_geography().country;
-        return entry_page("aid", id_at(c.agencyList, c.agencyCount, sel_system, &RrCountryEntry::id));
+        return entry_page("aid",
+                          id_at(c.agencyList, c.agencyCount, sel_system, &RrCountryEntry::id));
     }
     case ViewKind::Conventional:
     case ViewKind::Agencies:
-        return entry_page("aid", county_first ? id_at(st.agencyList, st.agencyCount, sel_system,
-                                                      &RrAgencyEntry::aid)
-                                              : id_at(co.agencyList, co.agencyCount, sel_system,
-                                                      &RrAgencyEntry::aid));
+        return entry_page(
+            "aid", county_first
+                       ? id_at(st.agencyList, st.agencyCount, sel_system, &RrAgencyEntry::aid)
+                       : id_at(co.agencyList, co.agencyCount, sel_system, &RrAgencyEntry::aid));
     }
     return QUrl();
 }

@@ -36,7 +36,12 @@ inline constexpr char kServiceSite[] = "https://www.radioreference.com";
 QUrl entry_page(const char* key, qint32 id);
 
 // The views of the browser.
-enum class ViewKind { TrunkSystems = 0, Conventional = 1, Agencies = 2, NationWide = 3 };
+enum class ViewKind {
+    TrunkSystems = 0,
+    Conventional = 1,
+    Agencies = 2,
+    NationWide = 3
+};
 // The page of the chosen county: sel_county is the county box's item data (0 the prompt).
 QUrl county_page(qint32 sel_county);
 // The page of the chosen system or agency; county_first: the county box shows its prompt.

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr qint16 kConventionalOnly[] = {20,  75,  83,  95,   100,  101,  125,  135,  137,  200,
+constexpr qint16 kConventionalOnly[] = {20,  75,  83,   95,   100,  101,  125,  135,  137,  200,
                                         230, 370, 1005, 1006, 1020, 1030, 1500, 2300, 5001, 8200};
 constexpr qint16 kTrunkCapable[] = {96, 160, 245, 250, 300, 330, 396, 996};
 constexpr qint16 kBankBaseOne[] = {75, 83, 95, 125, 250, 370};
@@ -63,9 +63,7 @@ ModelFamily model_family(qint16 modelnumber) {
     return ModelFamily::NotDefined;
 }
 
-const char* import_tab_caption(ImportTab tab) {
-    return kTabCaptions[int(tab)];
-}
+const char* import_tab_caption(ImportTab tab) { return kTabCaptions[int(tab)]; }
 
 int country_index(qint32 id) {
     for (std::size_t i = 0; i < kCountries.size(); ++i)
@@ -75,18 +73,52 @@ int country_index(qint32 id) {
 
 const QList<ColumnHeader>& list_headers(int list) {
     static const QList<ColumnHeader> lists[kListCount] = {
-        {{"#", 0.05}, {"Talkgroup:", 0.05}, {"Description:", 0.05}, {"Display:", 0.05},
-         {"Group:", 0.05}, {"Subfleet:", 0.05}, {"tag:", 0.05}, {"mode:", 0.05}, {"", 0, 0.1},
-         {"gps:", 0.05}, {"slot:", 0.05}, {"date:", 0.2}},
-        {{"#", 0.08}, {"Site:", 0.15}, {"Freq:", 0.15}, {"LCN:", 0.1}, {"Data", 0.2},
-         {"key", 0.1}, {"id", 0.1}, {"colorcode", 0.1}, {"ch_id", 0.1}, {"RAN", 0.1},
+        {{"#", 0.05},
+         {"Talkgroup:", 0.05},
+         {"Description:", 0.05},
+         {"Display:", 0.05},
+         {"Group:", 0.05},
+         {"Subfleet:", 0.05},
+         {"tag:", 0.05},
+         {"mode:", 0.05},
+         {"", 0, 0.1},
+         {"gps:", 0.05},
+         {"slot:", 0.05},
+         {"date:", 0.2}},
+        {{"#", 0.08},
+         {"Site:", 0.15},
+         {"Freq:", 0.15},
+         {"LCN:", 0.1},
+         {"Data", 0.2},
+         {"key", 0.1},
+         {"id", 0.1},
+         {"colorcode", 0.1},
+         {"ch_id", 0.1},
+         {"RAN", 0.1},
          {"upd", 0.1}},
-        {{"#", 0.1}, {"Site:", 0.1}, {"ID:", 0.1}, {"key:", 0.1}, {"reband:", 0.1},
-         {"splinter:", 0.1}, {"lat:", 0.1}, {"lon:", 0.1}, {"range", 0.1}, {"county", 0.1},
+        {{"#", 0.1},
+         {"Site:", 0.1},
+         {"ID:", 0.1},
+         {"key:", 0.1},
+         {"reband:", 0.1},
+         {"splinter:", 0.1},
+         {"lat:", 0.1},
+         {"lon:", 0.1},
+         {"range", 0.1},
+         {"county", 0.1},
          {"upd:", 0.2}},
-        {{"Frequencies:", 0.1}, {"Description:", 0.1}, {"Display:", 0.1}, {"Subtone:", 0.1},
-         {"SubCategory/Category:", 0.1}, {"Callsign:", 0.1}, {"SubCategory:", 0.1},
-         {"Mode:", 0.1}, {"GPS:", 0.1}, {"Service:", 0.1}, {"CC", 0.1}, {"slut", 0.1},
+        {{"Frequencies:", 0.1},
+         {"Description:", 0.1},
+         {"Display:", 0.1},
+         {"Subtone:", 0.1},
+         {"SubCategory/Category:", 0.1},
+         {"Callsign:", 0.1},
+         {"SubCategory:", 0.1},
+         {"Mode:", 0.1},
+         {"GPS:", 0.1},
+         {"Service:", 0.1},
+         {"CC", 0.1},
+         {"slut", 0.1},
          {"upd:", 0.2}},
         {{"Groups:", 0.7}, {"# TGid's:", 0.25}, {"", 0, 0}},
     };
@@ -111,8 +143,8 @@ ImportLayout import_layout(qint16 modelnumber, qint16 modelnumber2, qint16 num_b
     l.not_defined = f.not_defined;
 
     l.quick_keys << QStringLiteral("None");
-    const int keys = is_in(kNarrowQuickKeyEditions, modelnumber2) ? kQuickKeysNarrow
-                                                                 : kQuickKeysWide;
+    const int keys =
+        is_in(kNarrowQuickKeyEditions, modelnumber2) ? kQuickKeysNarrow : kQuickKeysWide;
     for (int k = 0; k < keys; ++k)
         l.quick_keys << QString::number(k);
 

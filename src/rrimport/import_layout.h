@@ -7,14 +7,29 @@
 #include <QStringList>
 #include <array>
 
-enum class ModelFamily { ConventionalOnly, TrunkCapable, ModelZero, NotDefined };
+enum class ModelFamily {
+    ConventionalOnly,
+    TrunkCapable,
+    ModelZero,
+    NotDefined
+};
 
 ModelFamily model_family(qint16 modelnumber);
 
 inline constexpr int kImportTabCount = 10;
 // The tabs, in order.
-enum class ImportTab { Data, AlphaTags, TrunkOptions, Trunk, Conv, TrunkInfo, ScanLists,
-                       ServiceTags, TgFilters, LedColors };
+enum class ImportTab {
+    Data,
+    AlphaTags,
+    TrunkOptions,
+    Trunk,
+    Conv,
+    TrunkInfo,
+    ScanLists,
+    ServiceTags,
+    TgFilters,
+    LedColors
+};
 const char* import_tab_caption(ImportTab tab);
 
 struct CountryRow {
@@ -22,9 +37,20 @@ struct CountryRow {
     qint32 id;
 };
 inline constexpr std::array<CountryRow, 15> kCountries{{
-    {"Select", 0}, {"USA", 1}, {"Canada", 2}, {"Australia", 16}, {"Belgium", 22},
-    {"Denmark", 57}, {"Finland", 68}, {"France", 73}, {"Germany", 55}, {"Ireland", 99},
-    {"Japan", 109}, {"The Netherlands", 159}, {"Norway", 160}, {"New Zealand", 165},
+    {"Select", 0},
+    {"USA", 1},
+    {"Canada", 2},
+    {"Australia", 16},
+    {"Belgium", 22},
+    {"Denmark", 57},
+    {"Finland", 68},
+    {"France", 73},
+    {"Germany", 55},
+    {"Ireland", 99},
+    {"Japan", 109},
+    {"The Netherlands", 159},
+    {"Norway", 160},
+    {"New Zealand", 165},
     {"United Kingdom", 223},
 }};
 // The position of the country id in kCountries, or -1.

@@ -11,9 +11,7 @@
 
 namespace {
 
-int scaled(int ms, double scale) {
-    return std::max(1, int(ms * scale));
-}
+int scaled(int ms, double scale) { return std::max(1, int(ms * scale)); }
 
 // The lookup lists a log-in fetches, in order.
 constexpr LookupKind kLoginLookups[] = {LookupKind::TrsFlavor, LookupKind::TrsType,

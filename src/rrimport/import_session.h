@@ -19,7 +19,7 @@ inline constexpr char kStateListPrompt[] = ">>>  Select State <<<";
 
 class ImportSession : public QObject, public LoginBoxes {
     Q_OBJECT
-  public:
+public:
     explicit ImportSession(QObject* parent = nullptr);
     ~ImportSession() override;
 
@@ -62,12 +62,12 @@ class ImportSession : public QObject, public LoginBoxes {
     // Emptied by the client when the service refuses the pair.
     void clear_credentials() override;
 
-  signals:
+signals:
     void changed();
     void busy_changed(bool busy);
     void credentials_cleared();
 
-  private:
+private:
     void auto_login_tick();
     void watchdog_tick();
     void keep_alive_tick();
@@ -84,12 +84,12 @@ class ImportSession : public QObject, public LoginBoxes {
 
 // Shows the busy state for its lifetime, whatever way the handler leaves.
 class BusyScope {
-  public:
+public:
     explicit BusyScope(ImportSession& s);
     ~BusyScope();
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 
-  private:
+private:
     ImportSession& s_;
 };

@@ -10,9 +10,7 @@ QString read(const QString& name, const QString& def = QString()) {
 }
 
 // Ticked only when "1"; the talkgroup filters are cleared only by "0".
-int flag(const QString& name, int def) {
-    return read(name, QString::number(def)) == u"1" ? 1 : 0;
-}
+int flag(const QString& name, int def) { return read(name, QString::number(def)) == u"1" ? 1 : 0; }
 
 // Within the range (both ends excluded), else the default.
 int within(const QString& name, int def, int low, int high) {
@@ -21,9 +19,7 @@ int within(const QString& name, int def, int low, int high) {
     return ok && v > low && v < high ? v : def;
 }
 
-QString indexed(const char* name, int i) {
-    return QLatin1String(name) + QString::number(i);
-}
+QString indexed(const char* name, int i) { return QLatin1String(name) + QString::number(i); }
 
 } // namespace
 
@@ -34,10 +30,10 @@ int ImportSettings::check(const QString& name) const {
 
 const QList<OptionBox>& option_boxes() {
     static const QList<OptionBox> boxes{
-        {"useroptc1", 0}, {"useroptc2", 1}, {"useroptc3", 1},    {"useroptc4", 1},
-        {"useroptc5", 0}, {"useroptc6", 1}, {"ccpri", 1},        {"ccalt", 1},
-        {"ccall", 0},     {"sppro96", 0},   {"renslc", 0},       {"imp_gps_site", 1},
-        {"ignore_mode1", 1}, {"ignore_mode2", 1}, {"ignore_mode3", 1}, {"ignore_mode4", 1},
+        {"useroptc1", 0},     {"useroptc2", 1},    {"useroptc3", 1},    {"useroptc4", 1},
+        {"useroptc5", 0},     {"useroptc6", 1},    {"ccpri", 1},        {"ccalt", 1},
+        {"ccall", 0},         {"sppro96", 0},      {"renslc", 0},       {"imp_gps_site", 1},
+        {"ignore_mode1", 1},  {"ignore_mode2", 1}, {"ignore_mode3", 1}, {"ignore_mode4", 1},
         {"servicefilter", 0},
     };
     return boxes;
@@ -53,8 +49,8 @@ ImportSettings load_import_settings(QSize screen, qint16 modelnumber) {
                            screen.height() - kScreenEdgeMargin);
     const int height = within(QStringLiteral("window_height"), kMinWindowHeight, kMinWindowHeight,
                               screen.height());
-    const int width = within(QStringLiteral("window_width"), kMinWindowWidth, kMinWindowWidth,
-                             screen.width());
+    const int width =
+        within(QStringLiteral("window_width"), kMinWindowWidth, kMinWindowWidth, screen.width());
     s.geometry = QRect(left, top, width, height);
     if (modelnumber == 0) {
         for (int n = 1; n <= kUserScanLists; ++n)
@@ -86,7 +82,9 @@ ImportSettings load_import_settings(QSize screen, qint16 modelnumber) {
 }
 
 void save_import_settings(const ImportSettings& s, qint16 modelnumber) {
-    auto state = [&](const QString& name) { save_rr_setting(name, QString::number(s.check(name))); };
+    auto state = [&](const QString& name) {
+        save_rr_setting(name, QString::number(s.check(name)));
+    };
     save_rr_setting(QStringLiteral("user"), s.user);
     if (!s.user.isEmpty()) remember_password(s.user, s.password);
     save_rr_setting(QStringLiteral("country"), QString::number(s.country));
@@ -98,9 +96,9 @@ void save_import_settings(const ImportSettings& s, qint16 modelnumber) {
     if (modelnumber == 0) {
         save_rr_setting(QStringLiteral("default_scanlist"), s.default_scanlist);
         for (int i = 0; i < kScanListOptions; ++i)
-            save_rr_setting(indexed("scanlist_option", i),
-                            s.scanlist_option[std::size_t(i)] ? QStringLiteral("True")
-                                                              : QStringLiteral("False"));
+            save_rr_setting(indexed("scanlist_option", i), s.scanlist_option[std::size_t(i)]
+                                                               ? QStringLiteral("True")
+                                                               : QStringLiteral("False"));
     }
     save_rr_setting(QStringLiteral("window_left"), QString::number(s.geometry.left()));
     save_rr_setting(QStringLiteral("window_top"), QString::number(s.geometry.top()));

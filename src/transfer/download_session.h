@@ -12,7 +12,7 @@ struct Variant100;
 
 class DownloadSession final : public TransferSession {
     Q_OBJECT
-  public:
+public:
     DownloadSession(SerialLink& link, TransferTiming timing, QObject* parent = nullptr);
 
     // Starts reading the radio variant (0 to 6) through the device; false when a run is going
@@ -27,7 +27,7 @@ class DownloadSession final : public TransferSession {
     // Progress maximum of a download.
     static constexpr int kProgressMax = 4200;
 
-  private:
+private:
     void wake(int index);
     void poll();
     void gather();

@@ -20,7 +20,13 @@ QByteArray build_frame300(QByteArrayView record);
 // What a received download stream holds: frames of "U", 32 data bytes and their sum, one right
 // after the other from the first mark after the lead-in.
 struct StreamCheck {
-    enum class Verdict { Good, Nothing, Short, Long, Corrupt };
+    enum class Verdict {
+        Good,
+        Nothing,
+        Short,
+        Long,
+        Corrupt
+    };
     Verdict verdict = Verdict::Nothing;
     int frames = 0;                  // whole frames after the first mark
     int skipped = 0;                 // bytes between the lead-in and the first mark

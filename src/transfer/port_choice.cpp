@@ -61,13 +61,9 @@ void write_com_settings(const ComSettings& s) {
     write_setting(kModelKey, QString::number(s.model), QString::fromLatin1(kComKeys.section));
 }
 
-ComSettings read_vc_settings() {
-    return read_port(kVcKeys);
-}
+ComSettings read_vc_settings() { return read_port(kVcKeys); }
 
-void write_vc_settings(const ComSettings& s) {
-    write_port(kVcKeys, s);
-}
+void write_vc_settings(const ComSettings& s) { write_port(kVcKeys, s); }
 
 int clamp_port_position(int stored, int count) {
     if (count <= 1) return 0;

@@ -6,13 +6,9 @@ constexpr double kReadGap = 0.3;
 constexpr double kWriteGap = 0.2;
 constexpr double kExitWait = 0.1;
 
-TimedCommand command(const QByteArray& text, double wait) {
-    return {text + "\r\n", wait};
-}
+TimedCommand command(const QByteArray& text, double wait) { return {text + "\r\n", wait}; }
 
-QByteArray two_digits(int n) {
-    return QByteArray::number(n).rightJustified(2, '0');
-}
+QByteArray two_digits(int n) { return QByteArray::number(n).rightJustified(2, '0'); }
 
 // The number of the two characters after the first tag; none when the tag is missing or they
 // are not two digits.
@@ -42,9 +38,7 @@ QList<TimedCommand> priority_write_commands(const PrioritySettings& s) {
             command("TI" + QByteArray::number(s.interval), kWriteGap)};
 }
 
-TimedCommand priority_exit_command() {
-    return command("EX", kExitWait);
-}
+TimedCommand priority_exit_command() { return command("EX", kExitWait); }
 
 void read_priority_answer(QByteArrayView answer, PrioritySettings& s) {
     s.enabled = answer.contains("PO1");

@@ -42,7 +42,7 @@ void read_priority_answer(QByteArrayView answer, PrioritySettings& s);
 // "EX", close.
 class PriorityExchange final : public TransferSession {
     Q_OBJECT
-  public:
+public:
     using TransferSession::TransferSession;
 
     // false when an exchange is going already.
@@ -50,7 +50,7 @@ class PriorityExchange final : public TransferSession {
     // Everything the receiver had sent when the commands were done.
     const QByteArray& answer() const { return answer_; }
 
-  private:
+private:
     void send(int index);
 
     QList<TimedCommand> commands_;

@@ -4,7 +4,7 @@
 class Document;
 
 class ScannerHost {
-  public:
+public:
     virtual ~ScannerHost() = default;
     virtual Document& document() = 0;
     // File > New's question about unsaved changes (Yes saves, No goes on); false when the user

@@ -68,9 +68,7 @@ PortLink::PortLink(QObject* parent) : port_(new QSerialPort(this)) {
             [this](QSerialPort::SerialPortError e) { on_error(int(e)); });
 }
 
-PortLink::~PortLink() {
-    close();
-}
+PortLink::~PortLink() { close(); }
 
 OpenResult PortLink::open(const QString& device, qint32 baud) {
     close();
@@ -96,9 +94,7 @@ OpenResult PortLink::open(const QString& device, qint32 baud) {
     return {};
 }
 
-bool PortLink::is_open() const {
-    return port_->isOpen();
-}
+bool PortLink::is_open() const { return port_->isOpen(); }
 
 void PortLink::close() {
     hang_up_check_.stop();
@@ -113,9 +109,7 @@ bool PortLink::write(const QByteArray& bytes) {
     return port_->write(bytes) == bytes.size();
 }
 
-qint64 PortLink::pending_output() const {
-    return port_->isOpen() ? port_->bytesToWrite() : 0;
-}
+qint64 PortLink::pending_output() const { return port_->isOpen() ? port_->bytesToWrite() : 0; }
 
 bool PortLink::drain() {
     if (!port_->isOpen() || lost_) return false;
@@ -170,6 +164,4 @@ std::unique_ptr<SerialLink> make_link() {
     return std::make_unique<PortLink>();
 }
 
-void set_link_maker(LinkMaker maker) {
-    g_maker = maker;
-}
+void set_link_maker(LinkMaker maker) { g_maker = maker; }

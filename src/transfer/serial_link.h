@@ -11,7 +11,14 @@
 class QSerialPort;
 
 // Why an open failed; None when it succeeded.
-enum class OpenFailure { None, NoDevice, NoPermission, Busy, NotSerial, Other };
+enum class OpenFailure {
+    None,
+    NoDevice,
+    NoPermission,
+    Busy,
+    NotSerial,
+    Other
+};
 
 struct OpenResult {
     OpenFailure failure = OpenFailure::None;
@@ -24,7 +31,7 @@ QString open_failure_text(OpenFailure failure, const QString& device, const QStr
 
 class SerialLink : public QObject {
     Q_OBJECT
-  public:
+public:
     ~SerialLink() override = default;
 
     // Opens the device at the given speed, 8 data bits, no parity, 1 stop bit, no flow
@@ -49,7 +56,7 @@ class SerialLink : public QObject {
     virtual qint64 waiting() const = 0;
     virtual QByteArray take_all() = 0;
 
-  signals:
+signals:
     void received();               // more bytes are waiting
     void written(qint64 bytes);    // bytes handed to the line
     void lost(const QString& why); // the device went away (cable pulled, other end hung up)
@@ -58,7 +65,7 @@ class SerialLink : public QObject {
 // The link over QSerialPort.
 class PortLink final : public SerialLink {
     Q_OBJECT
-  public:
+public:
     explicit PortLink(QObject* parent = nullptr);
     ~PortLink() override;
 
@@ -75,7 +82,7 @@ class PortLink final : public SerialLink {
     // Bytes kept at most; more received bytes than this are counted as dropped.
     static constexpr qint64 kBufferLimit = 1 << 20;
 
-  private:
+private:
     void on_ready_read();
     void on_error(int error);
     void mark_lost(const QString& why);

@@ -16,9 +16,7 @@ QString debug_log_path() {
            state().edition_name + QStringLiteral("/debug.txt");
 }
 
-void set_debug_log_path(const QString& path) {
-    g_path = path;
-}
+void set_debug_log_path(const QString& path) { g_path = path; }
 
 void add_log(const QString& line) {
     QFile f(debug_log_path());

@@ -14,9 +14,7 @@ TransferSession::TransferSession(SerialLink& link, TransferTiming timing, QObjec
     });
 }
 
-TransferSession::~TransferSession() {
-    step_timer_.stop();
-}
+TransferSession::~TransferSession() { step_timer_.stop(); }
 
 void TransferSession::abort() {
     step_timer_.stop();

@@ -12,7 +12,7 @@
 
 class TransferSession : public QObject {
     Q_OBJECT
-  public:
+public:
     // The session uses the link but does not own it.
     TransferSession(SerialLink& link, TransferTiming timing, QObject* parent = nullptr);
     ~TransferSession() override;
@@ -24,7 +24,7 @@ class TransferSession : public QObject {
     // its queued bytes have left). For a window that is closing.
     void abort();
 
-  signals:
+signals:
     void progress(int value, int maximum);
     void status(const QString& text);
     // The transfer ended; message is what the user is told (empty: nothing to tell).
@@ -32,7 +32,7 @@ class TransferSession : public QObject {
     // A line for the debug log.
     void log(const QString& line);
 
-  protected:
+protected:
     // Begins a run: false (and nothing starts) while another run of this session is going.
     bool begin();
     // Runs step after the given wait (scaled); replaces a pending step.
@@ -47,7 +47,7 @@ class TransferSession : public QObject {
     bool stop_requested_ = false;
     QElapsedTimer clock_;
 
-  private:
+private:
     QTimer step_timer_;
     std::function<void()> step_;
     bool running_ = false;

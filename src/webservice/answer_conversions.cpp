@@ -17,15 +17,11 @@ void take_number(QString& key, QChar letter, qint16& target, bool cut) {
     if (cut) key.truncate(pos);
 }
 
-QString without_commas(QString text) {
-    return text.replace(u',', u'-');
-}
+QString without_commas(QString text) { return text.replace(u',', u'-'); }
 
 } // namespace
 
-double text_to_freq(const QString& text) {
-    return leading_number(text);
-}
+double text_to_freq(const QString& text) { return leading_number(text); }
 
 QString freq_to_text(double mhz) {
     QString text = written_as_text(mhz);

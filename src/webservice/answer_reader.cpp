@@ -17,9 +17,7 @@ const XmlElement* present_list(const XmlElement* node, QStringView name) {
     return list && !is_nil(list) ? list : nullptr;
 }
 
-bool has_children(const XmlElement* e) {
-    return e && !e->children.empty();
-}
+bool has_children(const XmlElement* e) { return e && !e->children.empty(); }
 
 std::optional<QString> child_text(const XmlElement* node, QStringView name) {
     const XmlElement* c = answer_child(node, name);

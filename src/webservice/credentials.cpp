@@ -70,9 +70,7 @@ CredentialStore::Status KeychainStore::remove(const QString& user) {
     return run(job);
 }
 
-CredentialStore& credential_store() {
-    return *installed();
-}
+CredentialStore& credential_store() { return *installed(); }
 
 void set_credential_store(std::shared_ptr<CredentialStore> store) {
     installed() = store ? std::move(store) : std::make_shared<KeychainStore>();
@@ -99,6 +97,4 @@ QString recall_password(const QString& user) {
     return password;
 }
 
-void reset_credential_notice() {
-    g_notice_shown = false;
-}
+void reset_credential_notice() { g_notice_shown = false; }

@@ -6,7 +6,7 @@
 #include <memory>
 
 class CredentialStore {
-  public:
+public:
     enum class Status {
         Ok,
         NotFound,    // nothing stored for this user
@@ -22,7 +22,7 @@ class CredentialStore {
 // The desktop keychain through QtKeychain (Secret Service, KWallet ...), without any
 // plain-text fallback.
 class KeychainStore final : public CredentialStore {
-  public:
+public:
     // How long a keychain request may take before it counts as unavailable.
     static constexpr int kTimeoutMs = 10000;
     Status read(const QString& user, QString& password) override;

@@ -93,22 +93,16 @@ RrTables& rr_tables() {
     return tables;
 }
 
-void reset_rr_tables() {
-    rr_tables() = RrTables{};
-}
+void reset_rr_tables() { rr_tables() = RrTables{}; }
 
-QString trunk_type_name(qint32 id) {
-    return entry(rr_tables().rr_trunk_types, id);
-}
+QString trunk_type_name(qint32 id) { return entry(rr_tables().rr_trunk_types, id); }
 
 QString service_tag_name(qint32 id) {
     const QList<QString>& tags = rr_tables().rr_service_tags;
     return id >= 0 && id < tags.size() ? tags[id] : QString();
 }
 
-QString mode_name(qint32 id) {
-    return entry(rr_tables().rr_modes, id);
-}
+QString mode_name(qint32 id) { return entry(rr_tables().rr_modes, id); }
 
 void fill_rr_trunk_types() {
     RrTables& t = rr_tables();

@@ -45,7 +45,7 @@ void fill_rr_states();
 
 // A drop-down list as fill_state_combo uses it.
 class ChoiceList {
-  public:
+public:
     virtual ~ChoiceList() = default;
     virtual void clear() = 0;
     virtual void add(const QString& text, qint32 data) = 0;

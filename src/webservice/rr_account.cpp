@@ -13,9 +13,7 @@ RrAccount& rr_account() {
     return account;
 }
 
-void reset_rr_account() {
-    rr_account() = RrAccount{};
-}
+void reset_rr_account() { rr_account() = RrAccount{}; }
 
 bool getZipcodeInfo(qint32 zipcode) {
     RrZipRecord& zip = rr_account().zip;

@@ -74,9 +74,7 @@ RrCountyData& rr_county_data() {
     return data;
 }
 
-void reset_rr_county_data() {
-    rr_county_data() = RrCountyData{};
-}
+void reset_rr_county_data() { rr_county_data() = RrCountyData{}; }
 
 bool getCountyInfo(qint32 ctid) {
     RrCountyRecord& c = rr_county_data().county;

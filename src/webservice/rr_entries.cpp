@@ -46,6 +46,4 @@ bool read_bandplan(const XmlElement* node, QList<RrTextTriple>& plan, qint16& co
                      });
 }
 
-QString semicolons(QString text) {
-    return text.replace(u',', u';');
-}
+QString semicolons(QString text) { return text.replace(u',', u';'); }

@@ -10,7 +10,10 @@ constexpr qint32 kSubcatFreqsMethod = 17;
 constexpr qint32 kCountyFreqsByTagMethod = 21;
 
 // The two calls read the same record in two ways.
-enum class FreqStyle { Subcategory, CountyTag };
+enum class FreqStyle {
+    Subcategory,
+    CountyTag
+};
 
 void read_frequency(const XmlElement* node, QStringView name, FreqStyle style, double& field) {
     if (style == FreqStyle::CountyTag) {
@@ -64,9 +67,7 @@ RrFreqLists& rr_freq_lists() {
     return lists;
 }
 
-void reset_rr_freq_lists() {
-    rr_freq_lists() = RrFreqLists{};
-}
+void reset_rr_freq_lists() { rr_freq_lists() = RrFreqLists{}; }
 
 bool getSubcatFreqs(qint32 scid) {
     RrFreqList& list = rr_freq_lists().rr_subcat_freqs;

@@ -23,9 +23,7 @@ RrGeography& rr_geography() {
     return geography;
 }
 
-void reset_rr_geography() {
-    rr_geography() = RrGeography{};
-}
+void reset_rr_geography() { rr_geography() = RrGeography{}; }
 
 bool getCountryInfo(qint32 coid) {
     RrCountryLists& c = rr_geography().country;

@@ -31,13 +31,9 @@ RrLookups& rr_lookups() {
     return lookups;
 }
 
-void reset_rr_lookups() {
-    rr_lookups() = RrLookups{};
-}
+void reset_rr_lookups() { rr_lookups() = RrLookups{}; }
 
-const LookupMethod& lookup_method(LookupKind kind) {
-    return kMethods[int(kind)];
-}
+const LookupMethod& lookup_method(LookupKind kind) { return kMethods[int(kind)]; }
 
 bool fetch_lookup(LookupKind kind, qint32 id) {
     const LookupMethod& m = lookup_method(kind);

@@ -19,7 +19,14 @@ struct RrLookupList {
     qint16 count = 0;
 };
 
-enum class LookupKind { Tag, Mode, TrsType, TrsFlavor, TrsVoice, MetroArea };
+enum class LookupKind {
+    Tag,
+    Mode,
+    TrsType,
+    TrsFlavor,
+    TrsVoice,
+    MetroArea
+};
 inline constexpr int kLookupKindCount = 6;
 
 struct RrLookups {
@@ -48,21 +55,9 @@ const LookupMethod& lookup_method(LookupKind kind);
 // getTrsFlavor also names the flavors 0 to 99 in rr_flavor_names.
 bool fetch_lookup(LookupKind kind, qint32 id);
 
-inline bool getTag(qint32 id) {
-    return fetch_lookup(LookupKind::Tag, id);
-}
-inline bool getMode(qint32 id) {
-    return fetch_lookup(LookupKind::Mode, id);
-}
-inline bool getTrsType(qint32 id) {
-    return fetch_lookup(LookupKind::TrsType, id);
-}
-inline bool getTrsFlavor(qint32 id) {
-    return fetch_lookup(LookupKind::TrsFlavor, id);
-}
-inline bool getTrsVoice(qint32 id) {
-    return fetch_lookup(LookupKind::TrsVoice, id);
-}
-inline bool getMetroArea(qint32 id) {
-    return fetch_lookup(LookupKind::MetroArea, id);
-}
+inline bool getTag(qint32 id) { return fetch_lookup(LookupKind::Tag, id); }
+inline bool getMode(qint32 id) { return fetch_lookup(LookupKind::Mode, id); }
+inline bool getTrsType(qint32 id) { return fetch_lookup(LookupKind::TrsType, id); }
+inline bool getTrsFlavor(qint32 id) { return fetch_lookup(LookupKind::TrsFlavor, id); }
+inline bool getTrsVoice(qint32 id) { return fetch_lookup(LookupKind::TrsVoice, id); }
+inline bool getMetroArea(qint32 id) { return fetch_lookup(LookupKind::MetroArea, id); }

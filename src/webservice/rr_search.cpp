@@ -44,9 +44,7 @@ RrSearchHits& rr_search_hits() {
     return hits;
 }
 
-void reset_rr_search_hits() {
-    rr_search_hits() = RrSearchHits{};
-}
+void reset_rr_search_hits() { rr_search_hits() = RrSearchHits{}; }
 
 bool searchCountyFreq(qint32 ctid, qint32 freq, const QString& tone) {
     RrSearchHits& h = rr_search_hits();

@@ -34,9 +34,7 @@ RrTalkgroupData& rr_talkgroups() {
     return data;
 }
 
-void reset_rr_talkgroups() {
-    rr_talkgroups() = RrTalkgroupData{};
-}
+void reset_rr_talkgroups() { rr_talkgroups() = RrTalkgroupData{}; }
 
 bool getTrsTalkgroupCats(qint32 sid) {
     RrTalkgroupData& d = rr_talkgroups();

@@ -65,9 +65,7 @@ RrTrsSystem& rr_trs_system() {
     return data;
 }
 
-void reset_rr_trs_system() {
-    rr_trs_system() = RrTrsSystem{};
-}
+void reset_rr_trs_system() { rr_trs_system() = RrTrsSystem{}; }
 
 bool getTrsDetails(qint32 sid) {
     RrSystemRecord& s = rr_trs_system().system;

@@ -84,9 +84,7 @@ WebService& ws() {
     return client;
 }
 
-void reset_webservice() {
-    ws() = WebService{};
-}
+void reset_webservice() { ws() = WebService{}; }
 
 void reset_wsdl_tables() {
     ws().wsdl = WsdlTables{};
@@ -113,9 +111,7 @@ bool PARSEWSDL() {
     return false;
 }
 
-bool find_soap_operation(qint32 index) {
-    return find_operation(ws().wsdl, index, ws().soap_op);
-}
+bool find_soap_operation(qint32 index) { return find_operation(ws().wsdl, index, ws().soap_op); }
 
 bool HTML_GETSOURCE(const QString& url, const QString& user, const QString& password) {
     WebService& c = ws();
@@ -226,13 +222,9 @@ SoapCall::~SoapCall() {
     if (owns_busy_) ws().busy = false;
 }
 
-void SoapCall::add(const QString& name, qint32 value) {
-    params_.append({name, value});
-}
+void SoapCall::add(const QString& name, qint32 value) { params_.append({name, value}); }
 
-void SoapCall::add(const QString& name, const QString& value) {
-    params_.append({name, value});
-}
+void SoapCall::add(const QString& name, const QString& value) { params_.append({name, value}); }
 
 bool SoapCall::send() {
     if (!owns_busy_ || !found_) return false;
@@ -256,9 +248,7 @@ bool SoapCall::answer_expected(bool quiet) const {
     return false;
 }
 
-bool SoapCall::is_nil_element(const XmlElement* e) {
-    return is_nil(e);
-}
+bool SoapCall::is_nil_element(const XmlElement* e) { return is_nil(e); }
 
 bool SET_HTTP(SoapCall& call) {
     WebService& c = ws();

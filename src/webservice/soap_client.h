@@ -20,7 +20,7 @@ inline constexpr int kPostTimeoutMs = 60000;
 // The user-name and password boxes of the window that logs in; emptied when the service
 // refuses the pair.
 class LoginBoxes {
-  public:
+public:
     virtual ~LoginBoxes() = default;
     virtual void clear_credentials() = 0;
 };
@@ -83,7 +83,7 @@ QString app_key_setting();
 // One method call: the operation looked up, the parameters, the exchange and the answer.
 // While it lives no other call can start.
 class SoapCall {
-  public:
+public:
     // namespace_suffix is appended to the description's target namespace.
     explicit SoapCall(qint32 method_index, const QString& namespace_suffix = QString());
     ~SoapCall();
@@ -106,7 +106,7 @@ class SoapCall {
     const SoapAnswer& answer() const { return answer_; }
     const QByteArray& request_xml() const { return request_; }
 
-  private:
+private:
     static bool is_nil_element(const XmlElement* e);
     friend bool SET_HTTP(SoapCall& call);
 

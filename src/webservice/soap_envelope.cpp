@@ -68,13 +68,9 @@ const XmlElement* SoapAnswer::result_part() const {
     return body_element->children.front().get();
 }
 
-QString SoapAnswer::fault_code() const {
-    return child_text(body_element, u"faultcode");
-}
+QString SoapAnswer::fault_code() const { return child_text(body_element, u"faultcode"); }
 
-QString SoapAnswer::fault_string() const {
-    return child_text(body_element, u"faultstring");
-}
+QString SoapAnswer::fault_string() const { return child_text(body_element, u"faultstring"); }
 
 SoapAnswer read_answer(const QByteArray& bytes) {
     SoapAnswer answer;

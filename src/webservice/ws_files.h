@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QString>
 
-
 // Appends bytes, creating the file when missing; false when any write fails.
 bool append_to_file(const QString& path, const QByteArray& bytes);
 

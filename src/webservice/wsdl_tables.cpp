@@ -26,7 +26,7 @@ constexpr int kErrNullValue = 94;
 // Reads elements and attributes that must exist; the first one missing stops the parse with
 // its report, later reads give empty values and change nothing.
 class Reader {
-  public:
+public:
     bool ok() const { return number_ == 0; }
     QString report() const {
         return QStringLiteral("ParseWSDL: %1 - %2").arg(number_).arg(description_);
@@ -73,7 +73,7 @@ class Reader {
         return false;
     }
 
-  private:
+private:
     void stop(int number, const QString& description) {
         number_ = number;
         description_ = description;
@@ -210,9 +210,7 @@ QString soap_method_name(qint32 index) {
     return QLatin1String(kMethods[size_t(index)]);
 }
 
-QString unprefixed_message(const QString& message) {
-    return message.mid(4);
-}
+QString unprefixed_message(const QString& message) { return message.mid(4); }
 
 WsdlParseOutcome parse_wsdl_text(const QString& text, WsdlTables& t) {
     t = WsdlTables{};

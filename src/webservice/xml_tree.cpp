@@ -78,7 +78,7 @@ namespace {
 // The element names met so far: an answer repeats a few dozen names thousands of times, and
 // each element shares the one copy.
 class NameCache {
-  public:
+public:
     QString get(QStringView name) {
         for (const QString& n : names_)
             if (n == name) return n;
@@ -86,7 +86,7 @@ class NameCache {
         return name.toString();
     }
 
-  private:
+private:
     static constexpr qsizetype kMaxCached = 256;
     QList<QString> names_;
 };

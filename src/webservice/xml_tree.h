@@ -15,7 +15,7 @@ struct XmlAttribute {
 };
 
 class XmlElement {
-  public:
+public:
     QString name; // as written, prefix included ("xsd:schema")
     QList<XmlAttribute> attributes;
     std::vector<std::unique_ptr<XmlElement>> children;

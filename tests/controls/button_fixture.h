@@ -27,7 +27,14 @@ inline void send_focus_in(QWidget* w) {
     QCoreApplication::sendEvent(w, &e);
 }
 
-enum class Look { Normal, Pressed, Focused, Hot, Checked, Disabled };
+enum class Look {
+    Normal,
+    Pressed,
+    Focused,
+    Hot,
+    Checked,
+    Disabled
+};
 
 inline void bring_into(CandyButton& b, Look look) {
     const QPointF inside(b.width() / 2.0, b.height() / 2.0);

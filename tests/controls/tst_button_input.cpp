@@ -27,8 +27,7 @@ public:
         log_ << what;
     }
     void flush() {
-        if (b_.paint_count() != paints_)
-            log_ << QStringLiteral("p%1").arg(b_.drawn_state());
+        if (b_.paint_count() != paints_) log_ << QStringLiteral("p%1").arg(b_.drawn_state());
         paints_ = b_.paint_count();
     }
     QString text() {
@@ -146,12 +145,15 @@ private slots:
         QTest::newRow("same alignment") << "alignment 0" << 0 << "";
         QTest::newRow("same caption") << "caption" << 1 << "Caption";
         QTest::newRow("icon highlight") << "iconhighlite" << 0 << "IconHighLite";
-        QTest::newRow("caption highlight colour") << "captionhighlitecolor" << 0 << "CaptionHighLiteColor";
+        QTest::newRow("caption highlight colour")
+            << "captionhighlitecolor" << 0 << "CaptionHighLiteColor";
         QTest::newRow("hand") << "hand" << 0 << "";
         QTest::newRow("brightness") << "brightness" << 1 << "m_BorderBrightness";
-        QTest::newRow("scheme") << "scheme 3" << 5
-                                << "m_ColorButtonUp m_ColorButtonHover m_ColorButtonDown m_ColorBright m_ColorScheme";
-        QTest::newRow("colour turns scheme off") << "scheme 3, up" << 1 << "m_ColorScheme m_ColorButtonUp";
+        QTest::newRow("scheme")
+            << "scheme 3" << 5
+            << "m_ColorButtonUp m_ColorButtonHover m_ColorButtonDown m_ColorBright m_ColorScheme";
+        QTest::newRow("colour turns scheme off")
+            << "scheme 3, up" << 1 << "m_ColorScheme m_ColorButtonUp";
         QTest::newRow("font") << "font" << 1 << "Font";
         QTest::newRow("enabled") << "enabled" << 1 << "Enabled";
     }
@@ -169,18 +171,30 @@ private slots:
         QStringList names;
         connect(b, &CandyButton::property_changed, this, [&](const QString& n) { names << n; });
         const int before = b->paint_count();
-        if (action == u"style 0") b->set_Style(0);
-        else if (action == u"style 2") b->set_Style(2);
-        else if (action == u"alignment 0") b->set_PictureAlignment(0);
-        else if (action == u"caption") b->set_Caption(b->Caption());
-        else if (action == u"iconhighlite") b->set_IconHighLite(true);
-        else if (action == u"captionhighlitecolor") b->set_CaptionHighLiteColor(0xFF);
-        else if (action == u"hand") b->set_DisplayHand(true);
-        else if (action == u"brightness") b->set_BorderBrightness(40);
-        else if (action == u"scheme 3") b->set_ColorScheme(3);
-        else if (action == u"up") b->set_ColorButtonUp(0x10);
-        else if (action == u"font") b->setFont(QFont(QStringLiteral("Sans"), 14));
-        else if (action == u"enabled") b->set_Enabled(true);
+        if (action == u"style 0")
+            b->set_Style(0);
+        else if (action == u"style 2")
+            b->set_Style(2);
+        else if (action == u"alignment 0")
+            b->set_PictureAlignment(0);
+        else if (action == u"caption")
+            b->set_Caption(b->Caption());
+        else if (action == u"iconhighlite")
+            b->set_IconHighLite(true);
+        else if (action == u"captionhighlitecolor")
+            b->set_CaptionHighLiteColor(0xFF);
+        else if (action == u"hand")
+            b->set_DisplayHand(true);
+        else if (action == u"brightness")
+            b->set_BorderBrightness(40);
+        else if (action == u"scheme 3")
+            b->set_ColorScheme(3);
+        else if (action == u"up")
+            b->set_ColorButtonUp(0x10);
+        else if (action == u"font")
+            b->setFont(QFont(QStringLiteral("Sans"), 14));
+        else if (action == u"enabled")
+            b->set_Enabled(true);
         QCOMPARE(b->paint_count() - before, paints);
         QCOMPARE(names.join(u' '), notified);
     }
@@ -231,9 +245,9 @@ private slots:
         b.set_CaptionHighLiteColor(0xFF00);
         QVariantMap bag;
         b.write_properties(bag);
-        QCOMPARE(bag.keys(), QStringList({"BorderBrightness", "Checked", "ColorBright",
-                                          "ColorButtonDown", "ColorButtonHover", "ColorButtonUp",
-                                          "ColorScheme", "DisplayHand"}));
+        QCOMPARE(bag.keys(),
+                 QStringList({"BorderBrightness", "Checked", "ColorBright", "ColorButtonDown",
+                              "ColorButtonHover", "ColorButtonUp", "ColorScheme", "DisplayHand"}));
     }
 
     void readingTakesDefaultsAndDoesNotRepaint() {
@@ -257,8 +271,11 @@ private slots:
     void garbledStoredValues() {
         Stage stage;
         auto* b = new CandyButton(QString(), &stage);
-        b->read_properties({{"Style", 42}, {"ColorButtonUp", QStringList{"x"}},
-                            {"Font", 5}, {"Picture", "not a picture"}, {"PictureAlignment", -7},
+        b->read_properties({{"Style", 42},
+                            {"ColorButtonUp", QStringList{"x"}},
+                            {"Font", 5},
+                            {"Picture", "not a picture"},
+                            {"PictureAlignment", -7},
                             {"ColorScheme", 99}});
         b->setGeometry(0, 0, 60, 24);
         stage.show();
@@ -271,35 +288,56 @@ private slots:
     void stateMachine_data() {
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("log");
-        QTest::newRow("enter alone") << "enter" << "";
-        QTest::newRow("move in") << "move:10,10" << "Move Enter p3";
-        QTest::newRow("move on") << "move:10,10 move:12,12" << "Move Enter p3 Move";
-        QTest::newRow("on the edge") << "move:0,10 move:10,24" << "Move Move";
-        QTest::newRow("drag in") << "move:10,10:L" << "Move";
-        QTest::newRow("drag in with Shift") << "move:10,10:LS" << "Move Enter p3";
-        QTest::newRow("drag in with Ctrl") << "move:10,10:LC" << "Move Enter p3";
-        QTest::newRow("drag in with Alt") << "move:10,10:LA" << "Move";
-        QTest::newRow("right drag in") << "move:10,10:R" << "Move Enter p3";
-        QTest::newRow("leave") << "move:10,10 leave" << "Move Enter p3 Leave p0";
-        QTest::newRow("leave untracked") << "leave" << "";
-        QTest::newRow("click") << "move:10,10 press:L release:L" << "Move Enter p3 p1 Down1 p3 Up1 Click";
-        QTest::newRow("right click") << "move:10,10 press:R release:R" << "Move Enter p3 p1 Down2 p3 Up2";
-        QTest::newRow("drag out") << "move:10,10 press:L move:-5,10:L" << "Move Enter p3 p1 Down1 Move p0";
-        QTest::newRow("right drag out") << "move:10,10 press:R move:-5,10:R" << "Move Enter p3 p1 Down2 Move";
-        QTest::newRow("release outside") << "press:L move:-5,10:L release:L" << "p1 Down1 Move p0 p2 Up1";
+        QTest::newRow("enter alone") << "enter"
+                                     << "";
+        QTest::newRow("move in") << "move:10,10"
+                                 << "Move Enter p3";
+        QTest::newRow("move on") << "move:10,10 move:12,12"
+                                 << "Move Enter p3 Move";
+        QTest::newRow("on the edge") << "move:0,10 move:10,24"
+                                     << "Move Move";
+        QTest::newRow("drag in") << "move:10,10:L"
+                                 << "Move";
+        QTest::newRow("drag in with Shift") << "move:10,10:LS"
+                                            << "Move Enter p3";
+        QTest::newRow("drag in with Ctrl") << "move:10,10:LC"
+                                           << "Move Enter p3";
+        QTest::newRow("drag in with Alt") << "move:10,10:LA"
+                                          << "Move";
+        QTest::newRow("right drag in") << "move:10,10:R"
+                                       << "Move Enter p3";
+        QTest::newRow("leave") << "move:10,10 leave"
+                               << "Move Enter p3 Leave p0";
+        QTest::newRow("leave untracked") << "leave"
+                                         << "";
+        QTest::newRow("click") << "move:10,10 press:L release:L"
+                               << "Move Enter p3 p1 Down1 p3 Up1 Click";
+        QTest::newRow("right click") << "move:10,10 press:R release:R"
+                                     << "Move Enter p3 p1 Down2 p3 Up2";
+        QTest::newRow("drag out") << "move:10,10 press:L move:-5,10:L"
+                                  << "Move Enter p3 p1 Down1 Move p0";
+        QTest::newRow("right drag out") << "move:10,10 press:R move:-5,10:R"
+                                        << "Move Enter p3 p1 Down2 Move";
+        QTest::newRow("release outside") << "press:L move:-5,10:L release:L"
+                                         << "p1 Down1 Move p0 p2 Up1";
         QTest::newRow("drag out and back")
             << "move:10,10 press:L move:-5,10:L move:10,10:L release:L"
             << "Move Enter p3 p1 Down1 Move p0 Move p2 Up1 Click";
         QTest::newRow("double click") << "move:10,10 press:L release:L dbl release:L"
                                       << "Move Enter p3 p1 Down1 p3 Up1 Click p1 Dbl p3 Up1";
-        QTest::newRow("Enter key") << "keydown keyup" << "p1 Down1 p2 Up1";
-        QTest::newRow("other keys") << "space" << "";
-        QTest::newRow("focus") << "focusin focusout" << "p2 p0";
-        QTest::newRow("focus while hot") << "move:10,10 focusin leave" << "Move Enter p3 Leave p2";
+        QTest::newRow("Enter key") << "keydown keyup"
+                                   << "p1 Down1 p2 Up1";
+        QTest::newRow("other keys") << "space"
+                                    << "";
+        QTest::newRow("focus") << "focusin focusout"
+                               << "p2 p0";
+        QTest::newRow("focus while hot") << "move:10,10 focusin leave"
+                                         << "Move Enter p3 Leave p2";
         QTest::newRow("checked") << "check move:10,10 press:L release:L leave focusin"
                                  << "p4 Move Enter p4 p4 Down1 Up1 Click Leave";
-        QTest::newRow("disabled") << "disable move:10,10 press:L release:L dbl keydown focusin leave"
-                                  << "p0 Enter p3 Leave p2";
+        QTest::newRow("disabled")
+            << "disable move:10,10 press:L release:L dbl keydown focusin leave"
+            << "p0 Enter p3 Leave p2";
     }
     void stateMachine() {
         QFETCH(QString, script);

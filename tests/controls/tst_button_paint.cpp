@@ -25,35 +25,64 @@ private slots:
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<QColor>("expected");
         const QColor edge0(0, 60, 116);
-        QTest::newRow("0 normal row 10 halves to even") << 0 << Look::Normal << 24 << QPoint(30, 10) << QColor(246, 245, 242);
-        QTest::newRow("0 normal row 19") << 0 << Look::Normal << 24 << QPoint(30, 19) << QColor(236, 235, 230);
-        QTest::newRow("0 normal row 20") << 0 << Look::Normal << 24 << QPoint(30, 20) << QColor(229, 226, 219);
-        QTest::newRow("0 normal row 21") << 0 << Look::Normal << 24 << QPoint(30, 21) << QColor(221, 217, 208);
-        QTest::newRow("0 normal row 22") << 0 << Look::Normal << 24 << QPoint(30, 22) << QColor(214, 208, 197);
-        QTest::newRow("0 normal corner keeps parent") << 0 << Look::Normal << 24 << QPoint(0, 0) << kStageColor;
-        QTest::newRow("0 normal last row is outline") << 0 << Look::Normal << 24 << QPoint(30, 23) << edge0;
-        QTest::newRow("0 pressed row 1") << 0 << Look::Pressed << 24 << QPoint(30, 1) << QColor(209, 204, 193);
-        QTest::newRow("0 pressed row 2") << 0 << Look::Pressed << 24 << QPoint(30, 2) << QColor(216, 212, 202);
-        QTest::newRow("0 pressed row 3") << 0 << Look::Pressed << 24 << QPoint(30, 3) << QColor(222, 220, 212);
-        QTest::newRow("0 pressed row 4 repainted") << 0 << Look::Pressed << 24 << QPoint(30, 4) << QColor(228, 228, 220);
-        QTest::newRow("0 pressed band past its end") << 0 << Look::Pressed << 24 << QPoint(0, 23) << QColor(247, 246, 245);
-        QTest::newRow("0 pressed last column corner") << 0 << Look::Pressed << 24 << QPoint(59, 23) << kStageColor;
-        QTest::newRow("0 pressed 13 high row 5") << 0 << Look::Pressed << 13 << QPoint(30, 5) << QColor(227, 226, 218);
-        QTest::newRow("0 pressed 13 high row 7") << 0 << Look::Pressed << 13 << QPoint(30, 7) << QColor(226, 226, 218);
-        QTest::newRow("0 checked as normal") << 0 << Look::Checked << 24 << QPoint(1, 10) << QColor(246, 245, 242);
-        QTest::newRow("0 focused rim x1") << 0 << Look::Focused << 24 << QPoint(1, 10) << QColor(166, 195, 238);
-        QTest::newRow("0 focused rim x2") << 0 << Look::Focused << 24 << QPoint(2, 10) << QColor(166, 195, 238);
-        QTest::newRow("0 focused rim ends") << 0 << Look::Focused << 24 << QPoint(3, 10) << QColor(246, 245, 242);
-        QTest::newRow("0 focused rim right") << 0 << Look::Focused << 24 << QPoint(58, 10) << QColor(166, 195, 238);
-        QTest::newRow("0 focused outline over rim") << 0 << Look::Focused << 24 << QPoint(59, 10) << edge0;
-        QTest::newRow("0 hot row 1") << 0 << Look::Hot << 24 << QPoint(30, 1) << QColor(255, 240, 202);
-        QTest::newRow("0 hot row Hl-1") << 0 << Look::Hot << 24 << QPoint(30, 22) << QColor(229, 151, 0);
-        QTest::newRow("1 normal is parent") << 1 << Look::Normal << 24 << QPoint(30, 10) << kStageColor;
-        QTest::newRow("1 focused is parent") << 1 << Look::Focused << 24 << QPoint(30, 10) << kStageColor;
-        QTest::newRow("1 hot row 4 painted twice") << 1 << Look::Hot << 24 << QPoint(30, 4) << QColor(249, 248, 244);
-        QTest::newRow("1 pressed bottom edge") << 1 << Look::Pressed << 24 << QPoint(30, 23) << QColor(157, 157, 146);
-        QTest::newRow("1 checked white inside") << 1 << Look::Checked << 24 << QPoint(30, 10) << QColor(255, 255, 255);
-        QTest::newRow("1 checked outline") << 1 << Look::Checked << 24 << QPoint(0, 10) << QColor(122, 152, 175);
+        QTest::newRow("0 normal row 10 halves to even")
+            << 0 << Look::Normal << 24 << QPoint(30, 10) << QColor(246, 245, 242);
+        QTest::newRow("0 normal row 19")
+            << 0 << Look::Normal << 24 << QPoint(30, 19) << QColor(236, 235, 230);
+        QTest::newRow("0 normal row 20")
+            << 0 << Look::Normal << 24 << QPoint(30, 20) << QColor(229, 226, 219);
+        QTest::newRow("0 normal row 21")
+            << 0 << Look::Normal << 24 << QPoint(30, 21) << QColor(221, 217, 208);
+        QTest::newRow("0 normal row 22")
+            << 0 << Look::Normal << 24 << QPoint(30, 22) << QColor(214, 208, 197);
+        QTest::newRow("0 normal corner keeps parent")
+            << 0 << Look::Normal << 24 << QPoint(0, 0) << kStageColor;
+        QTest::newRow("0 normal last row is outline")
+            << 0 << Look::Normal << 24 << QPoint(30, 23) << edge0;
+        QTest::newRow("0 pressed row 1")
+            << 0 << Look::Pressed << 24 << QPoint(30, 1) << QColor(209, 204, 193);
+        QTest::newRow("0 pressed row 2")
+            << 0 << Look::Pressed << 24 << QPoint(30, 2) << QColor(216, 212, 202);
+        QTest::newRow("0 pressed row 3")
+            << 0 << Look::Pressed << 24 << QPoint(30, 3) << QColor(222, 220, 212);
+        QTest::newRow("0 pressed row 4 repainted")
+            << 0 << Look::Pressed << 24 << QPoint(30, 4) << QColor(228, 228, 220);
+        QTest::newRow("0 pressed band past its end")
+            << 0 << Look::Pressed << 24 << QPoint(0, 23) << QColor(247, 246, 245);
+        QTest::newRow("0 pressed last column corner")
+            << 0 << Look::Pressed << 24 << QPoint(59, 23) << kStageColor;
+        QTest::newRow("0 pressed 13 high row 5")
+            << 0 << Look::Pressed << 13 << QPoint(30, 5) << QColor(227, 226, 218);
+        QTest::newRow("0 pressed 13 high row 7")
+            << 0 << Look::Pressed << 13 << QPoint(30, 7) << QColor(226, 226, 218);
+        QTest::newRow("0 checked as normal")
+            << 0 << Look::Checked << 24 << QPoint(1, 10) << QColor(246, 245, 242);
+        QTest::newRow("0 focused rim x1")
+            << 0 << Look::Focused << 24 << QPoint(1, 10) << QColor(166, 195, 238);
+        QTest::newRow("0 focused rim x2")
+            << 0 << Look::Focused << 24 << QPoint(2, 10) << QColor(166, 195, 238);
+        QTest::newRow("0 focused rim ends")
+            << 0 << Look::Focused << 24 << QPoint(3, 10) << QColor(246, 245, 242);
+        QTest::newRow("0 focused rim right")
+            << 0 << Look::Focused << 24 << QPoint(58, 10) << QColor(166, 195, 238);
+        QTest::newRow("0 focused outline over rim")
+            << 0 << Look::Focused << 24 << QPoint(59, 10) << edge0;
+        QTest::newRow("0 hot row 1")
+            << 0 << Look::Hot << 24 << QPoint(30, 1) << QColor(255, 240, 202);
+        QTest::newRow("0 hot row Hl-1")
+            << 0 << Look::Hot << 24 << QPoint(30, 22) << QColor(229, 151, 0);
+        QTest::newRow("1 normal is parent")
+            << 1 << Look::Normal << 24 << QPoint(30, 10) << kStageColor;
+        QTest::newRow("1 focused is parent")
+            << 1 << Look::Focused << 24 << QPoint(30, 10) << kStageColor;
+        QTest::newRow("1 hot row 4 painted twice")
+            << 1 << Look::Hot << 24 << QPoint(30, 4) << QColor(249, 248, 244);
+        QTest::newRow("1 pressed bottom edge")
+            << 1 << Look::Pressed << 24 << QPoint(30, 23) << QColor(157, 157, 146);
+        QTest::newRow("1 checked white inside")
+            << 1 << Look::Checked << 24 << QPoint(30, 10) << QColor(255, 255, 255);
+        QTest::newRow("1 checked outline")
+            << 1 << Look::Checked << 24 << QPoint(0, 10) << QColor(122, 152, 175);
     }
     void flatStyles() {
         QFETCH(int, style);
@@ -77,11 +106,16 @@ private slots:
         QTest::addColumn<QColor>("glowMiddle");
         QTest::addColumn<QColor>("glowInner");
         const OleColor up = 0xE99950, bright = 0xFFEDB0, grey = 0xB0C0C0;
-        QTest::newRow("ring in body colour") << true << 0 << ole(up) << ole(blend(up, bright, 48)) << ole(bright);
-        QTest::newRow("white ring") << true << 100 << ole(kOleWhite) << ole(blend(up, bright, 48)) << ole(bright);
-        QTest::newRow("black ring") << true << -100 << ole(kOleBlack) << ole(blend(up, bright, 48)) << ole(bright);
-        QTest::newRow("ring 40 towards white") << true << 40 << ole(blend(up, kOleWhite, 40)) << ole(blend(up, bright, 48)) << ole(bright);
-        QTest::newRow("disabled") << false << 0 << ole(grey) << ole(blend(grey, kOleWhite, 48)) << ole(kOleWhite);
+        QTest::newRow("ring in body colour")
+            << true << 0 << ole(up) << ole(blend(up, bright, 48)) << ole(bright);
+        QTest::newRow("white ring")
+            << true << 100 << ole(kOleWhite) << ole(blend(up, bright, 48)) << ole(bright);
+        QTest::newRow("black ring")
+            << true << -100 << ole(kOleBlack) << ole(blend(up, bright, 48)) << ole(bright);
+        QTest::newRow("ring 40 towards white") << true << 40 << ole(blend(up, kOleWhite, 40))
+                                               << ole(blend(up, bright, 48)) << ole(bright);
+        QTest::newRow("disabled") << false << 0 << ole(grey) << ole(blend(grey, kOleWhite, 48))
+                                  << ole(kOleWhite);
     }
     void glossyRingAndGlow() {
         QFETCH(bool, enabled);
@@ -143,8 +177,8 @@ private slots:
         stage.resize(100, 100);
         stage.show();
         for (int style = -1; style <= 8; ++style) {
-            for (Look look : {Look::Normal, Look::Pressed, Look::Focused, Look::Hot,
-                              Look::Checked, Look::Disabled}) {
+            for (Look look : {Look::Normal, Look::Pressed, Look::Focused, Look::Hot, Look::Checked,
+                              Look::Disabled}) {
                 // Owned here, so that each button goes before the next one comes.
                 const std::unique_ptr<CandyButton> b(
                     stage.add(style, size, QPoint(), QStringLiteral("&Go")));
@@ -179,8 +213,8 @@ private slots:
             p.setPen(Qt::NoPen);
             p.drawEllipse(QRectF(1, 1, 14, 14));
         }
-        const QList<Look> looks = {Look::Normal, Look::Pressed, Look::Focused, Look::Hot,
-                                   Look::Checked, Look::Disabled};
+        const QList<Look> looks = {Look::Normal, Look::Pressed, Look::Focused,
+                                   Look::Hot,    Look::Checked, Look::Disabled};
         QList<QPair<CandyButton*, Look>> buttons;
         for (int style = 0; style <= 7; ++style) {
             for (int col = 0; col < looks.size(); ++col) {

@@ -18,7 +18,8 @@ private slots:
         QTest::newRow("above 100") << 0xFFu << 0xFF0000u << 150 << 0xFF0000u << 100;
         QTest::newRow("below 0") << 0xFFu << 0xFF0000u << -5 << 0xFFu << 0;
         QTest::newRow("truncates toward zero") << 0x10u << 0x0u << 50 << 0x8u << 50;
-        QTest::newRow("unknown system colour is black") << 0x80000063u << 0xFFFFFFu << 0 << 0x0u << 0;
+        QTest::newRow("unknown system colour is black")
+            << 0x80000063u << 0xFFFFFFu << 0 << 0x0u << 0;
         QTest::newRow("invalid colour is black") << 0x05123456u << 0xFFFFFFu << 0 << 0x0u << 0;
         QTest::newRow("palette-relative colour") << 0x02123456u << 0x0u << 0 << 0x123456u << 0;
     }
@@ -137,19 +138,32 @@ private slots:
         QTest::addColumn<QPoint>("pictureAt");
         QTest::addColumn<QPoint>("captionAt");
         const QSize client(75, 50), icon(16, 16), text(40, 13), none(0, 0);
-        QTest::newRow("above") << client << icon << text << 0 << 0 << 0 << QPoint(30, 11) << QPoint(17, 27);
-        QTest::newRow("above pressed") << client << icon << text << 0 << 0 << 1 << QPoint(31, 12) << QPoint(18, 28);
-        QTest::newRow("above checked") << client << icon << text << 0 << 0 << 4 << QPoint(30, 11) << QPoint(17, 27);
-        QTest::newRow("below") << client << icon << text << 1 << 0 << 0 << QPoint(29, 24) << QPoint(17, 11);
-        QTest::newRow("no picture above") << client << none << text << 0 << 0 << 0 << QPoint(38, 19) << QPoint(17, 19);
-        QTest::newRow("no picture below") << client << none << text << 1 << 0 << 0 << QPoint(37, 32) << QPoint(17, 19);
-        QTest::newRow("left, no radius") << client << icon << text << 2 << 0 << 0 << QPoint(8, 18) << QPoint(17, 19);
-        QTest::newRow("left, radius 12") << client << icon << text << 2 << 12 << 0 << QPoint(12, 18) << QPoint(17, 19);
-        QTest::newRow("right, radius 12") << client << icon << text << 3 << 12 << 0 << QPoint(47, 18) << QPoint(17, 19);
-        QTest::newRow("right, no radius") << client << icon << text << 3 << 0 << 0 << QPoint(51, 18) << QPoint(17, 19);
-        QTest::newRow("wide caption") << QSize(40, 20) << none << QSize(100, 13) << 0 << 0 << 0 << QPoint(21, 4) << QPoint(30, 4);
-        QTest::newRow("unknown alignment") << client << icon << text << 7 << 0 << 0 << QPoint(0, 0) << QPoint(0, 0);
-        QTest::newRow("unknown alignment pressed") << client << icon << text << -1 << 0 << 1 << QPoint(1, 1) << QPoint(1, 1);
+        QTest::newRow("above") << client << icon << text << 0 << 0 << 0 << QPoint(30, 11)
+                               << QPoint(17, 27);
+        QTest::newRow("above pressed")
+            << client << icon << text << 0 << 0 << 1 << QPoint(31, 12) << QPoint(18, 28);
+        QTest::newRow("above checked")
+            << client << icon << text << 0 << 0 << 4 << QPoint(30, 11) << QPoint(17, 27);
+        QTest::newRow("below") << client << icon << text << 1 << 0 << 0 << QPoint(29, 24)
+                               << QPoint(17, 11);
+        QTest::newRow("no picture above")
+            << client << none << text << 0 << 0 << 0 << QPoint(38, 19) << QPoint(17, 19);
+        QTest::newRow("no picture below")
+            << client << none << text << 1 << 0 << 0 << QPoint(37, 32) << QPoint(17, 19);
+        QTest::newRow("left, no radius")
+            << client << icon << text << 2 << 0 << 0 << QPoint(8, 18) << QPoint(17, 19);
+        QTest::newRow("left, radius 12")
+            << client << icon << text << 2 << 12 << 0 << QPoint(12, 18) << QPoint(17, 19);
+        QTest::newRow("right, radius 12")
+            << client << icon << text << 3 << 12 << 0 << QPoint(47, 18) << QPoint(17, 19);
+        QTest::newRow("right, no radius")
+            << client << icon << text << 3 << 0 << 0 << QPoint(51, 18) << QPoint(17, 19);
+        QTest::newRow("wide caption") << QSize(40, 20) << none << QSize(100, 13) << 0 << 0 << 0
+                                      << QPoint(21, 4) << QPoint(30, 4);
+        QTest::newRow("unknown alignment")
+            << client << icon << text << 7 << 0 << 0 << QPoint(0, 0) << QPoint(0, 0);
+        QTest::newRow("unknown alignment pressed")
+            << client << icon << text << -1 << 0 << 1 << QPoint(1, 1) << QPoint(1, 1);
     }
     void placement() {
         QFETCH(QSize, client);

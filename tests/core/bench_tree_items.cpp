@@ -15,7 +15,7 @@ class BenchTreeItems : public QObject {
     static constexpr int kSystems = 16;
     static constexpr int kTalkgroups = 999;
 
-  private slots:
+private slots:
     void buildAndFind() {
         FakeServices fakes;
         reset_state_for_model100();

@@ -20,20 +20,31 @@ private slots:
         QTest::addColumn<bool>("marked");
         QTest::addColumn<QString>("shown");
         const qint16 m = 100;
-        QTest::newRow("118.010") << "118.010" << m << true << 1180083.0 << true << true << "118.0083";
-        QTest::newRow("134.990") << "134.990" << m << true << 1349916.0 << true << true << "134.9916";
-        QTest::newRow("trailing zero") << "118.0100" << m << true << 1180083.0 << true << true << "118.0083";
-        QTest::newRow("integer part kept") << "130.130" << m << true << 1301250.0 << true << true << "130.1250";
-        QTest::newRow("25 kHz name") << "118.005" << m << true << 1180000.0 << true << true << "118.0000";
+        QTest::newRow("118.010") << "118.010" << m << true << 1180083.0 << true << true
+                                 << "118.0083";
+        QTest::newRow("134.990") << "134.990" << m << true << 1349916.0 << true << true
+                                 << "134.9916";
+        QTest::newRow("trailing zero")
+            << "118.0100" << m << true << 1180083.0 << true << true << "118.0083";
+        QTest::newRow("integer part kept")
+            << "130.130" << m << true << 1301250.0 << true << true << "130.1250";
+        QTest::newRow("25 kHz name")
+            << "118.005" << m << true << 1180000.0 << true << true << "118.0000";
         QTest::newRow("lower edge") << "118.000" << m << true << 1180000.0 << false << false << "";
         QTest::newRow("upper edge") << "135.010" << m << true << 1350100.0 << false << false << "";
-        QTest::newRow("below airband") << "117.010" << m << true << 1170100.0 << false << false << "";
+        QTest::newRow("below airband")
+            << "117.010" << m << true << 1170100.0 << false << false << "";
         QTest::newRow("one decimal") << "121.5" << m << true << 1215000.0 << false << false << "";
-        QTest::newRow("typed frequency") << "118.0083" << m << true << 1180083.0 << false << true << "118.0083";
-        QTest::newRow("four integer digits") << "1180.010" << m << true << 11800100.0 << false << false << "";
-        QTest::newRow("names off") << "118.010" << m << false << 1180100.0 << false << false << "118.0000";
-        QTest::newRow("model without names") << "118.010" << qint16(96) << true << 1180100.0 << false << false << "";
-        QTest::newRow("model 1030") << "118.010" << qint16(1030) << true << 1180083.0 << true << true << "";
+        QTest::newRow("typed frequency")
+            << "118.0083" << m << true << 1180083.0 << false << true << "118.0083";
+        QTest::newRow("four integer digits")
+            << "1180.010" << m << true << 11800100.0 << false << false << "";
+        QTest::newRow("names off")
+            << "118.010" << m << false << 1180100.0 << false << false << "118.0000";
+        QTest::newRow("model without names")
+            << "118.010" << qint16(96) << true << 1180100.0 << false << false << "";
+        QTest::newRow("model 1030")
+            << "118.010" << qint16(1030) << true << 1180083.0 << true << true << "";
     }
     void channelNames() {
         QFETCH(QString, value);
@@ -49,8 +60,7 @@ private slots:
         QCOMPARE(a.working, working);
         QCOMPARE(a.converted, converted);
         QCOMPARE(a.marked, marked);
-        if (shown.isEmpty())
-            return;
+        if (shown.isEmpty()) return;
         FakeServices fx;
         reset_state_for_model100(0);
         state().options[10] = roundEuro ? QStringLiteral("1") : QStringLiteral("0");

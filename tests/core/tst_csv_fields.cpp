@@ -15,20 +15,36 @@ private slots:
         const int text = int(CsvField::Kind::Text);
         const int wrong = int(CsvField::Kind::WrongCount);
         const int empty = int(CsvField::Kind::EmptyLine);
-        QTest::newRow("quoted name") << "1,\"Fire\",3" << 1 << 0 << text << "Fire" << "1,\"Fire\",3";
-        QTest::newRow("lone opening quote") << "\"x,1" << 0 << 0 << text << "x" << "\"x,1";
-        QTest::newRow("only a quote") << "\",1" << 0 << 0 << text << "" << "\",1";
-        QTest::newRow("comma in quotes, first") << "\"abc,def\"" << 0 << 0 << text << "abc" << "\"abc,def\"";
-        QTest::newRow("comma in quotes, second") << "\"abc,def\"" << 1 << 0 << text << "def" << "\"abc,def\"";
-        QTest::newRow("count matches") << "a,b,c" << 1 << 2 << text << "b" << "a,b,c";
-        QTest::newRow("count differs") << "a,b,c,d" << 1 << 2 << wrong << "0" << "a,b,c,d";
-        QTest::newRow("count differs, empty field") << "a,,c,d" << 1 << 2 << text << "" << "a,,c,d";
-        QTest::newRow("no check") << "a,b,c,d" << 3 << 0 << text << "d" << "a,b,c,d";
-        QTest::newRow("beyond last") << "a,b" << 5 << 0 << text << "" << "a,b";
-        QTest::newRow("negative index") << "a,b" << -1 << 3 << text << "" << "a,b";
-        QTest::newRow("empty line") << "" << 0 << 3 << empty << "" << "";
-        QTest::newRow("line breaks") << "a,b\r\n" << 1 << 0 << text << "b" << "a,b";
-        QTest::newRow("only line breaks") << "\r\n" << 0 << 0 << text << "" << "";
+        QTest::newRow("quoted name") << "1,\"Fire\",3" << 1 << 0 << text << "Fire"
+                                     << "1,\"Fire\",3";
+        QTest::newRow("lone opening quote") << "\"x,1" << 0 << 0 << text << "x"
+                                            << "\"x,1";
+        QTest::newRow("only a quote") << "\",1" << 0 << 0 << text << ""
+                                      << "\",1";
+        QTest::newRow("comma in quotes, first") << "\"abc,def\"" << 0 << 0 << text << "abc"
+                                                << "\"abc,def\"";
+        QTest::newRow("comma in quotes, second") << "\"abc,def\"" << 1 << 0 << text << "def"
+                                                 << "\"abc,def\"";
+        QTest::newRow("count matches") << "a,b,c" << 1 << 2 << text << "b"
+                                       << "a,b,c";
+        QTest::newRow("count differs") << "a,b,c,d" << 1 << 2 << wrong << "0"
+                                       << "a,b,c,d";
+        QTest::newRow("count differs, empty field") << "a,,c,d" << 1 << 2 << text << ""
+                                                    << "a,,c,d";
+        QTest::newRow("no check") << "a,b,c,d" << 3 << 0 << text << "d"
+                                  << "a,b,c,d";
+        QTest::newRow("beyond last") << "a,b" << 5 << 0 << text << ""
+                                     << "a,b";
+        QTest::newRow("negative index") << "a,b" << -1 << 3 << text << ""
+                                        << "a,b";
+        QTest::newRow("empty line") << "" << 0 << 3 << empty << ""
+                                    << "";
+        QTest::newRow("line breaks") << "a,b\r\n"
+                                     << 1 << 0 << text << "b"
+                                     << "a,b";
+        QTest::newRow("only line breaks") << "\r\n"
+                                          << 0 << 0 << text << ""
+                                          << "";
     }
     void field() {
         QFETCH(QString, line);
@@ -48,11 +64,19 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("lineAfter");
-        QTest::newRow("quotes kept") << "a,\"b\",c\r\n" << 1 << "\"b\"" << "a,\"b\",c";
-        QTest::newRow("last field without CR LF") << "a,\"b\",c\r\n" << 2 << "c" << "a,\"b\",c";
-        QTest::newRow("blanks kept") << " a ,b" << 0 << " a " << " a ,b";
-        QTest::newRow("beyond last") << "a,b" << 9 << "" << "a,b";
-        QTest::newRow("only line breaks") << "\r\n" << 0 << "" << "";
+        QTest::newRow("quotes kept") << "a,\"b\",c\r\n"
+                                     << 1 << "\"b\""
+                                     << "a,\"b\",c";
+        QTest::newRow("last field without CR LF") << "a,\"b\",c\r\n"
+                                                  << 2 << "c"
+                                                  << "a,\"b\",c";
+        QTest::newRow("blanks kept") << " a ,b" << 0 << " a "
+                                     << " a ,b";
+        QTest::newRow("beyond last") << "a,b" << 9 << ""
+                                     << "a,b";
+        QTest::newRow("only line breaks") << "\r\n"
+                                          << 0 << ""
+                                          << "";
     }
     void rawField() {
         QFETCH(QString, line);

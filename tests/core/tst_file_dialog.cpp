@@ -28,9 +28,10 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("filter");
         QTest::newRow("0 open") << 1 << 0 << "RS Data Files|*.rsf|All Files|*.*";
-        QTest::newRow("2 save") << 2 << 2
-                                << "JIX100/404 Binary Files|*.bin|RS CSV Data Files|*.rsf|All Files|*.*";
-        QTest::newRow("8 has a name for all files") << 1 << 8 << "JIX LO lists Files|*.lls|All Files|*.*";
+        QTest::newRow("2 save")
+            << 2 << 2 << "JIX100/404 Binary Files|*.bin|RS CSV Data Files|*.rsf|All Files|*.*";
+        QTest::newRow("8 has a name for all files")
+            << 1 << 8 << "JIX LO lists Files|*.lls|All Files|*.*";
         QTest::newRow("9 open") << 1 << 9 << "JIX5 Binary Files|*.ic5|ICF CSR5 Files|*.icf";
         QTest::newRow("9 save") << 2 << 9 << "JIX5 Binary Files|*.ic5";
         QTest::newRow("14 save")

@@ -11,8 +11,7 @@ void make_file(const QString& path, QFile::Permissions perms = {}) {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("data");
     f.close();
-    if (perms)
-        QVERIFY(f.setPermissions(perms));
+    if (perms) QVERIFY(f.setPermissions(perms));
 }
 
 } // namespace
@@ -23,13 +22,20 @@ private slots:
     void filePart_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("part");
-        QTest::newRow("full path") << "C:\\data\\bank.rsf" << "bank.rsf";
-        QTest::newRow("ends in separator") << "C:\\data\\" << "";
-        QTest::newRow("bare name") << "bank.rsf" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("slashes") << "/home/user/bank.rsf" << "bank.rsf";
-        QTest::newRow("mixed") << "C:\\data/sub\\x/bank.bin" << "bank.bin";
-        QTest::newRow("ends in slash") << "/home/user/" << "";
+        QTest::newRow("full path") << "C:\\data\\bank.rsf"
+                                   << "bank.rsf";
+        QTest::newRow("ends in separator") << "C:\\data\\"
+                                           << "";
+        QTest::newRow("bare name") << "bank.rsf"
+                                   << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("slashes") << "/home/user/bank.rsf"
+                                 << "bank.rsf";
+        QTest::newRow("mixed") << "C:\\data/sub\\x/bank.bin"
+                               << "bank.bin";
+        QTest::newRow("ends in slash") << "/home/user/"
+                                       << "";
     }
     void filePart() {
         QFETCH(QString, path);
@@ -60,7 +66,8 @@ private slots:
         FakeServices fakes;
         fakes.files->folders.enqueue(QStringLiteral("/home/user/scans"));
         qint32 flags = 0;
-        QCOMPARE(browse_folder(QStringLiteral("Choose a folder:"), flags), QStringLiteral("/home/user/scans"));
+        QCOMPARE(browse_folder(QStringLiteral("Choose a folder:"), flags),
+                 QStringLiteral("/home/user/scans"));
         QCOMPARE(flags, 1);
         QCOMPARE(fakes.files->folder_titles, QStringList{QStringLiteral("Choose a folder:")});
         flags = 2;
@@ -83,9 +90,12 @@ private slots:
         QVERIFY(QDir().mkpath(outside + QStringLiteral("/dir")));
         make_file(outside + QStringLiteral("/keep.txt"), QFile::ReadOwner);
         make_file(outside + QStringLiteral("/dir/inside.txt"));
-        QVERIFY(QFile::link(outside + QStringLiteral("/keep.txt"), root + QStringLiteral("/file_link")));
-        QVERIFY(QFile::link(outside + QStringLiteral("/dir"), root + QStringLiteral("/sub/dir_link")));
-        QVERIFY(QFile::link(tmp.filePath(QStringLiteral("nowhere")), root + QStringLiteral("/broken")));
+        QVERIFY(QFile::link(outside + QStringLiteral("/keep.txt"),
+                            root + QStringLiteral("/file_link")));
+        QVERIFY(
+            QFile::link(outside + QStringLiteral("/dir"), root + QStringLiteral("/sub/dir_link")));
+        QVERIFY(
+            QFile::link(tmp.filePath(QStringLiteral("nowhere")), root + QStringLiteral("/broken")));
 
         QVERIFY(delete_folder(root));
         QVERIFY(!QFileInfo::exists(root));

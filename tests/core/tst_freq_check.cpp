@@ -34,38 +34,119 @@ private slots:
         QTest::addColumn<QString>("valueAfter");
         QTest::addColumn<int>("beeps");
         const qint16 m = 100;
-        QTest::newRow("empty") << m << qint16(0) << "" << "" << "" << "" << 0;
-        QTest::newRow("letters only") << m << qint16(0) << "" << "abc" << "" << "" << 0;
-        QTest::newRow("zero") << m << qint16(0) << "" << "0" << "" << "0" << 1;
-        QTest::newRow("zero decimals") << m << qint16(0) << "" << "0.000" << "" << "0.000" << 1;
-        QTest::newRow("lone point") << m << qint16(0) << "" << "." << "" << "." << 1;
-        QTest::newRow("two points") << m << qint16(0) << "" << "1.2.3" << "" << "1.2.3" << 1;
-        QTest::newRow("colon") << m << qint16(0) << "" << "12:30" << "" << "12:30" << 1;
-        QTest::newRow("unit text") << m << qint16(0) << "" << " 146.52 MHz" << "146.5200" << "146.52" << 0;
+        QTest::newRow("empty") << m << qint16(0) << ""
+                               << ""
+                               << ""
+                               << "" << 0;
+        QTest::newRow("letters only") << m << qint16(0) << ""
+                                      << "abc"
+                                      << ""
+                                      << "" << 0;
+        QTest::newRow("zero") << m << qint16(0) << ""
+                              << "0"
+                              << ""
+                              << "0" << 1;
+        QTest::newRow("zero decimals") << m << qint16(0) << ""
+                                       << "0.000"
+                                       << ""
+                                       << "0.000" << 1;
+        QTest::newRow("lone point") << m << qint16(0) << ""
+                                    << "."
+                                    << ""
+                                    << "." << 1;
+        QTest::newRow("two points") << m << qint16(0) << ""
+                                    << "1.2.3"
+                                    << ""
+                                    << "1.2.3" << 1;
+        QTest::newRow("colon") << m << qint16(0) << ""
+                               << "12:30"
+                               << ""
+                               << "12:30" << 1;
+        QTest::newRow("unit text") << m << qint16(0) << ""
+                                   << " 146.52 MHz"
+                                   << "146.5200"
+                                   << "146.52" << 0;
         for (qint16 sub = 0; sub <= 4; ++sub)
-            QTest::addRow("146.52 sub %d", sub) << m << sub << "" << "146.52" << "146.5200" << "146.52" << 0;
+            QTest::addRow("146.52 sub %d", sub) << m << sub << ""
+                                                << "146.52"
+                                                << "146.5200"
+                                                << "146.52" << 0;
         // The UK variants put 138-380 MHz on a 6.25 kHz raster, which 146.52 MHz is not on.
         for (qint16 sub = 5; sub <= 6; ++sub)
-            QTest::addRow("146.52 sub %d", sub) << m << sub << "" << "146.52" << "146.5187" << "146.52" << 0;
-        QTest::newRow("5 kHz raster") << m << qint16(0) << "" << "146.523" << "146.5200" << "146.523" << 0;
-        QTest::newRow("12.5 kHz raster") << m << qint16(0) << "" << "162.013" << "162.0125" << "162.013" << 0;
-        QTest::newRow("airband, names off") << m << qint16(0) << "0" << "118.010" << "118.0000" << "118.010" << 0;
-        QTest::newRow("airband, names on") << m << qint16(0) << "1" << "118.010" << "118.0083" << "118.010" << 0;
+            QTest::addRow("146.52 sub %d", sub) << m << sub << ""
+                                                << "146.52"
+                                                << "146.5187"
+                                                << "146.52" << 0;
+        QTest::newRow("5 kHz raster") << m << qint16(0) << ""
+                                      << "146.523"
+                                      << "146.5200"
+                                      << "146.523" << 0;
+        QTest::newRow("12.5 kHz raster") << m << qint16(0) << ""
+                                         << "162.013"
+                                         << "162.0125"
+                                         << "162.013" << 0;
+        QTest::newRow("airband, names off") << m << qint16(0) << "0"
+                                            << "118.010"
+                                            << "118.0000"
+                                            << "118.010" << 0;
+        QTest::newRow("airband, names on") << m << qint16(0) << "1"
+                                           << "118.010"
+                                           << "118.0083"
+                                           << "118.010" << 0;
         for (qint16 sub = 1; sub <= 6; ++sub)
-            QTest::addRow("airband sub %d", sub) << m << sub << "0" << "118.010" << "118.0083" << "118.010" << 0;
-        QTest::newRow("below") << m << qint16(1) << "" << "10" << "029.0000" << "10" << 0;
-        QTest::newRow("gap") << m << qint16(1) << "" << "100" << "053.9950" << "100" << 0;
-        QTest::newRow("second gap") << m << qint16(1) << "" << "200" << "174.0000" << "200" << 0;
-        QTest::newRow("above") << m << qint16(1) << "" << "1000" << "512.0000" << "1000" << 0;
-        QTest::newRow("no raster sub 1") << m << qint16(1) << "" << "146.523" << "146.5230" << "146.523" << 0;
-        QTest::newRow("WS1025 gap") << m << qint16(3) << "" << "60" << "087.3000" << "60" << 0;
-        QTest::newRow("UK gap") << m << qint16(5) << "" << "80" << "074.0000" << "80" << 0;
-        QTest::newRow("6.25 kHz cut") << m << qint16(5) << "" << "446.0062" << "446.0062" << "446.0062" << 0;
-        QTest::newRow("fifth decimal") << m << qint16(5) << "" << "446.00625" << "446.0062" << "446.00625" << 0;
-        QTest::newRow("huge") << m << qint16(0) << "" << "99999999999999999999" << "512.0000" << "99999999999999999999" << 0;
+            QTest::addRow("airband sub %d", sub) << m << sub << "0"
+                                                 << "118.010"
+                                                 << "118.0083"
+                                                 << "118.010" << 0;
+        QTest::newRow("below") << m << qint16(1) << ""
+                               << "10"
+                               << "029.0000"
+                               << "10" << 0;
+        QTest::newRow("gap") << m << qint16(1) << ""
+                             << "100"
+                             << "053.9950"
+                             << "100" << 0;
+        QTest::newRow("second gap") << m << qint16(1) << ""
+                                    << "200"
+                                    << "174.0000"
+                                    << "200" << 0;
+        QTest::newRow("above") << m << qint16(1) << ""
+                               << "1000"
+                               << "512.0000"
+                               << "1000" << 0;
+        QTest::newRow("no raster sub 1") << m << qint16(1) << ""
+                                         << "146.523"
+                                         << "146.5230"
+                                         << "146.523" << 0;
+        QTest::newRow("WS1025 gap") << m << qint16(3) << ""
+                                    << "60"
+                                    << "087.3000"
+                                    << "60" << 0;
+        QTest::newRow("UK gap") << m << qint16(5) << ""
+                                << "80"
+                                << "074.0000"
+                                << "80" << 0;
+        QTest::newRow("6.25 kHz cut") << m << qint16(5) << ""
+                                      << "446.0062"
+                                      << "446.0062"
+                                      << "446.0062" << 0;
+        QTest::newRow("fifth decimal") << m << qint16(5) << ""
+                                       << "446.00625"
+                                       << "446.0062"
+                                       << "446.00625" << 0;
+        QTest::newRow("huge") << m << qint16(0) << ""
+                              << "99999999999999999999"
+                              << "512.0000"
+                              << "99999999999999999999" << 0;
         // No lower limit on model 200: the shapes below 10 and below 100 MHz.
-        QTest::newRow("below 10 MHz") << qint16(200) << qint16(0) << "" << "5.5" << "5.5000" << "5.5" << 0;
-        QTest::newRow("below 100 MHz") << qint16(200) << qint16(0) << "" << "29" << "029.0000" << "29" << 0;
+        QTest::newRow("below 10 MHz") << qint16(200) << qint16(0) << ""
+                                      << "5.5"
+                                      << "5.5000"
+                                      << "5.5" << 0;
+        QTest::newRow("below 100 MHz") << qint16(200) << qint16(0) << ""
+                                       << "29"
+                                       << "029.0000"
+                                       << "29" << 0;
     }
     void frame() {
         QFETCH(qint16, model);
@@ -192,16 +273,15 @@ private slots:
             int decimals;
         };
         const Setup setups[] = {
-            {100, 0, 0, 0, 4}, {100, 2, 0, 0, 4}, {100, 4, 0, 0, 4}, {100, 5, 0, 0, 4},
-            {100, 6, 0, 0, 4}, {100, 9, 0, 0, 4}, {75, 0, 0, 0, 4},  {125, 1, 0, 0, 4},
-            {370, 0, 0, 0, 4}, {96, 0, 0, 0, 4},  {96, 0, -1, 1, 4}, {135, 0, 0, 0, 4},
-            {137, 0, 0, 0, 4}, {160, 0, 0, 0, 4}, {200, 0, 0, 0, 4}, {245, 0, 0, 0, 6},
-            {300, 0, 0, 0, 4}, {396, 0, 0, 0, 4}, {444, 0, 0, 0, 4}, {1005, 0, 0, 0, 4},
+            {100, 0, 0, 0, 4},  {100, 2, 0, 0, 4},  {100, 4, 0, 0, 4},  {100, 5, 0, 0, 4},
+            {100, 6, 0, 0, 4},  {100, 9, 0, 0, 4},  {75, 0, 0, 0, 4},   {125, 1, 0, 0, 4},
+            {370, 0, 0, 0, 4},  {96, 0, 0, 0, 4},   {96, 0, -1, 1, 4},  {135, 0, 0, 0, 4},
+            {137, 0, 0, 0, 4},  {160, 0, 0, 0, 4},  {200, 0, 0, 0, 4},  {245, 0, 0, 0, 6},
+            {300, 0, 0, 0, 4},  {396, 0, 0, 0, 4},  {444, 0, 0, 0, 4},  {1005, 0, 0, 0, 4},
             {1020, 0, 0, 0, 4}, {1030, 0, 0, 0, 5}, {2300, 0, 0, 0, 4}, {8200, 0, 0, 0, 5},
             {0, 0, 0, 0, 4},
         };
-        const QString alphabet =
-            QStringLiteral("012345678901234567890123456789..:  ,-+eE&Habc\t");
+        const QString alphabet = QStringLiteral("012345678901234567890123456789..:  ,-+eE&Habc\t");
         QRandomGenerator rng(20240611);
         FakeServices fx;
         int accepted = 0;

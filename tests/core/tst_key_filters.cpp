@@ -36,7 +36,8 @@ private slots:
             {"freq", 47, false},   {"freq", 57, true},    {"freq", 101, false},
         };
         for (const Case& c : cases)
-            QTest::addRow("%s %d", c.filter, c.key) << QString::fromLatin1(c.filter) << c.key << c.accepted;
+            QTest::addRow("%s %d", c.filter, c.key)
+                << QString::fromLatin1(c.filter) << c.key << c.accepted;
     }
     void filters() {
         QFETCH(QString, filter);

@@ -55,8 +55,7 @@ private slots:
         QFETCH(double, expected);
         const auto v = convert_number(text);
         QCOMPARE(v.has_value(), ok);
-        if (ok)
-            QCOMPARE(*v, expected);
+        if (ok) QCOMPARE(*v, expected);
     }
 
     void rounding_data() {
@@ -87,14 +86,22 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("asText");
         QTest::addColumn<QString>("asNumber");
-        QTest::newRow("fraction") << 0.6 << "0.6" << " .6";
-        QTest::newRow("whole") << 6250.0 << "6250" << " 6250";
-        QTest::newRow("decimals") << 12.5 << "12.5" << " 12.5";
-        QTest::newRow("zero") << 0.0 << "0" << " 0";
-        QTest::newRow("negative fraction") << -0.5 << "-0.5" << "-.5";
-        QTest::newRow("fifteen digits") << 1.0 / 3 << "0.333333333333333" << " .333333333333333";
-        QTest::newRow("binary noise") << 146.52 * 1000 << "146520" << " 146520";
-        QTest::newRow("large") << 1e15 << "1000000000000000" << " 1000000000000000";
+        QTest::newRow("fraction") << 0.6 << "0.6"
+                                  << " .6";
+        QTest::newRow("whole") << 6250.0 << "6250"
+                               << " 6250";
+        QTest::newRow("decimals") << 12.5 << "12.5"
+                                  << " 12.5";
+        QTest::newRow("zero") << 0.0 << "0"
+                              << " 0";
+        QTest::newRow("negative fraction") << -0.5 << "-0.5"
+                                           << "-.5";
+        QTest::newRow("fifteen digits") << 1.0 / 3 << "0.333333333333333"
+                                        << " .333333333333333";
+        QTest::newRow("binary noise") << 146.52 * 1000 << "146520"
+                                      << " 146520";
+        QTest::newRow("large") << 1e15 << "1000000000000000"
+                               << " 1000000000000000";
     }
     void numberTexts() {
         QFETCH(double, value);

@@ -22,8 +22,7 @@ void fill(QStandardItemModel& list, const Indexes& checked = {}) {
 Indexes checked_items(const QStandardItemModel& list) {
     Indexes out;
     for (int i = 1; i <= list.rowCount(); ++i)
-        if (lv_is_checked(list, i))
-            out << i;
+        if (lv_is_checked(list, i)) out << i;
     return out;
 }
 
@@ -37,7 +36,8 @@ private slots:
         QTest::addColumn<QString>("expected");
         const QString all = "A\ta1\ta2\t\r\nB\tb1\tb2\t\r\nC\tc1\t\t\r\nD\td1\td2\t\r\n";
         QTest::newRow("skip 1: every column") << 1 << all;
-        QTest::newRow("skip 2: last left out") << 2 << "A\ta1\t\r\nB\tb1\t\r\nC\tc1\t\r\nD\td1\t\r\n";
+        QTest::newRow("skip 2: last left out")
+            << 2 << "A\ta1\t\r\nB\tb1\t\r\nC\tc1\t\r\nD\td1\t\r\n";
         QTest::newRow("skip 0 stays inside the columns") << 0 << all;
         QTest::newRow("skip past the columns") << 4 << "\r\n\r\n\r\n\r\n";
     }

@@ -44,8 +44,9 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
         auto row = [](const char* name, int model, const char* routine, const char* text,
                       std::optional<QByteArray> out) {
-            QTest::newRow(name) << model << QString::fromLatin1(routine) << QString::fromLatin1(text)
-                                << out.has_value() << out.value_or(QByteArray());
+            QTest::newRow(name) << model << QString::fromLatin1(routine)
+                                << QString::fromLatin1(text) << out.has_value()
+                                << out.value_or(QByteArray());
         };
         row("model 100 146.52", 100, "mhz_to_raw3", "146.52", bytes({224, 201, 1}));
         row("model 100 no air band", 100, "mhz_to_raw3", "118.0", bytes({192, 112, 1}));
@@ -87,8 +88,7 @@ private slots:
         state().modelnumber = qint16(model);
         const auto out = encoders().at(routine)(text);
         QCOMPARE(out.has_value(), ok);
-        if (ok)
-            QCOMPARE(*out, expected);
+        if (ok) QCOMPARE(*out, expected);
     }
 
     void decode3_data() {
@@ -126,7 +126,8 @@ private slots:
     // What the encoder writes reads back as the same frequency on both sides of the air band.
     void roundTrip625_data() {
         QTest::addColumn<QString>("mhz");
-        for (const char* f : {"81.92", "100.0", "107.99", "108.0", "118.005", "136.99", "137.0", "146.52"})
+        for (const char* f :
+             {"81.92", "100.0", "107.99", "108.0", "118.005", "136.99", "137.0", "146.52"})
             QTest::newRow(f) << QString::fromLatin1(f);
     }
     void roundTrip625() {
@@ -134,7 +135,8 @@ private slots:
         state().modelnumber = kModel625Hz;
         const auto raw = mhz_to_raw3(mhz);
         QVERIFY(raw.has_value());
-        const QString back = raw3_to_mhz(quint8(raw->at(0)), quint8(raw->at(1)), quint8(raw->at(2)));
+        const QString back =
+            raw3_to_mhz(quint8(raw->at(0)), quint8(raw->at(1)), quint8(raw->at(2)));
         QVERIFY2(qAbs(back.toDouble() - mhz.toDouble()) < 0.0042, qPrintable(back));
     }
 

@@ -32,13 +32,23 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("read");
-        QTest::newRow("plain") << "abc" << "abcx" << "abc";
-        QTest::newRow("empty") << "" << "x" << "";
-        QTest::newRow("blanks") << "  ab " << "ab x" << "ab ";
-        QTest::newRow("number stays text") << "1200" << "1200x" << "1200";
-        QTest::newRow("comma and at") << "@a, b" << "@a, bx" << "@a, b";
-        QTest::newRow("beyond latin1") << u"Zürich \u20ac"_qs << u"Zürich \u20acx"_qs
-                                       << u"Zürich \u20ac"_qs;
+        QTest::newRow("plain") << "abc"
+                               << "abcx"
+                               << "abc";
+        QTest::newRow("empty") << ""
+                               << "x"
+                               << "";
+        QTest::newRow("blanks") << "  ab "
+                                << "ab x"
+                                << "ab ";
+        QTest::newRow("number stays text") << "1200"
+                                           << "1200x"
+                                           << "1200";
+        QTest::newRow("comma and at") << "@a, b"
+                                      << "@a, bx"
+                                      << "@a, b";
+        QTest::newRow("beyond latin1")
+            << u"Zürich \u20ac"_qs << u"Zürich \u20acx"_qs << u"Zürich \u20ac"_qs;
     }
     void writeThenRead() {
         QFETCH(QString, value);
@@ -47,23 +57,30 @@ private slots:
         write_setting(QStringLiteral("name"), value, QStringLiteral("general"));
         QCOMPARE(state().reg_last_result, kRegOk);
         QCOMPARE(in_file(QStringLiteral("general/name")).toString(), stored);
-        QCOMPARE(read_setting(QStringLiteral("name"), QStringLiteral("x"), QStringLiteral("general")),
-                 read);
+        QCOMPARE(
+            read_setting(QStringLiteral("name"), QStringLiteral("x"), QStringLiteral("general")),
+            read);
         // Still there after the file was closed and opened again.
         set_settings_file(dir_->filePath(QStringLiteral("other.ini")));
         set_settings_file(file_);
-        QCOMPARE(read_setting(QStringLiteral("name"), QStringLiteral("x"), QStringLiteral("general")),
-                 read);
+        QCOMPARE(
+            read_setting(QStringLiteral("name"), QStringLiteral("x"), QStringLiteral("general")),
+            read);
     }
 
     void missingValueGivesDefault_data() {
         QTest::addColumn<QString>("fallback");
         QTest::addColumn<QString>("read");
-        QTest::newRow("Truex") << "Truex" << "True";
-        QTest::newRow("100x") << "100x" << "100";
-        QTest::newRow("x") << "x" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("without x") << "2" << "";
+        QTest::newRow("Truex") << "Truex"
+                               << "True";
+        QTest::newRow("100x") << "100x"
+                              << "100";
+        QTest::newRow("x") << "x"
+                           << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("without x") << "2"
+                                   << "";
     }
     void missingValueGivesDefault() {
         QFETCH(QString, fallback);
@@ -77,10 +94,13 @@ private slots:
     }
 
     void namesWithoutCase() {
-        write_setting(QStringLiteral("ccol_Width3"), QStringLiteral("1500"), QStringLiteral("ColWidth"));
-        QCOMPARE(read_setting(QStringLiteral("CCOL_WIDTH3"), QStringLiteral("x"), QStringLiteral("colwidth")),
+        write_setting(QStringLiteral("ccol_Width3"), QStringLiteral("1500"),
+                      QStringLiteral("ColWidth"));
+        QCOMPARE(read_setting(QStringLiteral("CCOL_WIDTH3"), QStringLiteral("x"),
+                              QStringLiteral("colwidth")),
                  QStringLiteral("1500"));
-        write_setting(QStringLiteral("ccol_width3"), QStringLiteral("900"), QStringLiteral("COLWIDTH"));
+        write_setting(QStringLiteral("ccol_width3"), QStringLiteral("900"),
+                      QStringLiteral("COLWIDTH"));
         // The value kept its first spelling and was replaced, not doubled.
         sync_settings();
         QSettings raw(file_, QSettings::IniFormat);
@@ -90,7 +110,8 @@ private slots:
         QCOMPARE(raw.childKeys(), QStringList{QStringLiteral("ccol_Width3")});
         QCOMPARE(raw.value(QStringLiteral("ccol_Width3")).toString(), QStringLiteral("900x"));
         // The key path itself is matched without case as well.
-        QCOMPARE(reg_get_value(kRootCurrentUser, QStringLiteral("SOFTWARE\\qurel\\jix404\\colwidth"),
+        QCOMPARE(reg_get_value(kRootCurrentUser,
+                               QStringLiteral("SOFTWARE\\qurel\\jix404\\colwidth"),
                                QStringLiteral("Ccol_width3")),
                  QVariant(QStringLiteral("900x")));
     }
@@ -102,7 +123,8 @@ private slots:
         QCOMPARE(in_file(QStringLiteral("colwidth/key")).toString(), QStringLiteral("widthsx"));
         QCOMPARE(setting_key_path(QStringLiteral("colwidth")),
                  QStringLiteral("Software\\Qurel\\JIX404\\colwidth"));
-        QCOMPARE(read_setting(QStringLiteral("key"), QStringLiteral("x"), QString()), QStringLiteral("top"));
+        QCOMPARE(read_setting(QStringLiteral("key"), QStringLiteral("x"), QString()),
+                 QStringLiteral("top"));
         // Another edition has keys of its own.
         state().edition_name = QStringLiteral("JIX96");
         QCOMPARE(read_setting(QStringLiteral("key"), QStringLiteral("nonex"), QString()),
@@ -112,7 +134,7 @@ private slots:
     void valueKinds_data() {
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<bool>("ok");
-        QTest::addColumn<QVariant>("got");     // what reg_get_value gives back
+        QTest::addColumn<QVariant>("got");    // what reg_get_value gives back
         QTest::addColumn<QString>("setting"); // what read_setting makes of it
         QTest::newRow("number") << QVariant(123) << true << QVariant(123) << "12";
         QTest::newRow("negative") << QVariant(-5) << true << QVariant(-5) << "-";
@@ -120,12 +142,13 @@ private slots:
         QTest::newRow("half to even") << QVariant(u"12.5"_qs) << true << QVariant(12) << "1";
         QTest::newRow("hex text") << QVariant(u"&H10"_qs) << true << QVariant(16) << "1";
         QTest::newRow("flag") << QVariant(true) << true << QVariant(-1) << "-";
-        QTest::newRow("text trimmed") << QVariant(u"  a b  "_qs) << true << QVariant(u"a b"_qs) << "a ";
+        QTest::newRow("text trimmed")
+            << QVariant(u"  a b  "_qs) << true << QVariant(u"a b"_qs) << "a ";
         QTest::newRow("nul inside") << QVariant(QStringLiteral("ab") + QChar(0) + u"cd"_qs) << true
                                     << QVariant(u"ab"_qs) << "a";
         QTest::newRow("too large") << QVariant(3.0e9) << false << QVariant(QString()) << "de";
-        QTest::newRow("too large text") << QVariant(u"-2147483649"_qs) << false
-                                        << QVariant(QString()) << "de";
+        QTest::newRow("too large text")
+            << QVariant(u"-2147483649"_qs) << false << QVariant(QString()) << "de";
     }
     void valueKinds() {
         QFETCH(QVariant, value);
@@ -136,16 +159,19 @@ private slots:
         QCOMPARE(reg_set_value(kRootCurrentUser, path, QStringLiteral("v"), value), ok);
         QCOMPARE(state().reg_last_result, ok ? kRegOk : kRegInvalidParameter);
         QCOMPARE(reg_get_value(kRootCurrentUser, path, QStringLiteral("v")), got);
-        QCOMPARE(read_setting(QStringLiteral("v"), QStringLiteral("def"), QStringLiteral("vc")), setting);
+        QCOMPARE(read_setting(QStringLiteral("v"), QStringLiteral("def"), QStringLiteral("vc")),
+                 setting);
     }
 
     void failuresAreQuiet() {
-        QCOMPARE(reg_set_value(0x80000002, QStringLiteral("Software"), QStringLiteral("a"), 1), false);
+        QCOMPARE(reg_set_value(0x80000002, QStringLiteral("Software"), QStringLiteral("a"), 1),
+                 false);
         QCOMPARE(state().reg_last_result, kRegInvalidRoot);
         QCOMPARE(reg_get_value(0x80000002, QStringLiteral("Software"), QStringLiteral("a")),
                  QVariant(QString()));
-        QCOMPARE(reg_set_value(kRootCurrentUser, QStringLiteral("Software"), QStringLiteral("a/b"), 1),
-                 false);
+        QCOMPARE(
+            reg_set_value(kRootCurrentUser, QStringLiteral("Software"), QStringLiteral("a/b"), 1),
+            false);
         QCOMPARE(state().reg_last_result, kRegInvalidParameter);
 
         // A store that cannot be written: its folder would have to live inside a file.
@@ -155,7 +181,8 @@ private slots:
         set_settings_file(blocker.fileName() + QStringLiteral("/settings.ini"));
         write_setting(QStringLiteral("k"), QStringLiteral("v"), QString());
         QCOMPARE(state().reg_last_result, kRegAccessDenied);
-        QCOMPARE(read_setting(QStringLiteral("k"), QStringLiteral("nox"), QString()), QStringLiteral("no"));
+        QCOMPARE(read_setting(QStringLiteral("k"), QStringLiteral("nox"), QString()),
+                 QStringLiteral("no"));
     }
 };
 

@@ -17,13 +17,18 @@ private slots:
         const QString blanks6(6, u' ');
         QTest::newRow("centre ABC") << "center" << 16 << "ABC" << blanks6 + "ABC";
         QTest::newRow("centre trims first") << "center" << 16 << "  ABC   " << blanks6 + "ABC";
-        QTest::newRow("centre 15 characters") << "center" << 16 << "ABCDEFGHIJKLMNO" << "ABCDEFGHIJKLMNO";
-        QTest::newRow("centre cuts to width") << "center" << 16 << "ABCDEFGHIJKLMNOPQRST" << "ABCDEFGHIJKLMNOP";
-        QTest::newRow("centre narrow display") << "center" << 12 << "ABC" << QString(4, u' ') + "ABC";
+        QTest::newRow("centre 15 characters") << "center" << 16 << "ABCDEFGHIJKLMNO"
+                                              << "ABCDEFGHIJKLMNO";
+        QTest::newRow("centre cuts to width") << "center" << 16 << "ABCDEFGHIJKLMNOPQRST"
+                                              << "ABCDEFGHIJKLMNOP";
+        QTest::newRow("centre narrow display")
+            << "center" << 12 << "ABC" << QString(4, u' ') + "ABC";
         QTest::newRow("centre empty") << "center" << 16 << "" << QString(8, u' ');
         QTest::newRow("right ABC") << "right" << 16 << "ABC" << QString(13, u' ') + "ABC";
-        QTest::newRow("right cuts to width") << "right" << 16 << "ABCDEFGHIJKLMNOPQRST" << "ABCDEFGHIJKLMNOP";
-        QTest::newRow("right cut then trimmed") << "right" << 4 << "AB  CD" << "  AB";
+        QTest::newRow("right cuts to width") << "right" << 16 << "ABCDEFGHIJKLMNOPQRST"
+                                             << "ABCDEFGHIJKLMNOP";
+        QTest::newRow("right cut then trimmed") << "right" << 4 << "AB  CD"
+                                                << "  AB";
         QTest::newRow("right empty") << "right" << 16 << "" << QString(16, u' ');
     }
     void justify() {
@@ -40,9 +45,12 @@ private slots:
     void mixedCase_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("blank counts") << "police dept" << "PoLiCe dEpT";
-        QTest::newRow("upper input") << "ABC" << "AbC";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("blank counts") << "police dept"
+                                      << "PoLiCe dEpT";
+        QTest::newRow("upper input") << "ABC"
+                                     << "AbC";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void mixedCase() {
         QFETCH(QString, text);

@@ -66,7 +66,8 @@ private slots:
         QTest::addColumn<QString>("routine");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
-        auto row = [](const char* name, const char* routine, const QString& in, const QString& out) {
+        auto row = [](const char* name, const char* routine, const QString& in,
+                      const QString& out) {
             QTest::newRow(name) << QString::fromLatin1(routine) << in << out;
         };
         row("text: quote equals grave", "clean_text", "A\"B=C`D", "A_B_C_D");
@@ -112,9 +113,12 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("expected");
         QTest::newRow("never stored") << QString() << "Fire Dept";
-        QTest::newRow("one") << "1" << "Fire_Dept";
-        QTest::newRow("zero") << "0" << "Fire Dept";
-        QTest::newRow("not a number") << "yes" << "Fire Dept";
+        QTest::newRow("one") << "1"
+                             << "Fire_Dept";
+        QTest::newRow("zero") << "0"
+                              << "Fire Dept";
+        QTest::newRow("not a number") << "yes"
+                                      << "Fire Dept";
     }
     void filterspaceSetting() {
         QFETCH(QString, stored);
@@ -123,8 +127,7 @@ private slots:
         QVERIFY(dir.isValid());
         reset_state_for_model100();
         set_settings_file(dir.filePath("settings.ini"));
-        if (!stored.isNull())
-            write_setting("filterspace", stored, "options");
+        if (!stored.isNull()) write_setting("filterspace", stored, "options");
         QCOMPARE(clean_text101("Fire Dept"), expected);
         set_settings_file(dir.filePath("other.ini"));
     }
@@ -136,13 +139,20 @@ private slots:
         QTest::addColumn<int>("deflt");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("textAfter");
-        QTest::newRow("empty") << "" << 0 << 10000 << 100 << "100" << "";
-        QTest::newRow("inside") << "50" << 0 << 10000 << 0 << "50" << "50";
-        QTest::newRow("below") << "-5" << 0 << 10000 << 0 << "0" << "0";
-        QTest::newRow("above") << "20000" << 0 << 10000 << 0 << "10000" << "10000";
-        QTest::newRow("trailing text") << "12abc" << 0 << 255 << 0 << "12" << "12";
-        QTest::newRow("not a number") << "abc" << 380 << 756 << 380 << "380" << "380";
-        QTest::newRow("fraction") << "400.50" << 380 << 756 << 380 << "400.5" << "400.5";
+        QTest::newRow("empty") << "" << 0 << 10000 << 100 << "100"
+                               << "";
+        QTest::newRow("inside") << "50" << 0 << 10000 << 0 << "50"
+                                << "50";
+        QTest::newRow("below") << "-5" << 0 << 10000 << 0 << "0"
+                               << "0";
+        QTest::newRow("above") << "20000" << 0 << 10000 << 0 << "10000"
+                               << "10000";
+        QTest::newRow("trailing text") << "12abc" << 0 << 255 << 0 << "12"
+                                       << "12";
+        QTest::newRow("not a number") << "abc" << 380 << 756 << 380 << "380"
+                                      << "380";
+        QTest::newRow("fraction") << "400.50" << 380 << 756 << 380 << "400.5"
+                                  << "400.5";
     }
     void clampText() {
         QFETCH(QString, text);

@@ -18,7 +18,7 @@ class TestTextFile : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
 
-  private slots:
+private slots:
     // A write on a full disk fails with the system's reason and keeps the old file, for a
     // small content (held back in the buffer until the flush) and a large one.
     void fullDiskKeepsOldFile_data() {

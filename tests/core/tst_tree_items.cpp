@@ -80,7 +80,8 @@ private slots:
         QTest::addColumn<QStringList>("left");
         QTest::newRow("system with its group")
             << "SYS-001" << QStringList{"SYS-002", "GRP-002-01", "AB"};
-        QTest::newRow("nested node") << "GRP-002-01" << QStringList{"SYS-001", "GRP-001-01", "SYS-002", "AB"};
+        QTest::newRow("nested node")
+            << "GRP-002-01" << QStringList{"SYS-001", "GRP-001-01", "SYS-002", "AB"};
         QTest::newRow("two characters do nothing") << "AB" << kSmallTree;
         QTest::newRow("empty key") << "" << kSmallTree;
         QTest::newRow("missing key") << "SYS-009" << kSmallTree;
@@ -197,32 +198,41 @@ private slots:
         QTest::addColumn<int>("expected");
         QTest::addColumn<QString>("message");
         const QString noSys = "error: set sys index!";
-        const QStringList talkgroups{"SYS-002", "TID-002-01-0001", "TID-002-01-0002",
-                                     "SYS-003", "TID-003-01-0003"};
-        QTest::newRow("system gap") << "SYS" << 100 << 0
-                                    << QStringList{"SYS-001", "SYS-002", "SYS-004"} << 3 << "";
+        const QStringList talkgroups{"SYS-002", "TID-002-01-0001", "TID-002-01-0002", "SYS-003",
+                                     "TID-003-01-0003"};
+        QTest::newRow("system gap")
+            << "SYS" << 100 << 0 << QStringList{"SYS-001", "SYS-002", "SYS-004"} << 3 << "";
         QTest::newRow("system keys only, positions 5-7")
             << "sys" << 100 << 0 << QStringList{"GRP-002-01", "SYS-001-x", "SYS-3"} << 2 << "";
-        QTest::newRow("every system taken") << "system" << 100 << 0 << numbered("SYS-", 999, 3) << -1 << "";
-        QTest::newRow("channel 1,2 of sys 2, 3 of sys 3") << "channel" << 100 << 2 << talkgroups << 3 << "";
+        QTest::newRow("every system taken")
+            << "system" << 100 << 0 << numbered("SYS-", 999, 3) << -1 << "";
+        QTest::newRow("channel 1,2 of sys 2, 3 of sys 3")
+            << "channel" << 100 << 2 << talkgroups << 3 << "";
         QTest::newRow("channel of sys 3") << "channel" << 100 << 3 << talkgroups << 1 << "";
-        QTest::newRow("channel without system") << "channel" << 100 << 0 << talkgroups << -1 << noSys;
+        QTest::newRow("channel without system")
+            << "channel" << 100 << 0 << talkgroups << -1 << noSys;
         QTest::newRow("channel short keys")
-            << "channel" << 100 << 2 << QStringList{"SYS-002", "TID-002", "TID-", "TID-002-01-1"} << 2 << "";
+            << "channel" << 100 << 2 << QStringList{"SYS-002", "TID-002", "TID-", "TID-002-01-1"}
+            << 2 << "";
         QTest::newRow("group") << "GRP" << 100 << 1
-                               << QStringList{"SYS-001", "GRP-001-01", "GRP-001-02", "SYS-002", "GRP-002-03"}
+                               << QStringList{"SYS-001", "GRP-001-01", "GRP-001-02", "SYS-002",
+                                              "GRP-002-03"}
                                << 3 << "";
-        QTest::newRow("every group taken") << "group" << 100 << 1 << numbered("GRP-001-", 99, 2) << -1 << "";
-        QTest::newRow("model 245 groups go to 999") << "group" << 245 << 1 << numbered("GRP-000-001-", 99, 3) << 100 << "";
+        QTest::newRow("every group taken")
+            << "group" << 100 << 1 << numbered("GRP-001-", 99, 2) << -1 << "";
+        QTest::newRow("model 245 groups go to 999")
+            << "group" << 245 << 1 << numbered("GRP-000-001-", 99, 3) << 100 << "";
         QTest::newRow("model 245 group positions")
             << "grp" << 245 << 7 << QStringList{"GRP-001-007-001", "GRP-007-001-001"} << 2 << "";
-        QTest::newRow("group without system")
-            << "GROUP" << 100 << 0 << QStringList{} << -1 << "error: please click on a system first";
+        QTest::newRow("group without system") << "GROUP" << 100 << 0 << QStringList{} << -1
+                                              << "error: please click on a system first";
         QTest::newRow("site") << "SIT" << 100 << 1
-                              << QStringList{"SYS-001", "SIT-001-001", "SIT-001-003", "SIT-00"} << 2 << "";
-        QTest::newRow("site without system") << "site" << 100 << 0 << QStringList{"SYS-001"} << -1 << noSys;
-        QTest::newRow("unknown level") << "System" << 100 << 1 << QStringList{"SYS-001"} << 1
-                                       << "error in routine g_n_i";
+                              << QStringList{"SYS-001", "SIT-001-001", "SIT-001-003", "SIT-00"} << 2
+                              << "";
+        QTest::newRow("site without system")
+            << "site" << 100 << 0 << QStringList{"SYS-001"} << -1 << noSys;
+        QTest::newRow("unknown level")
+            << "System" << 100 << 1 << QStringList{"SYS-001"} << 1 << "error in routine g_n_i";
     }
     void freeNumber() {
         QFETCH(QString, level);

@@ -16,42 +16,73 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
         for (qint16 sub = 0; sub <= 6; ++sub) {
-            QTest::addRow("%d below", sub) << sub << "10" << "029.0000";
-            QTest::addRow("%d above", sub) << sub << "1000" << "512.0000";
-            QTest::addRow("%d 174-380 gap", sub) << sub << "200" << "174.0000";
-            QTest::addRow("%d 380 stays", sub) << sub << "380" << "380.0000";
-            QTest::addRow("%d 174 stays", sub) << sub << "174" << "174.0000";
+            QTest::addRow("%d below", sub) << sub << "10"
+                                           << "029.0000";
+            QTest::addRow("%d above", sub) << sub << "1000"
+                                           << "512.0000";
+            QTest::addRow("%d 174-380 gap", sub) << sub << "200"
+                                                 << "174.0000";
+            QTest::addRow("%d 380 stays", sub) << sub << "380"
+                                               << "380.0000";
+            QTest::addRow("%d 174 stays", sub) << sub << "174"
+                                               << "174.0000";
         }
         for (qint16 sub = 0; sub <= 2; ++sub) {
-            QTest::addRow("%d low gap", sub) << sub << "100" << "053.9950";
-            QTest::addRow("%d lower edge", sub) << sub << "53.9950" << "053.9950";
-            QTest::addRow("%d upper edge", sub) << sub << "108" << "108.0000";
+            QTest::addRow("%d low gap", sub) << sub << "100"
+                                             << "053.9950";
+            QTest::addRow("%d lower edge", sub) << sub << "53.9950"
+                                                << "053.9950";
+            QTest::addRow("%d upper edge", sub) << sub << "108"
+                                                << "108.0000";
         }
         for (qint16 sub = 3; sub <= 4; ++sub) {
-            QTest::addRow("%d gap goes up", sub) << sub << "60" << "087.3000";
-            QTest::addRow("%d below gap", sub) << sub << "53.998" << "053.9980";
+            QTest::addRow("%d gap goes up", sub) << sub << "60"
+                                                 << "087.3000";
+            QTest::addRow("%d below gap", sub) << sub << "53.998"
+                                               << "053.9980";
         }
-        QTest::newRow("5 gap") << qint16(5) << "80" << "074.0000";
-        QTest::newRow("5 FM band in gap") << qint16(5) << "100" << "074.0000";
-        QTest::newRow("6 gap") << qint16(6) << "80" << "074.0000";
-        QTest::newRow("6 FM band") << qint16(6) << "100" << "100.0000";
-        QTest::newRow("0 FM band in gap") << qint16(0) << "97.35" << "053.9950";
-        QTest::newRow("6 100 kHz") << qint16(6) << "97.35" << "097.3000";
-        QTest::newRow("0 5 kHz") << qint16(0) << "146.523" << "146.5200";
-        QTest::newRow("0 12.5 kHz") << qint16(0) << "149.001" << "149.0000";
-        QTest::newRow("0 on 5 kHz") << qint16(0) << "151.820" << "151.8200";
-        QTest::newRow("0 UHF 12.5 kHz") << qint16(0) << "162.013" << "162.0125";
-        QTest::newRow("0 on 12.5 kHz") << qint16(0) << "462.5625" << "462.5625";
-        QTest::newRow("0 marked") << qint16(0) << "118.0083" << "118.0083";
-        QTest::newRow("5 5 kHz") << qint16(5) << "48.003" << "048.0000";
-        QTest::newRow("5 10 kHz") << qint16(5) << "30.005" << "030.0000";
-        QTest::newRow("5 62 ending") << qint16(5) << "446.0062" << "446.0062";
-        QTest::newRow("5 6.25 kHz") << qint16(5) << "446.003" << "446.0000";
-        QTest::newRow("5 6.25 kHz cut") << qint16(5) << "446.019" << "446.0187";
-        QTest::newRow("5 12.5 kHz") << qint16(5) << "390.007" << "390.0000";
-        QTest::newRow("1 no raster") << qint16(1) << "146.523" << "146.5230";
-        QTest::newRow("unknown variant low") << qint16(9) << "10" << "029.0000";
-        QTest::newRow("unknown variant no gap") << qint16(9) << "100" << "100.0000";
+        QTest::newRow("5 gap") << qint16(5) << "80"
+                               << "074.0000";
+        QTest::newRow("5 FM band in gap") << qint16(5) << "100"
+                                          << "074.0000";
+        QTest::newRow("6 gap") << qint16(6) << "80"
+                               << "074.0000";
+        QTest::newRow("6 FM band") << qint16(6) << "100"
+                                   << "100.0000";
+        QTest::newRow("0 FM band in gap") << qint16(0) << "97.35"
+                                          << "053.9950";
+        QTest::newRow("6 100 kHz") << qint16(6) << "97.35"
+                                   << "097.3000";
+        QTest::newRow("0 5 kHz") << qint16(0) << "146.523"
+                                 << "146.5200";
+        QTest::newRow("0 12.5 kHz") << qint16(0) << "149.001"
+                                    << "149.0000";
+        QTest::newRow("0 on 5 kHz") << qint16(0) << "151.820"
+                                    << "151.8200";
+        QTest::newRow("0 UHF 12.5 kHz") << qint16(0) << "162.013"
+                                        << "162.0125";
+        QTest::newRow("0 on 12.5 kHz") << qint16(0) << "462.5625"
+                                       << "462.5625";
+        QTest::newRow("0 marked") << qint16(0) << "118.0083"
+                                  << "118.0083";
+        QTest::newRow("5 5 kHz") << qint16(5) << "48.003"
+                                 << "048.0000";
+        QTest::newRow("5 10 kHz") << qint16(5) << "30.005"
+                                  << "030.0000";
+        QTest::newRow("5 62 ending") << qint16(5) << "446.0062"
+                                     << "446.0062";
+        QTest::newRow("5 6.25 kHz") << qint16(5) << "446.003"
+                                    << "446.0000";
+        QTest::newRow("5 6.25 kHz cut") << qint16(5) << "446.019"
+                                        << "446.0187";
+        QTest::newRow("5 12.5 kHz") << qint16(5) << "390.007"
+                                    << "390.0000";
+        QTest::newRow("1 no raster") << qint16(1) << "146.523"
+                                     << "146.5230";
+        QTest::newRow("unknown variant low") << qint16(9) << "10"
+                                             << "029.0000";
+        QTest::newRow("unknown variant no gap") << qint16(9) << "100"
+                                                << "100.0000";
     }
     void variants() {
         QFETCH(qint16, sub);
@@ -70,10 +101,14 @@ private slots:
         QTest::addColumn<QString>("working");
         QTest::addColumn<QString>("clamped");
         QTest::addColumn<double>("rounded");
-        QTest::newRow("in band") << qint16(0) << "1465230" << "1465230" << 1465200.0;
-        QTest::newRow("gap") << qint16(0) << "1000000" << "539950" << 1000000.0;
-        QTest::newRow("no raster") << qint16(1) << "1465230" << "1465230" << 1465230.0;
-        QTest::newRow("6.25 kHz") << qint16(5) << "4460190" << "4460190" << 4460187.5;
+        QTest::newRow("in band") << qint16(0) << "1465230"
+                                 << "1465230" << 1465200.0;
+        QTest::newRow("gap") << qint16(0) << "1000000"
+                             << "539950" << 1000000.0;
+        QTest::newRow("no raster") << qint16(1) << "1465230"
+                                   << "1465230" << 1465230.0;
+        QTest::newRow("6.25 kHz") << qint16(5) << "4460190"
+                                  << "4460190" << 4460187.5;
     }
     void textForms() {
         QFETCH(qint16, sub);

@@ -19,16 +19,14 @@ class BenchRsf : public QObject {
                          QString("Bank %1, row %2").arg(b).arg(r), "On", r % 2 ? "On" : ""});
     }
 
-  private slots:
+private slots:
     // The text alone, without the file system.
     void text() {
         ModelStart start{2};
         FakeServices fakes;
         Document doc;
         fill(doc);
-        QBENCHMARK {
-            rsf_text(doc);
-        }
+        QBENCHMARK { rsf_text(doc); }
     }
     void save() {
         ModelStart start{2};
@@ -36,9 +34,7 @@ class BenchRsf : public QObject {
         Document doc;
         fill(doc);
         QString path = dir_.filePath("full.rsf");
-        QBENCHMARK {
-            save_file(doc, path);
-        }
+        QBENCHMARK { save_file(doc, path); }
         QVERIFY(QFileInfo(path).size() > 10 * 40 * 100);
     }
 
@@ -51,9 +47,7 @@ class BenchRsf : public QObject {
         QVERIFY(save_file(doc, path));
         Document back;
         new_document(back);
-        QBENCHMARK {
-            open_file(back, path);
-        }
+        QBENCHMARK { open_file(back, path); }
         QCOMPARE(differences(doc, back), QStringList());
     }
 };

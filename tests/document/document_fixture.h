@@ -111,9 +111,11 @@ inline QStringList differences(const Document& a, const Document& b) {
         const Grid* gb = b.convgrid(bank);
         for (int r = 0; r < std::max(ga->rows(), gb->rows()); ++r)
             for (int c = 0; c < std::max(ga->cols(), gb->cols()); ++c)
-                check(ga->text(r, c) == gb->text(r, c),
-                      QString("bank %1 cell %2,%3: '%4' / '%5'")
-                          .arg(bank).arg(r).arg(c).arg(ga->text(r, c), gb->text(r, c)));
+                check(ga->text(r, c) == gb->text(r, c), QString("bank %1 cell %2,%3: '%4' / '%5'")
+                                                            .arg(bank)
+                                                            .arg(r)
+                                                            .arg(c)
+                                                            .arg(ga->text(r, c), gb->text(r, c)));
         check(a.bank_names[bank] == b.bank_names[bank], QString("bank name %1").arg(bank));
         check(a.bank_enabled[bank] == b.bank_enabled[bank], QString("bank enabled %1").arg(bank));
     }
@@ -137,10 +139,12 @@ inline QStringList differences(const Document& a, const Document& b) {
                   QString("lock-out %1,%2").arg(l).arg(e));
     for (int k = 0; k < kFipsEntries; ++k)
         for (int f = 1; f < kFipsFields; ++f)
-            check(a.fips_list.at(k, f) == b.fips_list.at(k, f), QString("fips %1,%2").arg(k).arg(f));
+            check(a.fips_list.at(k, f) == b.fips_list.at(k, f),
+                  QString("fips %1,%2").arg(k).arg(f));
     for (int r = 0; r < a.samegrid.rows(); ++r)
         for (int c = 0; c < a.samegrid.cols(); ++c)
-            check(a.samegrid.text(r, c) == b.samegrid.text(r, c), QString("samegrid %1,%2").arg(r).arg(c));
+            check(a.samegrid.text(r, c) == b.samegrid.text(r, c),
+                  QString("samegrid %1,%2").arg(r).arg(c));
     check(a.website_list == b.website_list, "website list");
     check(a.oms == b.oms, "opening message");
     check(a.chk_prio == b.chk_prio, "chk_prio");

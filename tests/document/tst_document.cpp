@@ -6,7 +6,7 @@
 class TestDocument : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     // Every grid follows the bank size; grid objects survive a change of size.
     void layout_data() {
         QTest::addColumn<int>("subModel");

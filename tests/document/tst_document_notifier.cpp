@@ -12,7 +12,7 @@
 
 class TestDocumentNotifier : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void modifiedStateIsToldOnChangeOnly() {
         ModelStart start;
         Document& doc = document();

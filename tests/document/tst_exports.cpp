@@ -12,9 +12,7 @@ QByteArray bytes_of(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString golden(const QString& name) {
-    return QStringLiteral(QUREL_TEST_DATA "/document/") + name;
-}
+QString golden(const QString& name) { return QStringLiteral(QUREL_TEST_DATA "/document/") + name; }
 
 // Two banks of three channels with texts that CSV and HTML must protect.
 struct TwoBanks {
@@ -38,7 +36,7 @@ class TestExports : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
 
-  private slots:
+private slots:
     // All banks in one file, and the same built bank by bank by appending.
     void csvGolden() {
         TwoBanks f;
@@ -62,7 +60,8 @@ class TestExports : public QObject {
         QVERIFY(!export_banks_csv(f.doc, dir_.filePath("tg.csv"), CsvKind::Talkgroups, -1));
         QVERIFY(!QFile::exists(dir_.filePath("tg.csv")));
         QVERIFY(!g_export_csv(f.doc.convgrid(0), "*.csv", 1, 0, 0));
-        QVERIFY(!export_banks_csv(f.doc, dir_.filePath("x.csv") + "/no.csv", CsvKind::Frequencies, 0));
+        QVERIFY(
+            !export_banks_csv(f.doc, dir_.filePath("x.csv") + "/no.csv", CsvKind::Frequencies, 0));
         QCOMPARE(f.fakes.prompter->texts(),
                  QStringList{"No access to file or file open by other software."});
     }
@@ -81,8 +80,9 @@ class TestExports : public QObject {
         state().cur_freq_bank = 1;
         state().cur_tg_bank = -1;
         QVERIFY(write_html(f.doc, path, 1, QDate(2024, 3, 7)));
-        QCOMPARE(bytes_of(path), html_page(*f.doc.convgrid(1), false, f.doc.bank_names[1], path,
-                                           QDate(2024, 3, 7)).toLatin1());
+        QCOMPARE(bytes_of(path),
+                 html_page(*f.doc.convgrid(1), false, f.doc.bank_names[1], path, QDate(2024, 3, 7))
+                     .toLatin1());
         QVERIFY(!write_html(f.doc, "noextension", 1));
         state().cur_tg_bank = 0; // a talkgroup page, but this model has no talkgroup grids
         QVERIFY(!write_html(f.doc, dir_.filePath("tg.html"), 0));

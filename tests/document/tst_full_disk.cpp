@@ -18,7 +18,7 @@ Q_DECLARE_METATYPE(Writer)
 class TestFullDisk : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void writersKeepOldFile_data() {
         QTest::addColumn<Writer>("write");
         QTest::addColumn<QString>("message");

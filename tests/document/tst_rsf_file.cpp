@@ -12,9 +12,7 @@ QByteArray bytes_of(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString golden(const QString& name) {
-    return QStringLiteral(QUREL_TEST_DATA "/document/") + name;
-}
+QString golden(const QString& name) { return QStringLiteral(QUREL_TEST_DATA "/document/") + name; }
 
 } // namespace
 
@@ -22,7 +20,7 @@ class TestRsfFile : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
 
-  private slots:
+private slots:
     // The small document is written byte for byte as the golden file and reads back equal.
     void goldenRoundTrip_data() {
         QTest::addColumn<int>("subModel");
@@ -49,7 +47,8 @@ class TestRsfFile : public QObject {
         Document back;
         new_document(back);
         state().data_modified = 1;
-        const RsfRead read = open_file(back, golden(file), [&status](const QString& t) { status << t; });
+        const RsfRead read =
+            open_file(back, golden(file), [&status](const QString& t) { status << t; });
         QCOMPARE(read.outcome, RsfRead::Outcome::Loaded);
         QCOMPARE(differences(doc, back), QStringList());
         QCOMPARE(status.last(), QString("Load Ok."));

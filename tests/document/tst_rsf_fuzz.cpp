@@ -11,8 +11,9 @@ constexpr int kRounds = 3000;
 constexpr quint32 kSeed = 20240307;
 
 // Texts a damaged or crafted file might carry in place of a field.
-const char* const kNasty[] = {"-1", "0", "41", "101", "32768", "-32769", "1e300", "&HFFFF",
-                              "\"", ",,,", ";", "99999999999", "[C-BANK]", "[C-CHAN]", "nan"};
+const char* const kNasty[] = {"-1",     "0",           "41",       "101",      "32768",
+                              "-32769", "1e300",       "&HFFFF",   "\"",       ",,,",
+                              ";",      "99999999999", "[C-BANK]", "[C-CHAN]", "nan"};
 
 QByteArray mutate(QByteArray b, QRandomGenerator& rng) {
     const int kinds = rng.bounded(1, 4);
@@ -31,21 +32,21 @@ QByteArray mutate(QByteArray b, QRandomGenerator& rng) {
         case 3: // a nasty field after a comma
         {
             const qsizetype comma = b.indexOf(',', at);
-            if (comma >= 0)
-                b.insert(comma + 1, kNasty[rng.bounded(int(std::size(kNasty)))]);
+            if (comma >= 0) b.insert(comma + 1, kNasty[rng.bounded(int(std::size(kNasty)))]);
             break;
         }
         case 4: // a line repeated
         {
             const qsizetype start = b.lastIndexOf('\n', at) + 1;
             const qsizetype end = b.indexOf('\n', at);
-            if (end > start) b.insert(start, b.mid(start, end - start + 1).repeated(rng.bounded(1, 120)));
+            if (end > start)
+                b.insert(start, b.mid(start, end - start + 1).repeated(rng.bounded(1, 120)));
             break;
         }
         default: // a line with a random tag and numbers
-            b.insert(b.lastIndexOf('\n', at) + 1,
-                     QByteArray(kNasty[rng.bounded(12, 14)]) + "," +
-                         QByteArray::number(rng.bounded(-100, 200)) + ",\"x\"\r\n");
+            b.insert(b.lastIndexOf('\n', at) + 1, QByteArray(kNasty[rng.bounded(12, 14)]) + "," +
+                                                      QByteArray::number(rng.bounded(-100, 200)) +
+                                                      ",\"x\"\r\n");
         }
     }
     return b;
@@ -56,7 +57,7 @@ QByteArray mutate(QByteArray b, QRandomGenerator& rng) {
 class TestRsfFuzz : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     // Mutated copies of the golden file never crash the reader, never change the shape of
     // a grid and never leave a value outside its table.
     void mutatedFiles() {

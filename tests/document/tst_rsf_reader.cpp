@@ -43,7 +43,8 @@ QString probe(const Document& doc, const QString& what) {
     if (w[0] == "marine") return doc.search_settings.marine_flags;
     if (w[0] == "counts") {
         QStringList c;
-        for (qint16 v : doc.lockout_counts) c << QString::number(v);
+        for (qint16 v : doc.lockout_counts)
+            c << QString::number(v);
         return c.join(',');
     }
     if (w[0] == "lockout") return doc.lockout_lists.at(n(1), n(2));
@@ -56,7 +57,7 @@ QString probe(const Document& doc, const QString& what) {
 class TestRsfReader : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void cases_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("subModel");
@@ -74,81 +75,117 @@ class TestRsfReader : public QObject {
 
         QTest::newRow("semicolon in a cell reads as a comma")
             << rs_file(banks(10, {{0, {chan(1, "146.5200", "Fire;Police")}}})) << 0
-            << int(O::Loaded) << int(F::None) << "cell 0 1 2" << "Fire,Police" << "";
+            << int(O::Loaded) << int(F::None) << "cell 0 1 2"
+            << "Fire,Police"
+            << "";
         QTest::newRow("raw comma in a cell splits it")
             << rs_file(banks(10, {{0, {chan(1, "146.5200", "Fire,Police")}}})) << 0
-            << int(O::Loaded) << int(F::None) << "cell 0 1 2" << "Fire" << "";
+            << int(O::Loaded) << int(F::None) << "cell 0 1 2"
+            << "Fire"
+            << "";
         QTest::newRow("40-channel file at 20 channels")
-            << golden << 0 << int(O::Partial) << int(F::None) << "cell 0 1 1" << "146.5200"
+            << golden << 0 << int(O::Partial) << int(F::None) << "cell 0 1 1"
+            << "146.5200"
             << "1 channel row(s) beyond channel 20 of a bank";
         QTest::newRow("40-channel file at 40 channels")
-            << golden << 2 << int(O::Loaded) << int(F::None) << "cell 9 40 1" << "851.0125" << "";
+            << golden << 2 << int(O::Loaded) << int(F::None) << "cell 9 40 1"
+            << "851.0125"
+            << "";
         QTest::newRow("12 bank lines: banks 1 to 10 fill the grids")
-            << rs_file(banks(12, {{9, {chan(3, "155.0000")}}, {10, {chan(1, "160.0000")}}}))
-            << 0 << int(O::Partial) << int(F::None) << "cell 9 3 1" << "155.0000"
+            << rs_file(banks(12, {{9, {chan(3, "155.0000")}}, {10, {chan(1, "160.0000")}}})) << 0
+            << int(O::Partial) << int(F::None) << "cell 9 3 1"
+            << "155.0000"
             << "2 bank(s) beyond bank 10";
         QTest::newRow("12 bank lines: the eleventh names entry 10")
             << rs_file(banks(12)) << 0 << int(O::Partial) << int(F::None) << "name 10"
-            << "File 10" << "2 bank(s) beyond bank 10";
+            << "File 10"
+            << "2 bank(s) beyond bank 10";
         QTest::newRow("12 bank lines: channels of extra banks counted")
             << rs_file(banks(12, {{10, {chan(1, "160.0000")}}})) << 0 << int(O::Partial)
-            << int(F::None) << "cell 10 1 1" << "" << "1 channel row(s) of those banks";
+            << int(F::None) << "cell 10 1 1"
+            << ""
+            << "1 channel row(s) of those banks";
         QTest::newRow("talkgroups on a model without trunking")
-            << rs_file(banks(10, {{0, {"[T-BANK],0,File 0,1", "[T-CHAN],1,\"1234\",\"TG\""}}}))
-            << 0 << int(O::Partial) << int(F::None) << "name 0" << "File 0"
+            << rs_file(banks(10, {{0, {"[T-BANK],0,File 0,1", "[T-CHAN],1,\"1234\",\"TG\""}}})) << 0
+            << int(O::Partial) << int(F::None) << "name 0"
+            << "File 0"
             << "1 talkgroup row(s) that do not fit this model";
         QTest::newRow("short [SR-MAR] keeps the marine flags")
             << rs_file(banks(10), {"[SR-MAR]," + QString(59, '1')}) << 0 << int(O::Partial)
             << int(F::None) << "marine" << QString(60, '2') << "1 damaged line(s)";
         QTest::newRow("lock-out counts limited to the list size")
             << rs_file(banks(10), {"[LO-FREQS],3,300,-5,51,0,0,0,&H20"}) << 0 << int(O::Loaded)
-            << int(F::None) << "counts" << "3,51,0,51,0,0,0,32" << "";
+            << int(F::None) << "counts"
+            << "3,51,0,51,0,0,0,32"
+            << "";
         QTest::newRow("lock-out count beyond 16 bits")
             << rs_file(banks(10), {"[LO-FREQS],40000,0,0,0,0,0,0,0"}) << 0 << int(O::Failed)
-            << int(F::NumberTooLarge) << "counts" << "0,0,0,0,0,0,0,0" << "";
+            << int(F::NumberTooLarge) << "counts"
+            << "0,0,0,0,0,0,0,0"
+            << "";
         QTest::newRow("lock-out entry outside the lists")
             << rs_file(banks(10), {"[LO-FREQ],8, 0,\"1\"", "[LO-FREQ],0, 51,\"2\"",
                                    "[LO-FREQ],7, 50,\"460.0000\""})
-            << 0 << int(O::Partial) << int(F::None) << "lockout 7 50" << "460.0000"
+            << 0 << int(O::Partial) << int(F::None) << "lockout 7 50"
+            << "460.0000"
             << "2 damaged line(s)";
         QTest::newRow("website index 11 loads nothing")
             << rs_file(banks(10), {"[WEBSITE],11,x,x"}) << 0 << int(O::Failed)
-            << int(F::WebsiteIndex) << "name 0" << "Bank 1" << "";
+            << int(F::WebsiteIndex) << "name 0"
+            << "Bank 1"
+            << "";
         QTest::newRow("search limit index 41")
             << rs_file(banks(10), {"[SLIMIT],41,1,2,\"x\""}) << 0 << int(O::Failed)
-            << int(F::SearchLimitIndex) << "limit 0 0" << "" << "";
-        QTest::newRow("search limit index 40")
-            << rs_file(banks(10), {"[SLIMIT],40,1,2,\"x\""}) << 0 << int(O::Loaded)
-            << int(F::None) << "limit 40 2" << "x" << "";
-        QTest::newRow("bank number 101")
-            << rs_file({"[C-BANK],101,x,1"}) << 0 << int(O::Failed) << int(F::BankNumber)
-            << "name 0" << "Bank 1" << "";
-        QTest::newRow("negative row")
-            << rs_file(banks(10, {{2, {chan(-1, "146.0000")}}})) << 0 << int(O::Failed)
-            << int(F::NegativeRow) << "cell 0 1 1" << "" << "";
+            << int(F::SearchLimitIndex) << "limit 0 0"
+            << ""
+            << "";
+        QTest::newRow("search limit index 40") << rs_file(banks(10), {"[SLIMIT],40,1,2,\"x\""}) << 0
+                                               << int(O::Loaded) << int(F::None) << "limit 40 2"
+                                               << "x"
+                                               << "";
+        QTest::newRow("bank number 101") << rs_file({"[C-BANK],101,x,1"}) << 0 << int(O::Failed)
+                                         << int(F::BankNumber) << "name 0"
+                                         << "Bank 1"
+                                         << "";
+        QTest::newRow("negative row") << rs_file(banks(10, {{2, {chan(-1, "146.0000")}}})) << 0
+                                      << int(O::Failed) << int(F::NegativeRow) << "cell 0 1 1"
+                                      << ""
+                                      << "";
         QTest::newRow("row 0 would overwrite the keys")
             << rs_file(banks(10, {{0, {chan(0, "146.0000")}}})) << 0 << int(O::Partial)
-            << int(F::None) << "cell 0 0 1" << "Frequency" << "1 damaged line(s)";
+            << int(F::None) << "cell 0 0 1"
+            << "Frequency"
+            << "1 damaged line(s)";
         QTest::newRow("channel before the first bank")
             << rs_file(QStringList{chan(1, "146.0000")} + banks(10)) << 0 << int(O::Failed)
-            << int(F::ChannelBeforeBank) << "cell 0 1 1" << "" << "";
+            << int(F::ChannelBeforeBank) << "cell 0 1 1"
+            << ""
+            << "";
         QTest::newRow("more than 101 bank lines")
             << rs_file(banks(102)) << 0 << int(O::Failed) << int(F::TooManyBanks) << "name 0"
-            << "Bank 1" << "";
-        QTest::newRow("file cut in a line")
-            << golden.left(golden.indexOf("[C-CHAN],5,") + 20) << 2 << int(O::Partial)
-            << int(F::None) << "cell 0 2 1" << "121.5000" << "the end of the file, which is missing";
+            << "Bank 1"
+            << "";
+        QTest::newRow("file cut in a line") << golden.left(golden.indexOf("[C-CHAN],5,") + 20) << 2
+                                            << int(O::Partial) << int(F::None) << "cell 0 2 1"
+                                            << "121.5000"
+                                            << "the end of the file, which is missing";
         QTest::newRow("no line end after the last line")
-            << golden.left(golden.size() - 2) << 2 << int(O::Loaded) << int(F::None)
-            << "cell 0 5 1" << "462.5625" << "";
-        QTest::newRow("file cut after a line")
-            << golden.left(golden.indexOf("[C-BANK],4")) << 2 << int(O::Partial) << int(F::None)
-            << "cell 0 5 1" << "462.5625" << "the end of the file, which is missing";
+            << golden.left(golden.size() - 2) << 2 << int(O::Loaded) << int(F::None) << "cell 0 5 1"
+            << "462.5625"
+            << "";
+        QTest::newRow("file cut after a line") << golden.left(golden.indexOf("[C-BANK],4")) << 2
+                                               << int(O::Partial) << int(F::None) << "cell 0 5 1"
+                                               << "462.5625"
+                                               << "the end of the file, which is missing";
         QTest::newRow("not an RS file")
             << QByteArray("PK\x03\x04\x14\x00\x08\x00garbage\r\nmore, text\r\n", 27) << 0
-            << int(O::Failed) << int(F::NotRsFile) << "name 0" << "Bank 1" << "";
-        QTest::newRow("empty file") << QByteArray() << 0 << int(O::Failed) << int(F::EmptyFile)
-                                    << "name 0" << "Bank 1" << "";
+            << int(O::Failed) << int(F::NotRsFile) << "name 0"
+            << "Bank 1"
+            << "";
+        QTest::newRow("empty file")
+            << QByteArray() << 0 << int(O::Failed) << int(F::EmptyFile) << "name 0"
+            << "Bank 1"
+            << "";
     }
 
     void cases() {
@@ -169,7 +206,8 @@ class TestRsfReader : public QObject {
         QCOMPARE(int(read.outcome), outcome);
         QCOMPARE(int(read.fault), fault);
         QCOMPARE(probe(doc, what), value);
-        if (!loss.isEmpty()) QVERIFY2(read.losses.contains(loss), qPrintable(read.losses.join('|')));
+        if (!loss.isEmpty())
+            QVERIFY2(read.losses.contains(loss), qPrintable(read.losses.join('|')));
         switch (read.outcome) {
         case RsfRead::Outcome::Loaded:
             QVERIFY(fakes.prompter->shown.isEmpty());
@@ -195,9 +233,12 @@ class TestRsfReader : public QObject {
         QTest::addColumn<int>("model");
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("loaded");
-        QTest::newRow("101") << 101 << "DCS 2.4 kHz" << "DCS 2.6 kHz";
-        QTest::newRow("1030") << 1030 << "DCS 2.4 kHz; DCS" << "DTCS 2.4 kHz, DTCS";
-        QTest::newRow("100") << 100 << "DCS 2.4 kHz" << "DCS 2.4 kHz";
+        QTest::newRow("101") << 101 << "DCS 2.4 kHz"
+                             << "DCS 2.6 kHz";
+        QTest::newRow("1030") << 1030 << "DCS 2.4 kHz; DCS"
+                              << "DTCS 2.4 kHz, DTCS";
+        QTest::newRow("100") << 100 << "DCS 2.4 kHz"
+                             << "DCS 2.4 kHz";
     }
     void channelLineRenames() {
         QFETCH(int, model);
@@ -225,7 +266,8 @@ class TestRsfReader : public QObject {
         QStringList lines{"[C-BANK],0,A,1", "[T-BANK],0,A,1"};
         for (int r = 1; r < rows; ++r)
             lines << QString("[T-CHAN],%1,\"%1\"").arg(r);
-        lines << "[T-CHAN],-1,\"9999\"" << "[T-CHAN],500,\"9998\"";
+        lines << "[T-CHAN],-1,\"9999\""
+              << "[T-CHAN],500,\"9998\"";
         const RsfRead read = open_rsf_bytes(doc, rs_file(lines + banks(10).mid(1)));
         QCOMPARE(read.outcome, RsfRead::Outcome::Partial);
         QVERIFY(read.losses.contains("2 talkgroup row(s) that do not fit this model"));

@@ -12,7 +12,7 @@ class BenchValidation : public QObject {
     FakeServices fakes_;
     std::vector<Grid> typed_; // as the user left them: texts still to be normalised
 
-  private slots:
+private slots:
     void initTestCase() {
         start_model(100, 2);
         QCOMPARE(state().num_chan, qint16(40));

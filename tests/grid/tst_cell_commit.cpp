@@ -16,7 +16,7 @@ class TestCellCommit : public QObject {
     Q_OBJECT
     std::optional<FakeServices> fakes_;
 
-  private slots:
+private slots:
     void init() {
         start_model(100);
         fakes_.emplace();

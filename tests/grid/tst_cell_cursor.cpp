@@ -9,7 +9,7 @@
 class TestCellCursor : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init() { reset_engine_state(); }
 
     void moves_data() {

@@ -33,8 +33,7 @@ QList<int> empty_rows(const Grid& g) {
         bool empty = true;
         for (int c = 1; c < g.cols(); ++c)
             empty = empty && g.text(r, c).isEmpty();
-        if (empty)
-            out << r;
+        if (empty) out << r;
     }
     return out;
 }
@@ -59,7 +58,9 @@ private slots:
         g_unlock_row(nullptr, 1);
         QCOMPARE(engine_state().List5.size(), 5);
         for (const QString& line : engine_state().List5)
-            QVERIFY(QRegularExpression("^\\d\\d:\\d\\d:\\d\\dg_r_elines no_invoer$").match(line).hasMatch());
+            QVERIFY(QRegularExpression("^\\d\\d:\\d\\d:\\d\\dg_r_elines no_invoer$")
+                        .match(line)
+                        .hasMatch());
     }
 
     void markFound_data() {
@@ -87,7 +88,8 @@ private slots:
             QCOMPARE(g.cell_back_color(r, 2), Grid::kWhite);
         }
         if (marked.isEmpty()) {
-            QCOMPARE(QList<int>({g.row(), g.col(), g.row_sel(), g.col_sel()}), QList<int>({1, 1, 2, 2}));
+            QCOMPARE(QList<int>({g.row(), g.col(), g.row_sel(), g.col_sel()}),
+                     QList<int>({1, 1, 2, 2}));
         } else {
             QCOMPARE(QList<int>({g.row(), g.col(), g.row_sel(), g.col_sel()}),
                      QList<int>({marked.last(), 3, marked.last(), 3}));
@@ -111,17 +113,20 @@ private slots:
         QTest::addColumn<QString>("replacement");
         QTest::addColumn<QStringList>("cells");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("case counts") << "Fire" << "FD" << QStringList{"Fire Dept", "FIRE DEPT"}
-                                     << QStringList{"FD Dept", "FIRE DEPT"};
-        QTest::newRow("no overlap") << "aa" << "X" << QStringList{"aaa", "aaaa"}
-                                    << QStringList{"Xa", "XX"};
-        QTest::newRow("inserted text not rescanned") << "a" << "aa" << QStringList{"aa"}
-                                                     << QStringList{"aaaa"};
-        QTest::newRow("empty replacement") << " " << "" << QStringList{"A B C"}
-                                           << QStringList{"ABC"};
-        QTest::newRow("empty search") << "" << "X" << QStringList{"abc", ""}
-                                      << QStringList{"abc", ""};
-        QTest::newRow("no occurrence") << "x" << "y" << QStringList{"abc"} << QStringList{"abc"};
+        QTest::newRow("case counts")
+            << "Fire"
+            << "FD" << QStringList{"Fire Dept", "FIRE DEPT"} << QStringList{"FD Dept", "FIRE DEPT"};
+        QTest::newRow("no overlap") << "aa"
+                                    << "X" << QStringList{"aaa", "aaaa"} << QStringList{"Xa", "XX"};
+        QTest::newRow("inserted text not rescanned")
+            << "a"
+            << "aa" << QStringList{"aa"} << QStringList{"aaaa"};
+        QTest::newRow("empty replacement") << " "
+                                           << "" << QStringList{"A B C"} << QStringList{"ABC"};
+        QTest::newRow("empty search") << ""
+                                      << "X" << QStringList{"abc", ""} << QStringList{"abc", ""};
+        QTest::newRow("no occurrence") << "x"
+                                       << "y" << QStringList{"abc"} << QStringList{"abc"};
     }
     void replace() {
         QFETCH(QString, search);
@@ -134,7 +139,8 @@ private slots:
         g_replace_text(&g, "Comments", search, replacement);
         QCOMPARE(column(g, 3), expected);
         QCOMPARE(g.text(1, 2), cells[0]);
-        QCOMPARE(QList<int>({g.row(), g.col(), g.row_sel(), g.col_sel()}), QList<int>({1, 1, 1, 1}));
+        QCOMPARE(QList<int>({g.row(), g.col(), g.row_sel(), g.col_sel()}),
+                 QList<int>({1, 1, 1, 1}));
         QCOMPARE(state().data_modified, qint16(cells != expected ? 1 : 0));
         QVERIFY(g.redraw());
     }
@@ -172,8 +178,7 @@ private slots:
         QCOMPARE(empty_rows(g), emptied);
         for (int r = 1; r < g.rows(); ++r) {
             QCOMPARE(g.text(r, 0), QString::number(r));
-            if (!emptied.contains(r))
-                QCOMPARE(g.text(r, 3), flags[r - 1]);
+            if (!emptied.contains(r)) QCOMPARE(g.text(r, 3), flags[r - 1]);
         }
         const bool found = caption != "Skip";
         const QList<int> cursor = found ? QList<int>{1, 1, 1, 1} : QList<int>{2, 2, 3, 3};
@@ -202,8 +207,8 @@ private slots:
         QFETCH(QStringList, captions);
         QFETCH(int, emptiedColumn);
         QFETCH(bool, modified);
-        const QList<QStringList> rows{{"1", "151", "On", "On"}, {"2", "152", "Off", "Off"},
-                                      {"3", "", "", ""}};
+        const QList<QStringList> rows{
+            {"1", "151", "On", "On"}, {"2", "152", "Off", "Off"}, {"3", "", "", ""}};
         Grid g = make_grid(captions, rows);
         g.set_redraw(false);
         g_unlock_all(&g);
@@ -213,7 +218,8 @@ private slots:
         QVERIFY(g.redraw());
         QCOMPARE(state().data_modified, qint16(modified ? 1 : 0));
         if (emptiedColumn > 0)
-            QCOMPARE(QList<int>({g.row(), g.col(), g.row_sel(), g.col_sel()}), QList<int>({1, 1, 1, 1}));
+            QCOMPARE(QList<int>({g.row(), g.col(), g.row_sel(), g.col_sel()}),
+                     QList<int>({1, 1, 1, 1}));
     }
 
     void noDataRows() {

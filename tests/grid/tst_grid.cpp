@@ -77,7 +77,8 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("text no case") << int(Grid::SortTextAscending) << QStringList{"A", "b", "c"};
         QTest::newRow("text desc") << int(Grid::SortTextDescending) << QStringList{"c", "b", "A"};
-        QTest::newRow("text case") << int(Grid::SortTextAscendingCase) << QStringList{"A", "b", "c"};
+        QTest::newRow("text case")
+            << int(Grid::SortTextAscendingCase) << QStringList{"A", "b", "c"};
     }
     void sortMovesWholeRows() {
         QFETCH(int, mode);

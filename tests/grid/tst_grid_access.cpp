@@ -83,8 +83,7 @@ private slots:
         QCOMPARE(g_get_data(&g, row, "frequency"), expected);
         QCOMPARE(fakes.prompter->texts(),
                  error ? QStringList{"row error in get_data"} : QStringList{});
-        if (error)
-            QVERIFY(g.redraw()); // drawing untouched on the error path
+        if (error) QVERIFY(g.redraw()); // drawing untouched on the error path
     }
 
     void noGridGuards() {

@@ -133,35 +133,34 @@ private slots:
             << 6 << QList<int>{6, 1, 6, 1} << "1\r\n2\r\n3" << QStringList{"6,1=1", "7,1=2"}
             << QList<int>{6, 1, 7, 1} << "";
         QTest::newRow("block one row too long")
-            << 6 << QList<int>{6, 1, 6, 1} << "1\r\n2\r\n3\r\n" << QStringList{"6,1=1", "7,1=2"}
-            << QList<int>{6, 1, 7, 1} << "";
+            << 6 << QList<int>{6, 1, 6, 1} << "1\r\n2\r\n3\r\n"
+            << QStringList{"6,1=1", "7,1=2"} << QList<int>{6, 1, 7, 1} << "";
         QTest::newRow("LF alone joins the text")
             << 6 << QList<int>{1, 1, 1, 1} << "a\nb" << QStringList{"1,1=ab"}
             << QList<int>{1, 1, 1, 1} << "ab";
         QTest::newRow("block width is the average")
-            << 6 << QList<int>{2, 2, 2, 2} << "a\tb\tc\r\nd" << QStringList{"2,2=a", "2,3=b", "3,2=d"}
-            << QList<int>{2, 2, 3, 3} << "";
+            << 6 << QList<int>{2, 2, 2, 2} << "a\tb\tc\r\nd"
+            << QStringList{"2,2=a", "2,3=b", "3,2=d"} << QList<int>{2, 2, 3, 3} << "";
         QStringList cells, upTo20;
         for (int k = 1; k <= 25; ++k) {
             cells << QStringLiteral("c%1").arg(k);
-            if (k <= 20)
-                upTo20 << QStringLiteral("1,%1=c%1").arg(k);
+            if (k <= 20) upTo20 << QStringLiteral("1,%1=c%1").arg(k);
         }
-        QTest::newRow("line cut at column 20")
-            << 30 << QList<int>{1, 1, 1, 1} << cells.join('\t') << upTo20 << QList<int>{1, 1, 1, 1}
-            << "";
+        QTest::newRow("line cut at column 20") << 30 << QList<int>{1, 1, 1, 1} << cells.join('\t')
+                                               << upTo20 << QList<int>{1, 1, 1, 1} << "";
         QTest::newRow("line cut at the last column")
             << 6 << QList<int>{1, 4, 1, 4} << "p\tq\tr\ts" << QStringList{"1,4=p", "1,5=q"}
             << QList<int>{1, 4, 1, 4} << "";
         QTest::newRow("line with the end row above the cursor")
-            << 6 << QList<int>{5, 2, 3, 2} << "x\ty" << QStringList{} << QList<int>{5, 2, 5, 2} << "";
-        QTest::newRow("cleaned text") << 6 << QList<int>{1, 1, 1, 1} << "a\"b`c[d]\\e{\u00e9"
-                                      << QStringList{"1,1=a_b_cde"} << QList<int>{1, 1, 1, 1}
-                                      << "a_b_cde";
+            << 6 << QList<int>{5, 2, 3, 2} << "x\ty" << QStringList{} << QList<int>{5, 2, 5, 2}
+            << "";
+        QTest::newRow("cleaned text")
+            << 6 << QList<int>{1, 1, 1, 1} << "a\"b`c[d]\\e{\u00e9" << QStringList{"1,1=a_b_cde"}
+            << QList<int>{1, 1, 1, 1} << "a_b_cde";
         QTest::newRow("empty clipboard")
             << 6 << QList<int>{3, 3, 4, 4} << "" << QStringList{} << QList<int>{3, 3, 3, 3} << "";
-        QTest::newRow("text the cleaner empties")
-            << 6 << QList<int>{3, 3, 3, 3} << "[\\]" << QStringList{} << QList<int>{3, 3, 3, 3} << "";
+        QTest::newRow("text the cleaner empties") << 6 << QList<int>{3, 3, 3, 3} << "[\\]"
+                                                  << QStringList{} << QList<int>{3, 3, 3, 3} << "";
         QTest::newRow("line count beyond 16 bits")
             << 6 << QList<int>{6, 2, 6, 2} << repeated("v\r\n", 40001)
             << QStringList{"6,2=v", "7,2=v"} << QList<int>{6, 2, 7, 2} << "";

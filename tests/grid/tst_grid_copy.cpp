@@ -14,8 +14,8 @@ namespace {
 Grid sparse_grid(int rows, const QList<int>& keyed, const QList<int>& tagOnly = {}) {
     QList<QStringList> data;
     for (int r = 1; r <= rows; ++r) {
-        const QString tag = keyed.contains(r) || tagOnly.contains(r) ? QStringLiteral("t%1").arg(r)
-                                                                     : QString();
+        const QString tag =
+            keyed.contains(r) || tagOnly.contains(r) ? QStringLiteral("t%1").arg(r) : QString();
         data << QStringList{keyed.contains(r) ? QStringLiteral("f%1").arg(r) : QString(), tag};
     }
     Grid g = grid_of({"#", "Frequency", "Tag"}, data);
@@ -63,14 +63,12 @@ private slots:
             << true;
         QTest::newRow("already packed") << QList<int>{1, 2} << QList<int>{} << 0
                                         << rows_then_blank({"f1|t1", "f2|t2"}, 20) << false;
-        QTest::newRow("no key anywhere") << QList<int>{} << QList<int>{3, 7} << 0
-                                         << [] {
-                                                QStringList s = rows_then_blank({}, 20);
-                                                s[2] = "|t3";
-                                                s[6] = "|t7";
-                                                return s;
-                                            }()
-                                         << false;
+        QTest::newRow("no key anywhere") << QList<int>{} << QList<int>{3, 7} << 0 << [] {
+            QStringList s = rows_then_blank({}, 20);
+            s[2] = "|t3";
+            s[6] = "|t7";
+            return s;
+        }() << false;
         QTest::newRow("no key anywhere, shrink")
             << QList<int>{} << QList<int>{3, 7} << 1 << QStringList{"|"} << true;
         QTest::newRow("unkeyed text between rows is dropped")
@@ -91,13 +89,11 @@ private slots:
         QCOMPARE(data_of(g), expected);
         // Labels stay with the positions; a grid shrunk to no used row has a blank one.
         QStringList expectedLabels = labels.mid(0, g.rows());
-        if (shrink == 1 && keyed.isEmpty())
-            expectedLabels[1].clear();
+        if (shrink == 1 && keyed.isEmpty()) expectedLabels[1].clear();
         QCOMPARE(labels_of(g), expectedLabels);
         QVERIFY(g.visible && g.redraw());
         QCOMPARE(state().data_modified, qint16(changed ? 1 : 0));
-        if (!keyed.isEmpty())
-            QCOMPARE(selection_of(g), (QList<int>{1, 1, 1, 1}));
+        if (!keyed.isEmpty()) QCOMPARE(selection_of(g), (QList<int>{1, 1, 1, 1}));
         QCOMPARE(temp.rows(), int(keyed.size())); // the kept rows stay staged
     }
 
@@ -126,15 +122,15 @@ private slots:
                                 "f6|t6", "f7|t7", "f8|t8", "f9|t9", "f10|t10"};
         QTest::newRow("row 4 across columns")
             << QList<int>{4, 1, 4, 2} << 0
-            << QStringList{"f1|t1", "f2|t2", "f3|t3", "|", "f6|t6", "f7|t7", "f8|t8", "f9|t9",
-                           "f10|t10", "|"}
+            << QStringList{"f1|t1", "f2|t2", "f3|t3", "|",       "f6|t6",
+                           "f7|t7", "f8|t8", "f9|t9", "f10|t10", "|"}
             << QStringList{};
         QTest::newRow("last row") << QList<int>{10, 1, 10, 1} << 0
                                   << whole.mid(0, 9) + QStringList{"|"} << QStringList{};
-        QTest::newRow("three rows") << QList<int>{3, 1, 5, 1} << -1 << whole
-                                    << QStringList{"Please select only one row."};
-        QTest::newRow("caption row") << QList<int>{0, 1, 0, 1} << -1 << whole
-                                     << QStringList{"Please select only one row."};
+        QTest::newRow("three rows")
+            << QList<int>{3, 1, 5, 1} << -1 << whole << QStringList{"Please select only one row."};
+        QTest::newRow("caption row")
+            << QList<int>{0, 1, 0, 1} << -1 << whole << QStringList{"Please select only one row."};
     }
     void removeLine() {
         QFETCH(QList<int>, sel);
@@ -150,8 +146,7 @@ private slots:
         QCOMPARE(g.rows(), 11);
         QCOMPARE(fakes.prompter->texts(), messages);
         QCOMPARE(state().data_modified, qint16(result == 0 ? 1 : 0));
-        if (result == 0)
-            QCOMPARE(selection_of(g), (QList<int>{1, 1, 1, 1}));
+        if (result == 0) QCOMPARE(selection_of(g), (QList<int>{1, 1, 1, 1}));
 
         QCOMPARE(g_remove_line(nullptr, &temp), -1);
         QVERIFY(engine_state().List5.last().endsWith("func g_remove_line no_invoer"));
@@ -167,9 +162,10 @@ private slots:
         QTest::newRow("fewer rows, labels kept")
             << 2 << 3 << 0 << 0 << QStringList{"T#", "TF", "TT"} << QStringList{"T#", "x", "", ""};
         QTest::newRow("fewer rows, labels copied")
-            << 2 << 3 << 0 << 1 << QStringList{"T#", "TF", "TT"} << QStringList{"T#", "1", "2", "3"};
-        QTest::newRow("fewer columns") << 4 << 2 << 0 << 0 << QStringList{"T#", "TF", ""}
-                                       << QStringList{"T#", "x", "x", "x"};
+            << 2 << 3 << 0 << 1 << QStringList{"T#", "TF", "TT"}
+            << QStringList{"T#", "1", "2", "3"};
+        QTest::newRow("fewer columns")
+            << 4 << 2 << 0 << 0 << QStringList{"T#", "TF", ""} << QStringList{"T#", "x", "x", "x"};
         QTest::newRow("reset") << 4 << 3 << 1 << 0 << QStringList{"", "", ""}
                                << QStringList{"", "", "", ""};
     }
@@ -211,8 +207,8 @@ private slots:
         QTest::newRow("rows 11 to 20") << 10 << 10 << 11 << "11|f11|t11" << QStringList{};
         QTest::newRow("past the end stays blank") << 18 << 4 << 5 << "19|f19|t19" << QStringList{};
         QTest::newRow("start = Rows") << 21 << 3 << 4 << "||" << QStringList{};
-        QTest::newRow("start past Rows") << 22 << 3 << 4 << "||"
-                                         << QStringList{"start index not found"};
+        QTest::newRow("start past Rows")
+            << 22 << 3 << 4 << "||" << QStringList{"start index not found"};
         QTest::newRow("count 0") << 10 << 0 << 3 << "t|keep|me" << QStringList{};
         QTest::newRow("start 0") << 0 << 5 << 3 << "t|keep|me" << QStringList{};
         QTest::newRow("negative count") << 5 << -5 << 3 << "t|keep|me" << QStringList{};
@@ -233,8 +229,7 @@ private slots:
                  first);
         QCOMPARE(target.text(0, 1), QString("A")); // captions stay
         QCOMPARE(fakes.prompter->texts(), messages);
-        if (start == 10 && count == 10)
-            QCOMPARE(target.text(10, 1), QString("f20"));
+        if (start == 10 && count == 10) QCOMPARE(target.text(10, 1), QString("f20"));
     }
 
 private:

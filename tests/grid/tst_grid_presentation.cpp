@@ -100,17 +100,16 @@ private slots:
         QTest::newRow("visible rows without gaps")
             << 6 << "FREQ" << 1 << 0 << QList<int>{1, 2, 3, 4, 5}
             << QStringList{"1", "2", "old", "3", "4"};
-        QTest::newRow("storage grid from 0")
-            << 6 << "" << 0 << 0 << QList<int>{1, 2, 3, 4, 5}
-            << QStringList{"0", "1", "old", "2", "3"};
+        QTest::newRow("storage grid from 0") << 6 << "" << 0 << 0 << QList<int>{1, 2, 3, 4, 5}
+                                             << QStringList{"0", "1", "old", "2", "3"};
         QTest::newRow("groups of 30, hidden too")
             << 61 << "FREQ" << 5 << 1 << QList<int>{1, 3, 30, 31, 60}
             << QStringList{"0-00", "0-02", "0-29", "1-00", "1-29"};
         QTest::newRow("search page ignores start and mode")
             << 6 << "SRC" << 7 << 1 << QList<int>{1, 2, 3, 4, 5}
             << QStringList{"1", "2", "old", "4", "5"};
-        QTest::newRow("page code is exact") << 3 << "src" << 7 << 0 << QList<int>{1, 2}
-                                            << QStringList{"7", "8"};
+        QTest::newRow("page code is exact")
+            << 3 << "src" << 7 << 0 << QList<int>{1, 2} << QStringList{"7", "8"};
     }
     void rowLabels() {
         QFETCH(int, rows);
@@ -156,10 +155,10 @@ private slots:
         g.set_col_width(4, 0);
         g_fit_columns(&g, -1, -1);
         QCOMPARE(g.col_width(0), Grid::kDefaultColWidth); // label column untouched
-        QCOMPARE(g.col_width(1), 50);                      // 12.5 + round(37.5) = 50.5 -> 50
-        QCOMPARE(g.col_width(2), 200);                     // 12.5 + 188 = 200.5 -> 200
-        QCOMPARE(g.col_width(3), 62);                      // caption wider: 12.5 + 50 = 62.5 -> 62
-        QCOMPARE(g.col_width(4), 0);                       // hidden stays hidden
+        QCOMPARE(g.col_width(1), 50);                     // 12.5 + round(37.5) = 50.5 -> 50
+        QCOMPARE(g.col_width(2), 200);                    // 12.5 + 188 = 200.5 -> 200
+        QCOMPARE(g.col_width(3), 62);                     // caption wider: 12.5 + 50 = 62.5 -> 62
+        QCOMPARE(g.col_width(4), 0);                      // hidden stays hidden
 
         g.set_col_width(1, 999);
         g_fit_columns(&g, 2, 99); // range beyond the grid
@@ -227,8 +226,7 @@ private slots:
         const QStringList unsorted{"b", "A", "c"};
         QTest::newRow("first sort ascending") << "" << 2 << 1 << QStringList{"A", "b", "c"} << "^";
         QTest::newRow("then descending") << "^" << 2 << 1 << QStringList{"c", "b", "A"} << "v";
-        QTest::newRow("then ascending again") << "v" << 2 << 1 << QStringList{"A", "b", "c"}
-                                              << "^";
+        QTest::newRow("then ascending again") << "v" << 2 << 1 << QStringList{"A", "b", "c"} << "^";
         QTest::newRow("numeric") << "" << 3 << 0 << QStringList{"c", "A", "b"} << "^";
         QTest::newRow("numeric descending") << "^" << 3 << 0 << QStringList{"b", "A", "c"} << "v";
         QTest::newRow("label column sorts nothing") << "^" << 0 << 1 << unsorted << "^";

@@ -28,7 +28,7 @@ class TestGridSetup : public QObject {
     QTemporaryDir dir_;
     std::optional<FakeServices> fakes_;
 
-  private slots:
+private slots:
     void init() {
         start_model(100);
         set_settings_file(dir_.filePath("settings.ini"));

@@ -35,7 +35,7 @@ class TestGridValidation : public QObject {
         state().options[7] = "Fire";
     }
 
-  private slots:
+private slots:
     void init() {
         start(100);
         fakes_.emplace();

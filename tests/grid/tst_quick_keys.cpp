@@ -48,7 +48,7 @@ void set_flags(const QString& names) {
 
 class TestQuickKeys : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init() {
         reset_state();
         reset_model_state();

@@ -68,19 +68,21 @@ private slots:
         const QString same = "1,2,3,4,5,6,7,8,9,10";
         const int yes = int(Prompter::Answer::Yes), no = int(Prompter::Answer::No);
         QTest::newRow("room at the end: no question")
-            << range(1, 7) << QList<int>{3, 1, 5, 1} << true << -1 << false << "1,2,0,0,0,3,4,5,6,7";
-        QTest::newRow("last row keyed, No") << range(1, 10) << QList<int>{3, 1, 5, 1} << true << no
-                                            << true << same;
-        QTest::newRow("last row keyed, Yes") << range(1, 10) << QList<int>{3, 1, 5, 1} << true << yes
-                                             << true << "1,2,0,0,0,3,4,5,6,7";
+            << range(1, 7) << QList<int>{3, 1, 5, 1} << true << -1 << false
+            << "1,2,0,0,0,3,4,5,6,7";
+        QTest::newRow("last row keyed, No")
+            << range(1, 10) << QList<int>{3, 1, 5, 1} << true << no << true << same;
+        QTest::newRow("last row keyed, Yes") << range(1, 10) << QList<int>{3, 1, 5, 1} << true
+                                             << yes << true << "1,2,0,0,0,3,4,5,6,7";
         QTest::newRow("last row without key loses its text")
-            << range(1, 7) << QList<int>{3, 2, 3, 2} << true << -1 << false << "1,2,0,3,4,5,6,7,8,9";
+            << range(1, 7) << QList<int>{3, 2, 3, 2} << true << -1 << false
+            << "1,2,0,3,4,5,6,7,8,9";
         QTest::newRow("keyed row dropped above the last asks")
             << range(1, 8) << QList<int>{3, 1, 5, 1} << true << no << true << same;
-        QTest::newRow("end row above the cursor") << range(1, 10) << QList<int>{3, 1, 2, 1} << true
-                                                  << yes << true << same;
-        QTest::newRow("no grid clicked") << range(1, 7) << QList<int>{3, 1, 5, 1} << false << -1
-                                         << false << same;
+        QTest::newRow("end row above the cursor")
+            << range(1, 10) << QList<int>{3, 1, 2, 1} << true << yes << true << same;
+        QTest::newRow("no grid clicked")
+            << range(1, 7) << QList<int>{3, 1, 5, 1} << false << -1 << false << same;
     }
     void insert() {
         QFETCH(QList<int>, keyed);
@@ -90,8 +92,7 @@ private slots:
         QFETCH(bool, asked);
         QFETCH(QString, order);
         FakeServices fakes;
-        if (answer >= 0)
-            fakes.prompter->answers.enqueue(Prompter::Answer(answer));
+        if (answer >= 0) fakes.prompter->answers.enqueue(Prompter::Answer(answer));
         Grid g = numbered_grid(10, keyed);
         engine_state().cur_grid = clicked ? &g : nullptr;
         select(g, sel);
@@ -100,8 +101,7 @@ private slots:
 
         QCOMPARE(data_of(g), moved(order, keyed));
         QCOMPARE(fakes.prompter->texts(), asked ? QStringList{kInsertQuestion} : QStringList{});
-        if (asked)
-            QCOMPARE(fakes.prompter->shown[0].title, QString("Warning"));
+        if (asked) QCOMPARE(fakes.prompter->shown[0].title, QString("Warning"));
         QCOMPARE(selection_of(g), sel);
         QVERIFY(g.redraw());
         QCOMPARE(state().data_modified, qint16(data_of(g) != moved("1,2,3,4,5,6,7,8,9,10", keyed)));
@@ -119,25 +119,25 @@ private slots:
         QTest::newRow("delete skips hidden and index columns")
             << del << QList<int>{1, 1, 2, 4} << true
             << QStringList{"|i1||h1", "|i2||h2", "a3|i3|t3|h3"} << QStringList{};
-        QTest::newRow("delete in the index column") << del << QList<int>{1, 2, 3, 2} << true << full
-                                                    << QStringList{};
-        QTest::newRow("delete right to left") << del << QList<int>{1, 3, 2, 1} << true << full
-                                              << QStringList{};
+        QTest::newRow("delete in the index column")
+            << del << QList<int>{1, 2, 3, 2} << true << full << QStringList{};
+        QTest::newRow("delete right to left")
+            << del << QList<int>{1, 3, 2, 1} << true << full << QStringList{};
         QTest::newRow("delete in one hidden column")
             << del << QList<int>{2, 4, 3, 4} << true
             << QStringList{"a1|i1|t1|h1", "a2|i2|t2|", "a3|i3|t3|"} << QStringList{};
-        QTest::newRow("delete upwards") << del << QList<int>{3, 1, 2, 1} << true
-                                        << QStringList{"a1|i1|t1|h1", "|i2|t2|h2", "|i3|t3|h3"}
-                                        << QStringList{};
-        QTest::newRow("delete without a click") << del << QList<int>{1, 1, 1, 1} << false << full
-                                                << QStringList{};
+        QTest::newRow("delete upwards")
+            << del << QList<int>{3, 1, 2, 1} << true
+            << QStringList{"a1|i1|t1|h1", "|i2|t2|h2", "|i3|t3|h3"} << QStringList{};
+        QTest::newRow("delete without a click")
+            << del << QList<int>{1, 1, 1, 1} << false << full << QStringList{};
         QTest::newRow("clear lines") << lines << QList<int>{2, 3, 3, 3} << true
                                      << QStringList{"a1|i1|t1|h1", "|||", "|||"} << QStringList{};
         QTest::newRow("clear lines without a click")
             << lines << QList<int>{2, 3, 3, 3} << false << full << click;
-        QTest::newRow("clear column") << column << QList<int>{2, 3, 2, 3} << true
-                                      << QStringList{"a1|i1||h1", "a2|i2||h2", "a3|i3||h3"}
-                                      << QStringList{};
+        QTest::newRow("clear column")
+            << column << QList<int>{2, 3, 2, 3} << true
+            << QStringList{"a1|i1||h1", "a2|i2||h2", "a3|i3||h3"} << QStringList{};
         QTest::newRow("clear column without a click")
             << column << QList<int>{2, 3, 2, 3} << false << full << click;
     }
@@ -169,16 +169,16 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("hidden row skipped")
             << 6 << QList<int>{4, 1, 8, 3}
-            << QStringList{"f1|o1|t1", "f2|o2|t2", "f3|o3|t3", "f4|o4|t4", "f4|o5|t4",
-                           "f6|o6|t6", "f4|o7|t4", "f4|o8|t4"};
+            << QStringList{"f1|o1|t1", "f2|o2|t2", "f3|o3|t3", "f4|o4|t4",
+                           "f4|o5|t4", "f6|o6|t6", "f4|o7|t4", "f4|o8|t4"};
         QTest::newRow("hidden first row: the next one is the source")
             << 4 << QList<int>{4, 1, 6, 1}
-            << QStringList{"f1|o1|t1", "f2|o2|t2", "f3|o3|t3", "f4|o4|t4", "f5|o5|t5",
-                           "f5|o6|t6", "f7|o7|t7", "f8|o8|t8"};
+            << QStringList{"f1|o1|t1", "f2|o2|t2", "f3|o3|t3", "f4|o4|t4",
+                           "f5|o5|t5", "f5|o6|t6", "f7|o7|t7", "f8|o8|t8"};
         QTest::newRow("end row above the cursor")
             << 0 << QList<int>{4, 1, 2, 3}
-            << QStringList{"f1|o1|t1", "f2|o2|t2", "f3|o3|t3", "f4|o4|t4", "f5|o5|t5",
-                           "f6|o6|t6", "f7|o7|t7", "f8|o8|t8"};
+            << QStringList{"f1|o1|t1", "f2|o2|t2", "f3|o3|t3", "f4|o4|t4",
+                           "f5|o5|t5", "f6|o6|t6", "f7|o7|t7", "f8|o8|t8"};
     }
     void fillDown() {
         QFETCH(int, hidden);
@@ -189,8 +189,7 @@ private slots:
             rows << QStringList{QStringLiteral("f%1").arg(r), QStringLiteral("o%1").arg(r),
                                 QStringLiteral("t%1").arg(r)};
         Grid g = grid_of({"#", "Frequency", "Object_ID", "Tag"}, rows);
-        if (hidden)
-            g.set_row_height(hidden, 0);
+        if (hidden) g.set_row_height(hidden, 0);
         const QStringList before = data_of(g);
         select(g, sel);
         g_fill_down(&g);
@@ -256,13 +255,14 @@ private slots:
         QTest::addColumn<QList<int>>("after");
         const Command up = g_shift_up, down = g_shift_down;
         QTest::newRow("up") << up << QList<int>{3, 2, 3, 2} << "1,3,2,4" << QList<int>{2, 1, 2, 1};
-        QTest::newRow("down") << down << QList<int>{2, 2, 2, 2} << "1,3,2,4" << QList<int>{3, 1, 3, 1};
-        QTest::newRow("up from the first row") << up << QList<int>{1, 1, 1, 1} << "1,2,3,4"
-                                               << QList<int>{1, 1, 1, 1};
-        QTest::newRow("down from the last row") << down << QList<int>{4, 1, 4, 1} << "1,2,3,4"
-                                                << QList<int>{4, 1, 4, 1};
-        QTest::newRow("two rows selected") << up << QList<int>{2, 1, 3, 1} << "1,2,3,4"
-                                           << QList<int>{2, 1, 3, 1};
+        QTest::newRow("down") << down << QList<int>{2, 2, 2, 2} << "1,3,2,4"
+                              << QList<int>{3, 1, 3, 1};
+        QTest::newRow("up from the first row")
+            << up << QList<int>{1, 1, 1, 1} << "1,2,3,4" << QList<int>{1, 1, 1, 1};
+        QTest::newRow("down from the last row")
+            << down << QList<int>{4, 1, 4, 1} << "1,2,3,4" << QList<int>{4, 1, 4, 1};
+        QTest::newRow("two rows selected")
+            << up << QList<int>{2, 1, 3, 1} << "1,2,3,4" << QList<int>{2, 1, 3, 1};
     }
     void shift() {
         QFETCH(Command, command);
@@ -323,10 +323,10 @@ private slots:
         FakeServices fakes;
         Grid clicked;
         engine_state().cur_grid = &clicked;
-        for (const Command& logged : {Command(g_insert_lines), Command(g_delete_cells),
-                                      Command(g_fill_down), Command(g_fill_series),
-                                      Command(g_select_all), Command(g_shift_up),
-                                      Command(g_shift_down), Command(g_cleanup_grid)})
+        for (const Command& logged :
+             {Command(g_insert_lines), Command(g_delete_cells), Command(g_fill_down),
+              Command(g_fill_series), Command(g_select_all), Command(g_shift_up),
+              Command(g_shift_down), Command(g_cleanup_grid)})
             logged(nullptr);
         g_clear_lines(nullptr);
         g_clear_column(nullptr);

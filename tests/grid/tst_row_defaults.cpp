@@ -93,7 +93,7 @@ void fill_value_entries() {
 
 class TestRowDefaults : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init() {
         reset_state();
         reset_engine_state();

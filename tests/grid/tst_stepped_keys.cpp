@@ -73,7 +73,7 @@ constexpr int kEnterCell = -1; // stands for moving to another cell in a key seq
 
 class TestSteppedKeys : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init() {
         reset_state();
         reset_engine_state();

@@ -38,7 +38,7 @@ class TestStorageMapping : public QObject {
     Q_OBJECT
     std::optional<FakeServices> fakes_;
 
-  private slots:
+private slots:
     void init() {
         start_model(100);
         fakes_.emplace();

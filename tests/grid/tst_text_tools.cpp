@@ -61,28 +61,28 @@ private slots:
         const QStringList range{"", "Start Frequency", "Stop Frequency", "Alpha Tag"};
         QTest::newRow("frequency") << freq << QStringList{"1", "146.5200", ""}
                                    << QStringList{"1", "146.5200", "146.5200 MHz"};
-        QTest::newRow("blank tag kept") << freq << QStringList{"1", "146.5200", " "}
-                                        << QStringList{"1", "146.5200", " "};
+        QTest::newRow("blank tag kept")
+            << freq << QStringList{"1", "146.5200", " "} << QStringList{"1", "146.5200", " "};
         QTest::newRow("empty key") << freq << QStringList{"1", "", ""} << QStringList{"1", "", ""};
-        QTest::newRow("talkgroup") << QStringList{"", "Talkgroup", "Alpha Tag"}
-                                   << QStringList{"1", "1000", ""}
-                                   << QStringList{"1", "1000", "ID:1000"};
+        QTest::newRow("talkgroup")
+            << QStringList{"", "Talkgroup", "Alpha Tag"} << QStringList{"1", "1000", ""}
+            << QStringList{"1", "1000", "ID:1000"};
         QTest::newRow("range") << range << QStringList{"1", "1240.000", "1300.000", ""}
                                << QStringList{"1", "1240.000", "1300.000", "1240.-1300."};
         QTest::newRow("range without stop") << range << QStringList{"1", "144.000", "", ""}
                                             << QStringList{"1", "144.000", "", "144.0-"};
-        QTest::newRow("no stop column") << QStringList{"", "Start Frequency", "Alpha Tag"}
-                                        << QStringList{"1", "144.000", ""}
-                                        << QStringList{"1", "144.000", "144.0-"};
+        QTest::newRow("no stop column")
+            << QStringList{"", "Start Frequency", "Alpha Tag"} << QStringList{"1", "144.000", ""}
+            << QStringList{"1", "144.000", "144.0-"};
         QTest::newRow("unit wins") << QStringList{"", "Frequency", "Unit ID", "Alpha Tag"}
                                    << QStringList{"1", "146.5200", "123", ""}
                                    << QStringList{"1", "146.5200", "123", "UID:123"};
-        QTest::newRow("stop column only") << QStringList{"", "Stop Frequency", "Alpha Tag"}
-                                          << QStringList{"1", "148.000", ""}
-                                          << QStringList{"1", "148.000", ""};
-        QTest::newRow("no alpha column") << QStringList{"", "Frequency", "Comments"}
-                                         << QStringList{"1", "146.5200", ""}
-                                         << QStringList{"1", "146.5200", ""};
+        QTest::newRow("stop column only")
+            << QStringList{"", "Stop Frequency", "Alpha Tag"} << QStringList{"1", "148.000", ""}
+            << QStringList{"1", "148.000", ""};
+        QTest::newRow("no alpha column")
+            << QStringList{"", "Frequency", "Comments"} << QStringList{"1", "146.5200", ""}
+            << QStringList{"1", "146.5200", ""};
     }
     void copyAlpha() {
         QFETCH(QStringList, captions);
@@ -107,11 +107,15 @@ private slots:
         QTest::newRow("center cuts") << "" << 1 << twenty << twenty.left(16);
         QTest::newRow("right cuts") << "" << 2 << twenty << twenty.left(16);
         QTest::newRow("trim never cuts") << "" << 0 << "  " + twenty + " " << twenty;
-        QTest::newRow("empty not padded") << "" << 1 << "" << "";
-        QTest::newRow("blanks not padded") << "" << 2 << "   " << "";
-        QTest::newRow("other mode") << "" << 3 << " ABC" << " ABC";
+        QTest::newRow("empty not padded") << "" << 1 << ""
+                                          << "";
+        QTest::newRow("blanks not padded") << "" << 2 << "   "
+                                           << "";
+        QTest::newRow("other mode") << "" << 3 << " ABC"
+                                    << " ABC";
         QTest::newRow("named column") << "Frequency" << 2 << "146.5200" << blanks(8) + "146.5200";
-        QTest::newRow("absent column") << "Mode" << 0 << " ABC" << " ABC";
+        QTest::newRow("absent column") << "Mode" << 0 << " ABC"
+                                       << " ABC";
     }
     void alignText() {
         QFETCH(QString, caption);
@@ -132,18 +136,25 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("upper") << 0 << "Fire Dept" << "FIRE DEPT";
-        QTest::newRow("lower") << 1 << "Fire Dept" << "fire dept";
-        QTest::newRow("proper") << 2 << "FIRE-DEPT north" << "Fire-dept North";
-        QTest::newRow("proper after tab") << 2 << "a\tb/c" << "A\tB/c";
-        QTest::newRow("mixed") << 4 << "fire dept" << "FiRe dEpT";
+        QTest::newRow("upper") << 0 << "Fire Dept"
+                               << "FIRE DEPT";
+        QTest::newRow("lower") << 1 << "Fire Dept"
+                               << "fire dept";
+        QTest::newRow("proper") << 2 << "FIRE-DEPT north"
+                                << "Fire-dept North";
+        QTest::newRow("proper after tab") << 2 << "a\tb/c"
+                                          << "A\tB/c";
+        QTest::newRow("mixed") << 4 << "fire dept"
+                               << "FiRe dEpT";
         const int runs[][2] = {{2, 1}, {3, 1}, {4, 1}, {5, 2}, {6, 1},
                                {7, 2}, {8, 2}, {9, 2}, {10, 2}};
         for (const auto& run : runs)
-            QTest::addRow("blank run %d", run[0])
-                << 3 << "A" + blanks(run[0]) + "B" << "A" + blanks(run[1]) + "B";
-        QTest::newRow("mode 5") << 5 << "Fire" << "Fire";
-        QTest::newRow("mode -1") << -1 << "Fire" << "Fire";
+            QTest::addRow("blank run %d", run[0]) << 3 << "A" + blanks(run[0]) + "B"
+                                                  << "A" + blanks(run[1]) + "B";
+        QTest::newRow("mode 5") << 5 << "Fire"
+                                << "Fire";
+        QTest::newRow("mode -1") << -1 << "Fire"
+                                 << "Fire";
     }
     void convertAlpha() {
         QFETCH(int, mode);
@@ -187,15 +198,21 @@ private slots:
         QTest::addColumn<QString>("comment");
         QTest::addColumn<QStringList>("expected"); // columns 1 to 8
         const QStringList dashes{"-", "-", "-", "-", "-", "-", "-", "-"};
-        QTest::newRow("three parts") << "," << "146.5200,Fire,FM"
-                                     << QStringList{"146.5200", "Fire", "FM", "-", "-", "-", "-", "-"};
-        QTest::newRow("twelve parts") << "," << "1,2,3,4,5,6,7,8,9,10,11,12"
-                                      << QStringList{"1", "2", "3", "4", "5", "6", "7", "8"};
-        QTest::newRow("adjacent and blank") << "," << "a,, b,"
-                                            << QStringList{"a", "", " b", "", "-", "-", "-", "-"};
-        QTest::newRow("no separator") << "," << "146.5200 Fire" << dashes;
-        QTest::newRow("other letter case") << "x" << "aXb" << dashes;
-        QTest::newRow("empty separator") << "" << "a,b" << dashes;
+        QTest::newRow("three parts")
+            << ","
+            << "146.5200,Fire,FM" << QStringList{"146.5200", "Fire", "FM", "-", "-", "-", "-", "-"};
+        QTest::newRow("twelve parts")
+            << ","
+            << "1,2,3,4,5,6,7,8,9,10,11,12" << QStringList{"1", "2", "3", "4", "5", "6", "7", "8"};
+        QTest::newRow("adjacent and blank")
+            << ","
+            << "a,, b," << QStringList{"a", "", " b", "", "-", "-", "-", "-"};
+        QTest::newRow("no separator") << ","
+                                      << "146.5200 Fire" << dashes;
+        QTest::newRow("other letter case") << "x"
+                                           << "aXb" << dashes;
+        QTest::newRow("empty separator") << ""
+                                         << "a,b" << dashes;
     }
     void splitComments() {
         QFETCH(QString, separator);
@@ -226,20 +243,34 @@ private slots:
         QTest::addColumn<bool>("toAfs");
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("afs 1000") << true << "1000" << "07-130";
-        QTest::newRow("afs 130 leading blank") << true << " 130" << "01-002";
-        QTest::newRow("afs half to even") << true << "2.5" << "00-002";
-        QTest::newRow("afs 2047") << true << "2047" << "15-157";
-        QTest::newRow("afs 5000") << true << "5000" << "15-157";
-        QTest::newRow("afs too large") << true << "40000" << "40000";
-        QTest::newRow("afs zero") << true << "0" << "0";
-        QTest::newRow("afs no digits") << true << "abc" << "abc";
-        QTest::newRow("afs already afs") << true << "07-130" << "07-130";
-        QTest::newRow("dec 07-130") << false << "07-130" << "1000";
-        QTest::newRow("dec short") << false << "01-05" << "0168";
-        QTest::newRow("dec clamped") << false << "20-200" << "2040";
-        QTest::newRow("dec no dash third") << false << "7-13" << "7-13";
-        QTest::newRow("dec decimal") << false << "1000" << "1000";
+        QTest::newRow("afs 1000") << true << "1000"
+                                  << "07-130";
+        QTest::newRow("afs 130 leading blank") << true << " 130"
+                                               << "01-002";
+        QTest::newRow("afs half to even") << true << "2.5"
+                                          << "00-002";
+        QTest::newRow("afs 2047") << true << "2047"
+                                  << "15-157";
+        QTest::newRow("afs 5000") << true << "5000"
+                                  << "15-157";
+        QTest::newRow("afs too large") << true << "40000"
+                                       << "40000";
+        QTest::newRow("afs zero") << true << "0"
+                                  << "0";
+        QTest::newRow("afs no digits") << true << "abc"
+                                       << "abc";
+        QTest::newRow("afs already afs") << true << "07-130"
+                                         << "07-130";
+        QTest::newRow("dec 07-130") << false << "07-130"
+                                    << "1000";
+        QTest::newRow("dec short") << false << "01-05"
+                                   << "0168";
+        QTest::newRow("dec clamped") << false << "20-200"
+                                     << "2040";
+        QTest::newRow("dec no dash third") << false << "7-13"
+                                           << "7-13";
+        QTest::newRow("dec decimal") << false << "1000"
+                                     << "1000";
     }
     void talkgroupNotation() {
         QFETCH(bool, toAfs);

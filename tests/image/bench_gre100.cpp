@@ -8,7 +8,7 @@ class BenchGre100 : public QObject {
     Q_OBJECT
     std::unique_ptr<Document> doc;
 
-  private slots:
+private slots:
     void initTestCase() {
         start_model100(2); // WS1010 US 400: ten banks of 40 channels
         doc = new_document();
@@ -24,9 +24,7 @@ class BenchGre100 : public QObject {
 
     void encode_full_image() {
         Gre100Image image;
-        QBENCHMARK {
-            prepare_upload100(kBuildImage100, *doc, image);
-        }
+        QBENCHMARK { prepare_upload100(kBuildImage100, *doc, image); }
         QCOMPARE(image.bytes(1, 4).value().toHex(), QByteArray("e1c90144"));
     }
 
@@ -34,9 +32,7 @@ class BenchGre100 : public QObject {
         Gre100Image image;
         prepare_upload100(kBuildImage100, *doc, image);
         auto out = new_document();
-        QBENCHMARK {
-            decode_image100(image, *out);
-        }
+        QBENCHMARK { decode_image100(image, *out); }
         QCOMPARE(out->convgrid(9)->text(40, 1), doc->convgrid(9)->text(40, 1));
     }
 };

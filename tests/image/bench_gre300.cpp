@@ -8,7 +8,7 @@ class BenchGre300 : public QObject {
     Q_OBJECT
     std::unique_ptr<Document> doc;
 
-  private slots:
+private slots:
     void initTestCase() {
         start_model300();
         doc = new_document300();
@@ -34,9 +34,7 @@ class BenchGre300 : public QObject {
     void build_full_image() {
         Gre300Image image;
         QStringList problems;
-        QBENCHMARK {
-            problems = prepare_upload300(*doc, image, nullptr);
-        }
+        QBENCHMARK { problems = prepare_upload300(*doc, image, nullptr); }
         QVERIFY(problems.isEmpty());
     }
 
@@ -46,9 +44,7 @@ class BenchGre300 : public QObject {
         QStringList problems;
         problems = prepare_upload300(*doc, image, nullptr);
         auto out = new_document300();
-        QBENCHMARK {
-            decode_image300(image, *out);
-        }
+        QBENCHMARK { decode_image300(image, *out); }
         QCOMPARE(out->trunkgrid(9)->text(150, 1), QString("2400"));
     }
 };

@@ -118,9 +118,7 @@ inline std::map<int, QByteArray> read_record_table300(const QString& name) {
 }
 
 // A document laid out for model 300 with its talkgroup grids and trunk panels.
-inline std::unique_ptr<Document> new_document300() {
-    return new_document();
-}
+inline std::unique_ptr<Document> new_document300() { return new_document(); }
 
 inline int column(const Grid& g, const char* caption) {
     return caption_column(g, QString::fromLatin1(caption));

@@ -27,18 +27,18 @@ inline std::unique_ptr<Document> new_document() {
     return doc;
 }
 
-inline QByteArray hex_bytes(const char* hex) {
-    return QByteArray::fromHex(QByteArray(hex));
-}
+inline QByteArray hex_bytes(const char* hex) { return QByteArray::fromHex(QByteArray(hex)); }
 
 // A record as spaced hexadecimal, for failure messages.
-inline QString dump(const QByteArray& bytes) {
-    return QString::fromLatin1(bytes.toHex(' '));
-}
+inline QString dump(const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex(' ')); }
 
 // One row of a typed image table: a record range and its content.
 struct FixtureRow {
-    enum Kind { Bytes, Empty, Untouched } kind = Bytes;
+    enum Kind {
+        Bytes,
+        Empty,
+        Untouched
+    } kind = Bytes;
     int first = 0;
     int last = 0;
     QByteArray bytes;

@@ -36,7 +36,7 @@ class TestGre100Bin : public QObject {
     QTemporaryDir dir;
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 
-  private slots:
+private slots:
     void init() { start_model100(0); }
 
     void save_and_load_byte_for_byte() {

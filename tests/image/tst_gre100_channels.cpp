@@ -19,7 +19,7 @@ class TestGre100Channels : public QObject {
         grid_of(b).set_text(row, caption_column(grid_of(b), "Delay"), delay);
     }
 
-  private slots:
+private slots:
     void init() {
         start_model100(0);
         doc = new_document();

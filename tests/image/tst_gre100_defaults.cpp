@@ -50,7 +50,7 @@ int byte_sum(const QByteArray& bytes, int from, int to) {
 
 class TestGre100Defaults : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void routines_data() {
         QTest::addColumn<Routine>("routine");
         QTest::addColumn<QString>("table");

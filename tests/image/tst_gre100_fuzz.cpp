@@ -50,7 +50,7 @@ bool frequency_text(const QString& t) {
 
 class TestGre100Fuzz : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void decode_and_encode_damaged_images() {
         QRandomGenerator rnd(kSeed);
         for (int round = 0; round < kRounds; ++round) {

@@ -115,7 +115,7 @@ void add_variant_rows() {
 
 class TestGre100RoundTrip : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void document_image_document_data() { add_variant_rows(); }
     void document_image_document() {
         QFETCH(qint16, sub_model);

@@ -15,9 +15,7 @@ void tick(Document& doc, const Boxes& boxes) {
         doc.chk_prio[size_t(b)] = 1;
 }
 
-QByteArray at(const Gre100Image& image, int pos, int n = 1) {
-    return image.bytes(pos, n).value();
-}
+QByteArray at(const Gre100Image& image, int pos, int n = 1) { return image.bytes(pos, n).value(); }
 
 } // namespace
 
@@ -32,7 +30,7 @@ class TestGre100Settings : public QObject {
         default_image_for(image, sub_model);
     }
 
-  private slots:
+private slots:
     void init() { start(0); }
 
     // Bank bytes: US copies at 3617/3365, UK copies at 3366/3620.

@@ -73,7 +73,7 @@ class TestGre300Bin : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
 
-  private slots:
+private slots:
     void init() { start_model300(); }
 
     void document_round_trip() {

@@ -41,7 +41,7 @@ class TestGre300Codecs : public QObject {
     Q_OBJECT
     std::unique_ptr<Document> doc;
 
-  private slots:
+private slots:
     void init() {
         start_model300();
         doc = new_document300();

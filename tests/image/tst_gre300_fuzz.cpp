@@ -70,7 +70,7 @@ class TestGre300Fuzz : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
 
-  private slots:
+private slots:
     void init() { start_model300(); }
 
     void damaged_files() {

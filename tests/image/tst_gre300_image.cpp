@@ -5,7 +5,7 @@
 
 class TestGre300Image : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void address_map_data() {
         QTest::addColumn<int>("pos");
         QTest::addColumn<int>("record");

@@ -18,9 +18,7 @@ DtsImage marked() {
 struct Place {
     int record, byte;
 };
-Place place(int pos) {
-    return {kDtsShape.record_of(pos), kDtsShape.byte_in_record(pos)};
-}
+Place place(int pos) { return {kDtsShape.record_of(pos), kDtsShape.byte_in_record(pos)}; }
 
 QByteArray hex_at(const DtsImage& image, ByteField f) {
     return image.read(f).value_or(QByteArray()).toHex(' ');
@@ -32,7 +30,7 @@ class TestGre96Image : public QObject {
     Q_OBJECT
     std::unique_ptr<Document> doc;
 
-  private slots:
+private slots:
     void init() {
         start_model96();
         doc = new_document300();

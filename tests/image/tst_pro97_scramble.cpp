@@ -32,7 +32,7 @@ class TestPro97Scramble : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> dir;
 
-  private slots:
+private slots:
     void init() {
         start_model300();
         dir = std::make_unique<QTemporaryDir>(); // a fresh settings file for every case

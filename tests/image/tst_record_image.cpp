@@ -42,7 +42,7 @@ class TestRecordImage : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
 
-  private slots:
+private slots:
     void positions_data() {
         QTest::addColumn<int>("which");
         QTest::addColumn<int>("pos");

@@ -37,7 +37,7 @@ void put(Grid& g, int row, const Cells& cells) {
 
 class TestUniLines : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void channel_lines_data() {
         QTest::addColumn<qint16>("model");
         QTest::addColumn<int>("bank");

@@ -7,7 +7,7 @@
 
 class TestUploadBuild100 : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     // Empty grids: the variant's factory image with the settings written over it.
     void empty_document_data() {
         QTest::addColumn<qint16>("sub_model");

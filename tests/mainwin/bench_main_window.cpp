@@ -10,7 +10,7 @@
 
 class BenchMainWindow : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void startUpToIdleWindow() {
         QBENCHMARK {
             WindowStart ws({{QStringLiteral("general"), QStringLiteral("modelpopup"), "9"}});

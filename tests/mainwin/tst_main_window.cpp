@@ -7,7 +7,7 @@
 
 class TestMainWindow : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void captionStartsWithEdition() {
         reset_state_for_model100();
         MainWindow w;

@@ -11,7 +11,7 @@
 
 class TestShellTables : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void editionCodes_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<int>("model");

@@ -40,7 +40,8 @@ public:
 };
 
 QString stored(const char* key) {
-    return read_setting(QString::fromLatin1(key), QStringLiteral("x"), QStringLiteral("tempstrings"));
+    return read_setting(QString::fromLatin1(key), QStringLiteral("x"),
+                        QStringLiteral("tempstrings"));
 }
 
 } // namespace
@@ -83,7 +84,8 @@ private slots:
     }
 
     void pages_by_model() {
-        write_setting(kUpdateHostKey, QStringLiteral("https://updates.test/pages/"), kUpdateSection);
+        write_setting(kUpdateHostKey, QStringLiteral("https://updates.test/pages/"),
+                      kUpdateSection);
         QCOMPARE(UpdateChecker::status_url(100, false),
                  QStringLiteral("https://updates.test/pages/status/jix404.html"));
         QCOMPARE(UpdateChecker::status_url(100, true),
@@ -112,16 +114,21 @@ private slots:
             "A new version is now available!\rClick OK to open the download page.\r");
         const int ok = int(Prompter::Answer::Ok), cancel = int(Prompter::Answer::Cancel);
         QTest::newRow("current, asked") << QByteArray("LATESTVERSION=2.01.001") << true << ok
-                                        << QStringList{latest} << 1 << 0 << "0" << "";
-        QTest::newRow("current, automatic") << QByteArray("LATESTVERSION=2.01.001") << false << ok
-                                            << QStringList{} << 1 << 0 << "0" << "";
+                                        << QStringList{latest} << 1 << 0 << "0"
+                                        << "";
+        QTest::newRow("current, automatic")
+            << QByteArray("LATESTVERSION=2.01.001") << false << ok << QStringList{} << 1 << 0 << "0"
+            << "";
         QTest::newRow("new, OK") << QByteArray("LATESTVERSION=2.02.001") << false << ok
-                                 << QStringList{fresh} << 0 << 1 << "0" << "";
+                                 << QStringList{fresh} << 0 << 1 << "0"
+                                 << "";
         QTest::newRow("new, Cancel") << QByteArray("LATESTVERSION=2.02.001") << true << cancel
-                                     << QStringList{fresh} << 0 << 0 << "0" << "";
+                                     << QStringList{fresh} << 0 << 0 << "0"
+                                     << "";
         QTest::newRow("web links recorded, not followed")
-            << QByteArray("TESTWEBLINK=2\nTESTWEBLINK4=1\n") << true << ok << QStringList{} << 0 << 0
-            << "1" << "1";
+            << QByteArray("TESTWEBLINK=2\nTESTWEBLINK4=1\n") << true << ok << QStringList{} << 0
+            << 0 << "1"
+            << "1";
     }
     void check_against_server() {
         QFETCH(QByteArray, page);

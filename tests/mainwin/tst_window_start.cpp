@@ -42,7 +42,7 @@ QByteArray line_of(const QByteArray& file, const QByteArray& tag) {
 
 class TestWindowStart : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void firstRunDefaults() {
         WindowStart ws;
         MainWindow& w = ws.start();

@@ -60,7 +60,7 @@ class TestCellChecks : public QObject {
         state().mode_p25 = p25 ? kTrue : kFalse;
     }
 
-  private slots:
+private slots:
     void init() { fakes = std::make_unique<FakeServices>(); }
     void cleanup() { fakes.reset(); }
 

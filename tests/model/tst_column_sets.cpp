@@ -41,7 +41,7 @@ const QString kOnOff = "Select ON or OFF. You can use shortcuts 0 or F = OFF, 1 
 
 class TestColumnSets : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void cleanup() {
         reset_state();
         reset_model_state();

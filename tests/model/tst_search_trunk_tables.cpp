@@ -27,7 +27,7 @@ class TestSearchTrunkTables : public QObject {
     SearchTables search_;
     TrunkTables trunk_;
 
-  private slots:
+private slots:
     void init() {
         reset_state();
         search_ = SearchTables{};
@@ -121,7 +121,8 @@ class TestSearchTrunkTables : public QObject {
         trunk_.bandplan.set3(3, 0, band_base, "segment 0");
         fill_bandplan(trunk_, 3, 9);
         fill_bandplan(trunk_, 3, 0);
-        QCOMPARE(segment(trunk_, 3, 1), (QStringList{"380", "759", "380", "136.0000", "25.0", "000.0000"}));
+        QCOMPARE(segment(trunk_, 3, 1),
+                 (QStringList{"380", "759", "380", "136.0000", "25.0", "000.0000"}));
         for (int seg = 2; seg <= 6; ++seg)
             QCOMPARE(segment(trunk_, 3, seg), kEmptySegment);
         QCOMPARE(trunk_.bandplan.at(3, 7, band_base), QString("999.0000"));

@@ -20,7 +20,7 @@ bool write_file(const QString& path, const QByteArray& bytes) {
 
 class TestSrcTable : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init() { reset_model_state(); }
 
     void readsFixture() {

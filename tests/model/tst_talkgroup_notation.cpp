@@ -4,7 +4,7 @@
 
 class TestTalkgroupNotation : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void decToAfs_data() {
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("afs");

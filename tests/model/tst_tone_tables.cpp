@@ -5,7 +5,7 @@
 
 class TestToneTables : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void entries_data() {
         QTest::addColumn<int>("model");
         QTest::addColumn<QString>("table"); // "ctcss", "codes" or "dcs"

@@ -19,9 +19,7 @@ QStringList texts_of(const QList<ComboItem>& items) {
     return out;
 }
 
-QString text_or_null(const char* t) {
-    return t ? QString::fromLatin1(t) : QString();
-}
+QString text_or_null(const char* t) { return t ? QString::fromLatin1(t) : QString(); }
 
 } // namespace
 
@@ -35,7 +33,7 @@ class TestValueLists : public QObject {
         state().modelnumber = qint16(model);
     }
 
-  private slots:
+private slots:
     void init() {
         fakes = std::make_unique<FakeServices>();
         use_model(100);

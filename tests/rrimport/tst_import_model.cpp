@@ -33,7 +33,7 @@ QStringList tag_names() {
 
 class TestImportModel : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void layoutByModel_data() {
         QTest::addColumn<int>("model");
         QTest::addColumn<int>("model2");
@@ -50,16 +50,18 @@ class TestImportModel : public QObject {
                              << false << "Bank 0: Police" << 101 << false;
         QTest::newRow("96") << 96 << 1096 << "01278" << true << true << "Bank Name:" << true
                             << false << "Bank 0: Police" << 101 << false;
-        QTest::newRow("245") << 245 << 1245 << "012789" << true << true << "System Name:"
-                             << false << false << "Bank 0: Police" << 101 << false;
-        QTest::newRow("0") << 0 << 1500 << "012678" << true << true << "Trunk System Name:"
-                           << true << false << "ScanList 1" << 101 << false;
+        QTest::newRow("245") << 245 << 1245 << "012789" << true << true << "System Name:" << false
+                             << false << "Bank 0: Police" << 101 << false;
+        QTest::newRow("0") << 0 << 1500 << "012678" << true << true << "Trunk System Name:" << true
+                           << false << "ScanList 1" << 101 << false;
         QTest::newRow("250") << 250 << 1250 << "01278" << true << true << "Bank Name:" << true
                              << false << "Bank 1: Police" << 101 << false;
-        QTest::newRow("1246 edition") << 100 << 1246 << "017" << false << false << "Bank Name:"
-                                      << true << false << "Bank 0: Police" << 11 << false;
-        QTest::newRow("undefined 2096") << 2096 << 1100 << "0178" << false << true << "Bank Name:"
-                                        << true << false << "Bank 0: Police" << 101 << true;
+        QTest::newRow("1246 edition")
+            << 100 << 1246 << "017" << false << false << "Bank Name:" << true << false
+            << "Bank 0: Police" << 11 << false;
+        QTest::newRow("undefined 2096")
+            << 2096 << 1100 << "0178" << false << true << "Bank Name:" << true << false
+            << "Bank 0: Police" << 101 << true;
     }
     void layoutByModel() {
         QFETCH(int, model);
@@ -199,23 +201,49 @@ class TestImportModel : public QObject {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("read_back"); // what the start-up makes of it
         const int sw = 28800, sh = 16200;
-        QTest::newRow("height 8000") << "window_height" << "8000" << "8000";
-        QTest::newRow("height 8001") << "window_height" << "8001" << "8001";
+        QTest::newRow("height 8000") << "window_height"
+                                     << "8000"
+                                     << "8000";
+        QTest::newRow("height 8001") << "window_height"
+                                     << "8001"
+                                     << "8001";
         QTest::newRow("height at screen") << "window_height" << QString::number(sh) << "8000";
         QTest::newRow("left at edge") << "window_left" << QString::number(sw - 500) << "100";
-        QTest::newRow("left below edge") << "window_left" << QString::number(sw - 501)
-                                         << QString::number(sw - 501);
-        QTest::newRow("left 0") << "window_left" << "0" << "100";
-        QTest::newRow("country 223") << "country" << "223" << "223";
-        QTest::newRow("country 0") << "country" << "0" << "1";
-        QTest::newRow("country abc") << "country" << "abc" << "1";
-        QTest::newRow("country 3") << "country" << "3" << "3";
-        QTest::newRow("tfilter greyed") << "tfilter2" << "2" << "1";
-        QTest::newRow("tfilter off") << "tfilter2" << "0" << "0";
-        QTest::newRow("led greyed") << "ledenabled4" << "2" << "0";
-        QTest::newRow("service 35") << "service35" << "1" << "0";
-        QTest::newRow("service 36") << "service36" << "1" << "0";
-        QTest::newRow("service 34") << "service34" << "1" << "1";
+        QTest::newRow("left below edge")
+            << "window_left" << QString::number(sw - 501) << QString::number(sw - 501);
+        QTest::newRow("left 0") << "window_left"
+                                << "0"
+                                << "100";
+        QTest::newRow("country 223") << "country"
+                                     << "223"
+                                     << "223";
+        QTest::newRow("country 0") << "country"
+                                   << "0"
+                                   << "1";
+        QTest::newRow("country abc") << "country"
+                                     << "abc"
+                                     << "1";
+        QTest::newRow("country 3") << "country"
+                                   << "3"
+                                   << "3";
+        QTest::newRow("tfilter greyed") << "tfilter2"
+                                        << "2"
+                                        << "1";
+        QTest::newRow("tfilter off") << "tfilter2"
+                                     << "0"
+                                     << "0";
+        QTest::newRow("led greyed") << "ledenabled4"
+                                    << "2"
+                                    << "0";
+        QTest::newRow("service 35") << "service35"
+                                    << "1"
+                                    << "0";
+        QTest::newRow("service 36") << "service36"
+                                    << "1"
+                                    << "0";
+        QTest::newRow("service 34") << "service34"
+                                    << "1"
+                                    << "1";
     }
     void settingsAtTheirEdges() {
         QFETCH(QString, name);
@@ -260,11 +288,26 @@ class TestImportModel : public QObject {
         QVERIFY(!text.contains("Zq9"));
         QVERIFY(!text.toLower().contains("pass="));
         QVERIFY(!text.contains("ignore_mode5"));
-        for (const char* name : {"user", "country", "userscanlist20", "useroptc6", "debug",
-                                 "ccpri", "ignore_mode4", "default_scanlist", "scanlist_option2",
-                                 "window_left", "window_height", "untag_conv", "untag_trunk",
-                                 "ledenabled19", "ledtag19", "ledcolor19", "ledpattern19",
-                                 "servicefilter", "tfilter5", "service39"})
+        for (const char* name : {"user",
+                                 "country",
+                                 "userscanlist20",
+                                 "useroptc6",
+                                 "debug",
+                                 "ccpri",
+                                 "ignore_mode4",
+                                 "default_scanlist",
+                                 "scanlist_option2",
+                                 "window_left",
+                                 "window_height",
+                                 "untag_conv",
+                                 "untag_trunk",
+                                 "ledenabled19",
+                                 "ledtag19",
+                                 "ledcolor19",
+                                 "ledpattern19",
+                                 "servicefilter",
+                                 "tfilter5",
+                                 "service39"})
             QVERIFY2(text.toLower().contains(QByteArray(name).toLower() + '='), name);
         set_credential_store(nullptr);
     }
@@ -272,14 +315,22 @@ class TestImportModel : public QObject {
     void lookupFm_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("size");
-        QTest::newRow("2") << "2" << "0";
-        QTest::newRow("A") << "A" << "1";
-        QTest::newRow("K") << "K" << "11";
-        QTest::newRow("Q") << "Q" << "14";
-        QTest::newRow("lower a") << "a" << "";
-        QTest::newRow("L not listed") << "L" << "";
-        QTest::newRow("blank A") << " A" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("2") << "2"
+                           << "0";
+        QTest::newRow("A") << "A"
+                           << "1";
+        QTest::newRow("K") << "K"
+                           << "11";
+        QTest::newRow("Q") << "Q"
+                           << "14";
+        QTest::newRow("lower a") << "a"
+                                 << "";
+        QTest::newRow("L not listed") << "L"
+                                      << "";
+        QTest::newRow("blank A") << " A"
+                                 << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void lookupFm() {
         QFETCH(QString, code);

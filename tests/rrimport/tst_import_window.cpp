@@ -85,7 +85,7 @@ class TestImportWindow : public QObject {
     Q_OBJECT
     QTemporaryDir data_home_;
 
-  private slots:
+private slots:
     void initTestCase() { qputenv("XDG_DATA_HOME", data_home_.path().toUtf8()); }
 
     void autoLoginFetchesAccountListsAndCountry() {
@@ -94,9 +94,9 @@ class TestImportWindow : public QObject {
         QVERIFY(w->session().auto_login_timer.isActive());
         QTRY_VERIFY_WITH_TIMEOUT(w->session().logged_in && !w->session().login_running(), 10000);
         QCOMPARE(c.statuses.value(0), QStringLiteral("Wait connecting."));
-        QCOMPARE(c.methods(), (QStringList{"getUserData", "getTrsFlavor", "getTrsType",
-                                           "getTrsVoice", "getMode", "getTag", "getMetroArea",
-                                           "getCountryInfo"}));
+        QCOMPARE(c.methods(),
+                 (QStringList{"getUserData", "getTrsFlavor", "getTrsType", "getTrsVoice", "getMode",
+                              "getTag", "getMetroArea", "getCountryInfo"}));
         QCOMPARE(c.f.standin.calls_of(QStringLiteral("getCountryInfo"))[0].params[0].text,
                  QStringLiteral("1"));
         QCOMPARE(child<QLabel>(w, "lbl_status")->text(),
@@ -281,7 +281,8 @@ class TestImportWindow : public QObject {
         w->session().set_status(text);
         auto* status = child<QLabel>(w, "lbl_status");
         QCOMPARE(status->text(), text);
-        QCOMPARE(status->palette().color(QPalette::Window), red ? QColor(Qt::red) : QColor(Qt::white));
+        QCOMPARE(status->palette().color(QPalette::Window),
+                 red ? QColor(Qt::red) : QColor(Qt::white));
         QCOMPARE(child<QWidget>(w, "Picture4")->isEnabled(), !red);
     }
 
@@ -289,7 +290,9 @@ class TestImportWindow : public QObject {
         WindowCase c(false);
         state().modelnumber = 96;
         ImportWindow* w = c.open();
-        auto colour = [&](const char* label) { return child<QLabel>(w, label)->property("colour").toInt(); };
+        auto colour = [&](const char* label) {
+            return child<QLabel>(w, label)->property("colour").toInt();
+        };
         auto* tg3 = child<QCheckBox>(w, "tfilter3");
         QVERIFY(tg3->isChecked());
         tg3->click();
@@ -299,7 +302,7 @@ class TestImportWindow : public QObject {
         QCOMPARE(colour("Label13_3"), 0x00FF00);
         QCOMPARE(colour("Label13_6"), 0x808080);
         child<QCheckBox>(w, "servicefilter")->click();
-        QCOMPARE(colour("Label13_6"), 0xFF0000); // on, no tag
+        QCOMPARE(colour("Label13_6"), 0xFF0000);       // on, no tag
         child<QPushButton>(w, "Command16_1")->click(); // Apply Filter
         QCOMPARE(c.f.fakes.prompter->texts().value(0),
                  QStringLiteral("Please select at least one service tag."));

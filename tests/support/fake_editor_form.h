@@ -7,7 +7,7 @@
 #include <QStringList>
 
 class FakeEditorForm final : public EditorForm {
-  public:
+public:
     explicit FakeEditorForm(Document& doc, Grid* shown = nullptr) : doc_(doc), shown_(shown) {}
 
     QStringList calls; // method names in call order; laatzien adds its page
@@ -25,7 +25,7 @@ class FakeEditorForm final : public EditorForm {
     void update_status() override { calls << QStringLiteral("update_status"); }
     void apply_trunks() override { calls << QStringLiteral("apply_trunks"); }
 
-  private:
+private:
     Document& doc_;
     Grid* shown_;
 };

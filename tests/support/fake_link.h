@@ -7,7 +7,7 @@
 #include <memory>
 
 class FakeLink final : public SerialLink {
-  public:
+public:
     QByteArray sent;     // every byte written, in order
     qint64 pending = 0;  // written but not yet handed to the line
     QByteArray incoming; // what the far end has sent

@@ -71,6 +71,6 @@ struct FakeServices {
     FakeServices(const FakeServices&) = delete;
     FakeServices& operator=(const FakeServices&) = delete;
 
-  private:
+private:
     Services previous_;
 };

@@ -57,9 +57,7 @@ FullDisk::~FullDisk() {
     if (mounted_) umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
 }
 
-QString FullDisk::path(const QString& name) const {
-    return dir_.filePath(name);
-}
+QString FullDisk::path(const QString& name) const { return dir_.filePath(name); }
 
 bool FullDisk::put(const QString& name, const QByteArray& bytes) const {
     QFile f(path(name));
@@ -71,10 +69,8 @@ void FullDisk::fill() const {
         ::open(QFile::encodeName(path("filler")).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (fd < 0) return;
     const QByteArray block(4096, 'f');
-    while (::write(fd, block.constData(), size_t(block.size())) > 0) {
-    }
+    while (::write(fd, block.constData(), size_t(block.size())) > 0) {}
     const char one = 'f';
-    while (::write(fd, &one, 1) > 0) {
-    }
+    while (::write(fd, &one, 1) > 0) {}
     ::close(fd);
 }

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 class FullDisk {
-  public:
+public:
     FullDisk();
     ~FullDisk();
     FullDisk(const FullDisk&) = delete;
@@ -26,7 +26,7 @@ class FullDisk {
     // Takes up every free byte, so that the next write fails for want of space.
     void fill() const;
 
-  private:
+private:
     QTemporaryDir dir_;
     bool mounted_ = false;
     QString why_not_;

@@ -6,11 +6,7 @@
 #include "support/program_reset.h"
 
 // Captions, preset search table and tab flag back to the zeroed state of process start.
-inline void reset_model_state() {
-    model_state() = ModelState{};
-}
+inline void reset_model_state() { model_state() = ModelState{}; }
 
 // Back to the empty value lists of process start.
-inline void reset_value_tables() {
-    value_tables() = ValueTables{};
-}
+inline void reset_value_tables() { value_tables() = ValueTables{}; }

@@ -9,9 +9,7 @@
 #include "support/model_reset.h"
 
 // The grid engine's state back to that of program start.
-inline void reset_engine_state() {
-    engine_state() = EngineState{};
-}
+inline void reset_engine_state() { engine_state() = EngineState{}; }
 
 inline void start_model(qint16 model, qint16 sub_model = 0) {
     reset_state_for_model100(sub_model);

@@ -6,9 +6,7 @@
 #include "core/program_state.h"
 
 // Back to the zeroed state of process start.
-inline void reset_state() {
-    state() = ProgramState{};
-}
+inline void reset_state() { state() = ProgramState{}; }
 
 // Zeroed state, start-up defaults and model 100 with the given variant: what most tests need.
 inline void reset_state_for_model100(qint16 sub_model = 0) {
@@ -21,6 +19,4 @@ inline void reset_state_for_model100(qint16 sub_model = 0) {
 }
 
 // Forgets what earlier dialogs left behind (title, filter, start folder).
-inline void reset_file_dialog_memory() {
-    file_dialog_memory() = FileDialogMemory{};
-}
+inline void reset_file_dialog_memory() { file_dialog_memory() = FileDialogMemory{}; }

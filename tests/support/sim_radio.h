@@ -14,9 +14,21 @@
 #include <vector>
 
 class SimRadio {
-  public:
-    enum class Role { DownloadSource, UploadSink, PriorityReceiver };
-    enum class Misbehaviour { None, Silence, Garbage, Short, Long, BadCheck, HangUp };
+public:
+    enum class Role {
+        DownloadSource,
+        UploadSink,
+        PriorityReceiver
+    };
+    enum class Misbehaviour {
+        None,
+        Silence,
+        Garbage,
+        Short,
+        Long,
+        BadCheck,
+        HangUp
+    };
 
     struct Options {
         Role role = Role::UploadSink;
@@ -55,7 +67,7 @@ class SimRadio {
     // The stream a download source sends for its options.
     static QByteArray source_stream(const Options& o);
 
-  private:
+private:
     void run();
     void take_input(std::chrono::steady_clock::time_point now);
     void answer_lines();

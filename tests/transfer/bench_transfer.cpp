@@ -26,21 +26,17 @@ void report(const char* what, qint64 ms, double floor_s) {
 
 class BenchTransfer : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void upload() {
         RealPaceUpload up;
-        QBENCHMARK_ONCE {
-            up.go();
-        }
+        QBENCHMARK_ONCE { up.go(); }
         QCOMPARE(up.run.messages, QStringList{kUploadComplete});
         report("upload PSR-100", up.run.ms, upload_floor(116));
     }
 
     void download() {
         RealPaceDownload down;
-        QBENCHMARK_ONCE {
-            down.go();
-        }
+        QBENCHMARK_ONCE { down.go(); }
         QVERIFY(down.run.downloaded);
         report("download PSR-100", down.run.ms, download_floor(2, 116));
     }

@@ -29,7 +29,7 @@ inline constexpr int kScaledTimeoutMs = 10000;
 
 // The main window as the Scanner menu sees it, recording the calls.
 class FakeScannerHost final : public ScannerHost {
-  public:
+public:
     std::unique_ptr<Document> doc = new_document();
     bool discard = true;
     int refused = 0;

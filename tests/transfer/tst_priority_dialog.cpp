@@ -41,7 +41,7 @@ qint64 exchange_span(const SimRadio& r) {
 
 class TestPriorityDialog : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void read_fills_the_boxes() {
         TransferCase c(0, kScale);
         SimRadio dv1(receiver());

@@ -10,7 +10,7 @@ constexpr double kPaceSlack = 0.95;
 
 class TestTransferRealPace : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void upload() {
         RealPaceUpload up;
         up.go();

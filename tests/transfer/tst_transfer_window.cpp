@@ -62,7 +62,7 @@ void close_when_told(TransferWindow* w, FakePrompter& prompter) {
 
 class TestTransferWindow : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void upload_every_variant_data() {
         QTest::addColumn<int>("variant");
         for (int v = 0; v < kVariantCount100; ++v)

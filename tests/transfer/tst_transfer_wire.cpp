@@ -8,9 +8,7 @@
 
 namespace {
 
-QByteArray hex(const char* h) {
-    return QByteArray::fromHex(h);
-}
+QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
 
 // A download stream: lead-in, then frames of the given records (sum as sent by the radio).
 QByteArray stream_of(int lead_in, int frames, int bad_frame = 0) {
@@ -29,7 +27,7 @@ QByteArray stream_of(int lead_in, int frames, int bad_frame = 0) {
 
 class TestTransferWire : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void frame_check_bytes_data() {
         QTest::addColumn<QByteArray>("record");
         QTest::addColumn<bool>("with_xor");

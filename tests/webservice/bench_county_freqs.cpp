@@ -17,22 +17,18 @@ class BenchCountyFreqs : public QObject {
             items << frequency(QByteArray::number(i).constData(), "154.4300", two_tags());
         return StandInReply::list(items);
     }
-  private slots:
+private slots:
     void emptyAnswer() {
         ClientFixture f;
         QVERIFY(f.connect());
         f.standin.set_default("getSubcatFreqs", StandInReply::list({}));
-        QBENCHMARK {
-            getSubcatFreqs(1);
-        }
+        QBENCHMARK { getSubcatFreqs(1); }
     }
     void twoThousandFrequencies() {
         ClientFixture f;
         QVERIFY(f.connect());
         f.standin.set_default("getSubcatFreqs", big_answer());
-        QBENCHMARK {
-            getSubcatFreqs(1);
-        }
+        QBENCHMARK { getSubcatFreqs(1); }
         QCOMPARE(rr_freq_lists().rr_subcat_freqs.count, qint16(2000));
     }
     // The answer's parsing alone, without the network.

@@ -5,7 +5,7 @@
 
 class TestAnswerConversions : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void frequencies_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("mhz");

@@ -92,7 +92,7 @@ QByteArray deep_nesting(int levels) {
 
 class TestAnswerFuzz : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init() {
         reset_rr_lookups();
         reset_rr_account();

@@ -31,7 +31,7 @@ struct FakeKeychain final : CredentialStore {
 
 class TestCredentials : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init() { reset_credential_notice(); }
     void cleanup() { set_credential_store(nullptr); }
 

@@ -7,7 +7,7 @@ using namespace fixtures;
 
 class TestFreqCalls : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init() {
         reset_rr_freq_lists();
         reset_rr_search_hits();

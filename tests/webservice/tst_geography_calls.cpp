@@ -8,7 +8,7 @@ using namespace fixtures;
 
 class TestGeographyCalls : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init() {
         reset_rr_geography();
         reset_rr_county_data();

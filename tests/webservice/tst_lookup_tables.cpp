@@ -22,7 +22,7 @@ struct RecordingCombo final : ChoiceList {
 class TestLookupTables : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
-  private slots:
+private slots:
     void init() {
         reset_state();
         reset_rr_tables();

@@ -21,15 +21,13 @@ QByteArray lookup_item(LookupKind kind, int id, int sub, const QString& descr) {
            QStringView(m.descr_field).toUtf8() + '>';
 }
 
-QString method_of(LookupKind kind) {
-    return soap_method_name(lookup_method(kind).method_index);
-}
+QString method_of(LookupKind kind) { return soap_method_name(lookup_method(kind).method_index); }
 
 } // namespace
 
 class TestSoapCalls : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init() {
         reset_rr_lookups();
         reset_rr_account();
@@ -94,7 +92,12 @@ class TestSoapCalls : public QObject {
         QTest::addColumn<int>("count");
         QTest::addColumn<bool>("result");
         QTest::addColumn<QStringList>("messages");
-        enum { Three, Empty, Nil, Wrong };
+        enum {
+            Three,
+            Empty,
+            Nil,
+            Wrong
+        };
         for (int k = 0; k < kLookupKindCount; ++k) {
             const QString m = method_of(LookupKind(k));
             QTest::addRow("%s three items", qPrintable(m))

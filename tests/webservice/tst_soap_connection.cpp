@@ -21,7 +21,7 @@ quint16 closed_port() {
 
 class TestSoapConnection : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void setUpFetchesAndKeepsTheDescription_data() {
         QTest::addColumn<int>("location");
         QTest::addColumn<QString>("file");

@@ -7,7 +7,7 @@ using namespace fixtures;
 
 class TestTrunkedCalls : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init() {
         reset_rr_talkgroups();
         reset_rr_trs_system();

@@ -5,7 +5,7 @@
 
 class TestWsdlParser : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void fullDescriptionFindsEveryMethod() {
         WsdlTables t;
         const WsdlParseOutcome outcome =

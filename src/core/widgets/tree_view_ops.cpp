@@ -19,8 +19,7 @@ const TreeModel* keyed_tree_model(const QTreeView& tree) {
 
 } // namespace
 
-PaintFreeze::PaintFreeze(QWidget& widget)
-    : widget_(widget), was_enabled_(widget.updatesEnabled()) {
+PaintFreeze::PaintFreeze(QWidget& widget) : widget_(widget), was_enabled_(widget.updatesEnabled()) {
     widget_.setUpdatesEnabled(false);
 }
 
@@ -38,21 +37,18 @@ void tree_collapse_all(QTreeView& tree) {
 
 void tree_clear(QTreeView& tree) {
     QStandardItemModel* model = tree_model(tree);
-    if (!model)
-        return;
+    if (!model) return;
     PaintFreeze freeze(tree);
     tree_clear(*model, tree.selectionModel());
 }
 
 int g_n_i(const QString& level, QTreeView& tree, qint16 sys) {
     const TreeModel* model = keyed_tree_model(tree);
-    if (!model)
-        return -1;
+    if (!model) return -1;
     const int n = g_n_i(level, *model, sys);
     if (tree_node_count(*model) > kTreeNodeLimit) {
         tree.setUpdatesEnabled(true);
-        if (tree.isHidden() && tree.testAttribute(Qt::WA_WState_ExplicitShowHide))
-            tree.show();
+        if (tree.isHidden() && tree.testAttribute(Qt::WA_WState_ExplicitShowHide)) tree.show();
         tree.viewport()->update();
     }
     return n;

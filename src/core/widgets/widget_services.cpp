@@ -26,18 +26,16 @@ public:
             {Buttons::AbortRetryIgnore, SB::Abort | SB::Retry | SB::Ignore},
         };
         static const QMap<Icon, QMessageBox::Icon> kIcons = {
-            {Icon::None, QMessageBox::NoIcon},
-            {Icon::Information, QMessageBox::Information},
-            {Icon::Question, QMessageBox::Question},
-            {Icon::Warning, QMessageBox::Warning},
+            {Icon::None, QMessageBox::NoIcon},       {Icon::Information, QMessageBox::Information},
+            {Icon::Question, QMessageBox::Question}, {Icon::Warning, QMessageBox::Warning},
             {Icon::Critical, QMessageBox::Critical},
         };
-        QMessageBox box(kIcons.value(icon), title.isEmpty() ? QApplication::applicationName()
-                                                            : title,
-                        text, kButtons.value(buttons), dialog_parent());
+        QMessageBox box(kIcons.value(icon),
+                        title.isEmpty() ? QApplication::applicationName() : title, text,
+                        kButtons.value(buttons), dialog_parent());
         static const QMap<int, Answer> kAnswers = {
-            {SB::Ok, Answer::Ok},       {SB::Cancel, Answer::Cancel}, {SB::Yes, Answer::Yes},
-            {SB::No, Answer::No},       {SB::Retry, Answer::Retry},   {SB::Abort, Answer::Abort},
+            {SB::Ok, Answer::Ok},         {SB::Cancel, Answer::Cancel}, {SB::Yes, Answer::Yes},
+            {SB::No, Answer::No},         {SB::Retry, Answer::Retry},   {SB::Abort, Answer::Abort},
             {SB::Ignore, Answer::Ignore},
         };
         return kAnswers.value(box.exec(), Answer::Cancel);
@@ -55,10 +53,8 @@ public:
         if (r.filter_index >= 1 && r.filter_index <= filters.size())
             dlg.selectNameFilter(filters[r.filter_index - 1]);
         dlg.setDefaultSuffix(r.default_ext);
-        if (!r.init_dir.isEmpty())
-            dlg.setDirectory(r.init_dir);
-        if (!r.file_name.isEmpty())
-            dlg.selectFile(r.file_name);
+        if (!r.init_dir.isEmpty()) dlg.setDirectory(r.init_dir);
+        if (!r.file_name.isEmpty()) dlg.selectFile(r.file_name);
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
             return {QString(), r.filter_index};
         return {dlg.selectedFiles().first(), int(filters.indexOf(dlg.selectedNameFilter())) + 1};

@@ -3,8 +3,7 @@
 #include <QWidget>
 
 int set_topmost(QWidget* window, bool on) {
-    if (!window)
-        return 0;
+    if (!window) return 0;
     QWidget* top = window->window();
     if (top->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != on) {
         // Changing the flags hides a shown window; show it again where it was.

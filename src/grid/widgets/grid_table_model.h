@@ -10,7 +10,7 @@
 
 class GridTableModel : public QAbstractTableModel, private GridObserver {
     Q_OBJECT
-  public:
+public:
     // Header role: true when the grid row or column is hidden (size 0).
     static constexpr int kHiddenRole = Qt::UserRole + 1;
     // Header role: the row height or column width in twips.
@@ -35,11 +35,11 @@ class GridTableModel : public QAbstractTableModel, private GridObserver {
     static int grid_row(int model_row) { return model_row + 1; }
     static int model_row(int grid_row) { return grid_row - 1; }
 
-  signals:
+signals:
     // The grid's cursor or selection corner moved (grid coordinates).
     void cursor_moved(int row, int col, int row_sel, int col_sel);
 
-  private:
+private:
     void grid_cells_changed(int top, int left, int bottom, int right) override;
     void grid_reset() override;
     void grid_cursor_changed() override;

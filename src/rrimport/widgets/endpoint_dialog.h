@@ -11,19 +11,19 @@ class QRadioButton;
 
 class EndpointDialog : public QDialog {
     Q_OBJECT
-  public:
+public:
     explicit EndpointDialog(QWidget* parent = nullptr);
 
     const EndpointChoice& choice() const { return choice_; }
 
-  signals:
+signals:
     // Save stored a new endpoint: the import window resets and reconnects.
     void saved();
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void show_choice();
     void save();
 

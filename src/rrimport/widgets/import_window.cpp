@@ -37,7 +37,7 @@ QPointer<ImportWindow> g_window;
 
 // The talkgroup filter labels: caption and tool tip.
 constexpr const char* kFilterLabels[kTalkgroupKinds][2] = {
-    {"A", "Analog"}, {"D", "Digital"}, {"M", "Mixed"},
+    {"A", "Analog"}, {"D", "Digital"},         {"M", "Mixed"},
     {"T", "TDMA"},   {"FE", "full encrypted"}, {"PE", "Partially Encrypted"}};
 constexpr const char* kTalkgroupKindCaptions[kTalkgroupKinds] = {
     "Analog Talkgroups",       "Digital Talkgroups",         "Mixed Analog/Digital",
@@ -51,23 +51,22 @@ constexpr const char* kAlphaTagBoxes[][2] = {
     {"Do not modify tags smaller than 16 characters", "useroptc3"},
     {"Use Tag Filters", "useroptc1"},
     {"Automatically Remove Spaces from Tags", "useroptc2"}};
-constexpr const char* kTrunkBoxes[][2] = {
-    {"Import Primary Control Channels", "ccpri"},  {"Import Alternate Control Channels", "ccalt"},
-    {"Pro96 ", "sppro96"},                          {"Import All Control Channels", "ccall"},
-    {"Import GPS data (if available)", "imp_gps_site"}, {"Ignore Dstar/NXDN mode", "ignore_mode1"},
-    {"Ignore NXDN mode", "ignore_mode2"},           {"Ignore NXDN mode", "ignore_mode3"},
-    {"Ignore NXDN mode", "ignore_mode4"}};
+constexpr const char* kTrunkBoxes[][2] = {{"Import Primary Control Channels", "ccpri"},
+                                          {"Import Alternate Control Channels", "ccalt"},
+                                          {"Pro96 ", "sppro96"},
+                                          {"Import All Control Channels", "ccall"},
+                                          {"Import GPS data (if available)", "imp_gps_site"},
+                                          {"Ignore Dstar/NXDN mode", "ignore_mode1"},
+                                          {"Ignore NXDN mode", "ignore_mode2"},
+                                          {"Ignore NXDN mode", "ignore_mode3"},
+                                          {"Ignore NXDN mode", "ignore_mode4"}};
 // The background's top colour: pale cyan fading to white at 30 % of the height.
 constexpr int kGradientTopRed = 217;
 inline constexpr char kNotYetMessage[] =
     "Listing the chosen entries with the filter is not available yet.";
 
-int twips(int px) {
-    return px * kTwipsPerPixel;
-}
-int px(int twips) {
-    return twips / kTwipsPerPixel;
-}
+int twips(int px) { return px * kTwipsPerPixel; }
+int px(int twips) { return twips / kTwipsPerPixel; }
 
 QString setting_name(const char* prefix, int i) {
     return QLatin1String(prefix) + QString::number(i);
@@ -86,9 +85,7 @@ QWidget* show_rr_import(QWidget* parent, Document& doc) {
     return g_window;
 }
 
-ImportWindow* rr_import_window() {
-    return g_window;
-}
+ImportWindow* rr_import_window() { return g_window; }
 
 ImportWindow::ImportWindow(Document& doc, QWidget* parent)
     : QWidget(parent, Qt::Window), doc_(doc) {
@@ -103,15 +100,16 @@ ImportWindow::ImportWindow(Document& doc, QWidget* parent)
 
     QSize screen_twips(twips(1920), twips(1080));
     if (QScreen* s = QGuiApplication::primaryScreen())
-        screen_twips = QSize(twips(s->availableGeometry().width()),
-                             twips(s->availableGeometry().height()));
+        screen_twips =
+            QSize(twips(s->availableGeometry().width()), twips(s->availableGeometry().height()));
     settings_ = load_import_settings(screen_twips, st.modelnumber);
     fill_rr_service_tags();
     fill_rr_trunk_types();
 
     const QString app_data = get_special_folder(kFolderAppData);
     if (!app_data.isEmpty() && !st.edition_name.isEmpty()) {
-        const QString folder = QDir(app_data).filePath(QStringLiteral("qurelsoap/") + st.edition_name);
+        const QString folder =
+            QDir(app_data).filePath(QStringLiteral("qurelsoap/") + st.edition_name);
         QDir().mkpath(folder);
         ws().wsdl_folder = folder;
     }
@@ -150,9 +148,7 @@ ImportWindow::ImportWindow(Document& doc, QWidget* parent)
     session_.arm_auto_login();
 }
 
-ImportWindow::~ImportWindow() {
-    session_.stop();
-}
+ImportWindow::~ImportWindow() { session_.stop(); }
 
 void ImportWindow::build() {
     auto* menu = new QMenuBar(this);
@@ -188,10 +184,12 @@ void ImportWindow::build() {
     login->addWidget(connect_);
     login->addWidget(expiry_, 1);
     main->addLayout(login);
-    connect(user_, &QLineEdit::textEdited, this, [this](const QString& t) { session_.user_text = t; });
+    connect(user_, &QLineEdit::textEdited, this,
+            [this](const QString& t) { session_.user_text = t; });
     connect(password_, &QLineEdit::textEdited, this,
             [this](const QString& t) { session_.password_text = t; });
-    connect(zip_, &QLineEdit::textEdited, this, [this](const QString& t) { session_.zip_text = t; });
+    connect(zip_, &QLineEdit::textEdited, this,
+            [this](const QString& t) { session_.zip_text = t; });
     connect(connect_, &QPushButton::clicked, this, [this] { session_.log_in(); });
 
     auto* browse = new QHBoxLayout;
@@ -230,11 +228,10 @@ void ImportWindow::build() {
             const QString name = QLatin1String(b[1]);
             c->setObjectName(name);
             c->setChecked(settings_.check(name) == 1);
-            connect(c, &QCheckBox::stateChanged, this,
-                    [this, name](int s) {
-                        settings_.checks[name] = s == Qt::Checked ? 1 : s ? 2 : 0;
-                        show_filters();
-                    });
+            connect(c, &QCheckBox::stateChanged, this, [this, name](int s) {
+                settings_.checks[name] = s == Qt::Checked ? 1 : s ? 2 : 0;
+                show_filters();
+            });
             l->addWidget(c);
         }
         l->addStretch();
@@ -277,11 +274,10 @@ void ImportWindow::build() {
                 auto* c = new QCheckBox(caption.isEmpty() ? QString::number(i) : caption, page);
                 c->setObjectName(name);
                 c->setChecked(settings_.check(name) == 1);
-                connect(c, &QCheckBox::toggled, this,
-                        [this, name](bool on) {
-                            settings_.checks[name] = on;
-                            show_filters();
-                        });
+                connect(c, &QCheckBox::toggled, this, [this, name](bool on) {
+                    settings_.checks[name] = on;
+                    show_filters();
+                });
                 l->addWidget(c, 1 + i / 4, i % 4);
             }
             connect(enable, &QCheckBox::toggled, this, &ImportWindow::show_filters);
@@ -407,12 +403,13 @@ void ImportWindow::show_filters() {
     for (QCheckBox* c : findChildren<QCheckBox*>()) {
         const auto it = settings_.checks.find(c->objectName());
         if (it != settings_.checks.end() && c->checkState() != Qt::CheckState(it->second))
-            c->setCheckState(it->second == 1 ? Qt::Checked : it->second ? Qt::PartiallyChecked
-                                                                        : Qt::Unchecked);
+            c->setCheckState(it->second == 1 ? Qt::Checked
+                             : it->second    ? Qt::PartiallyChecked
+                                             : Qt::Unchecked);
     }
     auto paint = [](QLabel* l, int colour) {
-        l->setStyleSheet(QStringLiteral("color: #%1; font-weight: bold;")
-                             .arg(colour, 6, 16, QLatin1Char('0')));
+        l->setStyleSheet(
+            QStringLiteral("color: #%1; font-weight: bold;").arg(colour, 6, 16, QLatin1Char('0')));
         l->setProperty("colour", colour);
     };
     for (int i = 0; i < kTalkgroupKinds; ++i)
@@ -474,9 +471,7 @@ void ImportWindow::ResetControls() {
     session_.reset_controls();
 }
 
-void ImportWindow::Reload_DBase() {
-    session_.reload();
-}
+void ImportWindow::Reload_DBase() { session_.reload(); }
 
 void ImportWindow::show_endpoint_dialog() {
     EndpointDialog dialog(this);
@@ -493,7 +488,8 @@ void ImportWindow::collect_settings() {
     settings_.password = password_->text();
     settings_.country = country_->currentData().toInt();
     const QRect g = geometry();
-    settings_.geometry = QRect(twips(g.left()), twips(g.top()), twips(g.width()), twips(g.height()));
+    settings_.geometry =
+        QRect(twips(g.left()), twips(g.top()), twips(g.width()), twips(g.height()));
     settings_.default_scanlist = bank_list_->currentText();
 }
 

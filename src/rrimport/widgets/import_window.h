@@ -29,7 +29,7 @@ inline constexpr int kTwipsPerPixel = 15;
 
 class ImportWindow : public QWidget {
     Q_OBJECT
-  public:
+public:
     ImportWindow(Document& doc, QWidget* parent = nullptr);
     ~ImportWindow() override;
 
@@ -48,14 +48,14 @@ class ImportWindow : public QWidget {
     // Opens the endpoint dialog modally.
     void show_endpoint_dialog();
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-  private:
+private:
     void build();
     void apply_layout();
     void show_session();

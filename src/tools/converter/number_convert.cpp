@@ -7,9 +7,7 @@
 
 namespace {
 
-bool is_digit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
+bool is_digit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // The hexadecimal row also takes the blank, as its key filter always did.
 bool is_hex_key(QChar c) {

@@ -13,8 +13,7 @@ void rewrite_selection(Grid& grid, const std::function<QString(const QString&)>&
         for (int c = grid.sel_left(); c <= grid.sel_right(); ++c) {
             const QString& old = grid.text(r, c);
             QString now = change(old);
-            if (now != old)
-                grid.set_text(r, c, now);
+            if (now != old) grid.set_text(r, c, now);
         }
 }
 
@@ -26,8 +25,7 @@ void apply_cleanup(CsvMapper& mapper) {
     case CleanUp::None:
         return;
     case CleanUp::Replace:
-        if (mapper.find_text.isEmpty())
-            return;
+        if (mapper.find_text.isEmpty()) return;
         rewrite_selection(grid, [&](const QString& t) {
             return QString(t).replace(mapper.find_text, mapper.replace_text, Qt::CaseSensitive);
         });
@@ -48,7 +46,6 @@ void Fill_down(CsvMapper& mapper) {
     for (int c = grid.sel_left(); c <= grid.sel_right(); ++c) {
         const QString value = grid.text(top, c);
         for (int r = top + 1; r <= grid.sel_bottom(); ++r)
-            if (grid.text(r, c) != value)
-                grid.set_text(r, c, value);
+            if (grid.text(r, c) != value) grid.set_text(r, c, value);
     }
 }

@@ -36,8 +36,7 @@ const std::array<Keyword, 18> kKeywords = {{
 
 int keyword_kind(const QString& cell) {
     for (const Keyword& k : kKeywords)
-        if (cell.contains(k.text))
-            return int(k.kind);
+        if (cell.contains(k.text)) return int(k.kind);
     return kNoKind;
 }
 

@@ -17,8 +17,7 @@ const std::array<std::pair<QString, QString>, 5> kModeWords = {{
 // Appends the text without its control characters.
 void append_kept(QString& field, QStringView text) {
     for (QChar c : text)
-        if (c.unicode() >= 0x20)
-            field += c;
+        if (c.unicode() >= 0x20) field += c;
 }
 
 } // namespace
@@ -26,8 +25,7 @@ void append_kept(QString& field, QStringView text) {
 QStringList split_csv_line(QStringView line) {
     const bool plain = std::none_of(line.begin(), line.end(),
                                     [](QChar c) { return c == u'"' || c.unicode() < 0x20; });
-    if (plain)
-        return line.toString().split(u',');
+    if (plain) return line.toString().split(u',');
     QStringList fields;
     const qsizetype n = line.size();
     qsizetype i = 0;
@@ -53,8 +51,7 @@ QStringList split_csv_line(QStringView line) {
         const qsizetype end = comma < 0 ? n : comma;
         append_kept(field, line.mid(i, end - i));
         fields << field;
-        if (comma < 0)
-            return fields;
+        if (comma < 0) return fields;
         i = comma + 1;
     }
 }

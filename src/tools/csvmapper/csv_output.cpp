@@ -15,10 +15,9 @@ const QString kCrLf = QStringLiteral("\r\n");
 }
 
 QString csv_cell(const QString& cell) {
-    const bool quote = cell.contains(u',') || cell.contains(u'"') || cell.contains(u'\r') ||
-                       cell.contains(u'\n');
-    if (!quote)
-        return cell;
+    const bool quote =
+        cell.contains(u',') || cell.contains(u'"') || cell.contains(u'\r') || cell.contains(u'\n');
+    if (!quote) return cell;
     return u'"' + QString(cell).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
 }
 
@@ -37,8 +36,7 @@ QString mapper_csv_text(const Grid& grid) {
 QByteArray mapper_csv_bytes(const QString& text) {
     bool lossy = false;
     QByteArray bytes = to_windows1252(text, &lossy);
-    if (!lossy)
-        return bytes;
+    if (!lossy) return bytes;
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
@@ -48,8 +46,7 @@ QString csv_save_name(const QString& chosen) {
 
 bool save_mapper_csv(const Grid& grid, const QString& path, QString* error) {
     const FileWrite w = write_file_bytes(path, mapper_csv_bytes(mapper_csv_text(grid)));
-    if (!w.ok && error)
-        *error = w.error;
+    if (!w.ok && error) *error = w.error;
     return w.ok;
 }
 
@@ -59,12 +56,10 @@ bool mnu_csv(CsvMapper& mapper) {
     request.filter = kSaveFilter;
     request.filter_index = 1;
     const FileChoice choice = services().files->choose_file(request);
-    if (choice.path.isEmpty())
-        return false;
+    if (choice.path.isEmpty()) return false;
     const QString path = csv_save_name(choice.path);
     QString why;
-    if (save_mapper_csv(mapper.trunkgrid, path, &why))
-        return true;
+    if (save_mapper_csv(mapper.trunkgrid, path, &why)) return true;
     prompter().message(QStringLiteral("The file %1 could not be saved: %2").arg(path, why));
     return false;
 }

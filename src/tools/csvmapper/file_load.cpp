@@ -40,16 +40,14 @@ LoadResult load_file(CsvMapper& mapper, const QString& path) {
         prompter().message(file.error);
         return result;
     }
-    if (file.lines.capped)
-        prompter().message(kTooManyLinesMessage);
+    if (file.lines.capped) prompter().message(kTooManyLinesMessage);
     result.read = int(file.lines.lines.size());
 
     BusyPointer busy;
     std::vector<QStringList> rows;
     int widest = 0;
     for (const QString& line : file.lines.lines) {
-        if (!passes_line_filters(line, mapper.filters))
-            continue;
+        if (!passes_line_filters(line, mapper.filters)) continue;
         QStringList fields = split_csv_line(line);
         if (fields.size() > kMaxMapperColumns) {
             fields.resize(kMaxMapperColumns);
@@ -88,7 +86,6 @@ LoadResult mnu_open(CsvMapper& mapper) {
     request.filter = kOpenFilter;
     request.filter_index = 1;
     const FileChoice choice = services().files->choose_file(request);
-    if (choice.path.isEmpty())
-        return {};
+    if (choice.path.isEmpty()) return {};
     return load_file(mapper, choice.path);
 }

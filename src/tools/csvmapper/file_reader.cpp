@@ -21,10 +21,9 @@ bool is_dropped(QChar c) {
 // The kept characters of one line, a TAB as a blank; empty when nothing but TABs and dropped
 // characters is left.
 QString line_text(QStringView raw) {
-    const bool plain = std::none_of(raw.begin(), raw.end(),
-                                    [](QChar c) { return c == u'\t' || is_dropped(c); });
-    if (plain)
-        return raw.toString();
+    const bool plain =
+        std::none_of(raw.begin(), raw.end(), [](QChar c) { return c == u'\t' || is_dropped(c); });
+    if (plain) return raw.toString();
     QString line;
     bool has_text = false; // a character other than a TAB
     for (QChar c : raw) {
@@ -43,10 +42,8 @@ QString line_text(QStringView raw) {
 QString decode_file_text(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8(bytes);
-    if (utf8.hasError())
-        return from_windows1252(bytes);
-    if (text.startsWith(QChar(kByteOrderMark)))
-        text.remove(0, 1);
+    if (utf8.hasError()) return from_windows1252(bytes);
+    if (text.startsWith(QChar(kByteOrderMark))) text.remove(0, 1);
     return text;
 }
 

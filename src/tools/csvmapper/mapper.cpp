@@ -11,11 +11,9 @@ CsvMapper::CsvMapper() {
 }
 
 void set_kind(CsvMapper& mapper, int column, int kind) {
-    if (column < 1 || column > kKindColumns)
-        return;
+    if (column < 1 || column > kKindColumns) return;
     mapper.kinds[size_t(column - 1)] = kind;
-    if (kind != kNoKind)
-        mapper.trunkgrid.set_text(0, column, kind_caption(kind));
+    if (kind != kNoKind) mapper.trunkgrid.set_text(0, column, kind_caption(kind));
 }
 
 int kind_of(const CsvMapper& mapper, int column) {
@@ -50,9 +48,8 @@ void delete_selection(Grid& grid) {
 QStringList statbar(const Grid& grid) {
     const int rows = std::abs(grid.row_sel() - grid.row()) + 1;
     const int cols = std::abs(grid.col_sel() - grid.col()) + 1;
-    return {QStringLiteral("Selection: %1 Rows x %2 Cols").arg(rows).arg(cols),
-            QStringLiteral("Row:%1").arg(grid.row()),
-            QStringLiteral("RowSel:%1").arg(grid.row_sel()),
-            QStringLiteral("Col:%1").arg(grid.col()),
-            QStringLiteral("ColSel:%1").arg(grid.col_sel())};
+    return {
+        QStringLiteral("Selection: %1 Rows x %2 Cols").arg(rows).arg(cols),
+        QStringLiteral("Row:%1").arg(grid.row()), QStringLiteral("RowSel:%1").arg(grid.row_sel()),
+        QStringLiteral("Col:%1").arg(grid.col()), QStringLiteral("ColSel:%1").arg(grid.col_sel())};
 }

@@ -18,7 +18,12 @@ inline constexpr int kMapperColWidth = 1600; // twips
 inline constexpr int kMaxMapperColumns = 255;
 
 // The clean-up choice of the "Filters:" tab.
-enum class CleanUp { None, Replace, LowerCase, UpperCase };
+enum class CleanUp {
+    None,
+    Replace,
+    LowerCase,
+    UpperCase
+};
 
 struct CsvMapper {
     CsvMapper();

@@ -14,8 +14,7 @@ namespace {
 // The rows of a clipboard text, at CR LF, CR or LF, without the one after the last row.
 QStringList block_rows(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(u'\n', u'\r');
-    if (text.endsWith(u'\r'))
-        text.chop(1);
+    if (text.endsWith(u'\r')) text.chop(1);
     return text.split(u'\r');
 }
 
@@ -23,8 +22,7 @@ QStringList block_rows(QString text) {
 
 void copy_cells(const Grid& grid) {
     const QString block = grid.clip();
-    if (!block.isEmpty())
-        services().clipboard->set_text(clip_text_from_block(block));
+    if (!block.isEmpty()) services().clipboard->set_text(clip_text_from_block(block));
 }
 
 void cut_cells(Grid& grid) {
@@ -38,14 +36,14 @@ int count_cells(const QString& text) {
     qsizetype widest = 0;
     for (const QString& row : block_rows(text))
         widest = std::max(widest, row.count(u'\t'));
-    clip_counts().col_count = qint16(std::min<qsizetype>(widest, std::numeric_limits<qint16>::max()));
+    clip_counts().col_count =
+        qint16(std::min<qsizetype>(widest, std::numeric_limits<qint16>::max()));
     return int(std::min<qsizetype>(widest, std::numeric_limits<int>::max()));
 }
 
 int paste_cells(Grid& grid) {
     const QString text = services().clipboard->text();
-    if (text.isEmpty())
-        return 0;
+    if (text.isEmpty()) return 0;
     const int lines = count_lines(text);
     const int tabs = count_cells(text);
     const int row = grid.row(), col = grid.col();
@@ -57,8 +55,7 @@ int paste_cells(Grid& grid) {
     const int rows = int(std::min<qint64>(std::max<qint64>(old_rows, last_row + 1), kMaxPasteRows));
     const int cols =
         int(std::min<qint64>(std::max<qint64>(grid.cols(), last_col + 1), kMaxMapperColumns + 1));
-    if (rows != old_rows || cols != grid.cols())
-        grid.set_size(rows, cols);
+    if (rows != old_rows || cols != grid.cols()) grid.set_size(rows, cols);
     for (int r = old_rows; r < rows; ++r)
         grid.set_text(r, 0, QString::number(r));
 

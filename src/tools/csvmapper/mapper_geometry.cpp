@@ -12,10 +12,9 @@ constexpr int kScreenMargin = 1000; // twips
 constexpr int kSmallest = 1000;     // twips
 
 std::optional<int> stored(const char* key, const char* fallback) {
-    const std::optional<double> v =
-        convert_number(read_setting(QString::fromLatin1(key), QString::fromLatin1(fallback), kSection));
-    if (!v)
-        return std::nullopt;
+    const std::optional<double> v = convert_number(
+        read_setting(QString::fromLatin1(key), QString::fromLatin1(fallback), kSection));
+    if (!v) return std::nullopt;
     return to_int32(*v);
 }
 

@@ -12,8 +12,7 @@ namespace {
 
 bool row_has_text(const Grid& grid, int r) {
     for (int c = 1; c < grid.cols(); ++c)
-        if (!grid.text(r, c).isEmpty())
-            return true;
+        if (!grid.text(r, c).isEmpty()) return true;
     return false;
 }
 
@@ -27,8 +26,7 @@ int pack_rows(CsvMapper& mapper) {
     clear_temp(mapper);
     int k = 0;
     for (int r = 1; r < mapper.trunkgrid.rows(); ++r)
-        if (row_has_text(mapper.trunkgrid, r))
-            copy_row(mapper.trunkgrid, r, mapper.tempgrid, ++k);
+        if (row_has_text(mapper.trunkgrid, r)) copy_row(mapper.trunkgrid, r, mapper.tempgrid, ++k);
     return k;
 }
 
@@ -40,10 +38,8 @@ struct SortKey {
 
 // Numbers before texts; numbers by value, texts without letter case.
 int compare_keys(const SortKey& a, const SortKey& b) {
-    if (a.number && b.number)
-        return *a.number < *b.number ? -1 : *a.number > *b.number ? 1 : 0;
-    if (a.number || b.number)
-        return a.number ? -1 : 1;
+    if (a.number && b.number) return *a.number < *b.number ? -1 : *a.number > *b.number ? 1 : 0;
+    if (a.number || b.number) return a.number ? -1 : 1;
     return a.text.compare(b.text, Qt::CaseInsensitive);
 }
 
@@ -75,8 +71,7 @@ void copy_back(CsvMapper& mapper) {
 void copy_header_back(CsvMapper& mapper) {
     for (int c = 0; c < mapper.trunkgrid.cols(); ++c) {
         const QString& caption = mapper.tempgrid.text(0, c);
-        if (mapper.trunkgrid.text(0, c) != caption)
-            mapper.trunkgrid.set_text(0, c, caption);
+        if (mapper.trunkgrid.text(0, c) != caption) mapper.trunkgrid.set_text(0, c, caption);
     }
 }
 
@@ -84,8 +79,7 @@ void remove_selected_lines(CsvMapper& mapper, int first, int last) {
     const Grid& grid = mapper.trunkgrid;
     const int a = std::max(1, std::min(first, last));
     const int b = std::min(grid.rows() - 1, std::max(first, last));
-    if (a > b)
-        return;
+    if (a > b) return;
     const int n = b - a + 1;
     Grid& temp = mapper.tempgrid;
     temp.copy_from(grid);
@@ -98,8 +92,7 @@ void remove_selected_lines(CsvMapper& mapper, int first, int last) {
 
 void remove_empty_lines(CsvMapper& mapper) {
     const int k = pack_rows(mapper);
-    if (k > 0)
-        mapper.tempgrid.set_rows(k + 1);
+    if (k > 0) mapper.tempgrid.set_rows(k + 1);
     copy_back(mapper);
     copy_header_back(mapper);
 }
@@ -112,8 +105,7 @@ void remove_without_numbers(CsvMapper& mapper) {
 
 void sort_col(CsvMapper& mapper, int column, int order) {
     Grid& grid = mapper.trunkgrid;
-    if (column < 1 || column >= grid.cols())
-        return;
+    if (column < 1 || column >= grid.cols()) return;
     grid.select(grid.row(), column, grid.row_sel(), column);
     const int top = std::max(1, grid.sel_top());
     const int bottom = grid.sel_bottom();

@@ -34,8 +34,7 @@ void filter_rule2(QStringList& lines, const QString& search) {
 }
 
 void filter_rule3(QStringList& lines, const QString& search, const QString& replacement) {
-    if (search.isEmpty())
-        return;
+    if (search.isEmpty()) return;
     rewrite(lines, [&](const QString& line) { return QString(line).replace(search, replacement); });
 }
 
@@ -73,8 +72,7 @@ QString html_filter(const QString& text) {
 }
 
 QString splitter(const QString& line, int index) {
-    if (index < 0 || index > kLastSplitField)
-        return {};
+    if (index < 0 || index > kLastSplitField) return {};
     const QStringList fields = line.split(u',');
     return index < fields.size() ? fields[index] : QString();
 }

@@ -83,7 +83,8 @@ private:
         Hit* h = list_.add(make_hit_key(HitKind::Channel, c.row, duplicate, c.bank), text);
         if (!h) return;
         Grid* g = doc_.convgrid(c.bank);
-        h->at(HitColumn::Data) = with_tone && !duplicate ? c.freq : g_get_data(g, c.row, kFrequency);
+        h->at(HitColumn::Data) =
+            with_tone && !duplicate ? c.freq : g_get_data(g, c.row, kFrequency);
         h->at(HitColumn::Subtone) = with_tone ? head_tone : c.tone;
         h->at(HitColumn::AlphaTag) = g_get_data(g, c.row, model_state().alpha_caption);
         h->at(HitColumn::Bank) = hit_bank_text(doc_, c.bank, state().chan_offset);

@@ -7,7 +7,10 @@
 class Document;
 class HitList;
 
-enum class FreqMatch { Value = 0, ValueAndSubtone = 2 };
+enum class FreqMatch {
+    Value = 0,
+    ValueAndSubtone = 2
+};
 
 // Channels compare by the number their frequency text begins with (above 0); with
 // ValueAndSubtone the subtone must be set, not "Search", and equal. Channels whose data text

@@ -113,7 +113,8 @@ void find_dup_sorted(Document& doc, HitList& list, BankScope scope, bool with_to
         h->at(HitColumn::AlphaTag) = cell(g, e.row, kAlphaCol);
         h->at(HitColumn::Bank) = hit_bank_text(doc, e.bank, state().bank_offset);
         h->at(HitColumn::Channel) = QString::number(e.row - 1 + state().chan_base);
-        h->at(HitColumn::Key) = freq + QString::number(kSortBase + e.bank * kSortBankFactor + e.row);
+        h->at(HitColumn::Key) =
+            freq + QString::number(kSortBase + e.bank * kSortBankFactor + e.row);
         h->row_data = g->text(e.row, kFreqCol);
         h->group = e.text;
         order.push_back({freq, e.bank, e.row, size_t(list.count() - 1)});

@@ -47,12 +47,15 @@ void find_dup_talkgroups(Document& doc, HitList& list, BankScope scope) {
         const Grid* g = doc.trunkgrid(b);
         if (!g || g->cols() <= kTalkgroupCol) continue;
         for (int r = 1; r < g->rows(); ++r)
-            if (!g->text(r, kTalkgroupCol).isEmpty()) rows.push_back({b, r, g->text(r, kTalkgroupCol)});
+            if (!g->text(r, kTalkgroupCol).isEmpty())
+                rows.push_back({b, r, g->text(r, kTalkgroupCol)});
     }
     QHash<QString, std::vector<size_t>> by_text;
-    for (size_t i = 0; i < rows.size(); ++i) by_text[rows[i].text].push_back(i);
+    for (size_t i = 0; i < rows.size(); ++i)
+        by_text[rows[i].text].push_back(i);
     QSet<QString> listed;
-    for (const Hit& h : list.items()) listed.insert(h.at(HitColumn::Data));
+    for (const Hit& h : list.items())
+        listed.insert(h.at(HitColumn::Data));
     for (size_t i = 0; i < rows.size(); ++i) {
         if (listed.contains(rows[i].text)) continue;
         bool head_listed = false;

@@ -18,7 +18,9 @@ std::function<void(Document&, HitList&)> talkgroups(BankScope scope) {
 }
 
 std::function<void(Document&, HitList&)> sorted(BankScope scope, bool with_tone) {
-    return [scope, with_tone](Document& doc, HitList& list) { find_dup_sorted(doc, list, scope, with_tone); };
+    return [scope, with_tone](Document& doc, HitList& list) {
+        find_dup_sorted(doc, list, scope, with_tone);
+    };
 }
 
 // Every mode that names a search; entries without a function name a search still to come.
@@ -30,12 +32,16 @@ const std::map<qint16, std::function<void(Document&, HitList&)>>& mode_table() {
         {7, freq(FreqMatch::ValueAndSubtone, BankScope::All)},
         {2, talkgroups(BankScope::Current)},
         {6, talkgroups(BankScope::All)},
-        {8, [](Document& doc, HitList& list) { review_lockouts(doc, list, LockoutGrids::Both, BankScope::All); }},
+        {8, [](Document& doc,
+               HitList& list) { review_lockouts(doc, list, LockoutGrids::Both, BankScope::All); }},
         {15, sorted(BankScope::Current, false)},
         {16, sorted(BankScope::All, false)},
         {17, sorted(BankScope::Current, true)},
         {18, sorted(BankScope::All, true)},
-        {10, {}}, {11, {}}, {12, {}}, {13, {}},
+        {10, {}},
+        {11, {}},
+        {12, {}},
+        {13, {}},
     };
     return table;
 }
@@ -48,6 +54,4 @@ FindSearch find_search_for_mode(qint16 mode) {
     return {true, it->second};
 }
 
-bool mode_names_search(qint16 mode) {
-    return mode_table().count(mode) > 0;
-}
+bool mode_names_search(qint16 mode) { return mode_table().count(mode) > 0; }

@@ -27,7 +27,8 @@ QChar kind_letter(HitKind kind) {
 } // namespace
 
 QString make_hit_key(HitKind kind, int row, bool duplicate, int bank) {
-    return QString(kind_letter(kind)) + QStringLiteral("%1").arg(row, kRowDigits, 10, QLatin1Char('0')) +
+    return QString(kind_letter(kind)) +
+           QStringLiteral("%1").arg(row, kRowDigits, 10, QLatin1Char('0')) +
            (duplicate ? QStringLiteral("-b") : QStringLiteral("-*")) +
            QStringLiteral("%1").arg(bank, kBankDigits, 10, QLatin1Char('0'));
 }
@@ -62,11 +63,13 @@ void HitList::clear() {
 }
 
 void HitList::uncheck_all() {
-    for (Hit& h : items_) h.checked = false;
+    for (Hit& h : items_)
+        h.checked = false;
 }
 
 void HitList::check_all() {
-    for (Hit& h : items_) h.checked = true;
+    for (Hit& h : items_)
+        h.checked = true;
 }
 
 bool HitList::any_checked() const {
@@ -80,7 +83,8 @@ QString hit_list_text(const HitList& list, int last_sub) {
     QString out;
     for (const Hit& h : list.items()) {
         out += h.text + tab;
-        for (int i = 1; i <= last_sub && i <= kHitSubItems; ++i) out += h.sub[size_t(i)] + tab;
+        for (int i = 1; i <= last_sub && i <= kHitSubItems; ++i)
+            out += h.sub[size_t(i)] + tab;
         out += QStringLiteral("\r\n");
     }
     return out;

@@ -10,12 +10,20 @@
 #include <vector>
 
 // Columns of a hit after the "#" text.
-enum class HitColumn { Data = 1, Subtone, AlphaTag, Bank, Channel, Key, TreeKey };
+enum class HitColumn {
+    Data = 1,
+    Subtone,
+    AlphaTag,
+    Bank,
+    Channel,
+    Key,
+    TreeKey
+};
 inline constexpr int kHitSubItems = 7;
 
 struct Hit {
     QString key;
-    QString text; // the "#" column
+    QString text;                                // the "#" column
     std::array<QString, kHitSubItems + 1> sub{}; // sub-items 1 to 7; entry 0 unused
     bool checked = false;
     bool done = false; // already deleted or unlocked from this list
@@ -39,7 +47,10 @@ struct HitKey {
     bool duplicate = false;
 };
 
-enum class HitKind { Channel, Talkgroup };
+enum class HitKind {
+    Channel,
+    Talkgroup
+};
 
 // "c00012-*003": kind, row in five digits, head or duplicate marker, bank in three digits.
 QString make_hit_key(HitKind kind, int row, bool duplicate, int bank);

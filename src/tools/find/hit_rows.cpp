@@ -31,5 +31,7 @@ QString hit_channel_text(int bank, int row) {
 QString talkgroup_label(int row) {
     const int size = state().tg_group_size;
     if (size <= 0) return {};
-    return QStringLiteral("%1-%2").arg((row - 1) / size).arg((row - 1) % size, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1-%2")
+        .arg((row - 1) / size)
+        .arg((row - 1) % size, 2, 10, QLatin1Char('0'));
 }

@@ -5,7 +5,10 @@
 
 class Document;
 
-enum class BankScope { Current = 0, All = 1 };
+enum class BankScope {
+    Current = 0,
+    All = 1
+};
 
 // Bank indexes a search covers: all banks, or the page on view (current_page); empty
 // (first > last) when the page names no bank.
@@ -14,7 +17,6 @@ struct BankRange {
     int last;
 };
 BankRange bank_range(const Document& doc, BankScope scope);
-
 
 // "Bank# / Bankname:": the bank index plus the offset, " / " and the bank's name (no name
 // for a bank beyond the name table).

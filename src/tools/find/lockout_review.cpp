@@ -22,12 +22,14 @@ void add_row_hit(Document& doc, HitList& list, HitKind kind, int bank, int row) 
     if (!h) return;
     const bool channel = kind == HitKind::Channel;
     Grid* g = channel ? doc.convgrid(bank) : doc.trunkgrid(bank);
-    h->at(HitColumn::Data) = channel ? g_get_data(g, row, QStringLiteral("Frequency"))
-                                     : QStringLiteral("ID:") + g_get_data(g, row, QStringLiteral("Talkgroup"));
+    h->at(HitColumn::Data) =
+        channel ? g_get_data(g, row, QStringLiteral("Frequency"))
+                : QStringLiteral("ID:") + g_get_data(g, row, QStringLiteral("Talkgroup"));
     h->at(HitColumn::Subtone) = g_get_data(g, row, model_state().tone_caption);
     h->at(HitColumn::AlphaTag) = g_get_data(g, row, model_state().alpha_caption);
     h->at(HitColumn::Bank) = hit_bank_text(doc, bank);
-    h->at(HitColumn::Channel) = channel ? QString::number(row - 1 + state().chan_base) : talkgroup_label(row);
+    h->at(HitColumn::Channel) =
+        channel ? QString::number(row - 1 + state().chan_base) : talkgroup_label(row);
     h->row_data = g->text(row, kDataCol);
 }
 

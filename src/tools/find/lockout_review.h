@@ -4,6 +4,10 @@
 
 #include "tools/find/dup_freq_search.h"
 
-enum class LockoutGrids { Channels = 0, Talkgroups = 1, Both = 2 };
+enum class LockoutGrids {
+    Channels = 0,
+    Talkgroups = 1,
+    Both = 2
+};
 
 void review_lockouts(Document& doc, HitList& list, LockoutGrids kind, BankScope scope);

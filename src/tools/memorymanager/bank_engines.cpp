@@ -94,11 +94,9 @@ QString check_bank_job(const Document& doc, const BankJob& job) {
     for (const int bank : {job.source, job.dest}) {
         if (!is_user_bank(bank))
             return QStringLiteral("Bank %1 does not exist.").arg(bank + state().bank_offset);
-        if (job.freqs && !doc.convgrid(bank))
-            return bank_message("channels", bank);
+        if (job.freqs && !doc.convgrid(bank)) return bank_message("channels", bank);
         if (job.tgroups && !doc.trunkgrid(bank)) return bank_message("talkgroups", bank);
-        if (job.tsets && bank >= kTrunkSystems)
-            return bank_message("trunk settings", bank);
+        if (job.tsets && bank >= kTrunkSystems) return bank_message("trunk settings", bank);
     }
     return QString();
 }

@@ -3,7 +3,11 @@
 
 #include <QString>
 
-enum class BankOp { Copy, Move, Swap };
+enum class BankOp {
+    Copy,
+    Move,
+    Swap
+};
 
 struct BankJob {
     int source = 0; // bank index

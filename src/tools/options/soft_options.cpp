@@ -12,22 +12,26 @@ namespace {
 
 const QString kOn = QStringLiteral("1");
 
-bool is_on(const QString& text) {
-    return text == kOn;
-}
+bool is_on(const QString& text) { return text == kOn; }
 
 // "1" when ticked; unticked gives the empty text, except for option 1, which reads "0".
-QString flag_text(bool on, const QString& off = QString()) {
-    return on ? kOn : off;
-}
+QString flag_text(bool on, const QString& off = QString()) { return on ? kOn : off; }
 
 struct FileKind {
     qint16 model;
     qint16 kind;
 };
-constexpr std::array<FileKind, 11> kFileKinds{{{100, 2}, {75, 0}, {125, 0}, {370, 0}, {5001, 0},
-                                               {245, 19}, {396, 5}, {1005, 9}, {1006, 10},
-                                               {1020, 12}, {1030, 20}}};
+constexpr std::array<FileKind, 11> kFileKinds{{{100, 2},
+                                               {75, 0},
+                                               {125, 0},
+                                               {370, 0},
+                                               {5001, 0},
+                                               {245, 19},
+                                               {396, 5},
+                                               {1005, 9},
+                                               {1006, 10},
+                                               {1020, 12},
+                                               {1030, 20}}};
 
 bool one_of(qint16 model, std::initializer_list<qint16> models) {
     for (qint16 m : models)

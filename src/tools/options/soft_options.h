@@ -28,11 +28,11 @@ extern const std::array<QString, 3> kRegionNames;
 
 // What the dialog shows for a model, and its heights in twips.
 struct SoftLayout {
-    bool file_row = false;     // "Autoload this file:" and its path box
-    bool ar6000 = false;       // "AOR AR6000 model"
-    bool airband = false;      // the airband rounding box
-    bool service_gps = false;  // service type list, "Default GPS on"
-    QString airband_caption;   // caption of the airband box
+    bool file_row = false;    // "Autoload this file:" and its path box
+    bool ar6000 = false;      // "AOR AR6000 model"
+    bool airband = false;     // the airband rounding box
+    bool service_gps = false; // service type list, "Default GPS on"
+    QString airband_caption;  // caption of the airband box
     int frame_height = 1095;
     int window_height = 2400;
 };

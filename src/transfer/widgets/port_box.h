@@ -8,7 +8,7 @@ struct ComSettings;
 
 class PortBox final : public QComboBox {
     Q_OBJECT
-  public:
+public:
     // With a first entry "select" that chooses no port, or without one.
     PortBox(bool with_select, QWidget* parent = nullptr);
 
@@ -23,6 +23,6 @@ class PortBox final : public QComboBox {
     // The settings of the current choice.
     ComSettings current() const;
 
-  private:
+private:
     bool with_select_;
 };

@@ -94,9 +94,7 @@ PriorityDialog::PriorityDialog(QWidget* parent, TransferTiming timing)
     });
 }
 
-PriorityDialog::~PriorityDialog() {
-    delete exchange_;
-}
+PriorityDialog::~PriorityDialog() { delete exchange_; }
 
 PrioritySettings PriorityDialog::settings() const {
     return {enabled_->isChecked(), bank_->currentIndex(), channel_->currentIndex(),
@@ -110,17 +108,11 @@ void PriorityDialog::show_settings(const PrioritySettings& s) {
     interval_->setCurrentIndex((s.interval >= 1 ? s.interval : kDefaultInterval) - 1);
 }
 
-bool PriorityDialog::busy() const {
-    return exchange_->running();
-}
+bool PriorityDialog::busy() const { return exchange_->running(); }
 
-void PriorityDialog::read_from_receiver() {
-    run(priority_read_commands(), true);
-}
+void PriorityDialog::read_from_receiver() { run(priority_read_commands(), true); }
 
-void PriorityDialog::write_to_receiver() {
-    run(priority_write_commands(settings()), false);
-}
+void PriorityDialog::write_to_receiver() { run(priority_write_commands(settings()), false); }
 
 void PriorityDialog::run(QList<TimedCommand> commands, bool reading) {
     if (exchange_->running()) return; // one exchange at a time on the port

@@ -16,7 +16,7 @@ class SerialLink;
 
 class PriorityDialog final : public QDialog {
     Q_OBJECT
-  public:
+public:
     explicit PriorityDialog(QWidget* parent = nullptr,
                             TransferTiming timing = default_transfer_timing());
     ~PriorityDialog() override;
@@ -32,10 +32,10 @@ class PriorityDialog final : public QDialog {
 
     PortBox* port_box() const { return port_box_; }
 
-  public slots:
+public slots:
     void done(int result) override;
 
-  private:
+private:
     void run(QList<TimedCommand> commands, bool reading);
 
     TransferTiming timing_;

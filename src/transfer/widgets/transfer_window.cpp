@@ -190,14 +190,14 @@ QRadioButton* TransferWindow::variant300_button(int index) const {
 void TransferWindow::set_upload_source(const UploadSource& source) {
     source_ = source;
     const bool family300 = source_.image300 != nullptr;
-    for (QRadioButton* b : variants_) b->setVisible(!family300);
-    for (QRadioButton* b : variants300_) b->setVisible(family300);
+    for (QRadioButton* b : variants_)
+        b->setVisible(!family300);
+    for (QRadioButton* b : variants300_)
+        b->setVisible(family300);
     turbo_->setVisible(family300);
 }
 
-QString TransferWindow::status_text() const {
-    return status_->text();
-}
+QString TransferWindow::status_text() const { return status_->text(); }
 
 void TransferWindow::log(const QString& line) {
     if (debug_->isChecked()) add_log(line);
@@ -210,9 +210,7 @@ bool TransferWindow::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void TransferWindow::tell(const QString& text) {
-    prompter().message(text);
-}
+void TransferWindow::tell(const QString& text) { prompter().message(text); }
 
 void TransferWindow::watch(TransferSession* session) {
     connect(session, &TransferSession::progress, this, [this](int value, int maximum) {
@@ -255,8 +253,8 @@ void TransferWindow::start_upload(const QString& device) {
 }
 
 void TransferWindow::start_upload300(const QString& device) {
-    run_plan(device, plan_upload300(*source_.image300, source_.image97, radio300_,
-                                    turbo_->isChecked()));
+    run_plan(device,
+             plan_upload300(*source_.image300, source_.image97, radio300_, turbo_->isChecked()));
 }
 
 void TransferWindow::run_plan(const QString& device, PlanOrRefusal plan) {

@@ -39,8 +39,11 @@ struct UploadSource {
 
 class TransferWindow final : public QDialog {
     Q_OBJECT
-  public:
-    enum class Mode { Download, Upload };
+public:
+    enum class Mode {
+        Download,
+        Upload
+    };
 
     TransferWindow(Mode mode, QWidget* parent = nullptr,
                    TransferTiming timing = default_transfer_timing());
@@ -71,15 +74,15 @@ class TransferWindow final : public QDialog {
 
     static const QString kInstallHint;
 
-  public slots:
+public slots:
     void done(int result) override;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void build_controls();
     void load_settings();
     void start_upload(const QString& device);

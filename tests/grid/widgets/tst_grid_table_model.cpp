@@ -33,7 +33,7 @@ struct ModelSpies {
 
 class TestGridTableModel : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void showsChannelGridWithHeadersAndRoles() {
         ModelStart start;
         Document doc;

@@ -14,7 +14,7 @@
 namespace {
 
 class FakeHost final : public EditorHost {
-  public:
+public:
     int hidden = 0;
     void hide_editboxes() override { ++hidden; }
 };
@@ -53,7 +53,7 @@ class TestComboEditor : public QObject {
             QCOMPARE(combo_typeahead(&c, ch.unicode(), true), 0);
     }
 
-  private slots:
+private slots:
     void init() {
         reset_state_for_model100();
         reset_value_tables();

@@ -9,14 +9,22 @@ private slots:
     void to_hex_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("hex");
-        QTest::newRow("255") << "255" << "FF";
-        QTest::newRow("leading zeros") << "0000255" << "FF";
-        QTest::newRow("zero") << "0" << "0";
-        QTest::newRow("largest input") << "9999999" << "98967F";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("32 bits") << "4294967295" << "FFFFFFFF";
-        QTest::newRow("beyond 32 bits") << "4294967296" << "";
-        QTest::newRow("no number") << "12a" << "";
+        QTest::newRow("255") << "255"
+                             << "FF";
+        QTest::newRow("leading zeros") << "0000255"
+                                       << "FF";
+        QTest::newRow("zero") << "0"
+                              << "0";
+        QTest::newRow("largest input") << "9999999"
+                                       << "98967F";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("32 bits") << "4294967295"
+                                 << "FFFFFFFF";
+        QTest::newRow("beyond 32 bits") << "4294967296"
+                                        << "";
+        QTest::newRow("no number") << "12a"
+                                   << "";
     }
     void to_hex() {
         QFETCH(QString, text);
@@ -27,12 +35,18 @@ private slots:
     void to_decimal_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("decimal");
-        QTest::newRow("FFFF") << "FFFF" << "65535";
-        QTest::newRow("mixed case") << "fffF" << "65535";
-        QTest::newRow("leading zeros") << "00FF" << "255";
-        QTest::newRow("SRCH") << "SRCH" << "";
-        QTest::newRow("blank inside") << "1 2" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("FFFF") << "FFFF"
+                              << "65535";
+        QTest::newRow("mixed case") << "fffF"
+                                    << "65535";
+        QTest::newRow("leading zeros") << "00FF"
+                                       << "255";
+        QTest::newRow("SRCH") << "SRCH"
+                              << "";
+        QTest::newRow("blank inside") << "1 2"
+                                      << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void to_decimal() {
         QFETCH(QString, text);

@@ -47,7 +47,9 @@ private slots:
         MapperFixture f;
         QString text;
         for (int i = 0; text.size() < kClipTextLimit; ++i)
-            text += QStringLiteral("%1   FM   Unit %2 North\r\n").arg(146.0 + i * 0.0125, 0, 'f', 4).arg(i);
+            text += QStringLiteral("%1   FM   Unit %2 North\r\n")
+                        .arg(146.0 + i * 0.0125, 0, 'f', 4)
+                        .arg(i);
         f.fakes.clipboard->contents = text.left(kClipTextLimit - 2);
         f.mapper.clip_cells = 3;
         QBENCHMARK { clipboard_import(f.mapper); }

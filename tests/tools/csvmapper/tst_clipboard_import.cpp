@@ -10,22 +10,23 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("cells");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("N 2, rest in one cell") << "146.520 Calling Channel" << 2
-                                               << QStringList{"146.520|Calling Channel"};
+        QTest::newRow("N 2, rest in one cell")
+            << "146.520 Calling Channel" << 2 << QStringList{"146.520|Calling Channel"};
         QTest::newRow("N 2, one word") << "146.520" << 2 << QStringList{"146.520"};
-        QTest::newRow("N 3, runs of blanks") << "146.520   FM   Calling Channel" << 3
-                                             << QStringList{"146.520|FM|Calling Channel"};
+        QTest::newRow("N 3, runs of blanks")
+            << "146.520   FM   Calling Channel" << 3 << QStringList{"146.520|FM|Calling Channel"};
         QTest::newRow("N 3, fewer words") << "a b" << 3 << QStringList{"a|b"};
         QTest::newRow("leading blank") << " a b" << 3 << QStringList{"|a|b"};
         QTest::newRow("TAB cuts") << "a\tb" << 3 << QStringList{"a|b"};
-        QTest::newRow("final CR LF") << "a b\r\nc d\r\ne f\r\n" << 2
-                                     << QStringList{"a|b", "c|d", "e|f"};
-        QTest::newRow("no final CR LF") << "a b\r\nc d\r\ne f" << 2
-                                        << QStringList{"a|b", "c|d", "e|f"};
+        QTest::newRow("final CR LF") << "a b\r\nc d\r\ne f\r\n"
+                                     << 2 << QStringList{"a|b", "c|d", "e|f"};
+        QTest::newRow("no final CR LF")
+            << "a b\r\nc d\r\ne f" << 2 << QStringList{"a|b", "c|d", "e|f"};
         QTest::newRow("LF and empty lines") << "a b\n\n \nc d" << 2 << QStringList{"a|b", "c|d"};
         QTest::newRow("tilde and accents kept") << "~x é ü" << 2 << QStringList{"~x|é ü"};
-        QTest::newRow("control characters removed") << "a\x01" "b c\x7f" << 2
-                                                    << QStringList{"ab|c"};
+        QTest::newRow("control characters removed") << "a\x01"
+                                                       "b c\x7f"
+                                                    << 2 << QStringList{"ab|c"};
         QTest::newRow("N 12") << "a b c d e f g h i j k l m" << 12
                               << QStringList{"a|b|c|d|e|f|g|h|i|j|k|l m"};
     }

@@ -48,10 +48,14 @@ private slots:
     void saveName_data() {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("no suffix") << "/d/list" << "/d/list.csv";
-        QTest::newRow("dotted folder") << "/d/my.lists/list" << "/d/my.lists/list.csv";
-        QTest::newRow("other suffix") << "/d/list.txt" << "/d/list.txt";
-        QTest::newRow("capital suffix") << "/d/LIST.CSV" << "/d/LIST.CSV";
+        QTest::newRow("no suffix") << "/d/list"
+                                   << "/d/list.csv";
+        QTest::newRow("dotted folder") << "/d/my.lists/list"
+                                       << "/d/my.lists/list.csv";
+        QTest::newRow("other suffix") << "/d/list.txt"
+                                      << "/d/list.txt";
+        QTest::newRow("capital suffix") << "/d/LIST.CSV"
+                                        << "/d/LIST.CSV";
     }
     void saveName() {
         QFETCH(QString, chosen);
@@ -67,18 +71,17 @@ private slots:
         QVERIFY(!mnu_csv(f.mapper));
         QCOMPARE(f.fakes.prompter->shown.size(), 1);
         QVERIFY(f.fakes.prompter->shown[0].text.startsWith("The file " + blocker +
-                                                             "/list.csv could not be saved: "));
+                                                           "/list.csv could not be saved: "));
 
         // A read-only folder (root may write anywhere, so there the case proves nothing).
-        if (geteuid() == 0)
-            QSKIP("running as root: a read-only folder is writable");
+        if (geteuid() == 0) QSKIP("running as root: a read-only folder is writable");
         QVERIFY(QDir(f.dir.path()).mkdir("ro"));
         const QString old = f.write("ro/list.csv", "old");
         QFile::setPermissions(f.dir.filePath("ro"), QFile::ReadOwner | QFile::ExeOwner);
         f.fakes.files->choices.enqueue({old, 1});
         QVERIFY(!mnu_csv(f.mapper));
-        QFile::setPermissions(f.dir.filePath("ro"), QFile::ReadOwner | QFile::WriteOwner |
-                                                        QFile::ExeOwner);
+        QFile::setPermissions(f.dir.filePath("ro"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(file_bytes(old), QByteArray("old"));
         QCOMPARE(f.fakes.prompter->shown.size(), 2);
     }

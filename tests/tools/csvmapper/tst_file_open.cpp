@@ -50,26 +50,26 @@ private slots:
         QTest::newRow("LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
         QTest::newRow("lone CR") << QByteArray("a\rb") << QStringList{"a", "b"};
         QTest::newRow("no final line end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
-        QTest::newRow("leading line end, empty line") << QByteArray("\r\na\r\n\r\nb")
-                                                      << QStringList{"a", "b"};
+        QTest::newRow("leading line end, empty line")
+            << QByteArray("\r\na\r\n\r\nb") << QStringList{"a", "b"};
         QTest::newRow("line of TABs") << QByteArray("a\r\n\t\t\r\nb") << QStringList{"a", "b"};
         QTest::newRow("TAB reads as blank") << QByteArray("x\ty,1") << QStringList{"x y|1"};
         QTest::newRow("line of blanks kept") << QByteArray("  \r\nb") << QStringList{"  ", "b"};
         QTest::newRow("Windows-1252") << QByteArray("Caf\xE9,1") << QStringList{"Café|1"};
         QTest::newRow("UTF-8") << QByteArray("Caf\xC3\xA9,1") << QStringList{"Café|1"};
         QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBFx,1") << QStringList{"x|1"};
-        QTest::newRow("quoted comma") << QByteArray("\"Police, North\",155.1")
-                                      << QStringList{"Police, North|155.1"};
-        QTest::newRow("doubled quote") << QByteArray("\"say \"\"hi\"\"\",2")
-                                       << QStringList{"say \"hi\"|2"};
+        QTest::newRow("quoted comma")
+            << QByteArray("\"Police, North\",155.1") << QStringList{"Police, North|155.1"};
+        QTest::newRow("doubled quote")
+            << QByteArray("\"say \"\"hi\"\"\",2") << QStringList{"say \"hi\"|2"};
         QTest::newRow("stray quote") << QByteArray("5\" dish,3") << QStringList{"5\" dish|3"};
         QTest::newRow("control character") << QByteArray("a\x01,b") << QStringList{"a|b"};
         QTest::newRow("signs stay") << QByteArray("1,-0.600,+5") << QStringList{"1|-0.600|+5"};
         QTest::newRow("modes, small") << QByteArray("12,am,Off") << QStringList{"12|AM|Off"};
-        QTest::newRow("modes, capitals") << QByteArray("12,AM,OFF,fm")
-                                         << QStringList{"12|AM|Off|FM"};
-        QTest::newRow("whole fields only") << QByteArray("1,ONE,OFFICE,ON,wfm")
-                                           << QStringList{"1|ONE|OFFICE|On|WFM"};
+        QTest::newRow("modes, capitals")
+            << QByteArray("12,AM,OFF,fm") << QStringList{"12|AM|Off|FM"};
+        QTest::newRow("whole fields only")
+            << QByteArray("1,ONE,OFFICE,ON,wfm") << QStringList{"1|ONE|OFFICE|On|WFM"};
         QTest::newRow("first field stays") << QByteArray("fm,x") << QStringList{"fm|x"};
     }
     void reader() {
@@ -140,34 +140,62 @@ private slots:
         QTest::addColumn<QString>("filters");
         QTest::addColumn<QString>("line");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("comma, has") << "comma" << "a,b" << true;
-        QTest::newRow("comma, none") << "comma" << "ab" << false;
-        QTest::newRow("dash, has") << "dash" << "a-b" << true;
-        QTest::newRow("dash, none") << "dash" << "ab" << false;
-        QTest::newRow("string, exact") << "string:Fire" << "Fire dept" << true;
-        QTest::newRow("string, other case") << "string:Fire" << "FIRE dept" << false;
-        QTest::newRow("string, empty is off") << "string:" << "anything" << true;
-        QTest::newRow("2 digits") << "digits:2" << "ch 33" << true;
-        QTest::newRow("2 digits, none") << "digits:2" << "ch 3" << false;
-        QTest::newRow("2 digits /16, 32") << "digits:2 /16" << "ch 32" << true;
-        QTest::newRow("2 digits /16, 00") << "digits:2 /16" << "ch 00" << false;
-        QTest::newRow("2 digits /16, 33") << "digits:2 /16" << "ch 33" << false;
-        QTest::newRow("3 digits /16, 000") << "digits:3 /16" << "x 000" << true;
-        QTest::newRow("3 digits /16, 100") << "digits:3 /16" << "x 100" << false;
-        QTest::newRow("3 digits /16, 160") << "digits:3 /16" << "x 160" << true;
-        QTest::newRow("3 digits /16, 1000") << "digits:3 /16" << "1000" << true;
-        QTest::newRow("4 digits, point breaks") << "digits:4" << "145.5" << false;
-        QTest::newRow("4 digits") << "digits:4" << "1455" << true;
-        QTest::newRow("4 digits /16, 0000") << "digits:4 /16" << "0000" << true;
-        QTest::newRow("/16 alone is no filter") << "/16" << "abc" << true;
-        QTest::newRow("freq 25.0") << "freq" << "1,25.0" << false;
-        QTest::newRow("freq 25.5") << "freq" << "1,25.5" << true;
-        QTest::newRow("freq 1299.9") << "freq" << "1,1299.9" << true;
-        QTest::newRow("freq 1300.0") << "freq" << "1,1300.0" << false;
-        QTest::newRow("freq 146") << "freq" << "1,146" << false;
-        QTest::newRow("freq with letters") << "freq" << "1,MHz 145.5" << true;
-        QTest::newRow("freq in first field") << "freq" << "145.500,FM,Police" << true;
-        QTest::newRow("two filters") << "comma freq" << "145.500 FM" << false;
+        QTest::newRow("comma, has") << "comma"
+                                    << "a,b" << true;
+        QTest::newRow("comma, none") << "comma"
+                                     << "ab" << false;
+        QTest::newRow("dash, has") << "dash"
+                                   << "a-b" << true;
+        QTest::newRow("dash, none") << "dash"
+                                    << "ab" << false;
+        QTest::newRow("string, exact") << "string:Fire"
+                                       << "Fire dept" << true;
+        QTest::newRow("string, other case") << "string:Fire"
+                                            << "FIRE dept" << false;
+        QTest::newRow("string, empty is off") << "string:"
+                                              << "anything" << true;
+        QTest::newRow("2 digits") << "digits:2"
+                                  << "ch 33" << true;
+        QTest::newRow("2 digits, none") << "digits:2"
+                                        << "ch 3" << false;
+        QTest::newRow("2 digits /16, 32") << "digits:2 /16"
+                                          << "ch 32" << true;
+        QTest::newRow("2 digits /16, 00") << "digits:2 /16"
+                                          << "ch 00" << false;
+        QTest::newRow("2 digits /16, 33") << "digits:2 /16"
+                                          << "ch 33" << false;
+        QTest::newRow("3 digits /16, 000") << "digits:3 /16"
+                                           << "x 000" << true;
+        QTest::newRow("3 digits /16, 100") << "digits:3 /16"
+                                           << "x 100" << false;
+        QTest::newRow("3 digits /16, 160") << "digits:3 /16"
+                                           << "x 160" << true;
+        QTest::newRow("3 digits /16, 1000") << "digits:3 /16"
+                                            << "1000" << true;
+        QTest::newRow("4 digits, point breaks") << "digits:4"
+                                                << "145.5" << false;
+        QTest::newRow("4 digits") << "digits:4"
+                                  << "1455" << true;
+        QTest::newRow("4 digits /16, 0000") << "digits:4 /16"
+                                            << "0000" << true;
+        QTest::newRow("/16 alone is no filter") << "/16"
+                                                << "abc" << true;
+        QTest::newRow("freq 25.0") << "freq"
+                                   << "1,25.0" << false;
+        QTest::newRow("freq 25.5") << "freq"
+                                   << "1,25.5" << true;
+        QTest::newRow("freq 1299.9") << "freq"
+                                     << "1,1299.9" << true;
+        QTest::newRow("freq 1300.0") << "freq"
+                                     << "1,1300.0" << false;
+        QTest::newRow("freq 146") << "freq"
+                                  << "1,146" << false;
+        QTest::newRow("freq with letters") << "freq"
+                                           << "1,MHz 145.5" << true;
+        QTest::newRow("freq in first field") << "freq"
+                                             << "145.500,FM,Police" << true;
+        QTest::newRow("two filters") << "comma freq"
+                                     << "145.500 FM" << false;
     }
     void lineFilters() {
         QFETCH(QString, filters);

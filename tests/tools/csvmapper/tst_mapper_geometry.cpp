@@ -30,14 +30,22 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("used");
-        QTest::newRow("left 0") << "csvleft" << "0" << false;
-        QTest::newRow("left inside") << "csvleft" << "14359" << true;
-        QTest::newRow("left beyond the screen") << "csvleft" << "14360" << false;
-        QTest::newRow("top beyond the screen") << "csvtop" << "10520" << false;
-        QTest::newRow("top not a number") << "csvtop" << "abc" << false;
-        QTest::newRow("width 1000") << "csvwidth" << "1000" << false;
-        QTest::newRow("width 1001") << "csvwidth" << "1001" << true;
-        QTest::newRow("height not a number") << "csvheight" << "12x" << false;
+        QTest::newRow("left 0") << "csvleft"
+                                << "0" << false;
+        QTest::newRow("left inside") << "csvleft"
+                                     << "14359" << true;
+        QTest::newRow("left beyond the screen") << "csvleft"
+                                                << "14360" << false;
+        QTest::newRow("top beyond the screen") << "csvtop"
+                                               << "10520" << false;
+        QTest::newRow("top not a number") << "csvtop"
+                                          << "abc" << false;
+        QTest::newRow("width 1000") << "csvwidth"
+                                    << "1000" << false;
+        QTest::newRow("width 1001") << "csvwidth"
+                                    << "1001" << true;
+        QTest::newRow("height not a number") << "csvheight"
+                                             << "12x" << false;
     }
     void checks() {
         QFETCH(QString, key);
@@ -45,13 +53,12 @@ private slots:
         QFETCH(bool, used);
         write_setting(key, stored, "csv");
         const TwipsGeometry g = read_mapper_geometry(kScreenWidth, kScreenHeight);
-        const std::optional<int> value = key == "csvleft"  ? g.left
-                                         : key == "csvtop" ? g.top
+        const std::optional<int> value = key == "csvleft"    ? g.left
+                                         : key == "csvtop"   ? g.top
                                          : key == "csvwidth" ? g.width
                                                              : g.height;
         QCOMPARE(value.has_value(), used);
-        if (used)
-            QCOMPARE(*value, stored.toInt());
+        if (used) QCOMPARE(*value, stored.toInt());
     }
 
     void roundTrip() {

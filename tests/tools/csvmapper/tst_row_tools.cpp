@@ -28,16 +28,18 @@ private slots:
         QTest::addColumn<QStringList>("after");
         const QStringList cells{"nfm|Fm", "CTCSS 88.5|fm fm"};
         QTest::newRow("replace, exact case")
-            << int(CleanUp::Replace) << "fm" << "FM" << cells
-            << QStringList{"nFM|Fm", "CTCSS 88.5|FM FM"};
-        QTest::newRow("replace by nothing") << int(CleanUp::Replace) << "fm" << "" << cells
-                                            << QStringList{"n|Fm", "CTCSS 88.5| "};
-        QTest::newRow("empty find") << int(CleanUp::Replace) << "" << "x" << cells << cells;
-        QTest::newRow("lower case") << int(CleanUp::LowerCase) << "" << "" << cells
-                                    << QStringList{"nfm|fm", "ctcss 88.5|fm fm"};
-        QTest::newRow("upper case") << int(CleanUp::UpperCase) << "" << "" << cells
-                                    << QStringList{"NFM|FM", "CTCSS 88.5|FM FM"};
-        QTest::newRow("no choice") << int(CleanUp::None) << "fm" << "FM" << cells << cells;
+            << int(CleanUp::Replace) << "fm"
+            << "FM" << cells << QStringList{"nFM|Fm", "CTCSS 88.5|FM FM"};
+        QTest::newRow("replace by nothing") << int(CleanUp::Replace) << "fm"
+                                            << "" << cells << QStringList{"n|Fm", "CTCSS 88.5| "};
+        QTest::newRow("empty find") << int(CleanUp::Replace) << ""
+                                    << "x" << cells << cells;
+        QTest::newRow("lower case") << int(CleanUp::LowerCase) << ""
+                                    << "" << cells << QStringList{"nfm|fm", "ctcss 88.5|fm fm"};
+        QTest::newRow("upper case") << int(CleanUp::UpperCase) << ""
+                                    << "" << cells << QStringList{"NFM|FM", "CTCSS 88.5|FM FM"};
+        QTest::newRow("no choice") << int(CleanUp::None) << "fm"
+                                   << "FM" << cells << cells;
     }
     void apply() {
         QFETCH(int, choice);
@@ -68,8 +70,8 @@ private slots:
     void fillDown() {
         QFETCH(QList<int>, selection);
         CsvMapper m;
-        fill_rows(m.trunkgrid, {"", "", "a3|b3|c3|d3", "a4|b4|c4|d4", "a5|b5|c5|d5",
-                                "a6|b6|c6|d6", "a7|b7|c7|d7"});
+        fill_rows(m.trunkgrid, {"", "", "a3|b3|c3|d3", "a4|b4|c4|d4", "a5|b5|c5|d5", "a6|b6|c6|d6",
+                                "a7|b7|c7|d7"});
         m.trunkgrid.select(selection[0], selection[1], selection[2], selection[3]);
         Fill_down(m);
         QCOMPARE(rows_text(m.trunkgrid, 3, 7),
@@ -83,16 +85,16 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::newRow("4 to 5") << 4 << 5
                                 << QStringList{"r1|x1", "r2|x2", "r3|x3", "r6|x6", "r7|x7",
-                                               "r8|x8", "r9|x9", "", ""};
+                                               "r8|x8", "r9|x9", "",      ""};
         QTest::newRow("5 to 4") << 5 << 4
                                 << QStringList{"r1|x1", "r2|x2", "r3|x3", "r6|x6", "r7|x7",
-                                               "r8|x8", "r9|x9", "", ""};
+                                               "r8|x8", "r9|x9", "",      ""};
         QTest::newRow("last row") << 9 << 9
                                   << QStringList{"r1|x1", "r2|x2", "r3|x3", "r4|x4", "r5|x5",
                                                  "r6|x6", "r7|x7", "r8|x8", ""};
-        QTest::newRow("beyond the grid") << 8 << 500
-                                         << QStringList{"r1|x1", "r2|x2", "r3|x3", "r4|x4",
-                                                        "r5|x5", "r6|x6", "r7|x7", "", ""};
+        QTest::newRow("beyond the grid")
+            << 8 << 500
+            << QStringList{"r1|x1", "r2|x2", "r3|x3", "r4|x4", "r5|x5", "r6|x6", "r7|x7", "", ""};
     }
     void removeSelected() {
         QFETCH(int, first);
@@ -141,17 +143,17 @@ private slots:
     void sort_data() {
         QTest::addColumn<int>("order");
         QTest::addColumn<QStringList>("keys");
-        QTest::newRow("ascending") << kSortAscending
-                                   << QStringList{"2.5", "9", "10", "10", "", "A", "b"};
-        QTest::newRow("descending") << kSortDescending
-                                    << QStringList{"b", "A", "", "10", "10", "9", "2.5"};
+        QTest::newRow("ascending")
+            << kSortAscending << QStringList{"2.5", "9", "10", "10", "", "A", "b"};
+        QTest::newRow("descending")
+            << kSortDescending << QStringList{"b", "A", "", "10", "10", "9", "2.5"};
     }
     void sort() {
         QFETCH(int, order);
         QFETCH(QStringList, keys);
         CsvMapper m;
-        fill_rows(m.trunkgrid, {"x|10|first", "x|9", "x|b", "x|A", "x|2.5", "x|", "x|10|second",
-                                "y|0"});
+        fill_rows(m.trunkgrid,
+                  {"x|10|first", "x|9", "x|b", "x|A", "x|2.5", "x|", "x|10|second", "y|0"});
         m.trunkgrid.select(7, 1, 1, 1); // rows 1 to 7, dragged upwards
         sort_col(m, 2, order);
         const Grid& g = m.trunkgrid;

@@ -31,8 +31,8 @@ private slots:
         add("5", [](QStringList& l) { filter_rule5(l, false); }, {"a12", "a1", "1.2"}, {"a12"});
         add("5 /16", [](QStringList& l) { filter_rule5(l, true); }, {"ch 32", "ch 00", "ch 33"},
             {"ch 32"});
-        add("6 /16", [](QStringList& l) { filter_rule6(l, true); },
-            {"x 000", "x 100", "x 160"}, {"x 000", "x 160"});
+        add("6 /16", [](QStringList& l) { filter_rule6(l, true); }, {"x 000", "x 100", "x 160"},
+            {"x 000", "x 160"});
         add("7", [](QStringList& l) { filter_rule7(l, false); }, {"145.5", "1455"}, {"1455"});
         add("8", [](QStringList& l) { filter_rule8(l, false); }, {"12345", "1234 and 56"},
             {"12345"});
@@ -53,9 +53,12 @@ private slots:
     void htmlFilter_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("result");
-        QTest::newRow("tags") << "a<b>c</b>d" << "acd";
-        QTest::newRow("lone >") << "1 > 0" << "1  0";
-        QTest::newRow("open tag") << "x<y" << "x";
+        QTest::newRow("tags") << "a<b>c</b>d"
+                              << "acd";
+        QTest::newRow("lone >") << "1 > 0"
+                                << "1  0";
+        QTest::newRow("open tag") << "x<y"
+                                  << "x";
     }
     void htmlFilter() {
         QFETCH(QString, text);

@@ -18,14 +18,15 @@ struct FixtureRow {
 inline void fill_find_document(Document& doc) {
     new_document(doc);
     static const FixtureRow rows[] = {
-        {0, 1, "146.5200", "A"}, {0, 3, "146.52", "B"},   {0, 4, "0", "Z0"},
-        {0, 5, "-5", "Z1"},      {0, 6, "abc", "Z2"},     {0, 7, "155.125", "C"},
-        {1, 1, "155.1250", "D"}, {1, 2, "146.52", "E"},   {1, 4, "0", "Z3"},
+        {0, 1, "146.5200", "A"}, {0, 3, "146.52", "B"},  {0, 4, "0", "Z0"},
+        {0, 5, "-5", "Z1"},      {0, 6, "abc", "Z2"},    {0, 7, "155.125", "C"},
+        {1, 1, "155.1250", "D"}, {1, 2, "146.52", "E"},  {1, 4, "0", "Z3"},
         {3, 5, "162.55", "F"},   {3, 6, "162.550", "G"},
     };
     for (const FixtureRow& r : rows)
         set_row(doc.convgrid(r.bank), r.row, {r.freq, r.alpha});
-    for (int b = 0; b < 4; ++b) doc.bank_names[size_t(b)] = QStringLiteral("Bank%1").arg(b);
+    for (int b = 0; b < 4; ++b)
+        doc.bank_names[size_t(b)] = QStringLiteral("Bank%1").arg(b);
 }
 
 // Gives every channel grid a subtone column (the last one, captioned "Tone") and fills bank
@@ -49,12 +50,14 @@ inline void add_subtone_rows(Document& doc) {
 // A hit as one line: key|#|data|subtone|alpha|bank|channel.
 inline QString hit_line(const Hit& h) {
     QStringList parts{h.key, h.text};
-    for (int i = 1; i <= 5; ++i) parts << h.sub[size_t(i)];
+    for (int i = 1; i <= 5; ++i)
+        parts << h.sub[size_t(i)];
     return parts.join(QLatin1Char('|'));
 }
 
 inline QStringList hit_lines(const HitList& list) {
     QStringList out;
-    for (const Hit& h : list.items()) out << hit_line(h);
+    for (const Hit& h : list.items())
+        out << hit_line(h);
     return out;
 }

@@ -27,27 +27,27 @@ private slots:
         QTest::addColumn<int>("numbering");
         QTest::addColumn<bool>("tones");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("all banks") << 0 << 1 << 0 << 0 << false
-            << QStringList{"c00001-*000|0|146.5200||A|0 / Bank0|1",
-                           "c00003-b000|1|146.52||B|0 / Bank0|3",
-                           "c00002-b001|2|146.52||E|1 / Bank1|2",
-                           "c00007-*000|3|155.125||C|0 / Bank0|7",
-                           "c00001-b001|4|155.1250||D|1 / Bank1|1",
-                           "c00005-*003|5|162.55||F|3 / Bank3|5",
-                           "c00006-b003|6|162.550||G|3 / Bank3|6"};
+        QTest::newRow("all banks")
+            << 0 << 1 << 0 << 0 << false
+            << QStringList{
+                   "c00001-*000|0|146.5200||A|0 / Bank0|1", "c00003-b000|1|146.52||B|0 / Bank0|3",
+                   "c00002-b001|2|146.52||E|1 / Bank1|2",   "c00007-*000|3|155.125||C|0 / Bank0|7",
+                   "c00001-b001|4|155.1250||D|1 / Bank1|1", "c00005-*003|5|162.55||F|3 / Bank3|5",
+                   "c00006-b003|6|162.550||G|3 / Bank3|6"};
         QTest::newRow("current bank 0") << 0 << 0 << 0 << 0 << false
-            << QStringList{"c00001-*000|0|146.5200||A|0 / Bank0|1",
-                           "c00003-b000|1|146.52||B|0 / Bank0|3"};
+                                        << QStringList{"c00001-*000|0|146.5200||A|0 / Bank0|1",
+                                                       "c00003-b000|1|146.52||B|0 / Bank0|3"};
         QTest::newRow("current bank without pairs") << 0 << 0 << 1 << 0 << false << QStringList{};
-        QTest::newRow("bank times hundred") << 0 << 0 << 3 << 2 << false
+        QTest::newRow("bank times hundred")
+            << 0 << 0 << 3 << 2 << false
             << QStringList{"c00005-*003|0|162.55||F|3 / Bank3|305",
                            "c00006-b003|1|162.550||G|3 / Bank3|306"};
         QTest::newRow("subtone without tone column") << 2 << 1 << 0 << 0 << false << QStringList{};
         QTest::newRow("subtone groups") << 2 << 0 << 0 << 0 << true
-            << QStringList{"c00010-*000||446.0|67.0|T1|0 / Bank0|10",
-                           "c00011-b000||446.0000|67.0|T2|0 / Bank0|11",
-                           "c00012-*000||446.0|88.5|T3|0 / Bank0|12",
-                           "c00013-b000||446|88.5|T4|0 / Bank0|13"};
+                                        << QStringList{"c00010-*000||446.0|67.0|T1|0 / Bank0|10",
+                                                       "c00011-b000||446.0000|67.0|T2|0 / Bank0|11",
+                                                       "c00012-*000||446.0|88.5|T3|0 / Bank0|12",
+                                                       "c00013-b000||446|88.5|T4|0 / Bank0|13"};
     }
     void hit_lists() {
         QFETCH(int, kind);
@@ -106,7 +106,8 @@ private slots:
         list.item(0).checked = true;
         select_duplicate_hits(list);
         QList<bool> ticks;
-        for (const Hit& h : list.items()) ticks << h.checked;
+        for (const Hit& h : list.items())
+            ticks << h.checked;
         QCOMPARE(ticks, (QList<bool>{false, true, false, true}));
     }
 
@@ -130,7 +131,8 @@ private slots:
         // Done hits are unticked and not ticked again.
         select_duplicate_hits(list);
         int ticked = 0;
-        for (const Hit& h : list.items()) ticked += h.checked ? 1 : 0;
+        for (const Hit& h : list.items())
+            ticked += h.checked ? 1 : 0;
         QCOMPARE(ticked, 1);
     }
 
@@ -153,9 +155,8 @@ private slots:
         HitList list;
         find_dup_freq(*doc_, list, FreqMatch::Value, BankScope::Current);
         list.item(0).at(HitColumn::Key) = QStringLiteral("left out");
-        QCOMPARE(hit_list_text(list, 5),
-                 QStringLiteral("0\t146.5200\t\tA\t0 / Bank0\t1\t\r\n"
-                                "1\t146.52\t\tB\t0 / Bank0\t3\t\r\n"));
+        QCOMPARE(hit_list_text(list, 5), QStringLiteral("0\t146.5200\t\tA\t0 / Bank0\t1\t\r\n"
+                                                        "1\t146.52\t\tB\t0 / Bank0\t3\t\r\n"));
     }
 };
 

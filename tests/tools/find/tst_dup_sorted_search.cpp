@@ -56,23 +56,22 @@ private slots:
         HitList list;
         list.add(QStringLiteral("old"), QString());
         find_dup_sorted(*doc_, list, BankScope::All, false);
-        QCOMPARE(hit_lines(list),
-                 (QStringList{"c00004-*000||0000.0000||Z0|0 / Bank0|4",
-                              "c00004-*001||0000.0000||Z3|1 / Bank1|4",
-                              "c00001-*000||0146.5200||A|0 / Bank0|1",
-                              "c00003-*000||0146.5200||B|0 / Bank0|3",
-                              "c00002-*001||0146.5200||E|1 / Bank1|2",
-                              "c00007-*000||0155.1250||C|0 / Bank0|7",
-                              "c00001-*001||0155.1250||D|1 / Bank1|1",
-                              "c00005-*003||0162.5500||F|3 / Bank3|5",
-                              "c00006-*003||0162.5500||G|3 / Bank3|6"}));
+        QCOMPARE(
+            hit_lines(list),
+            (QStringList{
+                "c00004-*000||0000.0000||Z0|0 / Bank0|4", "c00004-*001||0000.0000||Z3|1 / Bank1|4",
+                "c00001-*000||0146.5200||A|0 / Bank0|1", "c00003-*000||0146.5200||B|0 / Bank0|3",
+                "c00002-*001||0146.5200||E|1 / Bank1|2", "c00007-*000||0155.1250||C|0 / Bank0|7",
+                "c00001-*001||0155.1250||D|1 / Bank1|1", "c00005-*003||0162.5500||F|3 / Bank3|5",
+                "c00006-*003||0162.5500||G|3 / Bank3|6"}));
         QCOMPARE(list.item(7).at(HitColumn::Key), QStringLiteral("0162.55009003005"));
         QCOMPARE(fakes_->beeper->count, 1);
     }
 
     void codes_by_kind_and_groups_ticked() {
         Grid* g = doc_->convgrid(0);
-        for (int r = 10; r <= 14; ++r) set_row(g, r, {"146.525", "T"});
+        for (int r = 10; r <= 14; ++r)
+            set_row(g, r, {"146.525", "T"});
         set_tones(g, 10, "TSQL", "100.0", "");
         set_tones(g, 11, "DTCS", "100.0", "023");
         set_tones(g, 12, "TSQL", "100.0", "");
@@ -81,14 +80,14 @@ private slots:
         state().current_page = 0;
         HitList list;
         find_dup_sorted(*doc_, list, BankScope::Current, true);
-        QCOMPARE(hit_lines(list),
-                 (QStringList{"c00010-*000||0146.5250|100.0|T|0 / Bank0|10",
-                              "c00011-*000||0146.5250|023|T|0 / Bank0|11",
-                              "c00012-*000||0146.5250|100.0|T|0 / Bank0|12",
-                              "c00013-*000||0146.5250|023|T|0 / Bank0|13"}));
+        QCOMPARE(hit_lines(list), (QStringList{"c00010-*000||0146.5250|100.0|T|0 / Bank0|10",
+                                               "c00011-*000||0146.5250|023|T|0 / Bank0|11",
+                                               "c00012-*000||0146.5250|100.0|T|0 / Bank0|12",
+                                               "c00013-*000||0146.5250|023|T|0 / Bank0|13"}));
         select_duplicate_hits(list);
         QList<bool> ticks;
-        for (const Hit& h : list.items()) ticks << h.checked;
+        for (const Hit& h : list.items())
+            ticks << h.checked;
         QCOMPARE(ticks, (QList<bool>{false, false, true, true}));
     }
 

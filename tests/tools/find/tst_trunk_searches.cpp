@@ -13,7 +13,8 @@ void start_trunk_document(Document& doc) {
     state().tg_groups = 5;
     state().tg_group_size = 30;
     new_document(doc);
-    for (int b = 0; b < 3; ++b) doc.bank_names[size_t(b)] = QStringLiteral("Sys%1").arg(b);
+    for (int b = 0; b < 3; ++b)
+        doc.bank_names[size_t(b)] = QStringLiteral("Sys%1").arg(b);
 }
 
 } // namespace
@@ -38,11 +39,11 @@ private slots:
         QTest::addColumn<int>("scope");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("all banks") << 1
-            << QStringList{"t00005-*000||5000||A5|0 / Sys0|0-04",
-                           "t00009-b000||5000||A9|0 / Sys0|0-08",
-                           "t00002-b001||5000||B2|1 / Sys1|0-01",
-                           "t00030-*000||01-021||A30|0 / Sys0|0-29",
-                           "t00031-b000||01-021||A31|0 / Sys0|1-00"};
+                                   << QStringList{"t00005-*000||5000||A5|0 / Sys0|0-04",
+                                                  "t00009-b000||5000||A9|0 / Sys0|0-08",
+                                                  "t00002-b001||5000||B2|1 / Sys1|0-01",
+                                                  "t00030-*000||01-021||A30|0 / Sys0|0-29",
+                                                  "t00031-b000||01-021||A31|0 / Sys0|1-00"};
         QTest::newRow("current bank 1") << 0 << QStringList{};
     }
     void talkgroups() {
@@ -65,13 +66,13 @@ private slots:
     void lockouts_data() {
         QTest::addColumn<bool>("trunk");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("with trunking") << true
+        QTest::newRow("with trunking")
+            << true
             << QStringList{"c00001-*000||146.5200||A|0 / Sys0|1",
-                           "t00031-*000||ID:1234||T31|0 / Sys0|1-00",
-                           "b04||BANK|||4 / Bank 5|"};
+                           "t00031-*000||ID:1234||T31|0 / Sys0|1-00", "b04||BANK|||4 / Bank 5|"};
         QTest::newRow("without trunking") << false
-            << QStringList{"c00001-*000||146.5200||A|0 / Sys0|1",
-                           "t00031-*000||ID:1234||T31|0 / Sys0|1-00"};
+                                          << QStringList{"c00001-*000||146.5200||A|0 / Sys0|1",
+                                                         "t00031-*000||ID:1234||T31|0 / Sys0|1-00"};
     }
     void lockouts() {
         QFETCH(bool, trunk);

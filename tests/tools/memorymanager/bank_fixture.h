@@ -15,10 +15,12 @@ struct BankFixture {
         new_document(doc);
         for (int b = 0; b < banks; ++b) {
             doc.bank_names[size_t(b)] = QStringLiteral("Name%1").arg(b);
-            set_row(doc.convgrid(b), 1, {QStringLiteral("14%1.0000").arg(b), QStringLiteral("C%1").arg(b)});
+            set_row(doc.convgrid(b), 1,
+                    {QStringLiteral("14%1.0000").arg(b), QStringLiteral("C%1").arg(b)});
             if (Grid* tg = doc.trunkgrid(b)) tg->set_text(1, 1, QStringLiteral("T%1").arg(b));
         }
-        for (int b : {1, 2}) fill_trunk(b, QStringLiteral("s%1").arg(b));
+        for (int b : {1, 2})
+            fill_trunk(b, QStringLiteral("s%1").arg(b));
         state().data_modified = 0;
     }
 
@@ -38,18 +40,22 @@ struct BankFixture {
             if (!g) continue;
             out << QString::number(g->rows()) << QString::number(g->cols());
             for (int r = 0; r < g->rows(); ++r)
-                for (int c = 0; c < g->cols(); ++c) out << g->text(r, c);
+                for (int c = 0; c < g->cols(); ++c)
+                    out << g->text(r, c);
         }
         out << doc.bank_names[size_t(bank)] << doc.trunk_type.at(bank);
-        for (int j = 0; j < kTrunkSettingFields; ++j) out << doc.trunk_settings.at(bank, j);
+        for (int j = 0; j < kTrunkSettingFields; ++j)
+            out << doc.trunk_settings.at(bank, j);
         for (int k = 0; k < kTrunkPlanRows; ++k)
-            for (int m = 0; m < kTrunkPlanFields; ++m) out << doc.trunk_plan.at(bank, k, m);
+            for (int m = 0; m < kTrunkPlanFields; ++m)
+                out << doc.trunk_plan.at(bank, k, m);
         return out;
     }
 
     QList<QStringList> all() const {
         QList<QStringList> out;
-        for (int b = 0; b < state().num_banks; ++b) out << snapshot(b);
+        for (int b = 0; b < state().num_banks; ++b)
+            out << snapshot(b);
         return out;
     }
 };

@@ -23,7 +23,8 @@ private slots:
         const Grid* to = f.doc.convgrid(3);
         QCOMPARE(to->rows(), from->rows());
         for (int r = 1; r < from->rows(); ++r)
-            for (int c = 1; c < from->cols(); ++c) QCOMPARE(to->text(r, c), from->text(r, c));
+            for (int c = 1; c < from->cols(); ++c)
+                QCOMPARE(to->text(r, c), from->text(r, c));
         QCOMPARE(f.doc.trunkgrid(3)->text(1, 1), QStringLiteral("T0"));
         QCOMPARE(f.snapshot(0), source);
         QCOMPARE(f.doc.bank_names[3], QStringLiteral("Name3"));
@@ -75,11 +76,13 @@ private slots:
         BankFixture f;
         QCOMPARE(run_bank_job(f.doc, job(2, 5, BankOp::Move, false, false, true)), QString());
         QCOMPARE(f.doc.trunk_type.at(2), QStringLiteral("0"));
-        for (int j = 0; j < kBankTrunkSettings; ++j) QCOMPARE(f.doc.trunk_settings.at(2, j), QString());
+        for (int j = 0; j < kBankTrunkSettings; ++j)
+            QCOMPARE(f.doc.trunk_settings.at(2, j), QString());
         for (int j = kBankTrunkSettings; j < kTrunkSettingFields; ++j)
             QCOMPARE(f.doc.trunk_settings.at(2, j), QStringLiteral("s2%1").arg(j));
         for (int k = 0; k < kTrunkPlanRows; ++k)
-            for (int m = 0; m < kTrunkPlanFields; ++m) QCOMPARE(f.doc.trunk_plan.at(2, k, m), QString());
+            for (int m = 0; m < kTrunkPlanFields; ++m)
+                QCOMPARE(f.doc.trunk_plan.at(2, k, m), QString());
         QCOMPARE(f.doc.trunk_type.at(5), QStringLiteral("2"));
         QCOMPARE(f.doc.trunk_settings.at(5, 0), QStringLiteral("s20"));
         QCOMPARE(f.doc.trunk_settings.at(5, 13), QString()); // settings 13 to 20 stay
@@ -92,7 +95,8 @@ private slots:
         QTest::addColumn<BankJob>("work");
         QTest::newRow("trunk settings above bank 20")
             << true << 30 << job(2, 25, BankOp::Move, true, true, true, true);
-        QTest::newRow("spare grid past the last bank") << true << 10 << job(10, 3, BankOp::Copy, true);
+        QTest::newRow("spare grid past the last bank")
+            << true << 10 << job(10, 3, BankOp::Copy, true);
         QTest::newRow("negative bank") << true << 10 << job(1, -1, BankOp::Swap, true);
         QTest::newRow("talkgroups without trunking")
             << false << 10 << job(1, 3, BankOp::Move, true, true);
@@ -117,7 +121,8 @@ private slots:
         Document opened;
         opened.resize_for_model();
         QCOMPARE(open_file(opened, name).outcome, RsfRead::Outcome::Loaded);
-        QCOMPARE(run_bank_job(opened, job(2, 5, BankOp::Swap, true, false, false, true)), QString());
+        QCOMPARE(run_bank_job(opened, job(2, 5, BankOp::Swap, true, false, false, true)),
+                 QString());
         QVERIFY(save_file(opened, name));
         Document again;
         again.resize_for_model();

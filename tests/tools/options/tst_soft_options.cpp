@@ -9,7 +9,8 @@ namespace {
 
 OptionTable stored_options() {
     OptionTable o;
-    for (int i = 0; i < int(o.size()); ++i) o[size_t(i)] = QStringLiteral("old%1").arg(i);
+    for (int i = 0; i < int(o.size()); ++i)
+        o[size_t(i)] = QStringLiteral("old%1").arg(i);
     o[opt_region] = QString();
     return o;
 }
@@ -41,8 +42,9 @@ private slots:
         v.service_type = QStringLiteral("Police");
         v.airband = v.gps = v.ar6000 = true;
         store_soft_values(v, qint16(model), options);
-        const QMap<int, QString> expected{{1, "0"}, {2, "/data/scans"}, {4, "1"}, {5, "/data/start.rsf"},
-                                          {7, "Police"}, {8, "1"}, {10, "1"}, {21, "1"}};
+        const QMap<int, QString> expected{
+            {1, "0"},      {2, "/data/scans"}, {4, "1"},  {5, "/data/start.rsf"},
+            {7, "Police"}, {8, "1"},           {10, "1"}, {21, "1"}};
         for (int i = 0; i < int(options.size()); ++i)
             QCOMPARE(options[size_t(i)], written.contains(i) ? expected[i] : before[size_t(i)]);
     }

@@ -277,9 +277,7 @@ bool SoapStandIn::start(quint16 port) {
     return ok;
 }
 
-quint16 SoapStandIn::port() const {
-    return d->port;
-}
+quint16 SoapStandIn::port() const { return d->port; }
 
 QString SoapStandIn::endpoint() const {
     return QStringLiteral("http://127.0.0.1:%1/soap2/").arg(d->port);

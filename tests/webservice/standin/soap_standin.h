@@ -64,7 +64,7 @@ struct StandInRequest {
 };
 
 class SoapStandIn {
-  public:
+public:
     SoapStandIn();
     ~SoapStandIn();
     SoapStandIn(const SoapStandIn&) = delete;
@@ -91,7 +91,7 @@ class SoapStandIn {
     QList<StandInRequest> calls_of(const QString& method) const;
     void clear_log();
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -111,13 +111,9 @@ void ConverterWindow::build() {
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void ConverterWindow::convert_decimal() {
-    hex_out_->setText(decimal_to_hex(dec_in_->text()));
-}
+void ConverterWindow::convert_decimal() { hex_out_->setText(decimal_to_hex(dec_in_->text())); }
 
-void ConverterWindow::convert_hex() {
-    dec_out_->setText(hex_to_decimal(hex_in_->text()));
-}
+void ConverterWindow::convert_hex() { dec_out_->setText(hex_to_decimal(hex_in_->text())); }
 
 bool ConverterWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick)

@@ -82,7 +82,8 @@ CsvMapperWindow::CsvMapperWindow(QWidget* parent) : QMainWindow(parent) {
             &CsvMapperWindow::view_to_grid);
     connect(model_, &QAbstractItemModel::modelReset, this, &CsvMapperWindow::apply_widths);
     connect(model_, &GridTableModel::cursor_moved, this, &CsvMapperWindow::grid_to_view);
-    connect(add_column_, &QPushButton::clicked, this, [this] { run([this] { add_column(mapper_); }); });
+    connect(add_column_, &QPushButton::clicked, this,
+            [this] { run([this] { add_column(mapper_); }); });
     connect(panels_->apply_button(), &QPushButton::clicked, this,
             [this] { run([this] { apply_cleanup(mapper_); }); });
 
@@ -118,8 +119,7 @@ void CsvMapperWindow::build_menus() {
     file->addSeparator();
     command(file, QStringLiteral("Open"), [this, status] {
         const LoadResult r = mnu_open(mapper_);
-        if (r.loaded)
-            status(r.status);
+        if (r.loaded) status(r.status);
     });
     command(file, QStringLiteral("Save &As CSV"), [this] { mnu_csv(mapper_); });
     connect(file->addAction(QStringLiteral("E&xit")), &QAction::triggered, this, &QWidget::close);
@@ -141,17 +141,17 @@ void CsvMapperWindow::build_menus() {
                 main ? QKeySequence(Qt::CTRL | Qt::Key_V) : QKeySequence());
         menu->addSeparator();
         if (main) {
-            command(menu, QStringLiteral("Select All"), [&grid] { select_all(grid); },
-                    QKeySequence(Qt::CTRL | Qt::Key_A));
+            command(
+                menu, QStringLiteral("Select All"), [&grid] { select_all(grid); },
+                QKeySequence(Qt::CTRL | Qt::Key_A));
             menu->addSeparator();
         }
         command(menu, QStringLiteral("Delete"), del,
                 main ? QKeySequence(Qt::Key_Delete) : QKeySequence());
         menu->addSeparator();
         if (main) {
-            command(menu, QStringLiteral("Remove Selected Line(s)"), [this, &grid] {
-                remove_selected_lines(mapper_, grid.row(), grid.row_sel());
-            });
+            command(menu, QStringLiteral("Remove Selected Line(s)"),
+                    [this, &grid] { remove_selected_lines(mapper_, grid.row(), grid.row_sel()); });
             menu->addSeparator();
         }
         command(menu, QStringLiteral("Fill Down"), fill,
@@ -195,11 +195,9 @@ void CsvMapperWindow::apply_widths() {
 }
 
 void CsvMapperWindow::view_to_grid() {
-    if (syncing_)
-        return;
+    if (syncing_) return;
     const QModelIndex current = view_->selectionModel()->currentIndex();
-    if (!current.isValid())
-        return;
+    if (!current.isValid()) return;
     int top = current.row(), left = current.column(), bottom = top, right = left;
     for (const QItemSelectionRange& range : view_->selectionModel()->selection())
         if (range.contains(current)) {
@@ -218,8 +216,7 @@ void CsvMapperWindow::view_to_grid() {
 }
 
 void CsvMapperWindow::grid_to_view() {
-    if (syncing_)
-        return;
+    if (syncing_) return;
     const Grid& grid = mapper_.trunkgrid;
     const QModelIndex anchor = model_->index(GridTableModel::model_row(grid.row()), grid.col());
     const QModelIndex corner =
@@ -241,16 +238,14 @@ void CsvMapperWindow::update_status() {
 }
 
 void CsvMapperWindow::place_editor() {
-    if (edit_row_ < 0)
-        return;
+    if (edit_row_ < 0) return;
     const QModelIndex at = model_->index(GridTableModel::model_row(edit_row_), edit_col_);
     editor_->setGeometry(view_->visualRect(at));
 }
 
 void CsvMapperWindow::open_editor() {
     const Grid& grid = mapper_.trunkgrid;
-    if (grid.row() < 1 || grid.row() != grid.row_sel())
-        return;
+    if (grid.row() < 1 || grid.row() != grid.row_sel()) return;
     edit_row_ = grid.row();
     edit_col_ = grid.col();
     editor_->setText(grid.text(edit_row_, edit_col_));
@@ -260,8 +255,7 @@ void CsvMapperWindow::open_editor() {
 }
 
 void CsvMapperWindow::commit_editor() {
-    if (!editor_->isVisible())
-        return;
+    if (!editor_->isVisible()) return;
     editor_->hide();
     mapper_.trunkgrid.set_text(edit_row_, edit_col_, editor_->text());
     edit_row_ = edit_col_ = -1;
@@ -270,8 +264,7 @@ void CsvMapperWindow::commit_editor() {
 
 void CsvMapperWindow::double_clicked(const QPoint& pos) {
     const QModelIndex at = view_->indexAt(pos);
-    if (!at.isValid())
-        return;
+    if (!at.isValid()) return;
     const int row = GridTableModel::grid_row(at.row());
     const Grid& g = mapper_.trunkgrid;
     const bool pressed_here = g.row() == row && g.row_sel() == row && g.col() == at.column() &&
@@ -283,8 +276,8 @@ void CsvMapperWindow::double_clicked(const QPoint& pos) {
         view_->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect);
 
     const Selection& s = before_press_;
-    const bool in_column_block = s.row != s.row_sel && s.col == s.col_sel &&
-                                 at.column() == s.col && row >= std::min(s.row, s.row_sel) &&
+    const bool in_column_block = s.row != s.row_sel && s.col == s.col_sel && at.column() == s.col &&
+                                 row >= std::min(s.row, s.row_sel) &&
                                  row <= std::max(s.row, s.row_sel);
     if (!in_column_block) {
         open_editor();
@@ -298,8 +291,7 @@ void CsvMapperWindow::double_clicked(const QPoint& pos) {
 }
 
 bool CsvMapperWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != view_->viewport())
-        return QMainWindow::eventFilter(watched, event);
+    if (watched != view_->viewport()) return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const auto* e = static_cast<QMouseEvent*>(event);
@@ -317,8 +309,7 @@ bool CsvMapperWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseButtonDblClick: {
         const auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() == Qt::LeftButton)
-            double_clicked(e->position().toPoint());
+        if (e->button() == Qt::LeftButton) double_clicked(e->position().toPoint());
         return true;
     }
     case QEvent::MouseMove:

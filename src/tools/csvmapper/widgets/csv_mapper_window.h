@@ -75,7 +75,7 @@ private:
 
     int edit_row_ = -1, edit_col_ = -1; // the cell the editor writes to
     bool syncing_ = false;
-    Selection before_press_;  // the selection before the last single press
+    Selection before_press_; // the selection before the last single press
     QElapsedTimer last_press_;
 };
 

@@ -31,8 +31,10 @@ QWidget* MapperPanels::filter_tab() {
     LineFilterOptions& f = mapper_.filters;
     auto* tab = new QWidget(this);
     auto* grid = new QGridLayout(tab);
-    grid->addWidget(filter_box(QStringLiteral("Line must have at least one comma"), &f.comma), 0, 0);
-    grid->addWidget(filter_box(QStringLiteral("Line must include a frequency"), &f.frequency), 1, 0);
+    grid->addWidget(filter_box(QStringLiteral("Line must have at least one comma"), &f.comma), 0,
+                    0);
+    grid->addWidget(filter_box(QStringLiteral("Line must include a frequency"), &f.frequency), 1,
+                    0);
     grid->addWidget(filter_box(QStringLiteral("Line must include a dash"), &f.dash), 2, 0);
 
     auto* digits_row = new QHBoxLayout;
@@ -76,14 +78,14 @@ QWidget* MapperPanels::cleanup_tab() {
         grid->addWidget(option, i, 0);
     }
     connect(choices, &QButtonGroup::idToggled, this, [this](int id, bool on) {
-        if (on)
-            mapper_.clean_up = CleanUp(id);
+        if (on) mapper_.clean_up = CleanUp(id);
     });
     auto* find = new QLineEdit;
     find->setObjectName(QStringLiteral("Text10"));
     auto* replacement = new QLineEdit;
     replacement->setObjectName(QStringLiteral("Text11"));
-    connect(find, &QLineEdit::textChanged, this, [this](const QString& t) { mapper_.find_text = t; });
+    connect(find, &QLineEdit::textChanged, this,
+            [this](const QString& t) { mapper_.find_text = t; });
     connect(replacement, &QLineEdit::textChanged, this,
             [this](const QString& t) { mapper_.replace_text = t; });
     grid->addWidget(find, 0, 1);

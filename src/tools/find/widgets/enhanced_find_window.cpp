@@ -20,7 +20,7 @@ namespace {
 constexpr int kWidthPx = 760; // about 11,400 by 8,300 twips
 constexpr int kHeightPx = 553;
 constexpr qint16 kMemoryListModel = 245; // deletes memory-list entries, not grid rows
-constexpr int kCopiedTrailing = 2; // "Copy To Clipboard" leaves out "Key:" and one more
+constexpr int kCopiedTrailing = 2;       // "Copy To Clipboard" leaves out "Key:" and one more
 
 const QString kDelete = QStringLiteral("Delete Selected Channels");
 const QString kUnlock = QStringLiteral("Unlock Selected Channels");
@@ -37,17 +37,29 @@ struct ListColumn {
 
 // The columns after "#"; "Subtone:" shows only on models with tones.
 const ListColumn kColumns[] = {
-    {"#", 0.08},         {"Data:", 0.14},    {"Subtone:", 0.08}, {"Alpha Tag:", 0.25},
-    {"Bank# / Bankname:", 0.2}, {"Channel:", 0.1}, {"Key:", 0},
+    {"#", 0.08},
+    {"Data:", 0.14},
+    {"Subtone:", 0.08},
+    {"Alpha Tag:", 0.25},
+    {"Bank# / Bankname:", 0.2},
+    {"Channel:", 0.1},
+    {"Key:", 0},
 };
 constexpr int kSubtoneColumn = 2;
 
-enum class Tint { Data, Choice, Plain };
+enum class Tint {
+    Data,
+    Choice,
+    Plain
+};
 const char* tint_style(Tint t) {
     switch (t) {
-    case Tint::Data: return "background-color: #FFC0C0;";
-    case Tint::Choice: return "background-color: #E0E0E0;";
-    case Tint::Plain: return "background-color: #FFFFFF;";
+    case Tint::Data:
+        return "background-color: #FFC0C0;";
+    case Tint::Choice:
+        return "background-color: #E0E0E0;";
+    case Tint::Plain:
+        return "background-color: #FFFFFF;";
     }
     return "";
 }
@@ -58,9 +70,7 @@ QPointer<EnhancedFindWindow>& open_window() {
 }
 
 // The model has CTCSS tones or DCS codes.
-bool model_has_subtone() {
-    return state().mode_ctcss != 0 || state().mode_dcs != 0;
-}
+bool model_has_subtone() { return state().mode_ctcss != 0 || state().mode_dcs != 0; }
 
 } // namespace
 
@@ -74,7 +84,8 @@ EnhancedFindWindow::EnhancedFindWindow(Document& doc, qint16 mode, QWidget* pare
     view_->setRootIsDecorated(false);
     view_->setAllColumnsShowFocus(true);
     QStringList captions;
-    for (const ListColumn& c : kColumns) captions << QString::fromLatin1(c.caption);
+    for (const ListColumn& c : kColumns)
+        captions << QString::fromLatin1(c.caption);
     view_->setHeaderLabels(captions);
     for (int i = 0; i < int(std::size(kColumns)); ++i) {
         double share = kColumns[i].width;
@@ -122,7 +133,8 @@ EnhancedFindWindow::EnhancedFindWindow(Document& doc, qint16 mode, QWidget* pare
     if (state().modelnumber == kMemoryListModel) {
         // The memory-list entries of this model are not removable from here yet.
         button(kDelete)->setEnabled(false);
-        button(kDelete)->setToolTip(QStringLiteral("Deleting is not available for this model's memory lists."));
+        button(kDelete)->setToolTip(
+            QStringLiteral("Deleting is not available for this model's memory lists."));
     }
 
     progress_ = new QProgressBar(this);
@@ -207,9 +219,7 @@ void EnhancedFindWindow::delete_selected() {
     report(result);
 }
 
-void EnhancedFindWindow::unlock_selected() {
-    report(unlock_checked_rows(doc_, hits_));
-}
+void EnhancedFindWindow::unlock_selected() { report(unlock_checked_rows(doc_, hits_)); }
 
 void EnhancedFindWindow::select_dups() {
     select_duplicate_hits(hits_);

@@ -39,14 +39,14 @@ int cells_holding(const Grid* g, const QString& caption, const QString& text) {
     const int col = caption_column(*g, caption);
     if (col < 0 || text.isEmpty()) return 0;
     int n = 0;
-    for (int r = 1; r < g->rows(); ++r) n += g->text(r, col).contains(text) ? 1 : 0;
+    for (int r = 1; r < g->rows(); ++r)
+        n += g->text(r, col).contains(text) ? 1 : 0;
     return n;
 }
 
 } // namespace
 
-FindReplaceDialog::FindReplaceDialog(Document& doc, QWidget* parent)
-    : QDialog(parent), doc_(doc) {
+FindReplaceDialog::FindReplaceDialog(Document& doc, QWidget* parent) : QDialog(parent), doc_(doc) {
     setWindowTitle(QStringLiteral("Find/Replace Data"));
     setFont(QFont(QStringLiteral("Tahoma")));
     setModal(false);

@@ -30,14 +30,13 @@ const QString kSection = QStringLiteral("bankedit");
 const std::array<QString, 4> kChoiceKeys{QStringLiteral("opt1"), QStringLiteral("opt2"),
                                          QStringLiteral("opt3"), QStringLiteral("opt4")};
 
-
 struct Placed {
     const char* text;
     QRect rect;
 };
 const std::array<Placed, 3> kDataPlaces{{{"Frequencies", twips(240, 300, 1215, 255)},
-                                        {"Talkgroups", twips(1500, 300, 1215, 255)},
-                                        {"Trunk Settings", twips(2760, 300, 1395, 255)}}};
+                                         {"Talkgroups", twips(1500, 300, 1215, 255)},
+                                         {"Trunk Settings", twips(2760, 300, 1395, 255)}}};
 const std::array<Placed, 3> kOpButtons{{{"Copy", twips(240, 300, 1095, 255)},
                                         {"Move", twips(1560, 300, 855, 255)},
                                         {"Swap", twips(2880, 300, 915, 255)}}};
@@ -75,10 +74,9 @@ void MemoryManagerWindow::build() {
     setFixedSize(twips(0, 0, 4575, 3885).size());
     set_tool_window_look(this);
 
-    const std::array<Placed, 2> labels{{{"&Load Bank:", twips(120, 240, 855, 195)},
-                                        {"&Save Bank:", twips(120, 660, 915, 195)}}};
-    const std::array<QRect, 2> list_rects{twips(1020, 180, 3375, 315),
-                                          twips(1020, 600, 3375, 315)};
+    const std::array<Placed, 2> labels{
+        {{"&Load Bank:", twips(120, 240, 855, 195)}, {"&Save Bank:", twips(120, 660, 915, 195)}}};
+    const std::array<QRect, 2> list_rects{twips(1020, 180, 3375, 315), twips(1020, 600, 3375, 315)};
     for (size_t i = 0; i < lists_.size(); ++i) {
         auto* label = new QLabel(QString::fromLatin1(labels[i].text), this);
         label->setGeometry(labels[i].rect);
@@ -180,8 +178,8 @@ void MemoryManagerWindow::restore_choices() {
 void MemoryManagerWindow::store_choices() const {
     const std::array<const QCheckBox*, 4> sources{boxes_[0], boxes_[1], boxes_[2], include_tag_};
     for (size_t i = 0; i < sources.size(); ++i)
-        write_setting(kChoiceKeys[i], sources[i]->isChecked() ? QStringLiteral("1")
-                                                              : QStringLiteral("0"),
+        write_setting(kChoiceKeys[i],
+                      sources[i]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
                       kSection);
 }
 

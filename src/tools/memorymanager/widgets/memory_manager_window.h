@@ -21,7 +21,12 @@ class MemoryManagerWindow : public QDialog {
     Q_OBJECT
 public:
     // Data boxes, in the order their engines run.
-    enum DataBox { box_freqs, box_tgroups, box_tsets, kDataBoxes };
+    enum DataBox {
+        box_freqs,
+        box_tgroups,
+        box_tsets,
+        kDataBoxes
+    };
 
     explicit MemoryManagerWindow(EditorForm& form, QWidget* parent = nullptr);
 

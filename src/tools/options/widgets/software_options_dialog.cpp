@@ -66,23 +66,25 @@ void SoftwareOptionsDialog::build(const SoftLayout& layout) {
         c->setVisible(shown);
         return c;
     };
-    use_folder_ = check(QStringLiteral("Use this folder for data files:"),
-                        twips(120, 360, 2835, 195), true);
+    use_folder_ =
+        check(QStringLiteral("Use this folder for data files:"), twips(120, 360, 2835, 195), true);
     folder_ = path_box(frame, twips(180, 660, 9615, 315));
     choose_folder_ = button("...", twips(9900, 600, 375, 360), frame);
     default_ = button("Default", twips(10320, 600, 975, 345), frame);
 
-    autoload_ = check(QStringLiteral("Autoload this file:"), twips(120, 1080, 2835, 195),
-                      layout.file_row);
+    autoload_ =
+        check(QStringLiteral("Autoload this file:"), twips(120, 1080, 2835, 195), layout.file_row);
     file_ = path_box(frame, twips(180, 1380, 9615, 315));
     choose_file_ = button("...", twips(9900, 1320, 375, 360), frame);
     clear_ = button("Clear", twips(10320, 1320, 975, 345), frame);
     for (QWidget* w : std::initializer_list<QWidget*>{file_, choose_file_, clear_})
         w->setVisible(layout.file_row);
 
-    ar6000_ = check(QStringLiteral("AOR AR6000 model"), twips(4740, 1800, 1815, 315), layout.ar6000);
+    ar6000_ =
+        check(QStringLiteral("AOR AR6000 model"), twips(4740, 1800, 1815, 315), layout.ar6000);
     airband_ = check(layout.airband_caption, twips(120, 1800, 3675, 195), layout.airband);
-    gps_ = check(QStringLiteral("Default GPS on"), twips(8040, 1800, 3675, 195), layout.service_gps);
+    gps_ =
+        check(QStringLiteral("Default GPS on"), twips(8040, 1800, 3675, 195), layout.service_gps);
     auto* service_label = new QLabel(QStringLiteral("Default Service Type:"), frame);
     service_label->setGeometry(twips(120, 1800, 1635, 255));
     service_label->setVisible(layout.service_gps);

@@ -44,8 +44,7 @@ struct WindowFixture {
     QWidget* viewport() { return window.view()->viewport(); }
 
     QPoint cell(int row, int col) {
-        const QModelIndex at =
-            window.view()->model()->index(GridTableModel::model_row(row), col);
+        const QModelIndex at = window.view()->model()->index(GridTableModel::model_row(row), col);
         return window.view()->visualRect(at).center();
     }
 
@@ -57,15 +56,13 @@ struct WindowFixture {
 
     QAction* action(QMenu* menu, const QString& caption) {
         for (QAction* a : menu->actions())
-            if (a->text() == caption)
-                return a;
+            if (a->text() == caption) return a;
         return nullptr;
     }
 
     QAction* menu_action(const QString& menu, const QString& caption) {
         for (QAction* m : window.menuBar()->actions())
-            if (m->text() == menu && m->menu())
-                return action(m->menu(), caption);
+            if (m->text() == menu && m->menu()) return action(m->menu(), caption);
         return nullptr;
     }
 

@@ -28,13 +28,15 @@ void click_check_box(QTreeWidget* view, int index) {
     opt.initFrom(view);
     opt.rect = view->visualItemRect(item);
     opt.features |= QStyleOptionViewItem::HasCheckIndicator;
-    const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, view);
+    const QRect box =
+        view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, view);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box.center());
 }
 
 QList<bool> ticks(const HitList& list) {
     QList<bool> out;
-    for (const Hit& h : list.items()) out << h.checked;
+    for (const Hit& h : list.items())
+        out << h.checked;
     return out;
 }
 
@@ -73,7 +75,8 @@ private slots:
 
         // Delete with nothing ticked, then No, then Yes.
         QTest::mouseClick(w->button("Delete Selected Channels"), Qt::LeftButton);
-        QCOMPARE(fakes_->prompter->texts().last(), QStringLiteral("Please select at least one duplicate."));
+        QCOMPARE(fakes_->prompter->texts().last(),
+                 QStringLiteral("Please select at least one duplicate."));
         click_check_box(w->list_view(), 1);
         click_check_box(w->list_view(), 2);
         QCOMPARE(ticks(w->hits()), (QList<bool>{false, true, true, false, false, false, false}));
@@ -103,9 +106,8 @@ private slots:
         QTest::mouseClick(w->button("UnSelect All"), Qt::LeftButton);
         QVERIFY(!w->hits().any_checked());
         QTest::mouseClick(w->button("Copy To Clipboard"), Qt::LeftButton);
-        QCOMPARE(fakes_->clipboard->contents,
-                 QStringLiteral("0\t146.5200\t\tA\t0 / Bank0\t1\t\r\n"
-                                "1\t146.52\t\tB\t0 / Bank0\t3\t\r\n"));
+        QCOMPARE(fakes_->clipboard->contents, QStringLiteral("0\t146.5200\t\tA\t0 / Bank0\t1\t\r\n"
+                                                             "1\t146.52\t\tB\t0 / Bank0\t3\t\r\n"));
         w->close();
     }
 

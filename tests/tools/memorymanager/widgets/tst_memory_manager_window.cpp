@@ -20,12 +20,11 @@ const QString kSection = QStringLiteral("bankedit");
 // Moves a list down by key presses, as a user picks a bank.
 void pick(QComboBox* list, int steps) {
     list->setFocus();
-    for (int i = 0; i < steps; ++i) QTest::keyClick(list, Qt::Key_Down);
+    for (int i = 0; i < steps; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
 }
 
-void click(QAbstractButton* button) {
-    QTest::mouseClick(button, Qt::LeftButton);
-}
+void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 } // namespace
 
@@ -150,9 +149,12 @@ private slots:
             click(w.include_tag_box());
             click(w.cancel_button());
         }
-        QCOMPARE(read_setting(QStringLiteral("opt1"), QStringLiteral("x"), kSection), QStringLiteral("0"));
-        QCOMPARE(read_setting(QStringLiteral("opt3"), QStringLiteral("x"), kSection), QStringLiteral("1"));
-        QCOMPARE(read_setting(QStringLiteral("opt4"), QStringLiteral("x"), kSection), QStringLiteral("1"));
+        QCOMPARE(read_setting(QStringLiteral("opt1"), QStringLiteral("x"), kSection),
+                 QStringLiteral("0"));
+        QCOMPARE(read_setting(QStringLiteral("opt3"), QStringLiteral("x"), kSection),
+                 QStringLiteral("1"));
+        QCOMPARE(read_setting(QStringLiteral("opt4"), QStringLiteral("x"), kSection),
+                 QStringLiteral("1"));
         MemoryManagerWindow again(form);
         QVERIFY(again.data_box(MemoryManagerWindow::box_tsets)->isChecked());
         QVERIFY(again.include_tag_box()->isChecked());

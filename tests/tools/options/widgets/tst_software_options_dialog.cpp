@@ -13,9 +13,7 @@ namespace {
 
 const QString kDataFolder = QStringLiteral("/home/u/Documents/My Scanner Data Files/JIX404");
 
-void click(QAbstractButton* b) {
-    QTest::mouseClick(b, Qt::LeftButton);
-}
+void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
 } // namespace
 
