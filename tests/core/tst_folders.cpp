@@ -138,7 +138,12 @@ private slots:
 
     // Only folders below the work folders go; a step up inside them is fine.
     void deleteFolderOnlyBelowWorkFolders() {
-        QTemporaryDir outside(QCoreApplication::applicationDirPath() + "/outside-XXXXXX");
+        // Beside the test program, unless the build itself lies below the temporary folder.
+        const QString temp = QFileInfo(QDir::tempPath()).canonicalFilePath() + u'/';
+        const QString program =
+            QFileInfo(QCoreApplication::applicationDirPath()).canonicalFilePath();
+        const QString base = program.startsWith(temp) ? QDir::homePath() : program;
+        QTemporaryDir outside(base + "/outside-XXXXXX");
         QVERIFY(outside.isValid());
         make_file(outside.filePath("keep.txt"));
         QVERIFY(!delete_folder(outside.path()));
