@@ -9,23 +9,23 @@
 namespace {
 
 // "comma", "dash", "freq", "string:Fire", "digits:2" (2 to 4 digits), "/16": filters on.
-LineFilterOptions options_of(const QString& spec) {
+LineFilterOptions options_of(const QString& switches) {
     LineFilterOptions o;
-    for (const QString& part : spec.split(u' ', Qt::SkipEmptyParts)) {
-        if (part == "comma")
+    for (const QString& word : switches.split(u' ', Qt::SkipEmptyParts)) {
+        if (word == "comma")
             o.comma = true;
-        else if (part == "dash")
+        else if (word == "dash")
             o.dash = true;
-        else if (part == "freq")
+        else if (word == "freq")
             o.frequency = true;
-        else if (part == "/16")
+        else if (word == "/16")
             o.div16 = true;
-        else if (part.startsWith("string:")) {
+        else if (word.startsWith("string:")) {
             o.string = true;
-            o.text = part.mid(7);
-        } else if (part.startsWith("digits:")) {
+            o.text = word.mid(7);
+        } else if (word.startsWith("digits:")) {
             o.digits = true;
-            o.digit_choice = part.mid(7).toInt() - 2;
+            o.digit_choice = word.mid(7).toInt() - 2;
         }
     }
     return o;
