@@ -3,6 +3,8 @@
 // buttons, value list and free-text box; with the routines that fill and place them.
 #pragma once
 
+#include "mainwin/window_geometry.h"
+
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -15,8 +17,6 @@ class QRadioButton;
 class QWidget;
 class Grid;
 
-// Pixels of a length in twips (15 twips a pixel on a 96-dpi screen).
-constexpr int twips_to_px(int twips) { return twips / 15; }
 
 // Layout of the option bar's value buttons and text box, in twips.
 inline constexpr int kOptionButtons = 9;   // opt_setbar 0..8; at most 8 are used

@@ -9,6 +9,7 @@
 #include "document/document.h"
 #include "document/rsf_reader.h"
 #include "document/rsf_writer.h"
+#include "document/validation_result.h"
 #include "image/gre100_bin.h"
 #include "image/gre100_decode.h"
 #include "image/gre100_layout.h"
@@ -80,6 +81,10 @@ bool MainWindow::save_to(const QString& chosen) {
     case FileKind::Image:
         if (!has_image_files()) {
             not_available(tr("Saving a scanner image of this model"));
+            return false;
+        }
+        if (!last_validation().fit_for_radio()) { // the image goes to the radio as it stands
+            prompter().message(refused_cells_message(last_validation()), state().edition_name);
             return false;
         }
         prepare_upload100(kBuildImage100, doc_, gre100_image());

@@ -4,9 +4,12 @@
 #include "core/services.h"
 #include "document/document.h"
 #include "grid/grid_presentation.h"
-#include "grid/grid_validation.h"
 #include "grid/widgets/grid_table_model.h"
+#include "mainwin/bank_name_box.h"
 #include "mainwin/grid_view.h"
+#include "mainwin/navigator.h"
+#include "mainwin/set_bar.h"
+#include "mainwin/settings_page100.h"
 #include "mainwin/window_geometry.h"
 
 #include <QActionGroup>
@@ -22,24 +25,29 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kStatusPanels = 5;
 constexpr int kChannelPage = 0;
 constexpr int kSettingsPage = 1;
+constexpr int kLimitPage = 2;
+constexpr int kLaterPage = 3;
+constexpr int kStripHeight = 30;
 } // namespace
 
-MainWindow::MainWindow(Document& doc, QWidget* parent) : QMainWindow(parent), doc_(doc) {
+MainWindow::MainWindow(Document& doc, QWidget* parent)
+    : QMainWindow(parent), doc_(doc), front_(this, doc), menus_(*this) {
     build_widgets();
     build_menus();
+    build_navigation();
+    build_grid_menus();
     connect_commands();
     connect(&doc_.notifier, &DocumentNotifier::modified_changed, this, [this](bool modified) {
         update_caption();
         if (QAction* save = action(QStringLiteral("mnu_save_0"))) save->setEnabled(modified);
     });
-    connect(&doc_.notifier, &DocumentNotifier::bank_names_changed, this, &MainWindow::apply_bnames);
     resize(900, 600);
     update_caption();
 }
@@ -65,10 +73,10 @@ void MainWindow::build_widgets() {
     header->addWidget(title, 1);
     header->addWidget(close);
     pane->addLayout(header);
-    auto* tree = new QLabel(tr("The navigation tree is not available yet."), browser_);
-    tree->setWordWrap(true);
-    tree->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    pane->addWidget(tree, 1);
+    tree_ = new QTreeWidget(browser_);
+    tree_->setObjectName(QStringLiteral("TreeView1"));
+    tree_->setHeaderHidden(true);
+    pane->addWidget(tree_, 1);
 
     auto* work = new QWidget(splitter_);
     auto* column = new QVBoxLayout(work);
@@ -79,51 +87,67 @@ void MainWindow::build_widgets() {
     column->addWidget(bank_tabs_);
     pages_ = new QStackedWidget(work);
     column->addWidget(pages_, 1);
+    column->addWidget(front_.editors().option_bar);
 
-    channel_model_ = new GridTableModel(nullptr, this);
-    channel_view_ = new GridView(pages_);
-    channel_view_->setObjectName(QStringLiteral("convgrid"));
-    channel_view_->set_grid_model(channel_model_);
-    pages_->insertWidget(kChannelPage, channel_view_);
+    channel_page_ = build_channel_page();
+    pages_->insertWidget(kChannelPage, channel_page_);
 
-    auto* settings = new QWidget(pages_);
-    auto* settings_rows = new QHBoxLayout(settings);
-    auto* lists_box = new QGroupBox(tr("General Settings:"), settings);
-    auto* lists = new QFormLayout(lists_box);
-    const QStringList captions = {tr("Priority mode:"), tr("Priority subtone:"), tr("LED colour:"),
-                                  tr("Dimmer:")};
-    for (const QString& caption : captions) {
-        auto* combo = new QComboBox(lists_box);
-        settings_lists_ << combo;
-        lists->addRow(caption, combo);
-    }
-    settings_rows->addWidget(lists_box);
-    auto* fips_box = new QGroupBox(tr("FIPS (PRO-series):"), settings);
-    auto* fips_layout = new QVBoxLayout(fips_box);
+    settings_page_ = new SettingsPage100(doc_, pages_);
+    auto* fips_layout = new QVBoxLayout(settings_page_->fips_frame());
     fips_model_ = new GridTableModel(&doc_.samegrid, this);
-    fips_view_ = new GridView(fips_box);
+    fips_view_ = new GridView(settings_page_->fips_frame());
     fips_view_->setObjectName(QStringLiteral("samegrid"));
     fips_view_->set_grid_model(fips_model_);
     fips_layout->addWidget(fips_view_);
-    settings_rows->addWidget(fips_box, 1);
-    pages_->insertWidget(kSettingsPage, settings);
+    pages_->insertWidget(kSettingsPage, settings_page_);
+
+    limit_page_ = new QWidget(pages_);
+    auto* limits = new QVBoxLayout(limit_page_);
+    limits->setContentsMargins(0, 0, 0, 0);
+    limit_model_ = new GridTableModel(&doc_.limgrid, this);
+    limit_view_ = new GridView(limit_page_);
+    limit_view_->setObjectName(QStringLiteral("limgrid"));
+    limit_view_->set_grid_model(limit_model_);
+    limits->addWidget(limit_view_);
+    pages_->insertWidget(kLimitPage, limit_page_);
+
+    auto* later = new QLabel(tr("This page is not available yet."), pages_);
+    later->setAlignment(Qt::AlignCenter);
+    later_page_ = later;
+    pages_->insertWidget(kLaterPage, later_page_);
 
     splitter_->addWidget(browser_);
     splitter_->addWidget(work);
     splitter_->setStretchFactor(1, 1);
     setCentralWidget(splitter_);
     connect(splitter_, &QSplitter::splitterMoved, this, &MainWindow::on_splitter_moved);
-    connect(bank_tabs_, &QTabBar::currentChanged, this, &MainWindow::show_bank);
+}
 
-    for (int i = 0; i < kStatusPanels; ++i) {
-        auto* panel = new QLabel(statusBar());
-        status_panels_ << panel;
-        statusBar()->addWidget(panel, i == kStatusPanels - 1 ? 1 : 0);
-    }
+// The channel page: the bank strip (name box), the set bar strip and the bank's grid.
+QWidget* MainWindow::build_channel_page() {
+    auto* page = new QWidget(pages_);
+    auto* rows = new QVBoxLayout(page);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(2);
+    bank_strip_ = new QWidget(page);
+    bank_strip_->setObjectName(QStringLiteral("convset"));
+    bank_strip_->setFixedHeight(kStripHeight);
+    name_box_ = new BankNameBox(doc_, bank_strip_, 0);
+    rows->addWidget(bank_strip_);
+    set_bar_ = new SetBar(page);
+    set_bar_->setObjectName(QStringLiteral("editpic0"));
+    set_bar_->setFixedHeight(kStripHeight);
+    rows->addWidget(set_bar_);
+    channel_model_ = new GridTableModel(nullptr, this);
+    channel_view_ = new GridView(page);
+    channel_view_->setObjectName(QStringLiteral("convgrid"));
+    channel_view_->set_grid_model(channel_model_);
+    rows->addWidget(channel_view_, 1);
+    return page;
 }
 
 QLabel* MainWindow::status_panel(int n) const {
-    return (n >= 1 && n <= status_panels_.size()) ? status_panels_[n - 1] : nullptr;
+    return nav_ ? nav_->status().panel(n) : nullptr;
 }
 
 void MainWindow::update_caption() {
@@ -145,77 +169,54 @@ void MainWindow::not_available(const QString& what) {
 int MainWindow::shown_bank() const { return state().cur_freq_bank; }
 
 void MainWindow::show_bank(int bank) {
-    Grid* grid = doc_.convgrid(bank);
-    if (!grid) return;
-    if (channel_model_->grid() && channel_model_->grid() != grid) wijd_opslaan();
-    state().cur_freq_bank = qint16(bank);
-    state().page_code = QStringLiteral("FREQ");
-    channel_model_->set_grid(grid);
-    channel_view_->setCurrentIndex(
-        channel_model_->index(GridTableModel::model_row(grid->row()), grid->col()));
-    pages_->setCurrentIndex(kChannelPage);
-    if (bank_tabs_->currentIndex() != bank && bank < bank_tabs_->count()) {
-        const QSignalBlocker block(bank_tabs_);
-        bank_tabs_->setCurrentIndex(bank);
-    }
-}
-
-void MainWindow::wijd_opslaan() {
-    const int current = state().cur_freq_bank;
-    Grid* shown = doc_.convgrid(current);
-    if (current < 0 || !shown) return;
-    g_store_col_widths(shown, 0);
-    for (int i = 0; i < doc_.bank_grid_count(); ++i)
-        if (i != current) g_apply_col_widths(doc_.convgrid(i), 0);
+    if (!doc_.convgrid(bank)) return;
+    hide_editboxes();
+    nav_->select_tab(bank + 1);
 }
 
 void MainWindow::hide_editboxes() {
-    if (Grid* g = doc_.convgrid(state().cur_freq_bank)) g->set_redraw(true);
-    if (QLabel* p = status_panel(1)) p->clear();
+    front_.hide_editboxes();
 }
 
 void MainWindow::apply_bnames() {
-    const ProgramState& s = state();
-    for (int i = 0; i < bank_tabs_->count() && i < int(doc_.bank_names.size()); ++i)
-        bank_tabs_->setTabText(i, doc_.bank_names[size_t(i)]);
-    Q_UNUSED(s);
+    nav_->apply_bnames();
 }
 
 void MainWindow::leeg_status() {
-    for (QLabel* p : status_panels_)
-        p->clear();
+    nav_->leeg_status();
 }
 
 Grid* MainWindow::get_wobject() {
-    const ProgramState& s = state();
-    if (s.cur_freq_bank >= 0 && doc_.convgrid(s.cur_freq_bank))
-        return doc_.convgrid(s.cur_freq_bank);
-    if (s.cur_tg_bank >= 0 && doc_.trunkgrid(s.cur_tg_bank)) return doc_.trunkgrid(s.cur_tg_bank);
-    return &doc_.samegrid;
+    return ::get_wobject(doc_);
 }
 
 void MainWindow::valideer() {
-    for (int i = 0; i < doc_.bank_grid_count(); ++i)
-        g_validate_grid(doc_.convgrid(i));
-    if (QLabel* p = status_panel(1)) p->setText(tr("Validate Ok"));
+    run_valideer();
 }
 
-void MainWindow::view_ververs() { channel_view_->apply_sections(); }
+void MainWindow::view_ververs() {
+    nav_->pages().view_ververs();
+    for (GridView* view : {channel_view_, limit_view_, fips_view_})
+        view->apply_sections();
+}
 
 void MainWindow::laatzien(const QString& page) {
-    if (page == QLatin1String("Frequencies"))
-        show_bank(std::max<int>(state().cur_freq_bank, 0));
-    else
-        not_available(tr("The page \"%1\"").arg(page));
+    hide_editboxes();
+    nav_->pages().laatzien(page);
 }
 
-void MainWindow::naar_eerste_tab() { show_bank(0); }
+void MainWindow::naar_eerste_tab() {
+    hide_editboxes();
+    nav_->pages().naar_eerste_tab();
+}
 
 void MainWindow::update_status() {
-    if (QLabel* p = status_panel(2)) p->setText(state().file_title);
+    nav_->update_status();
 }
 
-void MainWindow::apply_trunks() {} // model 100 has no trunk systems
+void MainWindow::apply_trunks() {
+    nav_->apply_trunks();
+}
 
 void MainWindow::setup_samegrid() {
     static constexpr int kWidths[] = {800, 1000, 1500, 800};
@@ -240,13 +241,12 @@ void MainWindow::setup_samegrid() {
 }
 
 void MainWindow::show_settings_page() {
-    state().cur_freq_bank = -1;
-    state().page_code = QStringLiteral("CONFIG");
-    pages_->setCurrentIndex(kSettingsPage);
+    laatzien(QStringLiteral("Configuration"));
 }
 
 void MainWindow::hide_browser() {
     if (QAction* a = action(QStringLiteral("mnu_browser_0"))) a->setChecked(false);
+    if (QAction* a = nav_->view_menu().browser_item()) a->setChecked(false);
     browser_->hide();
     uitlijn();
 }

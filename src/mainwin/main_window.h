@@ -1,30 +1,46 @@
 // The program's main window: start-up, the per-bank channel grids in a table view, the
-// menus of the model, the browser pane and splitter, the save question at close and the
-// sub-model switch. It shows the document; it does not own the data.
+// navigation tree and pages, the grid editing front, the menus of the model, the browser
+// pane and splitter, the save question at close and the sub-model switch. It shows the
+// document; it does not own the data.
 #pragma once
 
 #include "core/work_folders.h"
 #include "document/document.h"
 #include "document/editor_form.h"
+#include "mainwin/grid_edit_front.h"
+#include "mainwin/grid_menus.h"
+#include "mainwin/menu_host.h"
+#include "mainwin/page_surface.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 
+class BankNameBox;
 class GridTableModel;
 class GridView;
+class Navigator;
+class SetBar;
+class SettingsPage100;
 class QAction;
 class QActionGroup;
 class QComboBox;
 class QLabel;
 class QSplitter;
 class QStackedWidget;
+class QMenu;
 class QTabBar;
 class QTimer;
 class CommandBar;
 class UpdateChecker;
+class QTreeWidget;
 
-class MainWindow : public QMainWindow, public EditorForm {
+class MainWindow : public QMainWindow,
+                   public EditorForm,
+                   public PageSurface,
+                   public ShellHost,
+                   public MenuHost {
     Q_OBJECT
 public:
     explicit MainWindow(Document& doc = document(), QWidget* parent = nullptr);
@@ -51,6 +67,32 @@ public:
     void naar_eerste_tab() override;
     void update_status() override;
     void apply_trunks() override;
+
+    // PageSurface (main_window_pages.cpp)
+    void set_pane_visible(PagePane pane, bool visible) override;
+    void set_bank_part_visible(BankPart part, int bank, bool visible) override;
+    void set_limit_grid_visible(bool visible) override;
+    void set_editor_strip_visible(int strip, bool visible) override;
+    void move_cell_editors(PagePane pane) override;
+    void move_align_buttons(int bank) override;
+
+    // ShellHost (main_window_pages.cpp)
+    void wijd_opslaan() override;
+    void set_edit_menu_enabled(bool enabled) override;
+    void set_wheel_timer(bool running) override;
+    void focus_window() override;
+    void open_rr_import() override;
+    void open_rr_search() override;
+    void open_search_editor() override;
+    void open_search_events() override;
+    bool edit_bank_names() override;
+    void show_browser_pane(bool shown) override;
+
+    // MenuHost (main_window_menus.cpp)
+    void activate_cell(Grid* grid) override;
+    ValidationResult run_valideer() override;
+    void log_action(const QString& line) override;
+    void set_item_index(int index) override;
 
     // File commands (file_commands.cpp). The saves answer whether the document was written;
     // laad_file whether the whole file was read (the document is then that file).
@@ -96,6 +138,17 @@ public:
     QTabBar* bank_tabs() const { return bank_tabs_; }
     QSplitter* splitter() const { return splitter_; }
     QLabel* status_panel(int n) const;
+    Navigator& nav() const { return *nav_; }
+    GridEditFront& front() { return front_; }
+    GridMenus& grid_menus() { return menus_; }
+    QTreeWidget* tree() const { return tree_; }
+    GridView* limit_view() const { return limit_view_; }
+    SettingsPage100* settings_page() const { return settings_page_; }
+    BankNameBox* bank_name_box() const { return name_box_; }
+    SetBar* set_bar() const { return set_bar_; }
+    QMenu* popup_menu() const { return popup_; }
+    // The actions log ("cut FREQ" ...), newest last.
+    const QStringList& action_log() const { return action_log_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -104,10 +157,14 @@ protected:
 private:
     void build_widgets();
     void build_menus();
+    QWidget* build_channel_page();
+    void build_navigation();
+    void build_grid_menus();
+    // The front follows a view whose model was given a grid.
+    void attach_views();
+    void adopt_menu(const QString& title, const QStringList& keys_gone);
     void apply_menu_configuration();
     void connect_commands();
-    void step_settings_lists();
-    void wijd_opslaan();
     bool save_to(const QString& path);
     void on_splitter_moved(int pos);
     QString ask_file(bool save);
@@ -121,12 +178,28 @@ private:
     GridTableModel* fips_model_ = nullptr;
     GridView* channel_view_ = nullptr;
     GridView* fips_view_ = nullptr;
+    GridTableModel* limit_model_ = nullptr;
+    GridView* limit_view_ = nullptr;
+    QTreeWidget* tree_ = nullptr;
+    QWidget* channel_page_ = nullptr;
+    QWidget* limit_page_ = nullptr;
+    QWidget* later_page_ = nullptr;
+    QWidget* bank_strip_ = nullptr;
+    BankNameBox* name_box_ = nullptr;
+    SetBar* set_bar_ = nullptr;
+    SettingsPage100* settings_page_ = nullptr;
+    QMenu* popup_ = nullptr;
+    QHash<QString, QMenu*> menus_by_title_;
+    std::unique_ptr<Navigator> nav_;
+    GridEditFront front_;
+    GridMenus menus_;
+    QStringList action_log_;
+    int item_index_ = 0;
+    bool wheel_timer_ = false;
     QTabBar* bank_tabs_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     QSplitter* splitter_ = nullptr;
     QWidget* browser_ = nullptr;
-    QList<QComboBox*> settings_lists_;
-    QList<QLabel*> status_panels_;
     QHash<QString, QAction*> actions_;
     QActionGroup* scanner_models_ = nullptr;
     QTimer* timer_rr_ = nullptr;     // Timer1

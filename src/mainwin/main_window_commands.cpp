@@ -55,6 +55,7 @@ void MainWindow::build_menus() {
             a->setMenu(models);
         }
     }
+    menus_by_title_ = menus;
     for (const char* key : {"mnu_browser_0", "mnu_about_3", "mnu_ex_csv_6"})
         action(QString::fromLatin1(key))->setCheckable(true);
     action(QStringLiteral("mnu_save_0"))->setShortcut(QKeySequence::Save);

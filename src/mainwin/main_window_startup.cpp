@@ -15,6 +15,8 @@
 #include "mainwin/grid_view.h"
 #include "mainwin/menu_tables.h"
 #include "mainwin/model_rows.h"
+#include "mainwin/navigator.h"
+#include "mainwin/settings_page100.h"
 #include "mainwin/shell_settings.h"
 #include "mainwin/window_geometry.h"
 #include "model/column_sets.h"
@@ -60,18 +62,9 @@ void MainWindow::set_scanner() {
         prompter().message(QStringLiteral("please define scanner model"));
     qint16 m = model;
     set_tab_captions(m);
+    nav_->build_for_model();
+    build_grid_menus();
     update_caption();
-}
-
-void MainWindow::step_settings_lists() {
-    struct ListFill {
-        const char* key;
-        qint16 selected; // list index: 100 + item, 0 none
-    };
-    static constexpr ListFill kLists[] = {
-        {"Mode2", 101}, {"CTCSS", 0}, {"LED Color", 103}, {"dimmer", 100}};
-    for (int i = 0; i < settings_lists_.size() && i < int(std::size(kLists)); ++i)
-        fill_combo(settings_lists_[i], QString::fromLatin1(kLists[i].key), 0, kLists[i].selected);
 }
 
 QStringList MainWindow::start_up() {
@@ -116,7 +109,7 @@ QStringList MainWindow::start_up() {
                      QStringLiteral("Bank ") + QString::number(i + s.bank_offset);
              if (QLabel* p = status_panel(1))
                  p->setText(tr("The splash window is not available yet."));
-             step_settings_lists();
+             doc_.Check6.fill(1); // the WX delay boxes start ticked
          }},
         {"options",
          [&] {
@@ -151,12 +144,9 @@ QStringList MainWindow::start_up() {
          [&] {
              doc_.resize_for_model();
              load_src_table();
-             while (bank_tabs_->count() > 0)
-                 bank_tabs_->removeTab(0);
-             for (int i = 0; i < s.num_banks; ++i)
-                 bank_tabs_->addTab(QString());
-             apply_bnames();
+             nav_->build_for_model();
              setup_samegrid();
+             settings_page_->refresh();
              s.current_page = 0;
              s.page_code = QStringLiteral("FREQ");
          }},
@@ -172,7 +162,9 @@ QStringList MainWindow::start_up() {
                  model_profile().tree_on &&
                  read_setting(QStringLiteral("browser_show"), QStringLiteral("Truex"),
                               kNoSection) == QLatin1String("True");
-             if (QAction* a = action(QStringLiteral("mnu_browser_0"))) {
+             for (QAction* a : {action(QStringLiteral("mnu_browser_0")),
+                                nav_->view_menu().browser_item()}) {
+                 if (!a) continue;
                  a->setVisible(model_profile().tree_on != 0);
                  a->setChecked(show_browser);
              }
@@ -196,6 +188,10 @@ QStringList MainWindow::start_up() {
     };
     for (const auto& [name, step] : steps)
         if (!run_step(step)) failed << QString::fromLatin1(name);
+    apply_bnames();
+    s.page_code = QStringLiteral("FREQ");
+    nav_->pages().show_grid();
+    attach_views();
     return failed;
 }
 

@@ -1,4 +1,4 @@
-// The editing front end on the started main window: three channels typed into bank 2 as a
+// The editing front end of the started main window: three channels typed into bank 2 as a
 // user types them, saved through File > Save As, compared byte for byte with a golden file
 // that holds the same channels written straight into the document of a started window.
 #include "window_fixture.h"
@@ -60,8 +60,7 @@ private slots:
         w.show_bank(1);
         GridView* view = w.channel_view();
         Grid* g = w.doc().convgrid(1);
-        GridEditFront front(&w, w.doc());
-        front.attach(view, g, GridKind::Channel, 1);
+        GridEditFront& front = w.front(); // the window attached its view itself
         auto centre = [&](int row, int col) {
             return view->visualRect(view->model()->index(row - 1, col)).center();
         };

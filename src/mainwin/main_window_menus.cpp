@@ -1,0 +1,115 @@
+// The main window's grid menus: Edit, Options with their submenus and the grids' pop-up,
+// built from their tables and handled by GridMenus; and the window's side of MenuHost.
+#include "mainwin/main_window.h"
+
+#include "core/program_state.h"
+#include "document/document.h"
+#include "mainwin/grid_menu_tables.h"
+#include "mainwin/navigator.h"
+#include "mainwin/valideer.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+// The shell's own items whose place the grid menus take, by key prefix.
+constexpr const char* kShellEdit = "mnu_edit_";
+constexpr const char* kShellOptions = "mnu_options1_";
+
+// The item of a built menu with the caption given (nullptr when none).
+QAction* item_of(const QList<QAction*>& actions, const QList<MenuItemDef>& items,
+                 const char* caption) {
+    for (qsizetype i = 0; i < items.size() && i < actions.size(); ++i)
+        if (items[i].caption == QLatin1String(caption)) return actions[i];
+    return nullptr;
+}
+
+// A submenu under the item, filled from its table.
+QMenu* submenu(QAction* item, const QList<MenuItemDef>& items, const MenuClick& click) {
+    if (!item) return nullptr;
+    auto* menu = new QMenu(qobject_cast<QWidget*>(item->parent()));
+    populate_menu(menu, items, click);
+    item->setMenu(menu);
+    return menu;
+}
+
+} // namespace
+
+// Empties a shell menu of the items the grid menus replace: they stay as actions (other
+// code may still look them up) but are no longer in the menu.
+void MainWindow::adopt_menu(const QString& title, const QStringList& keys_gone) {
+    QMenu* menu = menus_by_title_.value(title);
+    if (!menu) return;
+    for (QAction* a : menu->actions())
+        for (const QString& prefix : keys_gone)
+            if (a->objectName().startsWith(prefix)) menu->removeAction(a);
+}
+
+// Builds (again, after a model change) the Edit, Options and pop-up menus.
+void MainWindow::build_grid_menus() {
+    QMenu* edit = menus_by_title_.value(QStringLiteral("&Edit"));
+    QMenu* options = menus_by_title_.value(QStringLiteral("&Options"));
+    if (!edit || !options) return;
+    adopt_menu(QStringLiteral("&Edit"), {QString::fromLatin1(kShellEdit)});
+    adopt_menu(QStringLiteral("&Options"), {QString::fromLatin1(kShellOptions)});
+    for (QMenu* m : {edit, options})
+        for (QAction* a : m->actions())
+            if (a->property("grid_menu").toBool()) {
+                m->removeAction(a);
+                a->deleteLater();
+            }
+    auto mark = [](const QList<QAction*>& actions) {
+        for (QAction* a : actions)
+            a->setProperty("grid_menu", true);
+        return actions;
+    };
+    mark(populate_menu(edit, edit_menu_items(),
+                       [this](int i, const QString& c) { menus_.edit_click(i, c); }));
+    const QList<MenuItemDef> option_items = options_menu_items();
+    const QList<QAction*> option_actions =
+        mark(populate_menu(options, option_items,
+                           [this](int i, const QString& c) { menus_.options_click(i, c); }));
+    const MenuClick duplicates = [this](int i, const QString&) { menus_.duplicates_click(i); };
+    submenu(item_of(option_actions, option_items, "Find Duplicates"), duplicate_menu_items(),
+            duplicates);
+    submenu(item_of(option_actions, option_items, "Remove Duplicates"), duplicate_menu_items(),
+            duplicates);
+    const QList<MenuItemDef> justify_items = justify_menu_items();
+    if (QMenu* justify = submenu(item_of(option_actions, option_items, "Justify Alpha Tags"),
+                                 justify_items,
+                                 [this](int i, const QString&) { menus_.justify_click(i); })) {
+        const QList<QAction*> j = justify->actions();
+        submenu(item_of(j, justify_items, "Current Grid"), align_menu_items(),
+                [this](int i, const QString&) { menus_.align_current_click(i); });
+        submenu(item_of(j, justify_items, "All Grids"), align_menu_items(),
+                [this](int i, const QString&) { menus_.align_all_click(i); });
+    }
+    submenu(item_of(option_actions, option_items, "Alpha Tags"), alpha_tags_menu_items(),
+            [this](int, const QString& c) { menus_.alpha_tags_click(c); });
+
+    if (!popup_) popup_ = new QMenu(this);
+    popup_->clear();
+    populate_menu(popup_, popup_menu_items(),
+                  [this](int i, const QString& c) { menus_.popup_click(i, c); });
+    front_.set_popup_menu(popup_);
+}
+
+void MainWindow::activate_cell(Grid* grid) {
+    front_.activate_cell(grid);
+}
+
+ValidationResult MainWindow::run_valideer() {
+    StatusPanels& panels = nav_->status();
+    return ::valideer(doc_, {[&panels](const QString& t) { panels.set_text(1, t); },
+                             [&panels](const QString& t) { panels.set_text(5, t); }});
+}
+
+void MainWindow::log_action(const QString& line) {
+    action_log_ << line;
+}
+
+void MainWindow::set_item_index(int index) {
+    item_index_ = index;
+    front_.label10 = QString::number(index);
+}

@@ -1,0 +1,107 @@
+// The navigation and the pages in the started main window: the tree and the View menu switch
+// the bank and the page, and pictures of the bank, settings and search pages of model 100.
+#include "window_fixture.h"
+
+#include "mainwin/bank_name_box.h"
+#include "mainwin/filtered_edit.h"
+#include "mainwin/grid_view.h"
+#include "mainwin/navigator.h"
+#include "mainwin/settings_page100.h"
+
+#include <QAction>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+void click_node(MainWindow& w, const char* key) {
+    QTreeWidgetItem* item = w.nav().tree().node(QString::fromLatin1(key));
+    QVERIFY(item);
+    w.tree()->scrollToItem(item);
+    QTest::mouseClick(w.tree()->viewport(), Qt::LeftButton, {},
+                      w.tree()->visualItemRect(item).center());
+}
+
+const Grid* shown_grid(const MainWindow& w) {
+    return w.channel_view()->grid_model()->grid();
+}
+
+void save_picture(MainWindow& w, const char* name) {
+    QVERIFY(w.grab().save(QStringLiteral(QUREL_BUILD_DIR "/") + QString::fromLatin1(name)));
+}
+
+} // namespace
+
+class TestWindowNavigation : public QObject {
+    Q_OBJECT
+private slots:
+    void treeAndViewMenuSwitchBankAndPage() {
+        WindowStart ws;
+        MainWindow& w = ws.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.tree()->isVisible());
+        click_node(w, "BNK-006");
+        QCOMPARE(int(state().cur_freq_bank), 5);
+        QCOMPARE(state().page_code, QStringLiteral("FREQ"));
+        QCOMPARE(shown_grid(w), w.doc().convgrid(5));
+        QCOMPARE(w.bank_tabs()->currentIndex(), 5);
+        QVERIFY(w.channel_view()->isVisible());
+        QCOMPARE(w.bank_name_box()->bank(), 5);
+
+        click_node(w, "CFG-00");
+        QCOMPARE(state().page_code, QStringLiteral("CONFIG"));
+        QVERIFY(w.settings_page()->isVisible());
+        QVERIFY(!w.channel_view()->isVisible());
+
+        QAction* item6 = w.nav().view_menu().bank_item(5);
+        QVERIFY(item6 && item6->isVisible());
+        item6->trigger();
+        QCOMPARE(int(state().cur_freq_bank), 5);
+        QCOMPARE(state().page_code, QStringLiteral("FREQ"));
+        QCOMPARE(shown_grid(w), w.doc().convgrid(5));
+        QVERIFY(w.channel_view()->isVisible());
+        QVERIFY(!w.settings_page()->isVisible());
+
+        // The front follows the bank shown: the editing commands work on its grid.
+        QCOMPARE(w.get_wobject(), w.doc().convgrid(5));
+        QCOMPARE(w.front().view_of(w.doc().convgrid(5)), w.channel_view());
+    }
+
+    void bankNameBoxFollowsTheBank() {
+        WindowStart ws;
+        MainWindow& w = ws.start();
+        w.doc().bank_names[2] = QStringLiteral("Police & Fire");
+        w.apply_bnames();
+        w.show_bank(2);
+        QCOMPARE(w.bank_name_box()->box()->text(), QStringLiteral("Police & Fire"));
+        w.show_bank(0);
+        QCOMPARE(w.bank_name_box()->box()->text(), w.doc().bank_names[0].trimmed());
+    }
+
+    void pictures() {
+        WindowStart ws;
+        MainWindow& w = ws.start();
+        w.resize(1100, 640);
+        Grid* g = w.doc().convgrid(0);
+        g->set_text(1, 1, QStringLiteral("146.5200"));
+        g->set_text(1, 2, QStringLiteral("Fire & Rescue"));
+        g->set_text(2, 1, QStringLiteral("155.1000"));
+        w.apply_bnames();
+        w.leeg_status();
+        w.show_bank(0);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        save_picture(w, "page-bank.png");
+        w.laatzien(QStringLiteral("Configuration"));
+        QVERIFY(w.settings_page()->isVisible());
+        save_picture(w, "page-settings.png");
+        w.laatzien(QStringLiteral("Search"));
+        QCOMPARE(state().page_code, QStringLiteral("SRC"));
+        QVERIFY(w.limit_view()->isVisible());
+        save_picture(w, "page-search.png");
+    }
+};
+
+QTEST_MAIN(TestWindowNavigation)
+#include "tst_window_navigation.moc"
