@@ -4,6 +4,7 @@
 
 #include "mainwin/bank_name_box.h"
 #include "mainwin/filtered_edit.h"
+#include "grid/widgets/grid_table_model.h"
 #include "mainwin/grid_view.h"
 #include "mainwin/navigator.h"
 #include "mainwin/settings_page100.h"
