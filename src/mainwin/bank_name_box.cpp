@@ -39,6 +39,7 @@ BankNameBox::BankNameBox(Document& doc, QWidget* strip, int bank)
 void BankNameBox::show_bank(int bank) {
     if (bank < 0 || bank >= kBankTableEntries) return;
     bank_ = bank;
+    box_->setMaxLength(std::max<int>(state().alpha_len, 1)); // the model may have changed
     const QString& name = doc_.bank_names[size_t(bank)];
     set_text_quietly(box_, name);
     length_->setText(QString::number(name.size()));

@@ -17,7 +17,6 @@ class QRadioButton;
 class QWidget;
 class Grid;
 
-
 // Layout of the option bar's value buttons and text box, in twips.
 inline constexpr int kOptionButtons = 9;   // opt_setbar 0..8; at most 8 are used
 inline constexpr int kMaxOptionValues = 8; // more values get the drop-down pane

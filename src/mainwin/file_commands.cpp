@@ -131,9 +131,11 @@ bool MainWindow::laad_file(const QString& path) {
     if (path.isEmpty()) return false;
     switch (file_kind(path)) {
     case FileKind::DataFile: {
+        QString last_status;
         const RsfRead read = open_file(
             doc_, path,
-            [this](const QString& text) {
+            [this, &last_status](const QString& text) {
+                last_status = text;
                 if (QLabel* p = status_panel(1)) p->setText(text);
             },
             [this] { clear_document(); });
@@ -141,6 +143,7 @@ bool MainWindow::laad_file(const QString& path) {
         if (read.outcome == RsfRead::Outcome::Partial) {
             // What was kept is shown, but it is not that file: saving asks for a name.
             show_document(QString());
+            if (QLabel* p = status_panel(1)) p->setText(last_status); // the page switch cleared it
             set_data_modified(1);
             return false;
         }

@@ -146,9 +146,7 @@ QWidget* MainWindow::build_channel_page() {
     return page;
 }
 
-QLabel* MainWindow::status_panel(int n) const {
-    return nav_ ? nav_->status().panel(n) : nullptr;
-}
+QLabel* MainWindow::status_panel(int n) const { return nav_ ? nav_->status().panel(n) : nullptr; }
 
 void MainWindow::update_caption() {
     const ProgramState& s = state();
@@ -174,25 +172,15 @@ void MainWindow::show_bank(int bank) {
     nav_->select_tab(bank + 1);
 }
 
-void MainWindow::hide_editboxes() {
-    front_.hide_editboxes();
-}
+void MainWindow::hide_editboxes() { front_.hide_editboxes(); }
 
-void MainWindow::apply_bnames() {
-    nav_->apply_bnames();
-}
+void MainWindow::apply_bnames() { nav_->apply_bnames(); }
 
-void MainWindow::leeg_status() {
-    nav_->leeg_status();
-}
+void MainWindow::leeg_status() { nav_->leeg_status(); }
 
-Grid* MainWindow::get_wobject() {
-    return ::get_wobject(doc_);
-}
+Grid* MainWindow::get_wobject() { return ::get_wobject(doc_); }
 
-void MainWindow::valideer() {
-    run_valideer();
-}
+void MainWindow::valideer() { run_valideer(); }
 
 void MainWindow::view_ververs() {
     nav_->pages().view_ververs();
@@ -210,13 +198,9 @@ void MainWindow::naar_eerste_tab() {
     nav_->pages().naar_eerste_tab();
 }
 
-void MainWindow::update_status() {
-    nav_->update_status();
-}
+void MainWindow::update_status() { nav_->update_status(); }
 
-void MainWindow::apply_trunks() {
-    nav_->apply_trunks();
-}
+void MainWindow::apply_trunks() { nav_->apply_trunks(); }
 
 void MainWindow::setup_samegrid() {
     static constexpr int kWidths[] = {800, 1000, 1500, 800};
@@ -240,9 +224,7 @@ void MainWindow::setup_samegrid() {
     fips_view_->apply_sections();
 }
 
-void MainWindow::show_settings_page() {
-    laatzien(QStringLiteral("Configuration"));
-}
+void MainWindow::show_settings_page() { laatzien(QStringLiteral("Configuration")); }
 
 void MainWindow::hide_browser() {
     if (QAction* a = action(QStringLiteral("mnu_browser_0"))) a->setChecked(false);

@@ -67,18 +67,17 @@ void MainWindow::build_grid_menus() {
     mark(populate_menu(edit, edit_menu_items(),
                        [this](int i, const QString& c) { menus_.edit_click(i, c); }));
     const QList<MenuItemDef> option_items = options_menu_items();
-    const QList<QAction*> option_actions =
-        mark(populate_menu(options, option_items,
-                           [this](int i, const QString& c) { menus_.options_click(i, c); }));
+    const QList<QAction*> option_actions = mark(populate_menu(
+        options, option_items, [this](int i, const QString& c) { menus_.options_click(i, c); }));
     const MenuClick duplicates = [this](int i, const QString&) { menus_.duplicates_click(i); };
     submenu(item_of(option_actions, option_items, "Find Duplicates"), duplicate_menu_items(),
             duplicates);
     submenu(item_of(option_actions, option_items, "Remove Duplicates"), duplicate_menu_items(),
             duplicates);
     const QList<MenuItemDef> justify_items = justify_menu_items();
-    if (QMenu* justify = submenu(item_of(option_actions, option_items, "Justify Alpha Tags"),
-                                 justify_items,
-                                 [this](int i, const QString&) { menus_.justify_click(i); })) {
+    if (QMenu* justify =
+            submenu(item_of(option_actions, option_items, "Justify Alpha Tags"), justify_items,
+                    [this](int i, const QString&) { menus_.justify_click(i); })) {
         const QList<QAction*> j = justify->actions();
         submenu(item_of(j, justify_items, "Current Grid"), align_menu_items(),
                 [this](int i, const QString&) { menus_.align_current_click(i); });
@@ -95,9 +94,7 @@ void MainWindow::build_grid_menus() {
     front_.set_popup_menu(popup_);
 }
 
-void MainWindow::activate_cell(Grid* grid) {
-    front_.activate_cell(grid);
-}
+void MainWindow::activate_cell(Grid* grid) { front_.activate_cell(grid); }
 
 ValidationResult MainWindow::run_valideer() {
     StatusPanels& panels = nav_->status();
@@ -105,9 +102,7 @@ ValidationResult MainWindow::run_valideer() {
                              [&panels](const QString& t) { panels.set_text(5, t); }});
 }
 
-void MainWindow::log_action(const QString& line) {
-    action_log_ << line;
-}
+void MainWindow::log_action(const QString& line) { action_log_ << line; }
 
 void MainWindow::set_item_index(int index) {
     item_index_ = index;

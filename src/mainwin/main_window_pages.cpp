@@ -22,12 +22,13 @@
 #include <QTreeWidget>
 
 void MainWindow::build_navigation() {
-    nav_ = std::make_unique<Navigator>(
-        doc_, *this, *this,
-        NavWidgets{tree_, bank_tabs_, statusBar(), menus_by_title_.value(QStringLiteral("&View")),
-                   menus_by_title_.value(QStringLiteral("&Setup")),
-                   menus_by_title_.value(QStringLiteral("&Trunk"))});
-    adopt_menu(QStringLiteral("&View"), {QStringLiteral("mnu_vw_tab_"), QStringLiteral("mnu_browser_")});
+    nav_ = std::make_unique<Navigator>(doc_, *this, *this,
+                                       NavWidgets{tree_, bank_tabs_, statusBar(),
+                                                  menus_by_title_.value(QStringLiteral("&View")),
+                                                  menus_by_title_.value(QStringLiteral("&Setup")),
+                                                  menus_by_title_.value(QStringLiteral("&Trunk"))});
+    adopt_menu(QStringLiteral("&View"),
+               {QStringLiteral("mnu_vw_tab_"), QStringLiteral("mnu_browser_")});
     adopt_menu(QStringLiteral("&Setup"), {QStringLiteral("mnu_setup0_")});
     nav_->names_applied = [this] { name_box_->show_bank(state().current_page); };
     name_box_->on_enter = [this] { apply_bnames(); };
@@ -147,21 +148,13 @@ void MainWindow::focus_window() {
     if (isVisible()) activateWindow();
 }
 
-void MainWindow::open_rr_import() {
-    not_available(tr("The import window"));
-}
+void MainWindow::open_rr_import() { not_available(tr("The import window")); }
 
-void MainWindow::open_rr_search() {
-    not_available(tr("The frequency search"));
-}
+void MainWindow::open_rr_search() { not_available(tr("The frequency search")); }
 
-void MainWindow::open_search_editor() {
-    not_available(tr("The search range editor"));
-}
+void MainWindow::open_search_editor() { not_available(tr("The search range editor")); }
 
-void MainWindow::open_search_events() {
-    not_available(tr("The search events window"));
-}
+void MainWindow::open_search_events() { not_available(tr("The search events window")); }
 
 bool MainWindow::edit_bank_names() {
     not_available(tr("The bank-names window"));

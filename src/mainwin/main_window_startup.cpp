@@ -162,8 +162,8 @@ QStringList MainWindow::start_up() {
                  model_profile().tree_on &&
                  read_setting(QStringLiteral("browser_show"), QStringLiteral("Truex"),
                               kNoSection) == QLatin1String("True");
-             for (QAction* a : {action(QStringLiteral("mnu_browser_0")),
-                                nav_->view_menu().browser_item()}) {
+             for (QAction* a :
+                  {action(QStringLiteral("mnu_browser_0")), nav_->view_menu().browser_item()}) {
                  if (!a) continue;
                  a->setVisible(model_profile().tree_on != 0);
                  a->setChecked(show_browser);

@@ -8,6 +8,7 @@
 #include "model/value_lists.h"
 
 #include <QMenu>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTabBar>
@@ -39,8 +40,12 @@ Navigator::Navigator(Document& doc, PageSurface& surface, ShellHost& host, const
     QObject::connect(w.tree, &QTreeWidget::itemDoubleClicked, this,
                      [this] { node_double_click(); });
     w.tree->viewport()->installEventFilter(this);
+    w.tree->installEventFilter(this); // Enter on a node acts as its click
     tabs_->installEventFilter(this);
     tabs_->setExpanding(false);
+    // The arrow keys on the focused tab strip switch the bank as a click does; a switch
+    // from code blocks this signal and runs the click handling itself.
+    QObject::connect(tabs_, &QTabBar::currentChanged, this, [this] { tab_click(); });
     wire_menus();
     // Names, empty marks and row counts follow a load, a New or a names change.
     QObject::connect(&doc.notifier, &DocumentNotifier::bank_names_changed, this,
@@ -83,6 +88,13 @@ void Navigator::build_for_model() {
 }
 
 bool Navigator::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched == tree_.view()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            node_click();
+            return true;
+        }
+    }
     if (event->type() != QEvent::MouseButtonPress) return QObject::eventFilter(watched, event);
     auto* me = static_cast<QMouseEvent*>(event);
     if (watched == tabs_) {

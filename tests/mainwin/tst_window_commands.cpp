@@ -60,7 +60,8 @@ private slots:
         QVERIFY(items.size() > 20);
         for (QAction* a : items) {
             const QString key = a->objectName();
-            const bool own_wiring = key == QLatin1String("mnu_browser_0");
+            // The grid menus and the navigation's items are wired by their own tables.
+            const bool own_wiring = key.isEmpty() || key == QLatin1String("mnu_browser_0");
             QVERIFY2(own_wiring || find_window_command(key), qPrintable(key));
         }
     }

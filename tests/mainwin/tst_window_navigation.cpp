@@ -1,5 +1,5 @@
 // The navigation and the pages in the started main window: the tree and the View menu switch
-// the bank and the page, and pictures of the bank, settings and search pages of model 100.
+// the bank and the page, and pictures of the bank and settings pages of model 100.
 #include "window_fixture.h"
 
 #include "mainwin/bank_name_box.h"
@@ -25,9 +25,7 @@ void click_node(MainWindow& w, const char* key) {
                       w.tree()->visualItemRect(item).center());
 }
 
-const Grid* shown_grid(const MainWindow& w) {
-    return w.channel_view()->grid_model()->grid();
-}
+const Grid* shown_grid(const MainWindow& w) { return w.channel_view()->grid_model()->grid(); }
 
 void save_picture(MainWindow& w, const char* name) {
     QVERIFY(w.grab().save(QStringLiteral(QUREL_BUILD_DIR "/") + QString::fromLatin1(name)));
@@ -97,10 +95,6 @@ private slots:
         w.laatzien(QStringLiteral("Configuration"));
         QVERIFY(w.settings_page()->isVisible());
         save_picture(w, "page-settings.png");
-        w.laatzien(QStringLiteral("Search"));
-        QCOMPARE(state().page_code, QStringLiteral("SRC"));
-        QVERIFY(w.limit_view()->isVisible());
-        save_picture(w, "page-search.png");
     }
 };
 

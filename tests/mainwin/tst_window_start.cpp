@@ -53,8 +53,8 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("JIX404"));
         QVERIFY(w.isVisible());
         QCOMPARE(w.bank_tabs()->count(), 10);
-        QCOMPARE(w.bank_tabs()->tabText(0), QStringLiteral("Bank 1"));
-        QCOMPARE(w.bank_tabs()->tabText(9), QStringLiteral("Bank 10"));
+        QCOMPARE(w.bank_tabs()->tabText(0), QStringLiteral("1: Bank 1"));
+        QCOMPARE(w.bank_tabs()->tabText(9), QStringLiteral("10: Bank 10"));
         QCOMPARE(document().bank_names[10], QStringLiteral("Bank 11"));
         QCOMPARE(w.channel_view()->model()->rowCount(), 20);
         QCOMPARE(w.channel_view()->grid_model()->grid(), document().convgrid(0));
@@ -338,7 +338,7 @@ private slots:
         QVERIFY(editor && editor != view);
         QTest::keyClicks(editor, QStringLiteral("155.16"));
         QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_COMPARE(document().convgrid(0)->text(3, 1), QStringLiteral("155.16"));
+        QTRY_COMPARE(document().convgrid(0)->text(3, 1), QStringLiteral("155.1600"));
         QCOMPARE(state().data_modified, qint16(1));
         QVERIFY(w.windowTitle().endsWith(QStringLiteral(" *")));
         QVERIFY(w.action(QStringLiteral("mnu_save_0"))->isEnabled());
