@@ -1,9 +1,9 @@
 // Window layouts given in twips, placed in pixels of a 96 dpi screen.
 #pragma once
 
-#include <QRect>
+#include "core/twips.h"
 
-inline constexpr int kTwipsPerPixel = 15;
+#include <QRect>
 
 inline QRect twips(int left, int top, int width, int height) {
     return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,

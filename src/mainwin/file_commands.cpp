@@ -115,6 +115,12 @@ bool MainWindow::mnu_save_as() {
     return !path.isEmpty() && save_to(path); // cancelled or failed: the old name stays
 }
 
+bool MainWindow::confirm_discard() {
+    const bool go_on = save_question(kClearData);
+    clear_new_cancelled();
+    return go_on;
+}
+
 void MainWindow::mnu_new() {
     if (!save_question(kClearData)) return;
     clear_document();

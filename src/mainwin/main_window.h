@@ -93,6 +93,9 @@ public:
     ValidationResult run_valideer() override;
     void log_action(const QString& line) override;
     void set_item_index(int index) override;
+    void show_find_dialog() override;
+    void reopen_enhanced_find() override;
+    void show_memory_manager() override;
 
     // File commands (file_commands.cpp). The saves answer whether the document was written;
     // laad_file whether the whole file was read (the document is then that file).
@@ -104,6 +107,12 @@ public:
     // Set when the user cancels a save question of New or Open; callers clear it.
     bool new_cancelled() const { return new_cancelled_; }
     void clear_new_cancelled() { new_cancelled_ = false; }
+
+    // File > New's save question without the clearing: false when the user cancelled or a
+    // Yes did not save.
+    bool confirm_discard();
+    // The sub-model's check mark and the grid views follow state().sub_model.
+    void follow_sub_model();
 
     // Setup > Scanner Model: asks first; Cancel, or a Yes whose save did not happen,
     // changes nothing.

@@ -147,7 +147,6 @@ void MainWindow::mnu_setup_mod(int index) {
         return;
     }
     s.sub_model = qint16(index);
-    if (QAction* a = scanner_model_action(index)) a->setChecked(true);
     set_data_modified(0);
     doc_.txt_pri[kTxtPriFrequency].clear();
     s.current_file.clear();
@@ -157,8 +156,13 @@ void MainWindow::mnu_setup_mod(int index) {
         setup_grid(doc_.convgrid(i), i);
     // The record copies follow the new row count, or a save would drop the rows beyond it.
     define_staging_grids(&doc_.savegrid, &doc_.opengrid, &doc_.tsavegrid, &doc_.topengrid);
+    follow_sub_model();
+}
+
+void MainWindow::follow_sub_model() {
+    if (QAction* a = scanner_model_action(state().sub_model)) a->setChecked(true);
     emit doc_.notifier.panel_values_changed();
-    channel_view_->apply_sections();
+    view_ververs();
     update_caption();
 }
 

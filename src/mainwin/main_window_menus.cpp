@@ -7,6 +7,10 @@
 #include "mainwin/grid_menu_tables.h"
 #include "mainwin/navigator.h"
 #include "mainwin/valideer.h"
+#include "core/tool_modes.h"
+#include "tools/find/widgets/enhanced_find_window.h"
+#include "tools/find/widgets/find_replace_dialog.h"
+#include "tools/memorymanager/widgets/memory_manager_window.h"
 
 #include <QAction>
 #include <QMenu>
@@ -101,6 +105,14 @@ ValidationResult MainWindow::run_valideer() {
     return ::valideer(doc_, {[&panels](const QString& t) { panels.set_text(1, t); },
                              [&panels](const QString& t) { panels.set_text(5, t); }});
 }
+
+void MainWindow::show_find_dialog() { ::show_find_dialog(doc_); }
+
+void MainWindow::reopen_enhanced_find() {
+    reopen_enhanced_find_window(doc_, tool_modes().find_mode);
+}
+
+void MainWindow::show_memory_manager() { open_memory_manager(*this, this); }
 
 void MainWindow::log_action(const QString& line) { action_log_ << line; }
 

@@ -12,6 +12,7 @@
 #include "mainwin/navigator.h"
 #include "mainwin/set_bar.h"
 #include "mainwin/settings_page100.h"
+#include "rrimport/widgets/import_window.h"
 
 #include <QMenu>
 #include <QMenuBar>

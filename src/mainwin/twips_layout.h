@@ -1,10 +1,10 @@
 // Placing the panels' controls by the twips positions of their layout tables.
 #pragma once
 
+#include "core/twips.h"
+
 class QGroupBox;
 class QWidget;
-
-inline constexpr int kTwipsPerPixel = 15;
 
 inline int px(int twips) { return twips / kTwipsPerPixel; }
 

@@ -6,9 +6,15 @@
 #include "core/services.h"
 #include "core/settings_store.h"
 #include "mainwin/export_commands.h"
+#include "mainwin/grid_menu_tables.h"
+#include "mainwin/grid_menus.h"
 #include "mainwin/main_window.h"
 #include "mainwin/update_check.h"
+#include "mainwin/window_scanner_host.h"
+#include "tools/converter/widgets/converter_window.h"
 #include "tools/csvmapper/widgets/csv_mapper_window.h"
+#include "tools/options/widgets/software_options_dialog.h"
+#include "transfer/widgets/scanner_menu.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -119,42 +125,33 @@ const std::vector<WindowCommand>& window_commands() {
         {"mnu_open_bin_1", nullptr, "Save Bin File"},
         {"mnu_print_0", nullptr, "Printing"},
         {"mnu_exit_0", [](W& w) { w.close(); }},
-        {"mnu_edit_2", nullptr, "Cut"},
-        {"mnu_edit_3", nullptr, "Copy"},
-        {"mnu_edit_4", nullptr, "Paste"},
-        {"mnu_edit_8", nullptr, "Delete"},
-        {"mnu_edit_10", nullptr, "Cut Line"},
-        {"mnu_edit_11", nullptr, "Copy Line"},
-        {"mnu_edit_12", nullptr, "Paste Line"},
-        {"mnu_edit_22", nullptr, "Shift Up"},
-        {"mnu_edit_23", nullptr, "Shift Down"},
         {"mnu_vw_tab_0", [](W& w) { w.laatzien(QStringLiteral("Frequencies")); }},
         {"mnu_vw_tab_3", [](W& w) { w.show_settings_page(); }},
         {"mnu_setup1_0", nullptr, "The bank-names window"},
         {"mnu_setup1_2", nullptr, "The search range editor"},
         {"mnu_setup1_6", [](W&) { prompter().message(QStringLiteral("no item assigned")); }},
         {"mnu_setup1_8", nullptr, "The priority dialog"},
-        {"mnu_setup1_10", nullptr, "The software options dialog"},
+        {"mnu_setup1_10", [](W& w) { show_software_options(w.folders().data_folder, &w); }},
         {"mnu_setup1_12", nullptr, "The scan-list editor"},
-        {"mnu_edit_25", nullptr, "Copy to Alpha Tag"},
         {"mnu_setup1_4", [](W&) {}},  // WX / FIPS: no window on this edition
         {"mnu_setup1_14", [](W&) {}}, // Configuration: no window on this edition
-        {"mnu_options1_9", nullptr, "The lockout review"},
-        {"mnu_options1_10", nullptr, "Unlock All Channels"},
-        {"mnu_options1_15", nullptr, "Fill Down"},
-        {"mnu_options1_16", nullptr, "Fill Series"},
-        {"mnu_options1_20", nullptr, "Cleanup Grid"},
         {"mnu_rband_0", nullptr, "The rebanding calculator"},
         {"mnu_tr_0", nullptr, "The trunk editor"},
-        {"mnu_options1_18", nullptr, "The alpha-tag justify window"},
-        {"mnu_options1_22", nullptr, "The alpha-tag conversion window"},
-        {"mnu_scan_down_0", nullptr, "The transfer window"},
-        {"mnu_scan_upload_0", nullptr, "The transfer window"},
-        {"mnu_upb_0", nullptr, "Upload Backup"},
-        {"mnu_rr_free_0", nullptr, "The RadioReference import"},
-        {"mnu_rr_0", nullptr, "The RadioReference import"},
+        {"mnu_scan_down_0",
+         [](W& w) {
+             WindowScannerHost host(w);
+             scanner_download(host, &w);
+         }},
+        {"mnu_scan_upload_0",
+         [](W& w) {
+             WindowScannerHost host(w);
+             scanner_upload(host, &w);
+         }},
+        {"mnu_upb_0", [](W&) { scanner_upload_backup(); }},
+        {"mnu_rr_free_0", [](W& w) { w.open_rr_import(); }},
+        {"mnu_rr_0", [](W& w) { w.open_rr_import(); }},
         {"mnu_tools1_0", [](W& w) { tell_linux_tool(w, "mnu_tools1_0"); }},
-        {"mnu_tools1_1", nullptr, "The number converter"},
+        {"mnu_tools1_1", [](W& w) { show_converter(&w); }},
         {"mnu_tools1_2", [](W& w) { tell_linux_tool(w, "mnu_tools1_2"); }},
         {"mnu_tools1_3", nullptr, "The frequency search"},
         {"mnu_tools1_4", [](W&) {}}, // no GPS search window on this edition
@@ -171,9 +168,37 @@ const std::vector<WindowCommand>& window_commands() {
     return table;
 }
 
+// The Edit and Options items as the command bar and the shell's keys reach them: the grid
+// menus' handler with the item's index and its caption for the current model.
+const std::vector<WindowCommand>& grid_menu_commands() {
+    static const std::vector<WindowCommand> table = [] {
+        std::vector<WindowCommand> rows;
+        static std::vector<QByteArray> keys; // the rows point at these
+        const qsizetype edit_count = edit_menu_items().size();
+        const qsizetype options_count = options_menu_items().size();
+        keys.reserve(size_t(edit_count + options_count));
+        for (int i = 0; i < edit_count; ++i) {
+            keys.push_back("mnu_edit_" + QByteArray::number(i));
+            rows.push_back({keys.back().constData(), [i](W& w) {
+                                w.grid_menus().edit_click(i, edit_menu_items().value(i).caption);
+                            }});
+        }
+        for (int i = 0; i < options_count; ++i) {
+            keys.push_back("mnu_options1_" + QByteArray::number(i));
+            rows.push_back({keys.back().constData(), [i](W& w) {
+                                w.grid_menus().options_click(i,
+                                                             options_menu_items().value(i).caption);
+                            }});
+        }
+        return rows;
+    }();
+    return table;
+}
+
 const WindowCommand* find_window_command(const QString& key) {
-    for (const WindowCommand& c : window_commands())
-        if (key == QLatin1String(c.key)) return &c;
+    for (const auto* table : {&window_commands(), &grid_menu_commands()})
+        for (const WindowCommand& c : *table)
+            if (key == QLatin1String(c.key)) return &c;
     return nullptr;
 }
 

@@ -16,7 +16,10 @@ struct WindowCommand {
 
 const std::vector<WindowCommand>& window_commands();
 
-// The row of a key, or nullptr.
+// The Edit and Options items by their shell keys ("mnu_edit_2"), run through the grid menus.
+const std::vector<WindowCommand>& grid_menu_commands();
+
+// The row of a key in either table, or nullptr.
 const WindowCommand* find_window_command(const QString& key);
 
 // Connects every action of the window that has a row.

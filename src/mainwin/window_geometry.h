@@ -2,10 +2,11 @@
 // window from the stored values, the pane arithmetic and the splitter's limits.
 #pragma once
 
+#include "core/twips.h"
+
 #include <QString>
 
 // Twips per pixel of the screens the stored values were written for (96 dots per inch).
-inline constexpr int kTwipsPerPixel = 15;
 inline int twips_to_px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 inline int px_to_twips(int px) { return px * kTwipsPerPixel; }
 

@@ -11,6 +11,8 @@
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -47,6 +49,23 @@ void fill_bank2(MainWindow& w) {
 }
 
 QByteArray bytes_of(const QString& path) { return read_file_bytes(path).bytes; }
+
+// Runs the step and closes every modal window it opens, as the user would; the title of the
+// last one closed ("" when none opened).
+QString close_modal_windows(const std::function<void()>& step) {
+    QString title;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&title] {
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            title = m->windowTitle();
+            m->close();
+        }
+    });
+    closer.start();
+    step();
+    return title;
+}
 
 } // namespace
 
@@ -88,32 +107,49 @@ private slots:
         QTest::addColumn<QString>("caption"); // shown before the click ("" as designed)
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("file_requests");
-        QTest::newRow("copy") << 20 << ""
-                              << "Copy is not available yet." << 0;
+        QTest::addColumn<QString>("window"); // the modal window the click opens
+        QTest::newRow("copy, nothing selected") << 20 << ""
+                                                << "" << 0 << "";
         QTest::newRow("read") << 27 << ""
-                              << "The transfer window is not available yet." << 0;
+                              << "" << 0 << "Download from Scanner";
+        QTest::newRow("send") << 28 << ""
+                              << "" << 0 << "Upload to Scanner";
         QTest::newRow("open") << 17 << ""
-                              << "" << 1;
+                              << "" << 1 << "";
         QTest::newRow("renamed to Save") << 26 << "Save"
-                                         << "" << 1;
+                                         << "" << 1 << "";
         QTest::newRow("no command") << 26 << "Nothing"
-                                    << "" << 0;
+                                    << "" << 0 << "";
     }
     void barButtonsRunTheirCommands() {
         QFETCH(int, element);
         QFETCH(QString, caption);
         QFETCH(QString, message);
         QFETCH(int, file_requests);
+        QFETCH(QString, window);
         WindowStart ws;
         MainWindow& w = ws.start();
         CandyButton* b = w.command_bar()->button(element);
         QVERIFY(b && b->isVisible());
         if (!caption.isEmpty()) b->set_Caption(caption);
         ws.fakes.prompter->shown.clear();
-        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        const QString opened = close_modal_windows(
+            [&] { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); });
+        QCOMPARE(opened, window);
         QCOMPARE(ws.fakes.prompter->texts(),
                  message.isEmpty() ? QStringList() : QStringList(message));
         QCOMPARE(ws.fakes.files->requests.size(), file_requests);
+    }
+
+    // The Scanner menu reaches the transfer window, modal, in both directions.
+    void scannerMenuOpensTheTransferWindow() {
+        WindowStart ws;
+        MainWindow& w = ws.start();
+        QCOMPARE(close_modal_windows([&] { w.action("mnu_scan_down_0")->trigger(); }),
+                 QStringLiteral("Download from Scanner"));
+        QCOMPARE(close_modal_windows([&] { w.action("mnu_scan_upload_0")->trigger(); }),
+                 QStringLiteral("Upload to Scanner"));
+        QCOMPARE(state().data_modified, qint16(0)); // a closed download changed nothing
     }
 
     void checkButtonValidates() {

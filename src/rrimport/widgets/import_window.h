@@ -3,6 +3,8 @@
 // opened by show_rr_import.
 #pragma once
 
+#include "core/twips.h"
+
 #include "rrimport/import_layout.h"
 #include "rrimport/import_session.h"
 #include "rrimport/import_settings.h"
@@ -23,9 +25,6 @@ class QTreeWidget;
 QWidget* show_rr_import(QWidget* parent, Document& doc);
 // The open import window, or nullptr.
 class ImportWindow* rr_import_window();
-
-// Pixels per twip on the logical (96 dpi) grid that Qt's device-independent pixels use.
-inline constexpr int kTwipsPerPixel = 15;
 
 class ImportWindow : public QWidget {
     Q_OBJECT

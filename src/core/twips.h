@@ -1,0 +1,5 @@
+// The twip, the unit of the window layouts: pixels per twip on the logical 96-dpi grid that
+// Qt's device-independent pixels use.
+#pragma once
+
+inline constexpr int kTwipsPerPixel = 15;
