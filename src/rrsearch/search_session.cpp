@@ -81,7 +81,10 @@ LoginResult SearchSession::log_in() {
         return LoginResult::UnsafeEndpoint;
     }
     logging_in_ = true;
-    const auto done = qScopeGuard([this] { logging_in_ = false; });
+    const auto done = qScopeGuard([this] {
+        logging_in_ = false;
+        emit login_finished();
+    });
     connected_ = false;
     c.rr_user = login_user;
     c.rr_password = login_pass;

@@ -36,6 +36,7 @@ public:
     QString typed_freq;
 
     bool connected() const { return connected_; }
+    bool logging_in() const { return logging_in_; }
     const QString& status() const { return status_; }
     void set_status(const QString& text);
 
@@ -60,6 +61,8 @@ signals:
     void import_window_wanted();
     // The search timer fired.
     void search_wanted();
+    // A log-in that reached the web service ended.
+    void login_finished();
 
 private:
     QString status_;

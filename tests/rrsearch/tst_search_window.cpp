@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 
 using namespace fixtures;
@@ -273,6 +274,29 @@ private slots:
         QTest::qWait(kSearchDelayMs + 100);
         QCOMPARE(c.f.standin.calls_of(QStringLiteral("searchStateFreq")).size(),
                  typed.isEmpty() ? 0 : 1);
+    }
+
+    // Closing while the log-in waits for the service: the window goes when the call ends.
+    void closingDuringTheLogin() {
+        WindowCase c;
+        ws().post_timeout_ms = 300;
+        c.f.standin.script("getUserData", StandInReply::silent());
+        SearchWindow* w = c.open();
+        QPointer<SearchWindow> alive(w);
+        bool hidden_meanwhile = false;
+        QTimer poll; // runs inside the call's wait
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!alive || !w->session().logging_in() ||
+                c.f.standin.calls_of(QStringLiteral("getUserData")).isEmpty())
+                return;
+            poll.stop();
+            close_rr_search();
+            hidden_meanwhile = alive && !w->isVisible();
+        });
+        poll.start(5);
+        QTRY_VERIFY_WITH_TIMEOUT(hidden_meanwhile, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
     // The first opening, stored values, and what closing writes.

@@ -22,7 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
+#include <QTimer>
 #include <QTreeView>
 
 namespace {
@@ -140,6 +140,8 @@ SearchWindow::SearchWindow(Document& doc, QWidget* parent)
             QApplication::restoreOverrideCursor();
     });
     connect(&session_, &SearchSession::search_wanted, this, &SearchWindow::run_search);
+    connect(&session_, &SearchSession::login_finished, this, &SearchWindow::finish_pending_close,
+            Qt::QueuedConnection);
     session_.load_account();
     restore_state_texts();
     widths_ = load_column_widths();
@@ -310,33 +312,43 @@ void SearchWindow::get_country_data() {
     box->setCurrentIndex(0);
 }
 
-void SearchWindow::run_search() {
+template <class F> void SearchWindow::calling_service(F&& handler) {
     if (searching_) return;
     searching_ = true;
-    QPointer<SearchWindow> alive(this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto done = qScopeGuard([&] {
-        QApplication::restoreOverrideCursor();
-        if (alive) searching_ = false;
+    handler();
+    QApplication::restoreOverrideCursor();
+    searching_ = false;
+    finish_pending_close();
+}
+
+void SearchWindow::finish_pending_close() {
+    if (close_pending_ && !searching_ && !session_.logging_in())
+        QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void SearchWindow::run_search() {
+    calling_service([this] {
+        SearchRequest r;
+        r.typed = text1_->text();
+        r.states = state_choices();
+        r.tone_index = subtones_->currentIndex();
+        r.tone_text = subtones_->currentText();
+        r.row_added = [this] { list2_->viewport()->repaint(); };
+        const SearchOutcome out = run_freq_search(r, results_);
+        text2_->setText(out.normalised);
+        show_view_buttons();
+        if (!out.status.isEmpty()) session_.set_status(out.status);
+        if (!out.message.isEmpty()) prompter().message(out.message);
     });
-    SearchRequest r;
-    r.typed = text1_->text();
-    r.states = state_choices();
-    r.tone_index = subtones_->currentIndex();
-    r.tone_text = subtones_->currentText();
-    r.row_added = [this] { list2_->viewport()->repaint(); };
-    const SearchOutcome out = run_freq_search(r, results_);
-    if (!alive) return;
-    text2_->setText(out.normalised);
-    show_view_buttons();
-    if (!out.status.isEmpty()) session_.set_status(out.status);
-    if (!out.message.isEmpty()) prompter().message(out.message);
 }
 
 void SearchWindow::run_tag_search() {
-    const QString status = ::run_tag_search(county_->currentData().toInt(),
-                                            tags_[0]->currentData().toInt(), tag_results_);
-    if (!status.isEmpty()) session_.set_status(status);
+    calling_service([this] {
+        const QString status = ::run_tag_search(county_->currentData().toInt(),
+                                                tags_[0]->currentData().toInt(), tag_results_);
+        if (!status.isEmpty()) session_.set_status(status);
+    });
 }
 
 int SearchWindow::selected_row() const {
@@ -359,6 +371,7 @@ void SearchWindow::view_clicked(int index) {
 void SearchWindow::show_session() {
     status_->setText(session_.status());
     frame1_->setEnabled(session_.connected());
+    findChild<QPushButton*>(QStringLiteral("LogInBtn"))->setEnabled(!session_.connected());
 }
 
 bool SearchWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -374,8 +387,19 @@ bool SearchWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void SearchWindow::showEvent(QShowEvent* event) {
+    close_pending_ = false; // opened again while a call ran
+    QWidget::showEvent(event);
+}
+
 void SearchWindow::closeEvent(QCloseEvent* event) {
     session_.stop();
+    if (searching_ || session_.logging_in()) { // the call's wait must not outlive the window
+        close_pending_ = true;
+        hide();
+        event->ignore();
+        return;
+    }
     save_state_choices(state_choices());
     save_column_widths(widths_);
     event->accept();

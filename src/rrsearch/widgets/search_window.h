@@ -47,6 +47,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -60,6 +61,9 @@ private:
     void show_view_buttons();
     void view_clicked(int index);
     void show_session();
+    // Runs a handler that calls the web service; a close asked for meanwhile waits for its end.
+    template <class F> void calling_service(F&& handler);
+    void finish_pending_close();
 
     Document& doc_;
     SearchSession session_;
@@ -67,6 +71,7 @@ private:
     ColumnWidths widths_{};
     bool applying_widths_ = false;
     bool searching_ = false;
+    bool close_pending_ = false;
 
     QGroupBox* frame1_ = nullptr;
     QLineEdit* text1_ = nullptr;
