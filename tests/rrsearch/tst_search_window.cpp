@@ -299,6 +299,25 @@ private slots:
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
+    // The stored country's states into the first state list, each with its state id.
+    void countryStates() {
+        WindowCase c;
+        save_rr_setting(QStringLiteral("country"), QStringLiteral("1"));
+        c.f.standin.set_default(QStringLiteral("getCountryInfo"), country());
+        SearchWindow* w = c.open();
+        w->session().login_timer.stop();
+        QVERIFY(c.f.connect());
+        w->get_country_data();
+        auto* first = child<QComboBox>(w, "CboState");
+        QCOMPARE(first->currentIndex(), 0);
+        QCOMPARE(first->itemText(0), QLatin1String(kCountryStatePrompt));
+        QCOMPARE(first->itemData(0).toInt(), -1);
+        QCOMPARE(first->itemText(1), QStringLiteral("CA / California"));
+        QCOMPARE(first->itemData(1).toInt(), 6);
+        QCOMPARE(first->itemData(3).toInt(), 36);
+        QCOMPARE(child<QLabel>(w, "lbl_status")->text(), QStringLiteral("Please select State."));
+    }
+
     // The first opening, stored values, and what closing writes.
     void rememberedValues() {
         WindowCase c;
