@@ -1,0 +1,132 @@
+#include "rrsearch/search_session.h"
+
+#include "core/program_state.h"
+#include "core/services.h"
+#include "rrimport/endpoint_choice.h"
+#include "rrimport/import_session.h"
+#include "webservice/credentials.h"
+#include "webservice/rr_account.h"
+#include "webservice/rr_geography.h"
+#include "webservice/rr_settings.h"
+#include "webservice/soap_client.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+int scaled(int ms, double scale) { return std::max(1, int(ms * scale)); }
+
+QString enter_message(const char* what) {
+    return QStringLiteral("Please enter your %1 %2")
+        .arg(QLatin1String(kServiceDomain), QLatin1String(what));
+}
+
+} // namespace
+
+SearchSession::SearchSession(QObject* parent) : QObject(parent) {
+    for (QTimer* t : {&login_timer, &search_timer})
+        t->setSingleShot(true);
+    set_time_scale(1.0);
+    connect(&login_timer, &QTimer::timeout, this, [this] { log_in(); });
+    connect(&search_timer, &QTimer::timeout, this, &SearchSession::search_wanted);
+}
+
+SearchSession::~SearchSession() { stop(); }
+
+void SearchSession::set_time_scale(double scale) {
+    login_timer.setInterval(scaled(kLoginDelayMs, scale));
+    search_timer.setInterval(scaled(kSearchDelayMs, scale));
+}
+
+void SearchSession::set_status(const QString& text) {
+    status_ = text;
+    emit changed();
+}
+
+bool SearchSession::load_account() {
+    login_user = get_rr_setting(QStringLiteral("user"), QString());
+    login_pass = login_user.isEmpty() ? QString() : recall_password(login_user);
+    bool ok = false;
+    const qint32 country = get_rr_setting(QStringLiteral("country"), QString()).toInt(&ok);
+    if (ok) country_id = country;
+    if (!login_user.isEmpty()) return true;
+    prompter().message(QStringLiteral(
+        "Please open Radioreference Import window and enter your username and password."));
+    emit import_window_wanted();
+    return false;
+}
+
+void SearchSession::start() { login_timer.start(); }
+
+void SearchSession::stop() {
+    login_timer.stop();
+    search_timer.stop();
+}
+
+LoginResult SearchSession::log_in() {
+    if (logging_in_) return LoginResult::NoConnection;
+    if (login_user.isEmpty()) {
+        prompter().message(enter_message("username in the RR import window."));
+        emit import_window_wanted();
+        return LoginResult::NoUser;
+    }
+    if (login_pass.isEmpty()) {
+        prompter().message(enter_message("password."));
+        return LoginResult::NoPassword;
+    }
+    WebService& c = ws();
+    const QString refusal = endpoint_refusal(c.soap_endpoint);
+    if (!refusal.isEmpty()) {
+        set_status(refusal);
+        return LoginResult::UnsafeEndpoint;
+    }
+    logging_in_ = true;
+    const auto done = qScopeGuard([this] {
+        logging_in_ = false;
+        emit login_finished();
+    });
+    connected_ = false;
+    c.rr_user = login_user;
+    c.rr_password = login_pass;
+    c.soap_ready = kFalse;
+    c.soap_ready = INITSOAP() ? kTrue : kFalse;
+    if (!c.soap_ready) {
+        set_status(QStringLiteral("Error, can not load WSDL file. Check firewall settings."));
+        return LoginResult::NoDescription;
+    }
+    emit busy_changed(true);
+    const bool answered = getUserData();
+    emit busy_changed(false);
+    if (!answered) {
+        set_status(QStringLiteral("Error, can't read user data from RR server."));
+        return LoginResult::UserDataFailed;
+    }
+    const QString expiry = rr_account().user.subExpireDate;
+    connected_ = !expiry.isEmpty();
+    if (!connected_) {
+        prompter().ask(QStringLiteral("No Response From Web Service."), QString(),
+                       Prompter::Buttons::Ok, Prompter::Icon::Critical);
+        set_status(QStringLiteral("No connection"));
+        return LoginResult::NoConnection;
+    }
+    beep();
+    set_status(QStringLiteral("Connected. Your subscription expires on: ") + expiry);
+    if (!typed_freq.isEmpty()) search_timer.start();
+    return LoginResult::Connected;
+}
+
+QList<ChoiceEntry> SearchSession::country_states() {
+    QList<ChoiceEntry> entries;
+    if (country_id < 1) return entries;
+    set_status(QStringLiteral("Reading States "));
+    if (!getCountryInfo(country_id)) return entries;
+    const RrCountryLists& c = rr_geography().country;
+    const qsizetype n = std::min<qsizetype>(c.stateCount, c.stateList.size());
+    if (n < 1) return entries;
+    set_status(QStringLiteral("Please select State."));
+    entries << ChoiceEntry{QLatin1String(kCountryStatePrompt), -1};
+    for (qsizetype i = 0; i < n; ++i)
+        entries << ChoiceEntry{c.stateList[i].code + QStringLiteral(" / ") + c.stateList[i].name,
+                               c.stateList[i].id};
+    return entries;
+}

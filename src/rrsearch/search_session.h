@@ -1,0 +1,71 @@
+// The frequency search window's connection: the stored account, the automatic log-in after
+// opening, the search after a log-in, the status line, and the country's state list.
+// Headless: the window shows what it holds.
+#pragma once
+
+#include "rrimport/import_layout.h"
+
+#include <QObject>
+#include <QTimer>
+
+inline constexpr int kLoginDelayMs = 500;
+inline constexpr int kSearchDelayMs = 250;
+inline constexpr char kCountryStatePrompt[] = ">>>  Select State <<<";
+
+// How a log-in ended.
+enum class LoginResult {
+    NoUser,
+    NoPassword,
+    UnsafeEndpoint, // the configured address would carry the account unencrypted
+    NoDescription,
+    UserDataFailed,
+    NoConnection, // answered without a subscription end
+    Connected,
+};
+
+class SearchSession : public QObject {
+    Q_OBJECT
+public:
+    explicit SearchSession(QObject* parent = nullptr);
+    ~SearchSession() override;
+
+    // The account: the user from the reader settings, the password from the credential store.
+    QString login_user, login_pass;
+    qint32 country_id = 0;
+    // The frequency box's text: a log-in starts the search only when it holds text.
+    QString typed_freq;
+
+    bool connected() const { return connected_; }
+    bool logging_in() const { return logging_in_; }
+    const QString& status() const { return status_; }
+    void set_status(const QString& text);
+
+    // Reads the account and country; false (after saying so) when no user is stored.
+    bool load_account();
+    // All waits are multiplied by this (tests make them short).
+    void set_time_scale(double scale);
+    // Starts the log-in timer.
+    void start();
+    void stop();
+    LoginResult log_in();
+    // The states of country_id, prompt first (data -1), each with its state id; empty when
+    // there is no country or the call failed.
+    QList<ChoiceEntry> country_states();
+
+    QTimer login_timer, search_timer;
+
+signals:
+    void changed();
+    void busy_changed(bool busy);
+    // The user must enter the account in the import window.
+    void import_window_wanted();
+    // The search timer fired.
+    void search_wanted();
+    // A log-in that reached the web service ended.
+    void login_finished();
+
+private:
+    QString status_;
+    bool connected_ = false;
+    bool logging_in_ = false;
+};

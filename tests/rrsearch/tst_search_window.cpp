@@ -1,0 +1,361 @@
+// The frequency search window against the stand-in service on 127.0.0.1, opened through its
+// entry function: the log-in after opening and its outcomes, the search with its rows, the
+// "View" buttons, the copy, the frequency box's keys, the remembered values, a screenshot.
+#include "client_fixture.h"
+#include "core/settings_store.h"
+#include "core/widgets/widget_services.h"
+#include "document/document.h"
+#include "memory_store.h"
+#include "rrimport/widgets/import_window.h"
+#include "rrsearch/widgets/search_window.h"
+#include "search_fixtures.h"
+#include "support/model_start.h"
+#include "webservice/lookup_tables.h"
+#include "webservice/rr_settings.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeView>
+
+using namespace fixtures;
+
+namespace {
+
+constexpr double kScale = 0.02; // log-in 10 ms after opening, the search 5 ms after it
+const QString kConnected = QStringLiteral("Connected. Your subscription expires on: 12-31-2030");
+
+StandInReply user_data(const char* expiry) {
+    return StandInReply::answer(el("username", "scanner_fan") + el("subExpireDate", expiry));
+}
+
+// The stand-in with an account in the credential fake and the program state of model 100.
+struct WindowCase {
+    ClientFixture f;
+    std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
+
+    explicit WindowCase(bool user = true, bool password = true) {
+        start_model(100);
+        state().edition_name = QStringLiteral("TESTED");
+        set_credential_store(store);
+        if (user) save_rr_setting(QStringLiteral("user"), QLatin1String(kTestUser));
+        if (password) store->saved[QLatin1String(kTestUser)] = QLatin1String(kTestPassword);
+        f.standin.set_default(QStringLiteral("getUserData"), user_data("12-31-2030"));
+        ws().get_timeout_ms = ws().post_timeout_ms = 2000;
+        set_rr_search_time_scale(kScale);
+    }
+    ~WindowCase() {
+        for (QWidget* w :
+             {static_cast<QWidget*>(rr_search_window()), static_cast<QWidget*>(rr_import_window())})
+            if (w) {
+                w->close();
+                delete w;
+            }
+        set_credential_store(nullptr);
+    }
+    SearchWindow* open() { return static_cast<SearchWindow*>(show_rr_search(nullptr, document())); }
+};
+
+template <class T> T* child(QWidget* w, const QString& name) {
+    T* found = w->findChild<T*>(name);
+    if (!found) qFatal("no child %s", qPrintable(name));
+    return found;
+}
+
+void choose(QComboBox* box, const QString& text) {
+    const int i = box->findText(text);
+    QVERIFY2(i > 0, qPrintable(text));
+    box->setCurrentIndex(i);
+}
+
+bool is_green(QPushButton* b) { return b->palette().color(QPalette::Button) == QColor(0, 255, 0); }
+
+void click_row(QTreeView* view, int row) {
+    const QRect r = view->visualRect(view->model()->index(row, 1));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+QStringList cells(const QStandardItemModel& list, int row) {
+    QStringList out;
+    for (int c = 0; c < list.columnCount(); ++c)
+        out << list.item(row, c)->text();
+    return out;
+}
+
+} // namespace
+
+class TestSearchWindow : public QObject {
+    Q_OBJECT
+    QTemporaryDir data_home_;
+
+private slots:
+    void initTestCase() { qputenv("XDG_DATA_HOME", data_home_.path().toUtf8()); }
+
+    void loginSearchViewAndCopy() {
+        WindowCase c;
+        SearchWindow* w = c.open();
+        auto* status = child<QLabel>(w, "lbl_status");
+        auto* frame = child<QGroupBox>(w, "Frame1");
+        QVERIFY(!frame->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(), kConnected, 10000);
+        QVERIFY(frame->isEnabled());
+        const QList<StandInRequest> log = c.f.standin.requests();
+        QCOMPARE(log.size(), 2);
+        QCOMPARE(log[0].http_method, QByteArray("GET"));
+        QVERIFY(log[0].target.contains("wsdl"));
+        QCOMPARE(log[1].element, QStringLiteral("getUserData"));
+        QCOMPARE(log[1].auth.value(1).text, QLatin1String(kTestPassword));
+
+        // the frequency box keeps digits, "-" and "."
+        auto* text1 = child<QLineEdit>(w, "Text1");
+        QTest::keyClicks(text1, QStringLiteral("1a4.5"));
+        for (Qt::Key k : {Qt::Key_Space, Qt::Key_Comma, Qt::Key_Escape})
+            QTest::keyClick(text1, k);
+        QCOMPARE(text1->text(), QStringLiteral("14.5"));
+        QTest::keyClick(text1, Qt::Key_Backspace);
+        QCOMPARE(text1->text(), QStringLiteral("14."));
+        text1->clear();
+
+        c.f.standin.clear_log();
+        c.f.standin.script(
+            "searchStateFreq",
+            StandInReply::list(
+                {hit({.tone = "100.0 PL", .mode = "4"}), hit({.tone = "103.5 PL", .ctid = "194"}),
+                 hit({.tone = "100.0 PL", .mode = "8", .aid = "0", .descr = "Fire Tac"})}));
+        c.f.standin.script(
+            "searchStateFreq",
+            StandInReply::list(
+                {hit({.out = "154.4562", .tone = "100.0 PL", .ctid = "195", .sid = "5000"}),
+                 hit({.tone = "100.0 PL"})}));
+        c.f.standin.script("getCountyInfo", county_named("193", "Los Angeles"));
+        c.f.standin.script("getCountyInfo", county_named("195", "Kings"));
+        QTest::keyClicks(text1, QStringLiteral("154.45625"));
+        choose(child<QComboBox>(w, "CboState"), QStringLiteral("CA / California"));
+        choose(child<QComboBox>(w, "cbostate1"), QStringLiteral("NY / New York"));
+        choose(child<QComboBox>(w, "Combo2"), QStringLiteral("100.0 PL"));
+        QTest::mouseClick(child<QPushButton>(w, "Command2"), Qt::LeftButton);
+
+        QStringList methods;
+        for (const StandInRequest& r : c.f.standin.requests())
+            methods << r.element + u':' + r.params.value(0).text;
+        QCOMPARE(methods, (QStringList{"searchStateFreq:6", "getCountyInfo:193",
+                                       "searchStateFreq:36", "getCountyInfo:195"}));
+        QCOMPARE(child<QLineEdit>(w, "Text2")->text(), QStringLiteral("0154.45625"));
+        const QStandardItemModel& list = w->results();
+        QCOMPARE(list.rowCount(), 4);
+        const QString tag = service_tag_name(3);
+        QCOMPARE(cells(list, 0),
+                 (QStringList{"154.45625", "Fire Dispatch", "FD", "KA1", "100.0 PL", "FMN", "BM",
+                              tag, "Los Angeles", "CA / California", "100", "0", "471", "193"}));
+        QCOMPARE(cells(list, 1).mid(5, 5),
+                 (QStringList{"D-STAR", "BM", tag, "Los Angeles", "CA / California"}));
+        QCOMPARE(cells(list, 2).mid(0, 1) + cells(list, 2).mid(8, 2),
+                 (QStringList{"154.4562", "Kings", "NY / New York"}));
+        QCOMPARE(cells(list, 3)[8], QStringLiteral("Los Angeles"));
+
+        // the "View" buttons follow the selected row
+        auto* list2 = child<QTreeView>(w, "ListView2");
+        std::array<QPushButton*, 3> view;
+        for (int i = 0; i < 3; ++i)
+            view[std::size_t(i)] = child<QPushButton>(w, QStringLiteral("Command3_%1").arg(i));
+        QVERIFY(!is_green(view[0]) && !is_green(view[1]) && !is_green(view[2]));
+        click_row(list2, 0);
+        QVERIFY(is_green(view[0]) && !is_green(view[1]) && is_green(view[2]));
+        const QStringList& opened = c.f.fakes.opener->opened;
+        for (QPushButton* b : view)
+            QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(opened,
+                 (QStringList{"https://www.radioreference.com/modules.php?name=RR&ctid=193",
+                              "https://www.radioreference.com/modules.php?name=RR&aid=471"}));
+        click_row(list2, 1); // aid 0
+        QVERIFY(is_green(view[0]) && !is_green(view[2]));
+        QTest::mouseClick(view[2], Qt::LeftButton);
+        QCOMPARE(opened.size(), 2);
+        click_row(list2, 2);
+        QVERIFY(is_green(view[1]));
+        QTest::mouseClick(view[1], Qt::LeftButton);
+        QCOMPARE(opened.last(), QStringLiteral("https://www.radioreference.com/apps/db/?sid=5000"));
+        QApplication::processEvents();
+        QVERIFY(w->grab().save(QUREL_BUILD_DIR "/frequency-search.png"));
+
+        // the copy goes to the system clipboard
+        install_widget_services();
+        services().prompter = c.f.fakes.prompter;
+        services().opener = c.f.fakes.opener;
+        QTest::mouseClick(child<QPushButton>(w, "Command4"), Qt::LeftButton);
+        const QStringList lines =
+            QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 5);
+        QVERIFY(lines.last().isEmpty());
+        for (int r = 0; r < 4; ++r)
+            QCOMPARE(lines[r], cells(list, r).mid(0, 10).join(u'\t') + u'\t');
+
+        // a new search empties the list and the buttons follow
+        c.f.standin.script("searchStateFreq", StandInReply::list({}));
+        c.f.standin.script("searchStateFreq", StandInReply::list({}));
+        QTest::keyClick(text1, Qt::Key_Return);
+        QCOMPARE(list.rowCount(), 0);
+        QVERIFY(!is_green(view[0]) && !is_green(view[1]) && !is_green(view[2]));
+        QTest::mouseClick(view[1], Qt::LeftButton);
+        QCOMPARE(opened.size(), 3);
+
+        w->close();
+        QCOMPARE(get_rr_setting("rr_src_state_text", "x"), QStringLiteral("CA / California"));
+        QCOMPARE(get_rr_setting("rr_src_state1_text", "x"), QStringLiteral("NY / New York"));
+        QFile settings(c.f.dir.filePath(QStringLiteral("settings.ini")));
+        sync_settings();
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QVERIFY(!settings.readAll().contains(kTestPassword));
+    }
+
+    void loginOutcomes_data() {
+        QTest::addColumn<bool>("user");
+        QTest::addColumn<bool>("password");
+        QTest::addColumn<int>("trouble"); // 0 none, 1 description, 2 user data, 3 no expiry
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no user") << false << true << 0 << "" << int(LoginResult::NoUser) << "---"
+                                 << "Please enter your RadioReference.com username in the RR "
+                                    "import window.";
+        QTest::newRow("no password")
+            << true << false << 0 << "" << int(LoginResult::NoPassword) << "---"
+            << "Please enter your RadioReference.com password.";
+        QTest::newRow("description") << true << true << 1 << "" << int(LoginResult::NoDescription)
+                                     << "Error, can not load WSDL file. Check firewall settings."
+                                     << "";
+        QTest::newRow("user data") << true << true << 2 << "" << int(LoginResult::UserDataFailed)
+                                   << "Error, can't read user data from RR server."
+                                   << "";
+        QTest::newRow("no expiry")
+            << true << true << 3 << "" << int(LoginResult::NoConnection) << "No connection"
+            << "No Response From Web Service.";
+        QTest::newRow("connected")
+            << true << true << 0 << "" << int(LoginResult::Connected) << kConnected << "";
+        QTest::newRow("connected, typed")
+            << true << true << 0 << "460.5" << int(LoginResult::Connected) << kConnected << "";
+    }
+    void loginOutcomes() {
+        QFETCH(bool, user);
+        QFETCH(bool, password);
+        QFETCH(int, trouble);
+        QFETCH(QString, typed);
+        QFETCH(int, result);
+        QFETCH(QString, status);
+        QFETCH(QString, message);
+        WindowCase c(user, password);
+        save_rr_setting(QStringLiteral("rr_src_state_text"), QStringLiteral("CA / California"));
+        set_rr_search_time_scale(1.0);
+        if (trouble == 1) c.f.standin.script_description(StandInReply::http(404, "gone"));
+        if (trouble == 2)
+            c.f.standin.script("getUserData", StandInReply::fault("SOAP-ENV:Server", "busy"));
+        if (trouble == 3) c.f.standin.script("getUserData", user_data(""));
+        SearchWindow* w = c.open();
+        w->session().login_timer.stop();
+        QCOMPARE(rr_import_window() != nullptr, !user); // the opening sends the user there
+        child<QLineEdit>(w, "Text1")->setText(typed);
+        c.f.fakes.prompter->shown.clear();
+        QCOMPARE(int(w->session().log_in()), result);
+        QCOMPARE(child<QLabel>(w, "lbl_status")->text(), status);
+        QCOMPARE(child<QGroupBox>(w, "Frame1")->isEnabled(), result == int(LoginResult::Connected));
+        if (message.isEmpty())
+            QVERIFY(!c.f.fakes.prompter->texts().join('|').contains(QStringLiteral("Please")));
+        else
+            QVERIFY2(c.f.fakes.prompter->texts().contains(message),
+                     qPrintable(c.f.fakes.prompter->texts().join('|')));
+        if (!user) QVERIFY(rr_import_window() && rr_import_window()->isVisible());
+        QTest::qWait(kSearchDelayMs + 100);
+        QCOMPARE(c.f.standin.calls_of(QStringLiteral("searchStateFreq")).size(),
+                 typed.isEmpty() ? 0 : 1);
+    }
+
+    // Closing while the log-in waits for the service: the window goes when the call ends.
+    void closingDuringTheLogin() {
+        WindowCase c;
+        ws().post_timeout_ms = 300;
+        c.f.standin.script("getUserData", StandInReply::silent());
+        SearchWindow* w = c.open();
+        QPointer<SearchWindow> alive(w);
+        bool hidden_meanwhile = false;
+        QTimer poll; // runs inside the call's wait
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!alive || !w->session().logging_in() ||
+                c.f.standin.calls_of(QStringLiteral("getUserData")).isEmpty())
+                return;
+            poll.stop();
+            close_rr_search();
+            hidden_meanwhile = alive && !w->isVisible();
+        });
+        poll.start(5);
+        QTRY_VERIFY_WITH_TIMEOUT(hidden_meanwhile, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    // The stored country's states into the first state list, each with its state id.
+    void countryStates() {
+        WindowCase c;
+        save_rr_setting(QStringLiteral("country"), QStringLiteral("1"));
+        c.f.standin.set_default(QStringLiteral("getCountryInfo"), country());
+        SearchWindow* w = c.open();
+        w->session().login_timer.stop();
+        QVERIFY(c.f.connect());
+        w->get_country_data();
+        auto* first = child<QComboBox>(w, "CboState");
+        QCOMPARE(first->currentIndex(), 0);
+        QCOMPARE(first->itemText(0), QLatin1String(kCountryStatePrompt));
+        QCOMPARE(first->itemData(0).toInt(), -1);
+        QCOMPARE(first->itemText(1), QStringLiteral("CA / California"));
+        QCOMPARE(first->itemData(1).toInt(), 6);
+        QCOMPARE(first->itemData(3).toInt(), 36);
+        QCOMPARE(child<QLabel>(w, "lbl_status")->text(), QStringLiteral("Please select State."));
+    }
+
+    // The first opening, stored values, and what closing writes.
+    void rememberedValues() {
+        WindowCase c;
+        set_rr_search_time_scale(1.0);
+        SearchWindow* w = c.open();
+        w->session().login_timer.stop();
+        for (int col = 0; col < kResultColumns; ++col)
+            QCOMPARE(w->column_twips(col), col < kVisibleResultColumns ? 1500 : 0);
+        for (const char* name : {"CboState", "cbostate1", "cbostate2"})
+            QCOMPARE(child<QComboBox>(w, name)->currentText(),
+                     QStringLiteral(">> Select State <<"));
+        QCOMPARE(child<QComboBox>(w, "Combo2")->currentIndex(), -1);
+        w->close();
+        delete w;
+        QCOMPARE(get_rr_setting("rr_src_state_text", "nonex"), QStringLiteral("none"));
+        QCOMPARE(read_setting("listwidth4", "x", "grid"), QStringLiteral("1500"));
+
+        write_setting("listwidth1", "20000", "grid");
+        write_setting("listwidth2", "-5", "grid");
+        write_setting("listwidth3", "abc", "grid");
+        save_rr_setting("rr_src_state_text", "UK - Engeland");
+        save_rr_setting("rr_src_state1_text", "XX / Nowhere");
+        w = c.open();
+        w->session().login_timer.stop();
+        QCOMPARE(w->column_twips(0), 10000);
+        QCOMPARE(w->column_twips(1), 1500);
+        QCOMPARE(w->column_twips(2), 1500);
+        auto* first = child<QComboBox>(w, "CboState");
+        QCOMPARE(first->currentData().toInt(), 601);
+        QCOMPARE(child<QComboBox>(w, "cbostate1")->currentIndex(), -1);
+        child<QTreeView>(w, "ListView2")->setColumnWidth(4, 120);
+        close_rr_search();
+        QCOMPARE(read_setting("listwidth5", "x", "grid"), QStringLiteral("1800"));
+        QCOMPARE(read_setting("listwidth1", "x", "grid"), QStringLiteral("10000"));
+        QCOMPARE(get_rr_setting("rr_src_state_id", "x"), QStringLiteral("601"));
+        QCOMPARE(get_rr_setting("rr_src_state1_text", "nonex"), QString());
+    }
+};
+
+QTEST_MAIN(TestSearchWindow)
+#include "tst_search_window.moc"
