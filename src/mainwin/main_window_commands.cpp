@@ -12,6 +12,7 @@
 #include "mainwin/grid_view.h"
 #include "mainwin/menu_tables.h"
 #include "mainwin/shell_settings.h"
+#include "rrsearch/widgets/search_window.h"
 #include "mainwin/command_bar.h"
 #include "mainwin/update_check.h"
 #include "mainwin/window_commands.h"
@@ -175,6 +176,7 @@ bool MainWindow::query_unload() {
         // A Yes whose save did not happen (dialog cancelled, write failed) keeps the window.
         if (answer == Prompter::Answer::Yes && !mnu_save()) return false;
     }
+    close_rr_search();
     remove_run_files(folders_);
     timer_update_->stop();
     timer_load_->stop();

@@ -13,6 +13,7 @@
 #include "mainwin/set_bar.h"
 #include "mainwin/settings_page100.h"
 #include "rrimport/widgets/import_window.h"
+#include "rrsearch/widgets/search_window.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -149,9 +150,9 @@ void MainWindow::focus_window() {
     if (isVisible()) activateWindow();
 }
 
-void MainWindow::open_rr_import() { not_available(tr("The import window")); }
+void MainWindow::open_rr_import() { show_rr_import(this, doc_); }
 
-void MainWindow::open_rr_search() { not_available(tr("The frequency search")); }
+void MainWindow::open_rr_search() { show_rr_search(this, doc_); }
 
 void MainWindow::open_search_editor() { not_available(tr("The search range editor")); }
 

@@ -153,7 +153,7 @@ const std::vector<WindowCommand>& window_commands() {
         {"mnu_tools1_0", [](W& w) { tell_linux_tool(w, "mnu_tools1_0"); }},
         {"mnu_tools1_1", [](W& w) { show_converter(&w); }},
         {"mnu_tools1_2", [](W& w) { tell_linux_tool(w, "mnu_tools1_2"); }},
-        {"mnu_tools1_3", nullptr, "The frequency search"},
+        {"mnu_tools1_3", [](W& w) { w.open_rr_search(); }},
         {"mnu_tools1_4", [](W&) {}}, // no GPS search window on this edition
         {"mnu_tools1_5", [](W& w) { reset_vc(w); }},
         {"mnu_tools1_6", [](W& w) { tell_linux_tool(w, "mnu_tools1_6"); }},

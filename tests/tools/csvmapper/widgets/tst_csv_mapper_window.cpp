@@ -258,8 +258,7 @@ private slots:
         for (int r = 1; r < f.grid().rows(); ++r)
             for (int c = 1; c < f.grid().cols(); ++c)
                 QCOMPARE(back.trunkgrid.text(r + 1, c + 1), f.grid().text(r, c));
-
-        QSKIP("the paste into bank 2 needs the main window's grid editing");
+        // The paste into the main window's bank 2 is tested with the main window.
     }
 
     void entryOpensOneModelessWindow() {
@@ -277,11 +276,6 @@ private slots:
         QVERIFY(again != nullptr);
         QCOMPARE(again->mapper().trunkgrid.rows(), kMapperRows);
         again->close();
-    }
-
-    void importCsvFromTheMainWindow() {
-        QSKIP("File > \"Import CSV\" needs the main window's menus; show_csv_mapper() is the "
-              "entry they call");
     }
 
 private:

@@ -1,0 +1,171 @@
+// The tool windows as the started main window opens them: from their menu items, the tree and
+// the command bar, modal ones closed as the user closes them; and a channel list mapped in
+// the CSV mapper pasted into bank 2.
+#include "controls/candy_button.h"
+#include "grid/grid_access.h"
+#include "grid/widgets/grid_table_model.h"
+#include "mainwin/command_bar.h"
+#include "mainwin/grid_view.h"
+#include "mainwin/navigator.h"
+#include "tools/csvmapper/widgets/csv_mapper_window.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+// The item of a menu-bar menu by its title and caption.
+QAction* menu_item(MainWindow& w, const QString& title, const QString& caption) {
+    for (QAction* top : w.menuBar()->actions())
+        if (top->text() == title && top->menu())
+            for (QAction* a : top->menu()->actions())
+                if (a->text() == caption) return a;
+    return nullptr;
+}
+
+// Runs the step and returns the titles of the windows it opened: a modal one is closed as
+// the user would close it, a modeless one is closed after.
+QStringList windows_opened(const std::function<void()>& step) {
+    QSet<QWidget*> before;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->isVisible()) before.insert(t);
+    QStringList titles;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&titles] {
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            titles << m->windowTitle();
+            m->close();
+        }
+    });
+    closer.start();
+    step();
+    closer.stop();
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->isVisible() && !before.contains(t) && t->isWindow()) {
+            titles << t->windowTitle();
+            t->close();
+        }
+    return titles;
+}
+
+} // namespace
+
+class TestWindowTools : public QObject {
+    Q_OBJECT
+private slots:
+    void menuItemsOpenTheirWindows_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("import csv") << "&File"
+                                    << "Import CSV" << kCsvMapperCaption;
+        QTest::newRow("memory manager") << "&Edit"
+                                        << "Copy/Move/Swap Banks"
+                                        << "Edit Memory Banks";
+        QTest::newRow("find") << "&Edit"
+                              << "Find"
+                              << "Find/Replace Data";
+        QTest::newRow("software options") << "&Setup"
+                                          << "Software &Options"
+                                          << "Software Setup:";
+        QTest::newRow("converter") << "&Tools"
+                                   << "&DEC HEX Converter"
+                                   << "DEC HEX converter";
+    }
+    void menuItemsOpenTheirWindows() {
+        QFETCH(QString, menu);
+        QFETCH(QString, caption);
+        QFETCH(QString, window);
+        WindowStart ws;
+        MainWindow& w = ws.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QAction* item = menu_item(w, menu, caption);
+        QVERIFY2(item && item->isVisible(), qPrintable(caption));
+        const QStringList opened = windows_opened([item] { item->trigger(); });
+        QVERIFY2(!opened.isEmpty(), qPrintable(caption));
+        QVERIFY2(opened.first().startsWith(window), qPrintable(opened.join(" | ")));
+        QVERIFY(ws.fakes.prompter->texts().filter("not available").isEmpty());
+    }
+
+    // The tree's RadioReference nodes and the bar's "RR" button open the web windows.
+    void treeAndBarOpenTheWebWindows() {
+        WindowStart ws;
+        MainWindow& w = ws.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto click_node = [&w](const char* key) {
+            QTreeWidgetItem* node = w.nav().tree().node(QString::fromLatin1(key));
+            QVERIFY(node);
+            w.tree()->scrollToItem(node);
+            QTest::mouseClick(w.tree()->viewport(), Qt::LeftButton, {},
+                              w.tree()->visualItemRect(node).center());
+        };
+        QCOMPARE(windows_opened([&] { click_node("RAR-01"); }).value(0),
+                 QStringLiteral("RadioReference Import"));
+        QVERIFY(!windows_opened([&] { click_node("RAR-02"); }).isEmpty());
+        CandyButton* rr = w.command_bar()->button(30);
+        QVERIFY(rr);
+        rr->set_Enabled(true);
+        QCOMPARE(windows_opened([&] {
+                     QTest::mouseClick(rr, Qt::LeftButton, {}, rr->rect().center());
+                 }).value(0),
+                 QStringLiteral("RadioReference Import"));
+    }
+
+    // Frequencies copied in the mapper land in bank 2 through the keyboard paste.
+    void mappedChannelsPasteIntoBank2() {
+        WindowStart ws;
+        MainWindow& w = ws.start();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        menu_item(w, "&File", "Import CSV")->trigger();
+        CsvMapperWindow* mapper = show_csv_mapper(&w, w.doc());
+        QVERIFY(mapper);
+        QVERIFY(QTest::qWaitForWindowExposed(mapper));
+        const QString csv = ws.dir.filePath("channels.csv");
+        QFile f(csv);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Channel,Frequency,Name\r\n1,154.4300,\"Fire, North\"\r\n2,46.5400,Water\r\n"
+                "3,460.0250,Police\r\n");
+        f.close();
+        ws.fakes.files->choices.enqueue({csv, 1});
+        for (QAction* m : mapper->menuBar()->actions())
+            if (m->text() == QLatin1String("&File"))
+                for (QAction* a : m->menu()->actions())
+                    if (a->text() == QLatin1String("Open")) a->trigger();
+        QCOMPARE(mapper->mapper().trunkgrid.text(2, 2), QStringLiteral("154.4300"));
+        QTableView* mv = mapper->view();
+        auto cell = [mv](int row, int col) {
+            return mv->visualRect(mv->model()->index(GridTableModel::model_row(row), col)).center();
+        };
+        QTest::mousePress(mv->viewport(), Qt::LeftButton, {}, cell(2, 2));
+        QTest::mouseMove(mv->viewport(), cell(4, 2));
+        QTest::mouseRelease(mv->viewport(), Qt::LeftButton, {}, cell(4, 2));
+        QTest::keyClick(mv, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(ws.fakes.clipboard->contents.split("\r\n").value(0), QStringLiteral("154.4300"));
+        mapper->close();
+
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.show_bank(1);
+        GridView* view = w.channel_view();
+        Grid* g = w.doc().convgrid(1);
+        const int freq = caption_column(*g, QStringLiteral("Frequency"));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(0, freq)).center());
+        QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(g->text(1, freq), QStringLiteral("154.4300"));
+        QCOMPARE(g->text(2, freq), QStringLiteral("46.5400"));
+        QCOMPARE(g->text(3, freq), QStringLiteral("460.0250"));
+        QCOMPARE(state().data_modified, qint16(1));
+    }
+};
+
+QTEST_MAIN(TestWindowTools)
+#include "tst_window_tools.moc"
