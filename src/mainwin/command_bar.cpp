@@ -106,6 +106,7 @@ CommandBar::CommandBar(MainWindow& window, QWidget* parent) : QWidget(parent), w
     setFont(QFont(QStringLiteral("Arial")));
     setFixedHeight(twips_to_px(kBarHeightTwips));
     setMinimumWidth(twips_to_px(kLabel5Left) + 120);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed); // across the whole window
     for (const BarButtonDef& d : bar_buttons()) {
         auto* b = new CandyButton(QStringLiteral("CandyButton1_%1").arg(d.element), this);
         b->set_Caption(QString::fromLatin1(d.caption));

@@ -33,6 +33,7 @@ class QMenu;
 class QTabBar;
 class QTimer;
 class CommandBar;
+class IconToolbar;
 class UpdateChecker;
 class QTreeWidget;
 
@@ -139,6 +140,7 @@ public:
     void not_available(const QString& what);
     UpdateChecker* update_checker() const { return update_checker_; }
     CommandBar* command_bar() const { return command_bar_; }
+    IconToolbar* icon_toolbar() const { return icon_toolbar_; }
     // The progress label right of the command buttons.
     QLabel* label5() const;
     QAction* scanner_model_action(int index) const;
@@ -216,6 +218,7 @@ private:
     QTimer* timer_load_ = nullptr;   // Timer5
     UpdateChecker* update_checker_ = nullptr;
     CommandBar* command_bar_ = nullptr;
+    IconToolbar* icon_toolbar_ = nullptr;
     int browser_pos_ = 3200;
     bool closing_ = false;
     bool new_cancelled_ = false;

@@ -10,6 +10,7 @@
 #include "grid/record_layouts.h"
 #include "image/gre100_layout.h"
 #include "mainwin/grid_view.h"
+#include "mainwin/icon_toolbar.h"
 #include "mainwin/menu_tables.h"
 #include "mainwin/shell_settings.h"
 #include "rrsearch/widgets/search_window.h"
@@ -120,6 +121,7 @@ void MainWindow::connect_commands() {
     bar->setMovable(false);
     command_bar_ = new CommandBar(*this, bar);
     bar->addWidget(command_bar_);
+    icon_toolbar_ = new IconToolbar(this); // built at start-up, never shown
     addToolBar(Qt::TopToolBarArea, bar);
     update_checker_ = new UpdateChecker(this);
     connect(timer_update_, &QTimer::timeout, update_checker_,

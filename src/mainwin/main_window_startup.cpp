@@ -13,6 +13,7 @@
 #include "mainwin/edition.h"
 #include "grid/widgets/grid_table_model.h"
 #include "mainwin/grid_view.h"
+#include "mainwin/icon_toolbar.h"
 #include "mainwin/menu_tables.h"
 #include "mainwin/model_rows.h"
 #include "mainwin/navigator.h"
@@ -77,6 +78,7 @@ QStringList MainWindow::start_up() {
              stamp = instance_stamp_now();
              engine_state().grid_busy = 1;
              set_editor_form(this);
+             icon_toolbar_->define_toolbar();
              set_busy_pointer_hook([](bool busy) {
                  if (busy)
                      QApplication::setOverrideCursor(Qt::WaitCursor);
