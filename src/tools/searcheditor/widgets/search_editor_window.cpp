@@ -85,6 +85,7 @@ SearchEditorWindow::SearchEditorWindow(Document& doc, QWidget* parent)
     apply_look(editor_look(model_));
     loaded_ = vul_marine(doc_, model_);
     show_state(loaded_);
+    setMinimumSize(px(kMinSize), px(kMinSize));
     resize(px(kClientWidth), px(kClientHeight));
 }
 
@@ -122,7 +123,7 @@ void SearchEditorWindow::build() {
 
     note_ = label(QStringLiteral("Not all options shown are available in the PRO-97/PRO-2055 "
                                  "models."),
-                  this, twips(120, 9420, 5115, 315));
+                  this, twips(120, 9420, 6060, 315));
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancel_->setGeometry(twips(6300, kButtonTop, 1035, 375));
     ok_ = new QPushButton(QStringLiteral("Ok"), this);
@@ -283,16 +284,8 @@ void SearchEditorWindow::show_state(const SearchEditorState& st) {
 
 void SearchEditorWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    const int w = width() * kTwipsPerPixel;
+    const int w = width() * kTwipsPerPixel; // never below kMinSize (the minimum size)
     const int h = height() * kTwipsPerPixel;
-    if (w < kMinSize) {
-        resize(px(kMinSize), height());
-        return;
-    }
-    if (h < kMinSize) {
-        resize(width(), px(kMinSize));
-        return;
-    }
     const int tab_w = w - 200;
     const int tab_h = h - 1200;
     tabs_->resize(px(tab_w), px(tab_h));
@@ -302,8 +295,10 @@ void SearchEditorWindow::resizeEvent(QResizeEvent* event) {
     cancel_->move(px(cancel_left), cancel_->y());
     ok_->move(px(cancel_left + 1200), ok_->y());
     const int frame_w = tab_w - (model_ == 100 ? 250 : 450);
+    // The frames keep inside the tab page, whose tab row takes kTabRow.
     for (QGroupBox* f : frames_)
-        f->resize(px(frame_w), f->height());
+        f->resize(px(frame_w),
+                  std::max(0, std::min(px(kFrameHeight), px(tab_h - kTabRow - 120) - f->y())));
 }
 
 void SearchEditorWindow::store() {
