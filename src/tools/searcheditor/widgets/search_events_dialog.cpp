@@ -24,13 +24,15 @@ constexpr int kRowTop = 360;
 constexpr int kRowStep = 405;
 constexpr int kBoxHeight = 315;
 constexpr int kStartLeft = 480;
-constexpr int kEndLeft = 1620;
-constexpr int kTagLeft = 2760;
-constexpr int kPresetLeft = 4800;
-constexpr int kFreqWidth = 1080;
+constexpr int kEndLeft = 1740;
+constexpr int kTagLeft = 3000;
+constexpr int kPresetLeft = 5100;
+constexpr int kFreqWidth = 1140;
 constexpr int kTagWidth = 1980;
 constexpr int kPresetWidth = 4200;
 constexpr int kButtonsTop = kRowTop + kEventRows * kRowStep + 120;
+constexpr int kButtonStep = 1140;
+constexpr int kNoteLeft = kStartLeft + 3 * kButtonStep + 120; // after the three buttons
 
 QLabel* label(const QString& text, QWidget* parent, const QRect& rect) {
     auto* l = new QLabel(text, parent);
@@ -90,15 +92,17 @@ void SearchEventsDialog::build() {
     ok_ = new QPushButton(QStringLiteral("Ok"), this);
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     clear_ = new QPushButton(QStringLiteral("Clear"), this);
-    ok_->setGeometry(twips(kStartLeft, kButtonsTop, 1035, 375));
-    cancel_->setGeometry(twips(kStartLeft + 1140, kButtonsTop, 1035, 375));
-    clear_->setGeometry(twips(kStartLeft + 2280, kButtonsTop, 1035, 375));
-    for (QPushButton* b : {ok_, cancel_, clear_})
+    int left = kStartLeft;
+    for (QPushButton* b : {ok_, cancel_, clear_}) {
+        b->setGeometry(twips(left, kButtonsTop, 1035, 375));
         b->setAutoDefault(false);
-    QLabel* note = label(QStringLiteral("Preset Search ranges are stored in src.txt file.    You "
-                                        "can edit src.txt in Notepad and add your personal preset "
-                                        "ranges."),
-                         this, twips(kTagLeft + 660, kButtonsTop - 60, 5400, 510));
+        left += kButtonStep;
+    }
+    QLabel* note = label(
+        QStringLiteral("Preset Search ranges are stored in src.txt file.    You "
+                       "can edit src.txt in Notepad and add your personal preset "
+                       "ranges."),
+        this, twips(kNoteLeft, kButtonsTop - 60, kPresetLeft + kPresetWidth - kNoteLeft, 510));
     note->setWordWrap(true);
     QPalette blue = note->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
