@@ -77,6 +77,13 @@ QCheckBox* check(const QString& text, QWidget* parent, const QRect& rect) {
     return c;
 }
 
+// Calls f(box, value) for each box of a control array that the window has, with its value.
+template <size_t N, typename Values, typename F>
+void each_box(const std::array<QCheckBox*, N>& boxes, Values& values, F f) {
+    for (size_t i = 0; i < N; ++i)
+        if (boxes[i]) f(boxes[i], values[i]);
+}
+
 } // namespace
 
 SearchEditorWindow::SearchEditorWindow(Document& doc, QWidget* parent)
@@ -241,15 +248,10 @@ SearchEditorState SearchEditorWindow::editor_state() const {
         st.flags[size_t(table)] = grids_[size_t(table)]->flags();
     for (int k = 0; k < kOptionSearches; ++k)
         st.mode[size_t(k)] = std::max(0, modes_[size_t(k)]->currentIndex());
-    auto ticked = [](const QCheckBox* box, bool& value) {
-        if (box) value = box->checkState() == Qt::Checked;
-    };
-    for (int i = 0; i < kOptionBoxes; ++i)
-        ticked(options_[size_t(i)], st.options[size_t(i)]);
-    for (int i = 0; i < kGroupBoxes; ++i)
-        ticked(groups_[size_t(i)], st.groups[size_t(i)]);
-    for (int i = 0; i < kAttBoxes; ++i)
-        ticked(att_[size_t(i)], st.att[size_t(i)]);
+    auto ticked = [](QCheckBox* box, bool& value) { value = box->checkState() == Qt::Checked; };
+    each_box(options_, st.options, ticked);
+    each_box(groups_, st.groups, ticked);
+    each_box(att_, st.att, ticked);
     for (int list = 0; list < kEditorLockoutLists; ++list)
         st.lockouts[size_t(list)] = lockouts_[size_t(list)]->entries();
     st.start = range_[0]->text();
@@ -263,15 +265,10 @@ void SearchEditorWindow::show_state(const SearchEditorState& st) {
         grids_[size_t(table)]->set_flags(st.flags[size_t(table)]);
     for (int k = 0; k < kOptionSearches; ++k)
         modes_[size_t(k)]->setCurrentIndex(st.mode[size_t(k)]);
-    auto tick = [](QCheckBox* box, bool value) {
-        if (box) box->setChecked(value);
-    };
-    for (int i = 0; i < kOptionBoxes; ++i)
-        tick(options_[size_t(i)], st.options[size_t(i)]);
-    for (int i = 0; i < kGroupBoxes; ++i)
-        tick(groups_[size_t(i)], st.groups[size_t(i)]);
-    for (int i = 0; i < kAttBoxes; ++i)
-        tick(att_[size_t(i)], st.att[size_t(i)]);
+    auto tick = [](QCheckBox* box, bool value) { box->setChecked(value); };
+    each_box(options_, st.options, tick);
+    each_box(groups_, st.groups, tick);
+    each_box(att_, st.att, tick);
     for (int list = 0; list < kEditorLockoutLists; ++list)
         lockouts_[size_t(list)]->set_entries(st.lockouts[size_t(list)]);
     // The stored texts are shown as they are, whatever the boxes' own limits.
