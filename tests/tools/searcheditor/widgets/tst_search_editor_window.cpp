@@ -345,12 +345,15 @@ private slots:
         FakeServices fakes;
         auto doc = new_document();
         QString opened;
-        QTimer::singleShot(0, [&opened] {
+        QTimer closer; // ends with this case, whether a window opened or not
+        closer.setSingleShot(true);
+        connect(&closer, &QTimer::timeout, [&opened] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 opened = modal->windowTitle();
                 modal->close();
             }
         });
+        closer.start(0);
         open_search_ranges(nullptr, *doc, fromTree ? SearchEntry::TreeNode : SearchEntry::SetupMenu,
                            QStringLiteral("/nonexistent/SRC.TXT"));
         QTEST(opened, "opened");
