@@ -14,6 +14,7 @@
 #include "mainwin/settings_page100.h"
 #include "rrimport/widgets/import_window.h"
 #include "rrsearch/widgets/search_window.h"
+#include "tools/searcheditor/widgets/search_entry.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -154,9 +155,10 @@ void MainWindow::open_rr_import() { show_rr_import(this, doc_); }
 
 void MainWindow::open_rr_search() { show_rr_search(this, doc_); }
 
-void MainWindow::open_search_editor() { not_available(tr("The search range editor")); }
+// The tree's search node: the editor of the model (the events dialog on models 137 and 160).
+void MainWindow::open_search_editor() { open_search_ranges(this, doc_, SearchEntry::TreeNode); }
 
-void MainWindow::open_search_events() { not_available(tr("The search events window")); }
+void MainWindow::open_search_events() { open_search_ranges(this, doc_, SearchEntry::TreeNode); }
 
 bool MainWindow::edit_bank_names() {
     not_available(tr("The bank-names window"));

@@ -14,6 +14,7 @@
 #include "tools/converter/widgets/converter_window.h"
 #include "tools/csvmapper/widgets/csv_mapper_window.h"
 #include "tools/options/widgets/software_options_dialog.h"
+#include "tools/searcheditor/widgets/search_entry.h"
 #include "transfer/widgets/scanner_menu.h"
 
 #include <QAction>
@@ -128,7 +129,7 @@ const std::vector<WindowCommand>& window_commands() {
         {"mnu_vw_tab_0", [](W& w) { w.laatzien(QStringLiteral("Frequencies")); }},
         {"mnu_vw_tab_3", [](W& w) { w.show_settings_page(); }},
         {"mnu_setup1_0", nullptr, "The bank-names window"},
-        {"mnu_setup1_2", nullptr, "The search range editor"},
+        {"mnu_setup1_2", [](W& w) { open_search_ranges(&w, w.doc(), SearchEntry::SetupMenu); }},
         {"mnu_setup1_6", [](W&) { prompter().message(QStringLiteral("no item assigned")); }},
         {"mnu_setup1_8", nullptr, "The priority dialog"},
         {"mnu_setup1_10", [](W& w) { show_software_options(w.folders().data_folder, &w); }},

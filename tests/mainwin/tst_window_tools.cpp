@@ -72,6 +72,9 @@ private slots:
         QTest::newRow("find") << "&Edit"
                               << "Find"
                               << "Find/Replace Data";
+        QTest::newRow("search ranges") << "&Setup"
+                                       << "Search &Range(s)"
+                                       << "Search Range Editor (for US models only):";
         QTest::newRow("software options") << "&Setup"
                                           << "Software &Options"
                                           << "Software Setup:";
@@ -94,7 +97,7 @@ private slots:
         QVERIFY(ws.fakes.prompter->texts().filter("not available").isEmpty());
     }
 
-    // The tree's RadioReference nodes and the bar's "RR" button open the web windows.
+    // The tree's RadioReference and search nodes and the bar's "RR" button open their windows.
     void treeAndBarOpenTheWebWindows() {
         WindowStart ws;
         MainWindow& w = ws.start();
@@ -109,6 +112,8 @@ private slots:
         QCOMPARE(windows_opened([&] { click_node("RAR-01"); }).value(0),
                  QStringLiteral("RadioReference Import"));
         QVERIFY(!windows_opened([&] { click_node("RAR-02"); }).isEmpty());
+        QCOMPARE(windows_opened([&] { click_node("SEDIT-00"); }).value(0),
+                 QStringLiteral("Search Range Editor (for US models only):"));
         CandyButton* rr = w.command_bar()->button(30);
         QVERIFY(rr);
         rr->set_Enabled(true);
