@@ -95,9 +95,12 @@ bool print_bank(LinePrinter& p, EditorForm& host, int bank, int first_row, int l
     };
     head();
     const int footer_y = p.page_height() - kBankFooterRise;
-    print_rows(p, from, to, footer_y, [&](int r) {
-        return cells < 0 ? QList<PrintItem>{} : stop_items(*source, r, stops, cells, true);
-    }, head);
+    print_rows(
+        p, from, to, footer_y,
+        [&](int r) {
+            return cells < 0 ? QList<PrintItem>{} : stop_items(*source, r, stops, cells, true);
+        },
+        head);
     print_footer(p, footer_y);
     p.new_page();
     return !p.failed();
@@ -121,8 +124,8 @@ bool print_bank_type(LinePrinter& p, EditorForm& host, int bank, int first_row, 
 
     const QList<ComboItem> types = domain_items(QStringLiteral("300type"));
     const int type = int(leading_number(doc.trunk_type.at(bank)));
-    const QString type_line =
-        QStringLiteral("Type: ") + (type >= 0 && type < types.size() ? types[type].text : QString());
+    const QString type_line = QStringLiteral("Type: ") +
+                              (type >= 0 && type < types.size() ? types[type].text : QString());
 
     auto head = [&] {
         set_up_page(p);
@@ -133,9 +136,9 @@ bool print_bank_type(LinePrinter& p, EditorForm& host, int bank, int first_row, 
     };
     head();
     const int footer_y = p.page_height() - kTypeFooterRise;
-    print_rows(p, from, to, footer_y, [&](int r) {
-        return stop_items(*source, r, stops, kTalkgroupColumns, true);
-    }, head);
+    print_rows(
+        p, from, to, footer_y,
+        [&](int r) { return stop_items(*source, r, stops, kTalkgroupColumns, true); }, head);
     print_footer(p, footer_y);
     p.new_page();
     return !p.failed();

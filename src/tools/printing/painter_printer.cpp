@@ -56,6 +56,10 @@ bool PainterPrinter::start() {
         started_ = true;
         if (!painter_.begin(&printer_)) return false;
     }
+    if (page_pending_) {
+        page_pending_ = false;
+        if (!printer_.newPage()) return false;
+    }
     return painter_.isActive();
 }
 
@@ -75,7 +79,11 @@ bool PainterPrinter::put_line(QPoint from, QPoint to, const QColor& color) {
     return true;
 }
 
-bool PainterPrinter::put_page() { return start() && printer_.newPage(); }
+bool PainterPrinter::put_page() {
+    if (!start()) return false;
+    page_pending_ = true;
+    return true;
+}
 
 bool PainterPrinter::put_end() {
     if (!started_) return true; // nothing printed: no job

@@ -1,5 +1,7 @@
 // PainterPrinter: the line printer on a QPainter over a QPrinter (a printer or a PDF file).
-// The job starts with the first output; a job dropped unfinished is aborted.
+// The job starts with the first output, and a page with the first output after a page break,
+// so that a document ending on a page break has no blank last page. A job dropped unfinished
+// is aborted.
 #pragma once
 
 #include "tools/printing/line_printer.h"
@@ -32,6 +34,7 @@ protected:
     void put_abort() override;
 
 private:
+    // Starts the job, and the page a page break asked for.
     bool start();
     double pixels(int twips) const;
     QPointF device_point(QPoint at) const;
@@ -41,4 +44,5 @@ private:
     QFont font_;
     bool started_ = false;
     bool finished_ = false;
+    bool page_pending_ = false; // a page break with nothing printed after it yet
 };

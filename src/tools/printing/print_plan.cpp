@@ -28,9 +28,8 @@ PrintResult print_bank_block(const PrintRequest& request, ReportSink& sink, int 
             return failed;
     }
     if (request.talkgroups && s.trunk_capable)
-        return each_range(talkgroup_ranges(s.modelnumber), [&](RowRange r) {
-            return sink.print_bank_type(bank, r.first, r.last);
-        });
+        return each_range(talkgroup_ranges(s.modelnumber),
+                          [&](RowRange r) { return sink.print_bank_type(bank, r.first, r.last); });
     return std::nullopt;
 }
 

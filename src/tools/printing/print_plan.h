@@ -20,8 +20,8 @@ enum class PrintChoice {
 
 struct PrintRequest {
     PrintChoice choice = PrintChoice::bank;
-    int bank = 0;          // the bank list's choice
-    int sticker_size = 6;  // points
+    int bank = 0;         // the bank list's choice
+    int sticker_size = 6; // points
     bool frequencies = true;
     bool talkgroups = false;
 };

@@ -12,9 +12,8 @@ constexpr int kRuleDrop = 100;
 constexpr int kRuleShort = 2000;
 
 // The model-100 variants by sub_model.
-const std::array<const char*, 7> kVariants{"PSR-100/PSR-200", "WS1010",    "WS1010 400",
-                                           "WS1025",          "WS1025 300", "WS1010 UK",
-                                           "WS1025 UK"};
+const std::array<const char*, 7> kVariants{"PSR-100/PSR-200", "WS1010",    "WS1010 400", "WS1025",
+                                           "WS1025 300",      "WS1010 UK", "WS1025 UK"};
 
 } // namespace
 
@@ -76,7 +75,8 @@ QList<PrintItem> stop_items(const Grid& g, int r, const Stops& stops, int count,
 }
 
 void print_rows(LinePrinter& p, int first, int last, int footer_y,
-                const std::function<QList<PrintItem>(int)>& row, const std::function<void()>& head) {
+                const std::function<QList<PrintItem>(int)>& row,
+                const std::function<void()>& head) {
     for (int r = first; r <= last && !p.failed(); ++r) {
         const QList<PrintItem> items = row(r);
         if (!items.isEmpty()) {

@@ -23,8 +23,7 @@ PrintResult PrinterReports::print_bank_type(int bank, int first_row, int last_ro
 }
 
 PrintResult PrinterReports::print_search_banks(int first_row, int last_row) {
-    return outcome(::print_search_banks(p_, host_, first_row, last_row),
-                   QStringLiteral("bank: "));
+    return outcome(::print_search_banks(p_, host_, first_row, last_row), QStringLiteral("bank: "));
 }
 
 PrintResult PrinterReports::print_bank_names(int size) {

@@ -39,11 +39,14 @@ bool print_search_banks(LinePrinter& p, EditorForm& host, int first_row, int las
     };
     head();
     const int footer_y = p.page_height() - kFooterRise;
-    print_rows(p, from, to, footer_y, [&](int r) {
-        if (cols == 3) return stop_items(grid, r, stops, 2, true);
-        if (with_captions(cols)) return stop_items(grid, r, stops, cols - 1, true);
-        return QList<PrintItem>{};
-    }, head);
+    print_rows(
+        p, from, to, footer_y,
+        [&](int r) {
+            if (cols == 3) return stop_items(grid, r, stops, 2, true);
+            if (with_captions(cols)) return stop_items(grid, r, stops, cols - 1, true);
+            return QList<PrintItem>{};
+        },
+        head);
     print_footer(p, footer_y);
     p.end_doc();
     return !p.failed();

@@ -15,8 +15,10 @@ constexpr int kStickerBanks = 10;
 
 void print_box(LinePrinter& p) {
     const QPoint corners[] = {{0, 0}, {kBoxWidth, 0}, {kBoxWidth, kBoxHeight}, {0, kBoxHeight}};
-    for (const auto& [from, to] : {std::pair{corners[0], corners[1]}, {corners[0], corners[3]},
-                                   {corners[1], corners[2]}, {corners[3], corners[2]}})
+    for (const auto& [from, to] : {std::pair{corners[0], corners[1]},
+                                   {corners[0], corners[3]},
+                                   {corners[1], corners[2]},
+                                   {corners[3], corners[2]}})
         p.draw_line(from, to);
 }
 
@@ -29,7 +31,9 @@ bool print_bank_names(LinePrinter& p, EditorForm& host, int size) {
     if (points == kStickerSmallest) print_box(p);
     p.set_position(0, kFirstLineTop);
     for (int k = 0; k < kStickerBanks; k += 2) {
-        auto label = [&](int bank) { return QString::number(bank) + u':' + doc.bank_names[size_t(bank)]; };
+        auto label = [&](int bank) {
+            return QString::number(bank) + u':' + doc.bank_names[size_t(bank)];
+        };
         p.print_line({{kLeftColumn, label(k)}, {kRightColumn, label(k + 1)}});
     }
     p.end_doc();

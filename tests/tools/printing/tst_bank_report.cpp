@@ -18,7 +18,9 @@ QList<int> columns_of_line(const RecordingPrinter& p, int page, int y) {
     return out;
 }
 
-QString date_text() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
+QString date_text() {
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
 
 // A fixture row as printed: label at 1, frequency at 5, tag at 16.
 QString row_line(const QString& label, int mhz, int r) {
@@ -129,8 +131,7 @@ private slots:
         QVERIFY(print(f, p, 0, 3, 4));
         const QStringList rows = lines_after_rule(p, 0);
         QCOMPARE(rows.mid(0, 3), (QStringList{"3   146.5200000000000000",
-                                              QString(15, u' ') + "Tag 3",
-                                              row_line("4", 140, 4)}));
+                                              QString(15, u' ') + "Tag 3", row_line("4", 140, 4)}));
     }
 
     void edge_cases_print_no_rows() {
