@@ -160,6 +160,23 @@ private slots:
         QCOMPARE(use_grid, qint16(1));
     }
 
+    // A grid of its own with the talkgroup captions: stops 4 and 5 from "LockOut" and
+    // "Priority", rows from the grid given.
+    void a_used_grid_with_talkgroup_headings() {
+        PrintFixture f;
+        use_trunk_model();
+        new_document(f.doc);
+        Grid* tg = f.doc.trunkgrid(1);
+        set_row(tg, 2, {"1234", "Dispatch", "On", "P", "Note"});
+        RecordingPrinter p;
+        qint16 use_grid = 1;
+        QVERIFY(print_bank(p, f.form, 1, 2, 2, use_grid, tg, true));
+        const int heading_y = p.items_with(0, QStringLiteral("Talkgroup"))[0].at.y();
+        QCOMPARE(columns_of_line(p, 0, heading_y), (QList<int>{5, 16, 36, 47, 57}));
+        const int row_y = p.items_with(0, QStringLiteral("Dispatch"))[0].at.y();
+        QCOMPARE(columns_of_line(p, 0, row_y), (QList<int>{1, 5, 16, 36, 47, 57}));
+    }
+
     void model_1030_prints_the_channel_grid() {
         PrintFixture f;
         state().modelnumber = 1030;

@@ -13,7 +13,8 @@ std::shared_ptr<PrinterService>& installed() {
     return service;
 }
 
-// Without an installed printer a native printer cannot print: a PDF file stands in.
+// Where no printer is installed, or the printer prints to a file without a name, the user
+// names the PDF file.
 bool choose_pdf_file(QPrinter& printer) {
     FileRequest request;
     request.save = true;
@@ -32,8 +33,9 @@ bool choose_pdf_file(QPrinter& printer) {
 
 std::unique_ptr<LinePrinter> PrinterService::open_job() {
     QPrinter& p = printer();
-    const bool no_printer = QPrinterInfo::availablePrinterNames().isEmpty();
-    if (no_printer && (p.outputFormat() == QPrinter::NativeFormat || pdf_stand_in_)) {
+    const bool to_file =
+        p.outputFormat() == QPrinter::PdfFormat || QPrinterInfo::availablePrinterNames().isEmpty();
+    if (to_file && (p.outputFileName().isEmpty() || pdf_stand_in_)) {
         if (!choose_pdf_file(p)) return nullptr;
         pdf_stand_in_ = true;
     }

@@ -17,11 +17,12 @@ public:
     // "Setup Printer": the platform's printer dialog on that printer.
     virtual void setup(QWidget* parent) = 0;
     // The line printer of one print action, or nullptr when the user gave up choosing where
-    // to print. Where no printer is installed, this asks for a PDF file.
+    // to print. Where no printer is installed, this asks for the PDF file to print to (every
+    // time, offering the last one), as it does for a PDF printer without a file name.
     virtual std::unique_ptr<LinePrinter> open_job();
 
 private:
-    bool pdf_stand_in_ = false; // the PDF file was asked for here: ask again next time
+    bool pdf_stand_in_ = false; // the PDF file was asked for here
 };
 
 // The service on the desktop's printers.
