@@ -24,6 +24,21 @@ int pages_as_png(const QString& pdf) {
     return int(dir.entryList({stem + QStringLiteral("-*.png")}).size());
 }
 
+// Runs the print action with the reports on a PDF printer writing `pdf`.
+bool print_to_pdf(PrintFixture& f, const QString& pdf, PrintChoice choice, bool* fixed_pitch) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    PainterPrinter painter(printer);
+    PrinterReports reports(painter, f.form);
+    PrintRequest request;
+    request.choice = choice;
+    request.bank = 0;
+    const bool printed = run_print(request, reports);
+    *fixed_pitch = QFontInfo(painter.font()).fixedPitch();
+    return printed;
+}
+
 } // namespace
 
 class TstPdfPrint : public QObject {
@@ -46,17 +61,10 @@ private slots:
             f.doc.bank_names[size_t(k)] = QStringLiteral("Bank name %1").arg(k + 1);
         const QString pdf = QDir(QStringLiteral(QUREL_BUILD_DIR)).filePath(file);
         QFile::remove(pdf);
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        PainterPrinter painter(printer);
-        PrinterReports reports(painter, f.form);
-        PrintRequest request;
-        request.choice = PrintChoice(choice);
-        request.bank = 0;
-        QVERIFY(run_print(request, reports));
+        bool fixed_pitch = false;
+        QVERIFY(print_to_pdf(f, pdf, PrintChoice(choice), &fixed_pitch));
         QVERIFY(f.fakes.prompter->texts().isEmpty());
-        QVERIFY(QFontInfo(painter.font()).fixedPitch());
+        QVERIFY(fixed_pitch);
         QCOMPARE(pages_as_png(pdf), pages);
     }
 
@@ -65,14 +73,8 @@ private slots:
         PrintFixture f;
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("missing/out.pdf"));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        PainterPrinter painter(printer);
-        PrinterReports reports(painter, f.form);
-        PrintRequest request;
-        request.choice = PrintChoice::all_banks;
-        QVERIFY(!run_print(request, reports));
+        bool fixed_pitch = false;
+        QVERIFY(!print_to_pdf(f, pdf, PrintChoice::all_banks, &fixed_pitch));
         QCOMPARE(f.fakes.prompter->texts(),
                  QStringList{"Problem in printerroutine bank: 0 Err = 482 Error: Printer error"});
         QVERIFY(!QFile::exists(pdf));

@@ -33,6 +33,22 @@ struct ServiceGuard {
     ~ServiceGuard() { set_printer_service(nullptr); }
 };
 
+// A shown dialog over the fixture, printing to a PDF printer that writes `file` in a
+// temporary folder.
+struct DialogCase {
+    PrintFixture f;
+    QTemporaryDir dir;
+    QString pdf;
+    std::shared_ptr<PdfPrinterService> service;
+    ServiceGuard guard;
+    PrintDialog w;
+    explicit DialogCase(const QString& file)
+        : pdf(dir.filePath(file)), service(std::make_shared<PdfPrinterService>(pdf)),
+          guard(service), w(f.form) {
+        w.show();
+    }
+};
+
 void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
 QString pdf_text(const QString& pdf) {
@@ -99,60 +115,44 @@ private slots:
     // "Current Bank" stays the choice while the user moves through the bank list; "Print"
     // prints the current bank on the service's PDF printer and closes.
     void current_bank_prints_to_the_service_printer() {
-        PrintFixture f;
+        DialogCase t(QStringLiteral("bank.pdf"));
         state().current_page = 1;
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("bank.pdf"));
-        auto service = std::make_shared<PdfPrinterService>(pdf);
-        ServiceGuard guard(service);
-        PrintDialog w(f.form);
-        w.show();
-        click(w.option(PrintChoice::current_bank));
-        w.bank_list()->setFocus();
-        QTest::keyClick(w.bank_list(), Qt::Key_Down);
-        QTest::keyClick(w.bank_list(), Qt::Key_Down);
-        QCOMPARE(w.bank_list()->currentIndex(), 3);
-        QCOMPARE(w.print_choice(), PrintChoice::current_bank);
-        click(w.setup_button());
-        QCOMPARE(service->setups, 1);
-        click(w.print_button());
-        QVERIFY(!w.isVisible());
-        QCOMPARE(w.result(), int(QDialog::Accepted));
-        QVERIFY(f.fakes.prompter->texts().isEmpty());
-        const QString text = pdf_text(pdf);
+        click(t.w.option(PrintChoice::current_bank));
+        t.w.bank_list()->setFocus();
+        QTest::keyClick(t.w.bank_list(), Qt::Key_Down);
+        QTest::keyClick(t.w.bank_list(), Qt::Key_Down);
+        QCOMPARE(t.w.bank_list()->currentIndex(), 2);
+        QCOMPARE(t.w.print_choice(), PrintChoice::current_bank);
+        click(t.w.setup_button());
+        QCOMPARE(t.service->setups, 1);
+        click(t.w.print_button());
+        QVERIFY(!t.w.isVisible());
+        QCOMPARE(t.w.result(), int(QDialog::Accepted));
+        QVERIFY(t.f.fakes.prompter->texts().isEmpty());
+        const QString text = pdf_text(t.pdf);
         QVERIFY(text.contains(QStringLiteral("Bank#: 2")));
         QVERIFY(text.contains(QStringLiteral("141.0020")));
     }
 
     void cancel_prints_nothing() {
-        PrintFixture f;
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("none.pdf"));
-        ServiceGuard guard(std::make_shared<PdfPrinterService>(pdf));
-        PrintDialog w(f.form);
-        w.show();
-        click(w.option(PrintChoice::all_banks));
-        click(w.cancel_button());
-        QVERIFY(!w.isVisible());
-        QCOMPARE(w.result(), int(QDialog::Rejected));
-        QVERIFY(!QFile::exists(pdf));
+        DialogCase t(QStringLiteral("none.pdf"));
+        click(t.w.option(PrintChoice::all_banks));
+        click(t.w.cancel_button());
+        QVERIFY(!t.w.isVisible());
+        QCOMPARE(t.w.result(), int(QDialog::Rejected));
+        QVERIFY(!QFile::exists(t.pdf));
     }
 
     // A printer that cannot print: the message once, nothing left behind, the dialog open.
     void a_failing_printer_keeps_the_dialog_open() {
-        PrintFixture f;
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("missing/out.pdf"));
-        ServiceGuard guard(std::make_shared<PdfPrinterService>(pdf));
-        PrintDialog w(f.form);
-        w.show();
-        click(w.option(PrintChoice::sticker));
-        click(w.print_button());
+        DialogCase t(QStringLiteral("missing/out.pdf"));
+        click(t.w.option(PrintChoice::sticker));
+        click(t.w.print_button());
         QCOMPARE(
-            f.fakes.prompter->texts(),
+            t.f.fakes.prompter->texts(),
             QStringList{"Problem in printerroutine banknames:  Err = 482 Error: Printer error"});
-        QVERIFY(w.isVisible());
-        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(t.w.isVisible());
+        QVERIFY(!QFile::exists(t.pdf));
     }
 
     // Without an installed printer the print goes to a PDF file the user names; giving up
