@@ -1,8 +1,7 @@
 // The print action's calls on a fake report sink: the banks and row ranges each choice
 // prints, the talkgroup ranges of the trunk models, the list texts, and a failure that aborts
 // the job once.
-#include "core/program_state.h"
-#include "support/fakes.h"
+#include "print_fixture.h"
 #include "support/program_reset.h"
 #include "tools/printing/print_plan.h"
 
@@ -145,6 +144,37 @@ private slots:
         QCOMPARE(sink.calls.size(), calls);
         QVERIFY(sink.aborted);
         QCOMPARE(fakes.prompter->texts(), QStringList{message});
+    }
+
+    // The reports on a printer that fails: the second bank's page break, or the end.
+    void a_failing_printer_aborts_the_job_data() {
+        QTest::addColumn<int>("page_break");
+        QTest::addColumn<bool>("end");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("page break")
+            << 2 << false << 1
+            << "Problem in printerroutine bank: 1 Err = 482 Error: Printer error";
+        QTest::newRow("end") << 0 << true << 10
+                             << "Problem in printerroutine #1 Err = 482 Error: Printer error";
+    }
+    void a_failing_printer_aborts_the_job() {
+        QFETCH(int, page_break);
+        QFETCH(bool, end);
+        QFETCH(int, pages);
+        QFETCH(QString, message);
+        PrintFixture f;
+        RecordingPrinter p;
+        p.fail_at_page_break = page_break;
+        p.fail_at_end = end;
+        PrinterReports reports(p, f.form);
+        PrintRequest request;
+        request.choice = PrintChoice::all_banks;
+        QVERIFY(!run_print(request, reports));
+        QCOMPARE(f.fakes.prompter->texts(), QStringList{message});
+        QVERIFY(p.aborted);
+        QCOMPARE(p.end_count, 0);
+        QCOMPARE(int(p.pages().size()) - (page_break ? 1 : 0), pages);
     }
 
     void list_texts() {
