@@ -12,8 +12,9 @@ constexpr int kRuleDrop = 100;
 constexpr int kRuleShort = 2000;
 
 // The model-100 variants by sub_model.
-const std::array<const char*, 7> kVariants{"PSR-100/PSR-200", "WS1010",    "WS1010 400", "WS1025",
-                                           "WS1025 300",      "WS1010 UK", "WS1025 UK"};
+const std::array<const char*, 7> kVariants{"PSR-100/PSR-200", "WS1010",        "WS1010 400 ch",
+                                           "WS1025",          "WS1025 300 ch", "WS1010 UK",
+                                           "WS1025 UK"};
 
 } // namespace
 
