@@ -8,7 +8,7 @@ BUILD="${BUILD_DIR:-$ROOT/build}"
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev qtkeychain-qt6-dev
-  libgl-dev fonts-dejavu-core socat clang-format
+  libgl-dev fonts-dejavu-core socat clang-format poppler-utils
 )
 
 ensure_packages() {
