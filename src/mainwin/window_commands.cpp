@@ -14,6 +14,7 @@
 #include "tools/converter/widgets/converter_window.h"
 #include "tools/csvmapper/widgets/csv_mapper_window.h"
 #include "tools/options/widgets/software_options_dialog.h"
+#include "tools/printing/widgets/print_dialog.h"
 #include "tools/searcheditor/widgets/search_entry.h"
 #include "transfer/widgets/scanner_menu.h"
 
@@ -124,7 +125,7 @@ const std::vector<WindowCommand>& window_commands() {
         {"mnu_ex_csv_6", [](W&) {}}, // only toggles its own mark
         {"mnu_open_bin_0", nullptr, "Opening ICF files"},
         {"mnu_open_bin_1", nullptr, "Save Bin File"},
-        {"mnu_print_0", nullptr, "Printing"},
+        {"mnu_print_0", [](W& w) { show_print_dialog(&w, w); }},
         {"mnu_exit_0", [](W& w) { w.close(); }},
         {"mnu_vw_tab_0", [](W& w) { w.laatzien(QStringLiteral("Frequencies")); }},
         {"mnu_vw_tab_3", [](W& w) { w.show_settings_page(); }},

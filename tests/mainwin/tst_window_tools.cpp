@@ -66,6 +66,9 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::newRow("import csv") << "&File"
                                     << "Import CSV" << kCsvMapperCaption;
+        QTest::newRow("print") << "&File"
+                               << "&Print"
+                               << "Let's Print...";
         QTest::newRow("memory manager") << "&Edit"
                                         << "Copy/Move/Swap Banks"
                                         << "Edit Memory Banks";
