@@ -173,6 +173,25 @@ private slots:
         QCOMPARE(read_file_bytes(kept).bytes, before);
     }
 
+    // A cell the radio cannot take stops the image save (nothing written, the mark kept);
+    // the data file still saves.
+    void refusedCellStopsTheImageSave() {
+        WindowStart ws;
+        MainWindow& w = ws.start();
+        fill_bank2(w);
+        w.doc().convgrid(3)->set_text(2, 1, QStringLiteral("0"));
+        const QString bin = ws.dir.filePath("refused.bin"), rsf = ws.dir.filePath("kept.rsf");
+        ws.fakes.prompter->shown.clear();
+        ws.fakes.files->choices << FileChoice{bin, 1};
+        QVERIFY(!w.mnu_save_as());
+        QVERIFY(!QFileInfo::exists(bin));
+        QCOMPARE(state().data_modified, qint16(1));
+        QVERIFY(ws.fakes.prompter->texts().value(0).startsWith(QStringLiteral("1 cell(s)")));
+        ws.fakes.files->choices << FileChoice{rsf, 1};
+        QVERIFY(w.mnu_save_as());
+        QVERIFY(QFileInfo::exists(rsf));
+    }
+
     void channelsSurviveDataFileAndImage() {
         WindowStart ws;
         MainWindow& w = ws.start();
