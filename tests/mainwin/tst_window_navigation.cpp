@@ -1,5 +1,5 @@
 // The navigation and the pages in the started main window: the tree and the View menu switch
-// the bank and the page, and pictures of the bank and settings pages of model 100.
+// the bank and the page, and pictures of the bank and settings pages and the search editor of model 100.
 #include "window_fixture.h"
 
 #include "mainwin/bank_name_box.h"
@@ -10,6 +10,8 @@
 #include "mainwin/settings_page100.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -95,6 +97,20 @@ private slots:
         w.laatzien(QStringLiteral("Configuration"));
         QVERIFY(w.settings_page()->isVisible());
         save_picture(w, "page-settings.png");
+
+        // Model 100 sets its searches in the search range editor, which the tree's "Search"
+        // node opens over the window.
+        QString picture_error = QStringLiteral("no window opened");
+        QTimer::singleShot(100, [&picture_error] {
+            QWidget* editor = QApplication::activeModalWidget();
+            if (!editor) return;
+            picture_error = editor->grab().save(QStringLiteral(QUREL_BUILD_DIR "/page-search.png"))
+                                ? QString()
+                                : QStringLiteral("not saved");
+            editor->close();
+        });
+        click_node(w, "SEDIT-00");
+        QCOMPARE(picture_error, QString());
     }
 };
 
