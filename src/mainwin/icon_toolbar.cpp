@@ -1,6 +1,6 @@
 #include "mainwin/icon_toolbar.h"
 
-#include "core/twips.h"
+#include "controls/twips_rect.h"
 #include "mainwin/command_bar.h"
 
 #include <QEvent>
@@ -19,10 +19,7 @@ constexpr int kStripWidth = 13335;
 constexpr int kStripHeight = 975;
 constexpr int kSeparatorWidth = 60;
 
-QRect px_of(const QRect& twips) {
-    return QRect(twips.left() / kTwipsPerPixel, twips.top() / kTwipsPerPixel,
-                 twips.width() / kTwipsPerPixel, twips.height() / kTwipsPerPixel);
-}
+QRect px_of(const QRect& r) { return twips(r.left(), r.top(), r.width(), r.height()); }
 
 struct ImageText {
     int image;
