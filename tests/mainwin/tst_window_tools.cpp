@@ -114,7 +114,11 @@ private slots:
         };
         QCOMPARE(windows_opened([&] { click_node("RAR-01"); }).value(0),
                  QStringLiteral("RadioReference Import"));
-        QVERIFY(!windows_opened([&] { click_node("RAR-02"); }).isEmpty());
+        const QString search = QStringLiteral("RadioReference USA Search build 005");
+        // Without a stored account the search brings the import window for the log-in too.
+        QVERIFY(windows_opened([&] { click_node("RAR-02"); }).contains(search));
+        // The Tools item (shown once an account is stored) opens the same window.
+        QVERIFY(windows_opened([&] { w.action("mnu_tools1_3")->trigger(); }).contains(search));
         QCOMPARE(windows_opened([&] { click_node("SEDIT-00"); }).value(0),
                  QStringLiteral("Search Range Editor (for US models only):"));
         CandyButton* rr = w.command_bar()->button(30);
