@@ -2,6 +2,7 @@
 // counts what the views would hear.
 #pragma once
 
+#include "core/model_profile.h"
 #include "document/document_fixture.h"
 #include "tools/channeltools/channel_tool_state.h"
 
@@ -11,6 +12,10 @@ struct ChannelFixture {
 
     explicit ChannelFixture(qint16 sub_model = 0) : start(sub_model) {
         reset_channel_tool_state();
+        // What the model-100 set-up leaves: no tag tools, custom search ranges.
+        reset_model_profile();
+        model_profile().tag_tools = kFalse;
+        model_profile().has_search_ranges = kTrue;
         new_document(doc);
         state().data_modified = 0;
     }
