@@ -1,9 +1,7 @@
 #include "tools/channeltools/tag_tools.h"
 
-#include "core/blank_trim.h"
 #include "core/modified_flag.h"
 #include "core/program_state.h"
-#include "core/tag_justify.h"
 #include "core/tool_modes.h"
 #include "core/tree_tags.h"
 #include "document/document.h"
@@ -68,20 +66,7 @@ void run_sets(EditorForm& form, const TagToolChoice& c, GridPass grid_pass, Chan
 } // namespace
 
 QString justified_tag(const QString& text, int alignment) {
-    QString t = text;
-    switch (alignment) {
-    case align_left:
-        return trim_blanks(t);
-    case align_center:
-        center_text(t);
-        break;
-    case align_right:
-        right_text(t);
-        break;
-    default:
-        return text;
-    }
-    return trim_blanks(t).isEmpty() ? QString() : t;
+    return align_tag_text(text, alignment);
 }
 
 QString converted_tag(const QString& text, int case_choice) {

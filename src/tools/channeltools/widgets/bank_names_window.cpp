@@ -7,7 +7,6 @@
 #include "tools/channeltools/widgets/key_validator.h"
 
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,15 +25,6 @@ constexpr int kWideFromBanks = 20; // both columns of a page are shown from 20 b
 constexpr int kHiddenEnableBox = 20;
 constexpr double kNameFontPoints = 9.75;
 constexpr int kNameBoxWidth = 2050 / 15;
-
-// "Courier New" where the system has it, its fixed-pitch font otherwise.
-QFont name_font() {
-    QFont font = QFontDatabase::families().contains(QStringLiteral("Courier New"))
-                     ? QFont(QStringLiteral("Courier New"))
-                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSizeF(kNameFontPoints);
-    return font;
-}
 
 // Both pages are shown only on these models.
 bool has_second_page(qint16 model) { return model == 5001 || model == 101; }
@@ -55,7 +45,7 @@ void BankNamesWindow::build() {
     const bool enables = model_profile().bnames_enable_col != 0;
     auto* top = new QVBoxLayout(this);
     pages_ = new QStackedWidget(this);
-    const QFont font = name_font();
+    const QFont font = fixed_pitch_font(QStringLiteral("Courier New"), kNameFontPoints);
     for (int p = 0; p < 2; ++p) {
         auto* page = new QWidget(pages_);
         auto* grid = new QGridLayout(page);

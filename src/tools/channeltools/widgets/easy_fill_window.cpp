@@ -178,8 +178,10 @@ void EasyFillWindow::build() {
     connect(tag_, &QLineEdit::textChanged, this,
             [this](const QString& t) { tag_count_->setText(QString::number(t.size())); });
     connect(freq_tag_, &QCheckBox::toggled, tag_, &QWidget::setDisabled);
-    connect(default_, &QPushButton::clicked, this,
-            [this] { set_range(bank_range(state().current_page)); });
+    connect(default_, &QPushButton::clicked, this, [this] {
+        // The hundreds numbering has no bank range to propose.
+        if (state().chan_numbering != 2) set_range(bank_range(state().current_page));
+    });
     connect(all_, &QPushButton::clicked, this, [this] { set_range(all_channels_range()); });
     connect(select_all_, &QPushButton::clicked, this, &EasyFillWindow::select_all);
     connect(apply_, &QPushButton::clicked, this, &EasyFillWindow::apply);

@@ -2,6 +2,7 @@
 
 #include "core/key_filters.h"
 
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -45,4 +46,12 @@ QPushButton* coloured_button(const QString& caption, unsigned rgb, QWidget* pare
 void set_text_quietly(QLineEdit* box, const QString& text) {
     const QSignalBlocker block(box);
     box->setText(text);
+}
+
+QFont fixed_pitch_font(const QString& family, double points) {
+    QFont font = QFontDatabase::families().contains(family)
+                     ? QFont(family)
+                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSizeF(points);
+    return font;
 }

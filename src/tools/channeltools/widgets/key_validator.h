@@ -2,6 +2,7 @@
 // and the helpers the channel-tool windows share to build their boxes and buttons.
 #pragma once
 
+#include <QFont>
 #include <QValidator>
 
 class QLineEdit;
@@ -29,6 +30,9 @@ inline constexpr unsigned kCancelColor = 0xFFC0C0; // light red
 inline constexpr unsigned kApplyColor = 0xC0FFFF;  // light cyan
 
 QPushButton* coloured_button(const QString& caption, unsigned rgb, QWidget* parent);
+
+// The font of a name box: `family` where the system has it, its fixed-pitch font otherwise.
+QFont fixed_pitch_font(const QString& family, double points);
 
 // Sets a box's text without telling its listeners.
 void set_text_quietly(QLineEdit* box, const QString& text);

@@ -3,7 +3,6 @@
 #include "tools/channeltools/widgets/key_validator.h"
 
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,21 +14,13 @@ constexpr int kNameLength = 16;
 constexpr double kNameFontPoints = 8.25;
 constexpr int kNameWidth = 1815 / 15; // twips as pixels
 
-QFont name_font() {
-    QFont font = QFontDatabase::families().contains(QStringLiteral("Lucida Console"))
-                     ? QFont(QStringLiteral("Lucida Console"))
-                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSizeF(kNameFontPoints);
-    return font;
-}
-
 } // namespace
 
 ScanlistWindow::ScanlistWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Edit RS-160/RS-162 ScanLists:"));
     auto* grid = new QGridLayout(this);
     grid->setHorizontalSpacing(2);
-    const QFont font = name_font();
+    const QFont font = fixed_pitch_font(QStringLiteral("Lucida Console"), kNameFontPoints);
     const ScanlistForm form = load_scanlists();
     for (int r = 0; r < kScanlists; ++r) {
         grid->addWidget(new QLabel(QString::number(r), this), r, 0);

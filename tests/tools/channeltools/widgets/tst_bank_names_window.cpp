@@ -2,6 +2,7 @@
 #include "../channel_fixture.h"
 #include "support/fake_editor_form.h"
 #include "support/fakes.h"
+#include "widget_steps.h"
 #include "tools/channeltools/widgets/bank_names_window.h"
 
 #include <QApplication>
@@ -23,8 +24,6 @@ template <typename Steps> void when_shown(Steps steps) {
         steps(*w);
     });
 }
-
-void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The easy fill window driven with keys and clicks over a model-100 document.
 #include "../channel_fixture.h"
 #include "support/fakes.h"
+#include "widget_steps.h"
 #include "tools/channeltools/widgets/easy_fill_window.h"
 
 #include <QCheckBox>
@@ -8,19 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
-
-namespace {
-
-void retype(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
-}
-
-void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-
-} // namespace
 
 class TstEasyFillWindow : public QObject {
     Q_OBJECT

@@ -1,6 +1,7 @@
 // The rebanding calculator and the scan-list editor driven with keys and clicks.
 #include "../channel_fixture.h"
 #include "support/fakes.h"
+#include "widget_steps.h"
 #include "tools/channeltools/widgets/reband_window.h"
 #include "tools/channeltools/widgets/scanlist_window.h"
 
@@ -9,17 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
-
-namespace {
-
-void retype(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
-}
-
-} // namespace
 
 class TstRebandScanlistWindows : public QObject {
     Q_OBJECT
