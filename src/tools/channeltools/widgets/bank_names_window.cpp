@@ -68,6 +68,7 @@ void BankNamesWindow::build() {
             count->setStyleSheet(QStringLiteral("color: #0000FF;"));
             count->setMinimumWidth(count->fontMetrics().horizontalAdvance(QStringLiteral("000")));
             auto* enable = new QCheckBox(page);
+            enable->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
             enable->setVisible(enables);
             labels_[size_t(i)] = label;
             boxes_[size_t(i)] = box;

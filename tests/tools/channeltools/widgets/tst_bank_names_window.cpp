@@ -79,6 +79,23 @@ private slots:
         QCOMPARE(state().bnames_cancelled, qint16(1));
         QCOMPARE(state().data_modified, qint16(0));
     }
+
+    void enable_boxes_of_model_137() {
+        ChannelFixture fx;
+        FakeServices fakes;
+        model_profile().bnames_enable_col = kTrue;
+        fx.doc.bank_enabled[3] = QStringLiteral("0");
+        BankNamesWindow w(fx.doc);
+        w.show();
+        QVERIFY(w.enable_box(0)->isVisible());
+        QVERIFY(!w.enable_box(3)->isChecked());
+        QVERIFY(w.enable_box(20)->isHidden());
+        click(w.enable_box(1));
+        click(w.enable_box(3));
+        click(w.ok_button());
+        QCOMPARE(fx.doc.bank_enabled[1], QStringLiteral("0"));
+        QCOMPARE(fx.doc.bank_enabled[3], QStringLiteral("1"));
+    }
 };
 
 QTEST_MAIN(TstBankNamesWindow)
