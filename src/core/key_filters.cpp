@@ -42,11 +42,15 @@ constexpr KeyFilter kDigitsFilter{true, kDigitsAccepts, true};
 constexpr KeyFilter kHex{true, kHexAccepts, false};
 constexpr KeyFilter kFreq{true, kFreqAccepts, false};
 
-bool run_filter(const KeyFilter& f, int key) {
+bool accepts(const KeyFilter& f, int key) {
     bool listed = false;
     for (const CodeRange& r : f.ranges)
         listed = listed || (key >= r.lo && key <= r.hi);
-    const bool accepted = listed == f.listsAccepted;
+    return listed == f.listsAccepted;
+}
+
+bool run_filter(const KeyFilter& f, int key) {
+    const bool accepted = accepts(f, key);
     if (accepted && f.marksModified) set_data_modified(1);
     return accepted;
 }
@@ -58,3 +62,6 @@ bool key_passes_name(int key) { return run_filter({false, kNameRejects, false}, 
 bool key_filter_digits(int key) { return run_filter(kDigitsFilter, key); }
 bool key_filter_hex(int key) { return run_filter(kHex, key); }
 bool key_filter_freq(int key) { return run_filter(kFreq, key); }
+
+bool name_key_accepted(int key) { return accepts(kName, key); }
+bool digits_key_accepted(int key) { return accepts(kDigitsFilter, key); }

@@ -19,3 +19,8 @@ bool key_filter_hex(int key);
 
 // Frequency boxes: control keys 0-24 except Enter, "-", "." and 0-9.
 bool key_filter_freq(int key);
+
+// What the name and numeric filters accept, without marking the document: for checking
+// pasted text, and for boxes whose typing changes no data until their dialog stores it.
+bool name_key_accepted(int key);
+bool digits_key_accepted(int key);

@@ -44,7 +44,9 @@ QString shorten_blank_runs(const QString& text) {
 
 bool is_convert_mode(int mode) { return mode >= ConvertUpper && mode <= ConvertMixed; }
 
-QString aligned(const QString& text, int mode) {
+} // namespace
+
+QString align_tag_text(const QString& text, int mode) {
     QString t = text;
     switch (mode) {
     case AlignTrim:
@@ -61,6 +63,8 @@ QString aligned(const QString& text, int mode) {
     // Nothing to align: an empty tag is not turned into a run of blanks.
     return trim_blanks(t).isEmpty() ? QString() : t;
 }
+
+namespace {
 
 int alpha_column(Grid* grid) { return g_get_colnum(grid, model_state().alpha_caption); }
 
@@ -134,7 +138,7 @@ void g_align_text(Grid* grid, const QString& caption, int mode) {
     if (col < 0) return;
     RedrawOff redraw_off(*grid);
     for (int r = 1; r < grid->rows(); ++r)
-        write_changed_cell(*grid, r, col, aligned(grid->text(r, col), mode));
+        write_changed_cell(*grid, r, col, align_tag_text(grid->text(r, col), mode));
 }
 
 void g_convert_alpha(Grid* grid, int mode) {

@@ -27,6 +27,9 @@ enum ConvertMode : int {
 // One alpha-tag text converted by mode.
 QString convert_tag_text(const QString& text, int mode);
 
+// One alpha-tag text aligned by mode; an empty or all-blank text becomes empty.
+QString align_tag_text(const QString& text, int mode);
+
 // Fills every empty alpha-tag cell from its row: "146.5200 MHz" from "Frequency", "ID:"
 // and the talkgroup, "144.0-148.0" from the first five characters of the start and stop
 // frequencies, "UID:" and the unit; where several apply the last one wins.
