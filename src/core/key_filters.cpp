@@ -58,7 +58,6 @@ bool run_filter(const KeyFilter& f, int key) {
 } // namespace
 
 bool key_filter_name(int key) { return run_filter(kName, key); }
-bool key_passes_name(int key) { return run_filter({false, kNameRejects, false}, key); }
 bool key_filter_digits(int key) { return run_filter(kDigitsFilter, key); }
 bool key_filter_hex(int key) { return run_filter(kHex, key); }
 bool key_filter_freq(int key) { return run_filter(kFreq, key); }

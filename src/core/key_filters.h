@@ -8,8 +8,6 @@
 
 // Name boxes: rejects Enter, 25-30, " , : = \ and 123 and above; sets data_modified on accept.
 bool key_filter_name(int key);
-// The same test without marking the document: for boxes whose window stores on "Ok".
-bool key_passes_name(int key);
 
 // Numeric boxes: control keys 0-24 except Enter, and 0-9; sets data_modified on accept.
 bool key_filter_digits(int key);

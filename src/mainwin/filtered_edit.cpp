@@ -24,8 +24,3 @@ void FilteredEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (on_focus_out) on_focus_out();
 }
-
-void set_text_quietly(QLineEdit* box, const QString& text) {
-    const QSignalBlocker quiet(box);
-    box->setText(text);
-}

@@ -2,6 +2,8 @@
 // swallowed), with hooks for Enter and for losing the focus.
 #pragma once
 
+#include "core/widgets/quiet_text.h"
+
 #include <QLineEdit>
 #include <functional>
 
@@ -20,6 +22,3 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 };
-
-// Sets a box's text without running its change handling.
-void set_text_quietly(QLineEdit* box, const QString& text);

@@ -97,6 +97,8 @@ public:
     void show_find_dialog() override;
     void reopen_enhanced_find() override;
     void show_memory_manager() override;
+    void show_easy_fill() override;
+    void show_justify() override;
 
     // File commands (file_commands.cpp). The saves answer whether the document was written;
     // laad_file whether the whole file was read (the document is then that file).

@@ -8,6 +8,8 @@
 #include "mainwin/navigator.h"
 #include "mainwin/valideer.h"
 #include "core/tool_modes.h"
+#include "tools/channeltools/widgets/easy_fill_window.h"
+#include "tools/channeltools/widgets/tag_tools_window.h"
 #include "tools/find/widgets/enhanced_find_window.h"
 #include "tools/find/widgets/find_replace_dialog.h"
 #include "tools/memorymanager/widgets/memory_manager_window.h"
@@ -113,6 +115,10 @@ void MainWindow::reopen_enhanced_find() {
 }
 
 void MainWindow::show_memory_manager() { open_memory_manager(*this, this); }
+
+void MainWindow::show_easy_fill() { ::show_easy_fill(this, doc_); }
+
+void MainWindow::show_justify() { show_tag_tools(this, *this); }
 
 void MainWindow::log_action(const QString& line) { action_log_ << line; }
 

@@ -14,6 +14,7 @@
 #include "mainwin/settings_page100.h"
 #include "rrimport/widgets/import_window.h"
 #include "rrsearch/widgets/search_window.h"
+#include "tools/channeltools/widgets/bank_names_window.h"
 #include "tools/searcheditor/widgets/search_entry.h"
 
 #include <QMenu>
@@ -160,10 +161,7 @@ void MainWindow::open_search_editor() { open_search_ranges(this, doc_, SearchEnt
 
 void MainWindow::open_search_events() { open_search_ranges(this, doc_, SearchEntry::TreeNode); }
 
-bool MainWindow::edit_bank_names() {
-    not_available(tr("The bank-names window"));
-    return false;
-}
+bool MainWindow::edit_bank_names() { return ::edit_bank_names(this, doc_); }
 
 void MainWindow::show_browser_pane(bool shown) {
     browser_->setVisible(shown);

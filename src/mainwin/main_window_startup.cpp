@@ -20,6 +20,7 @@
 #include "mainwin/settings_page100.h"
 #include "mainwin/shell_settings.h"
 #include "mainwin/window_geometry.h"
+#include "tools/channeltools/widgets/splash_window.h"
 #include "model/column_sets.h"
 #include "model/model_state.h"
 #include "model/search_defaults.h"
@@ -109,8 +110,7 @@ QStringList MainWindow::start_up() {
              for (int i = 0; i <= s.num_banks && i < kBankTableEntries; ++i)
                  doc_.bank_names[size_t(i)] =
                      QStringLiteral("Bank ") + QString::number(i + s.bank_offset);
-             if (QLabel* p = status_panel(1))
-                 p->setText(tr("The splash window is not available yet."));
+             show_splash(this);
              doc_.Check6.fill(1); // the WX delay boxes start ticked
          }},
         {"options",

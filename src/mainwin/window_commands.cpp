@@ -11,6 +11,9 @@
 #include "mainwin/main_window.h"
 #include "mainwin/update_check.h"
 #include "mainwin/window_scanner_host.h"
+#include "tools/channeltools/widgets/bank_names_window.h"
+#include "tools/channeltools/widgets/reband_window.h"
+#include "tools/channeltools/widgets/scanlist_window.h"
 #include "tools/converter/widgets/converter_window.h"
 #include "tools/csvmapper/widgets/csv_mapper_window.h"
 #include "tools/options/widgets/software_options_dialog.h"
@@ -129,15 +132,15 @@ const std::vector<WindowCommand>& window_commands() {
         {"mnu_exit_0", [](W& w) { w.close(); }},
         {"mnu_vw_tab_0", [](W& w) { w.laatzien(QStringLiteral("Frequencies")); }},
         {"mnu_vw_tab_3", [](W& w) { w.show_settings_page(); }},
-        {"mnu_setup1_0", nullptr, "The bank-names window"},
+        {"mnu_setup1_0", [](W& w) { open_bank_names(&w, w); }},
         {"mnu_setup1_2", [](W& w) { open_search_ranges(&w, w.doc(), SearchEntry::SetupMenu); }},
         {"mnu_setup1_6", [](W&) { prompter().message(QStringLiteral("no item assigned")); }},
         {"mnu_setup1_8", nullptr, "The priority dialog"},
         {"mnu_setup1_10", [](W& w) { show_software_options(w.folders().data_folder, &w); }},
-        {"mnu_setup1_12", nullptr, "The scan-list editor"},
+        {"mnu_setup1_12", [](W& w) { show_scanlists(&w); }},
         {"mnu_setup1_4", [](W&) {}},  // WX / FIPS: no window on this edition
         {"mnu_setup1_14", [](W&) {}}, // Configuration: no window on this edition
-        {"mnu_rband_0", nullptr, "The rebanding calculator"},
+        {"mnu_rband_0", [](W& w) { show_rebanding(&w, w.doc()); }},
         {"mnu_tr_0", nullptr, "The trunk editor"},
         {"mnu_scan_down_0",
          [](W& w) {

@@ -43,11 +43,6 @@ QPushButton* coloured_button(const QString& caption, unsigned rgb, QWidget* pare
     return b;
 }
 
-void set_text_quietly(QLineEdit* box, const QString& text) {
-    const QSignalBlocker block(box);
-    box->setText(text);
-}
-
 QFont fixed_pitch_font(const QString& family, double points) {
     QFont font = QFontDatabase::families().contains(family)
                      ? QFont(family)

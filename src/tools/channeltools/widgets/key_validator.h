@@ -2,6 +2,8 @@
 // and the helpers the channel-tool windows share to build their boxes and buttons.
 #pragma once
 
+#include "core/widgets/quiet_text.h"
+
 #include <QFont>
 #include <QValidator>
 
@@ -33,6 +35,3 @@ QPushButton* coloured_button(const QString& caption, unsigned rgb, QWidget* pare
 
 // The font of a name box: `family` where the system has it, its fixed-pitch font otherwise.
 QFont fixed_pitch_font(const QString& family, double points);
-
-// Sets a box's text without telling its listeners.
-void set_text_quietly(QLineEdit* box, const QString& text);

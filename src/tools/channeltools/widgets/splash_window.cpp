@@ -85,8 +85,10 @@ QPixmap splash_picture(QSize size) {
 } // namespace
 
 SplashWindow::SplashWindow(QWidget* main_window, int interval_ms)
-    : QFrame(main_window, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QFrame(main_window, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                              Qt::WindowDoesNotAcceptFocus) {
     setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating); // the keyboard stays with the main window
     setFixedSize(twips(0, 0, 8520, 4605).size());
     auto* frame = new QFrame(this);
     frame->setGeometry(twips(60, 60, 8400, 4470));

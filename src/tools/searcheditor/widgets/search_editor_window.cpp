@@ -57,7 +57,7 @@ constexpr int kStalkerList = 5;
 constexpr int kStalkerFireList = 6;
 constexpr int kRangeLengths[] = {9, 9, 16};
 const char* const kRangeCaptions[] = {"Start:", "Stop:", "Alpha Tag:"};
-constexpr FilterBox::KeyTest kRangeTests[] = {key_filter_freq, key_filter_freq, key_passes_name};
+constexpr FilterBox::KeyTest kRangeTests[] = {key_filter_freq, key_filter_freq, name_key_accepted};
 
 QGroupBox* frame(const QString& caption, QWidget* parent, const QRect& rect) {
     auto* f = new QGroupBox(caption, parent);

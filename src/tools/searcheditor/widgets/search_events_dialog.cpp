@@ -75,7 +75,7 @@ void SearchEventsDialog::build() {
         label(QString::number(i + 1), this, twips(120, top + 30, 300, 255));
         start_[size_t(i)] = new FilterBox(key_filter_freq, kFreqLength, this);
         end_[size_t(i)] = new FilterBox(key_filter_freq, kFreqLength, this);
-        tag_[size_t(i)] = new FilterBox(key_passes_name, i == 0 ? kFirstTagLength : 0, this);
+        tag_[size_t(i)] = new FilterBox(name_key_accepted, i == 0 ? kFirstTagLength : 0, this);
         start_[size_t(i)]->setGeometry(twips(kStartLeft, top, kFreqWidth, kBoxHeight));
         end_[size_t(i)]->setGeometry(twips(kEndLeft, top, kFreqWidth, kBoxHeight));
         tag_[size_t(i)]->setGeometry(twips(kTagLeft, top, kTagWidth, kBoxHeight));

@@ -1,0 +1,9 @@
+#include "core/widgets/quiet_text.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+void set_text_quietly(QLineEdit* box, const QString& text) {
+    const QSignalBlocker quiet(box);
+    box->setText(text);
+}
