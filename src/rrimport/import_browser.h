@@ -9,7 +9,7 @@
 #include "rrimport/import_handlers.h"
 #include "rrimport/import_layout.h"
 #include "rrimport/import_session.h"
-#include "rrimport/trunk_panel.h"
+#include "rrimport/trunk_info.h"
 
 #include <QObject>
 #include <QSet>
@@ -101,7 +101,7 @@ public:
     std::array<int, 6> type_count{};
     int svc_total = 0;
 
-    TrunkPanel panel;
+    TrunkInfoPanel panel;
     QTimer recount_timer;
 
     bool listing() const { return listing_; }

@@ -210,9 +210,9 @@ void ImportBrowser::choose_system(int index) {
 void ImportBrowser::ShowTrsInfo() {
     BusyScope busy(session_);
     if (details_read_)
-        fill_trunk_panel(panel);
+        fill_trunk_info(panel);
     else
-        panel = TrunkPanel{};
+        panel = TrunkInfoPanel{};
     session_.set_status(QStringLiteral("Done.."));
     emit changed();
 }

@@ -5,7 +5,7 @@
 #include "core/item_key.h"
 #include "core/text_file.h"
 #include "rrimport/tree_rows.h"
-#include "rrimport/trunk_panel.h"
+#include "rrimport/trunk_info.h"
 #include "rrimport/xml_files.h"
 #include "webservice/answer_conversions.h"
 
@@ -49,7 +49,7 @@ private slots:
     void stateCountyAndViewsFillTheLists() {
         BrowserCase c;
         rr_tables().rr_flavor_names[2] = QStringLiteral("Phase II");
-        QCOMPARE(c.session.states.value(1).text, QStringLiteral("California"));
+        QCOMPARE(c.session.states.value(1).text, QStringLiteral("CA / California"));
         c.b.choose_state(1);
         QCOMPARE(c.b.counties,
                  entries({{">>>  Select  <<<", -1}, {"Los Angeles", 1}, {"Statewide", 2}}));
@@ -425,7 +425,7 @@ private slots:
         s.sFlavor = 150;
         s.lat = 34.5;
         c.b.ShowTrsInfo();
-        const TrunkPanel& p = c.b.panel;
+        const TrunkInfoPanel& p = c.b.panel;
         QCOMPARE(p.value(PanelLabel::Fleetmap), fleet_text);
         QCOMPARE(QStringList(p.fleet_sizes.begin(), p.fleet_sizes.end()), sizes);
         QCOMPARE(p.band_mark, mark);

@@ -34,7 +34,7 @@ struct BandRow {
     bool operator==(const BandRow&) const = default;
 };
 
-struct TrunkPanel {
+struct TrunkInfoPanel {
     std::array<QString, kPanelValueLabels> values; // Label2
     QString flavor_tip;
     std::array<QString, 8> fleet_sizes;              // Label24
@@ -50,7 +50,7 @@ struct TrunkPanel {
 
 // Fills the panel from the system record and the lookup lists; every index is checked, so a
 // number without an entry leaves an empty text.
-void fill_trunk_panel(TrunkPanel& p);
+void fill_trunk_info(TrunkInfoPanel& p);
 
 // The fleet-map text: the eight codes joined by "-" (an empty code as one blank), or the
 // no-fleet-map text.

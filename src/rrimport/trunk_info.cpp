@@ -1,4 +1,4 @@
-#include "rrimport/trunk_panel.h"
+#include "rrimport/trunk_info.h"
 
 #include "core/lenient_number.h"
 #include "rrimport/import_handlers.h"
@@ -24,7 +24,7 @@ QString flavor_name(qint32 flavor) {
 
 } // namespace
 
-void TrunkPanel::clear_values() {
+void TrunkInfoPanel::clear_values() {
     for (int i = 0; i <= int(PanelLabel::Wacn); ++i)
         values[std::size_t(i)].clear();
 }
@@ -44,7 +44,7 @@ QString band_mark_for(const QString& base) {
     return QString();
 }
 
-void fill_trunk_panel(TrunkPanel& p) {
+void fill_trunk_info(TrunkInfoPanel& p) {
     const RrSystemRecord& s = rr_trs_system().system;
     p.value(PanelLabel::Type) = trunk_type_name(s.sType);
     p.value(PanelLabel::Flavor) = flavor_name(s.sFlavor);
