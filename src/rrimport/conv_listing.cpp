@@ -11,6 +11,7 @@
 
 #include <QScopeGuard>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -65,7 +66,7 @@ void ImportBrowser::list_frequencies(bool agency) {
     listing_ = true;
     BusyScope busy(session_);
     const auto done = qScopeGuard([this] { listing_ = false; });
-    reset_pane();
+    reset_pane(false);
     reset_counters();
     emit changed();
 
@@ -98,8 +99,11 @@ void ImportBrowser::list_frequencies(bool agency) {
         tv1.appendRow(cat_node);
     }
 
-    std::stable_sort(l.rows.begin(), l.rows.end(),
-                     [](const Listing::Row& a, const Listing::Row& b) { return a.out < b.out; });
+    // frequency order; a value that is not a number goes last
+    auto order = [](double v) { return std::isnan(v) ? HUGE_VAL : v; };
+    std::stable_sort(l.rows.begin(), l.rows.end(), [&](const Listing::Row& a, const Listing::Row& b) {
+        return order(a.out) < order(b.out);
+    });
     QStandardItemModel& conv = list(ImportList::ConvFreqs);
     for (Listing::Row& r : l.rows)
         conv.appendRow(r.cells);

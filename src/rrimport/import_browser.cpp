@@ -90,8 +90,9 @@ void ImportBrowser::reset_counters() {
     type_count.fill(0);
 }
 
-// Trees, lists, the name box, progress, tick count, rebanding and the tag buttons.
-void ImportBrowser::reset_pane() {
+// Trees, lists, the name box, progress, tick count and rebanding; the location chain also
+// switches the tag buttons off.
+void ImportBrowser::reset_pane(bool tag_buttons) {
     tv1.clear();
     tv2.clear();
     clear_lists();
@@ -99,7 +100,7 @@ void ImportBrowser::reset_pane() {
     progress = 0;
     tick_count_text = QStringLiteral("0 / 0");
     system_rebanded = false;
-    std::fill(tag_button_states.begin(), tag_button_states.begin() + 38, 0);
+    if (tag_buttons) std::fill(tag_button_states.begin(), tag_button_states.begin() + 38, 0);
 }
 
 bool ImportBrowser::tag_passes(bool tagged, qint32 tag) const {

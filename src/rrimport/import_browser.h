@@ -145,7 +145,7 @@ signals:
 
 private:
     struct Listing;
-    void reset_pane();
+    void reset_pane(bool tag_buttons = true);
     void reset_counters();
     void list_frequencies(bool agency);
     void list_subcategory(Listing& l, RrCategory& cat, RrSubcategory& sub, int i, int j,

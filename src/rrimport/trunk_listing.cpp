@@ -52,7 +52,7 @@ void ImportBrowser::ShowCountyTrs() {
     listing_ = true;
     BusyScope busy(session_);
     const auto done = qScopeGuard([this] { listing_ = false; });
-    reset_pane();
+    reset_pane(false);
     reset_counters();
     svc_total = 0;
     emit changed();
