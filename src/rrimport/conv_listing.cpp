@@ -9,7 +9,6 @@
 #include "webservice/rr_county.h"
 #include "webservice/rr_lookups.h"
 
-#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 
@@ -63,12 +62,7 @@ void ImportBrowser::ShowAgency() { list_frequencies(true); }
 
 void ImportBrowser::list_frequencies(bool agency) {
     if (listing_) return;
-    listing_ = true;
-    BusyScope busy(session_);
-    const auto done = qScopeGuard([this] { listing_ = false; });
-    reset_pane(false);
-    reset_counters();
-    emit changed();
+    const ListingScope scope(*this);
 
     Listing l;
     QList<RrCategory>& cats = agency ? rr_county_data().agency.cats : rr_county_data().county.cats;
@@ -101,9 +95,9 @@ void ImportBrowser::list_frequencies(bool agency) {
 
     // frequency order; a value that is not a number goes last
     auto order = [](double v) { return std::isnan(v) ? HUGE_VAL : v; };
-    std::stable_sort(l.rows.begin(), l.rows.end(), [&](const Listing::Row& a, const Listing::Row& b) {
-        return order(a.out) < order(b.out);
-    });
+    std::stable_sort(
+        l.rows.begin(), l.rows.end(),
+        [&](const Listing::Row& a, const Listing::Row& b) { return order(a.out) < order(b.out); });
     QStandardItemModel& conv = list(ImportList::ConvFreqs);
     for (Listing::Row& r : l.rows)
         conv.appendRow(r.cells);

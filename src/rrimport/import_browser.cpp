@@ -109,6 +109,15 @@ bool ImportBrowser::tag_passes(bool tagged, qint32 tag) const {
     return check(QStringLiteral("service%1").arg(tag));
 }
 
+ImportBrowser::ListingScope::ListingScope(ImportBrowser& b) : b_(b), busy_(b.session_) {
+    b_.listing_ = true;
+    b_.reset_pane(false);
+    b_.reset_counters();
+    emit b_.changed();
+}
+
+ImportBrowser::ListingScope::~ListingScope() { b_.listing_ = false; }
+
 void ImportBrowser::count_tag(qint32 tag) {
     if (tag <= 0 || tag >= int(svc_count.size())) return;
     TagCounter& c = svc_count[std::size_t(tag)];

@@ -145,6 +145,19 @@ signals:
 
 private:
     struct Listing;
+    // A listing runs: the busy state, the pane and the counters emptied at its start, and no
+    // other listing until it ends.
+    class ListingScope {
+    public:
+        explicit ListingScope(ImportBrowser& b);
+        ~ListingScope();
+        ListingScope(const ListingScope&) = delete;
+        ListingScope& operator=(const ListingScope&) = delete;
+
+    private:
+        ImportBrowser& b_;
+        BusyScope busy_;
+    };
     void reset_pane(bool tag_buttons = true);
     void reset_counters();
     void list_frequencies(bool agency);

@@ -9,8 +9,6 @@
 #include "webservice/rr_talkgroups.h"
 #include "webservice/rr_trs_system.h"
 
-#include <QScopeGuard>
-
 namespace {
 
 constexpr int kFreqWidth = 11;
@@ -49,13 +47,8 @@ int enc_kind(const QString& enc) {
 
 void ImportBrowser::ShowCountyTrs() {
     if (listing_) return;
-    listing_ = true;
-    BusyScope busy(session_);
-    const auto done = qScopeGuard([this] { listing_ = false; });
-    reset_pane(false);
-    reset_counters();
+    const ListingScope scope(*this);
     svc_total = 0;
-    emit changed();
     list_sites();
     const int total = list_talkgroups();
     const RrTrsSystem& sys = rr_trs_system();

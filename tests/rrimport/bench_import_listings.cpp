@@ -84,7 +84,8 @@ private slots:
         getTrsTalkgroupCats(6000);
         QBENCHMARK {
             for (int k = 0; k < 5; ++k)
-                c.f.standin.script(QStringLiteral("getTrsTalkgroups"), thousand_talkgroups(300 + k));
+                c.f.standin.script(QStringLiteral("getTrsTalkgroups"),
+                                   thousand_talkgroups(300 + k));
             c.b.ShowCountyTrs();
         }
         QCOMPARE(c.b.list(ImportList::Talkgroups).rowCount(), 5000);

@@ -24,8 +24,9 @@ struct Noise {
         return counts[pick(int(std::size(counts)))];
     }
     double number() {
-        const double odd[] = {0, -0.0, 1e300, -1e300, std::numeric_limits<double>::quiet_NaN(),
-                              HUGE_VAL, -HUGE_VAL, 5e-324};
+        const double odd[] = {
+            0,        -0.0,      1e300, -1e300, std::numeric_limits<double>::quiet_NaN(),
+            HUGE_VAL, -HUGE_VAL, 5e-324};
         return pick(3) == 0 ? odd[pick(int(std::size(odd)))] : r.bounded(2000.0) - 500;
     }
     QString text() {
@@ -113,8 +114,9 @@ StandInReply random_talkgroups(Noise& z) {
     const int n = z.pick(6);
     for (int i = 0; i < n; ++i) {
         const QByteArray tags =
-            z.pick(3) == 0 ? QByteArray()
-                           : fixtures::list_el("tags", {fixtures::el("tagId", QByteArray::number(z.id()))});
+            z.pick(3) == 0
+                ? QByteArray()
+                : fixtures::list_el("tags", {fixtures::el("tagId", QByteArray::number(z.id()))});
         const char* modes[] = {"A", "D", "M", "T", "", "X"};
         const char* encs[] = {"0", "1", "2", "", "9"};
         items << fixtures::el("tgDec", QByteArray::number(z.id())) +
