@@ -527,6 +527,7 @@ void ImportWindow::show_session() {
     if (browser_.state_index < 0 || browser_.state_index >= session_.states.size())
         browser_.state_index = session_.states.isEmpty() ? -1 : 0;
     fill_choices(state_, session_.states, browser_.state_index);
+    show_browser();
 }
 
 void ImportWindow::ResetControls() {
@@ -694,11 +695,13 @@ void ImportWindow::add_counters(QWidget* page, bool service_tags) {
 void ImportWindow::show_browser() {
     if (closed_) return;
     const ImportBrowser& b = browser_;
+    // no choice while a call or a listing runs: it would change the records being read
+    const bool idle = !session_.call_running() && !b.listing();
     fill_choices(state_, session_.states, b.state_index);
     fill_choices(county_, b.counties, b.county_index);
-    paint_list(county_, b.county_enabled && !b.counties.isEmpty(), true);
+    paint_list(county_, idle && b.county_enabled && !b.counties.isEmpty(), true);
     fill_choices(system_, b.systems, b.system_index);
-    paint_list(system_, b.system_enabled, b.system_white);
+    paint_list(system_, idle && b.system_enabled, b.system_white);
     system_caption_->setText(b.system_caption.isEmpty() ? QStringLiteral("Trunk Systems:")
                                                         : b.system_caption);
     for (int i = 0; i < type_opt_.size(); ++i) {
