@@ -403,8 +403,6 @@ private slots:
             QTRY_COMPARE(child<QLabel>(w, "Label3")->text(), QStringLiteral("0 / 4"));
             w->tabs()->setCurrentIndex(int(ImportTab::Data));
             QVERIFY(w->grab().save(QUREL_BUILD_DIR "/import-trunk.png"));
-            w->tabs()->setCurrentIndex(int(ImportTab::TrunkInfo));
-            QVERIFY(w->grab().save(QUREL_BUILD_DIR "/import-trunk-panel.png"));
         }
     }
 

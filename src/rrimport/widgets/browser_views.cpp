@@ -81,6 +81,7 @@ TrunkPanelView::TrunkPanelView(QWidget* parent) : QWidget(parent) {
         const int i = int(c.label);
         g->addWidget(new QLabel(QLatin1String(c.caption), this), row / 2, (row % 2) * 2);
         values_[std::size_t(i)] = value_label(QStringLiteral("Label2_%1").arg(i), this);
+        values_[std::size_t(i)]->setWordWrap(true);
         g->addWidget(values_[std::size_t(i)], row / 2, (row % 2) * 2 + 1);
         ++row;
     }
@@ -93,7 +94,7 @@ TrunkPanelView::TrunkPanelView(QWidget* parent) : QWidget(parent) {
     for (std::size_t k = 0; k < fleet_.size(); ++k) {
         fleet_[k] = value_label(QStringLiteral("Label24_%1").arg(k), this);
         fleet_[k]->setFrameShape(QFrame::Box);
-        fleet_[k]->setMinimumWidth(24);
+        fleet_[k]->setMinimumWidth(20);
         fleet->addWidget(fleet_[k]);
     }
     g->addLayout(fleet, next, 0, 1, 4);

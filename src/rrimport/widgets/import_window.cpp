@@ -83,7 +83,8 @@ constexpr ListPlace kListPlaces[] = {
 // Keys that pass in the ZIP box besides digits, backspace and the full stop.
 constexpr int kZipKeys[] = {Qt::Key_Left,      Qt::Key_Right,  Qt::Key_Delete,
                             Qt::Key_Backspace, Qt::Key_Period, Qt::Key_Tab};
-constexpr int kCityLabel = 15;
+// The trunk information panel beside the two trees.
+constexpr int kPanelWidthPx = 430;
 
 int twips(int px) { return px * kTwipsPerPixel; }
 int px(int twips) { return twips / kTwipsPerPixel; }
@@ -301,10 +302,6 @@ void ImportWindow::build() {
                 if (p.tab == tab)
                     l->addWidget(make_list_view(browser_.list(p.list), int(p.list),
                                                 QLatin1String(p.name), page));
-        } else if (tab == ImportTab::TrunkInfo) {
-            auto* l = new QVBoxLayout(page);
-            panel_ = new TrunkPanelView(page);
-            l->addWidget(panel_);
         } else if (tab == ImportTab::AlphaTags) {
             add_checks(page, kAlphaTagBoxes);
         } else if (tab == ImportTab::TrunkOptions) {
@@ -657,6 +654,10 @@ QWidget* ImportWindow::build_data_page(QWidget* parent) {
     tv2_view_ = make_tree_view(browser_.tv2, QStringLiteral("tv2"), page);
     tv2_view_->hide();
     l->addWidget(tv2_view_, 0, 1);
+    panel_ = new TrunkPanelView(page);
+    panel_->setMaximumWidth(kPanelWidthPx);
+    panel_->hide();
+    l->addWidget(panel_, 0, 2);
     tick_count_ = new QLabel(page);
     tick_count_->setObjectName(QStringLiteral("Label3"));
     l->addWidget(tick_count_, 1, 0, 1, 2);
@@ -713,6 +714,7 @@ void ImportWindow::show_browser() {
     }
     const bool trunk_view = b.selected_view == int(ViewKind::TrunkSystems);
     tv2_view_->setVisible(trunk_view);
+    panel_->setVisible(trunk_view);
     if (auto* lists = findChild<QComboBox*>(QStringLiteral("Combo1")))
         lists->setVisible(trunk_view && state().modelnumber == 96);
     for (std::size_t i = 0; i < county_labels_.size(); ++i)
