@@ -76,7 +76,7 @@ void ImportBrowser::list_frequencies(bool agency) {
                                 QStringLiteral(" %"));
         progress = std::clamp(int(agency ? share : round_half_even(share)), 0, 100);
         emit changed();
-        // the fetches below may let the keep-alive replace the records: index again each time
+        // events run during the fetches: take the category by its position again each time
         QList<RrCategory>& now =
             agency ? rr_county_data().agency.cats : rr_county_data().county.cats;
         if (c >= now.size()) break;
