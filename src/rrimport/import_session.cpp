@@ -191,5 +191,6 @@ void ImportSession::fill_states() {
     states << ChoiceEntry{QLatin1String(kStateListPrompt), -1};
     const qsizetype n = std::min<qsizetype>(c.stateCount, c.stateList.size());
     for (qsizetype i = 0; i < n; ++i)
-        states << ChoiceEntry{c.stateList[i].name, qint32(i)};
+        states << ChoiceEntry{c.stateList[i].code + QStringLiteral(" / ") + c.stateList[i].name,
+                              qint32(i)};
 }

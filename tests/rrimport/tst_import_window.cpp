@@ -2,11 +2,15 @@
 // calls, the local-server log-in, the watchdog's one retry, a refused password, the
 // keep-alive, no nested log-in, the endpoint dialog, closing, and screenshots.
 #include "answer_fixtures.h"
+#include "core/item_key.h"
+#include "import_world.h"
 #include "client_fixture.h"
 #include "core/model_profile.h"
 #include "document/document.h"
 #include "rrimport/widgets/endpoint_dialog.h"
 #include "rrimport/widgets/import_window.h"
+#include "rrimport/xml_files.h"
+#include "core/text_file.h"
 #include "memory_store.h"
 #include "webservice/credentials.h"
 #include "webservice/rr_county.h"
@@ -22,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -104,7 +109,7 @@ private slots:
         auto* states = child<QComboBox>(w, "CboState");
         QVERIFY(states->isEnabled());
         QCOMPARE(states->itemText(0), QLatin1String(kStateListPrompt));
-        QCOMPARE(states->itemText(1), QStringLiteral("California"));
+        QCOMPARE(states->itemText(1), QStringLiteral("CA / California"));
         QCOMPARE(states->itemData(1).toInt(), 0);
         QVERIFY(!w->session().watchdog_timer.isActive());
         // the window of model 100: the bank row, no trunk option, three tabs
@@ -317,6 +322,107 @@ private slots:
         QVERIFY(!child<QCheckBox>(w, "servicefilter")->isChecked());
         child<QComboBox>(w, "Combo1")->setCurrentIndex(4);
         QCOMPARE(w->list_offset, 120);
+    }
+
+    void browsingAndListing_data() {
+        QTest::addColumn<int>("model");
+        QTest::newRow("model 100, conventional") << 100;
+        QTest::newRow("model 96, trunked") << 96;
+    }
+    void browsingAndListing() {
+        QFETCH(int, model);
+        WindowCase c;
+        state().modelnumber = qint16(model);
+        StandInReply voices = StandInReply::list(
+            {fixtures::el("sType", "1") + fixtures::el("sVoice", "1") +
+             fixtures::el("sVoiceDescr", "Analog and APCO-25 Common Air Interface")});
+        StandInReply flavors =
+            StandInReply::list({fixtures::el("sType", "1") + fixtures::el("sFlavor", "2") +
+                                fixtures::el("sFlavorDescr", "Type II")});
+        const QList<std::pair<const char*, StandInReply>> world_answers{
+            {"getCountryInfo", world::country()},
+            {"getStateInfo", world::state_info()},
+            {"getCountyInfo", world::county()},
+            {"getMode", world::modes()},
+            {"getTrsSites", world::sites()},
+            {"getTrsDetails", world::details()},
+            {"getTrsTalkgroupCats", world::categories()},
+            {"getTrsVoice", voices},
+            {"getTrsFlavor", flavors}};
+        for (const auto& [method, reply] : world_answers)
+            c.f.standin.set_default(QLatin1String(method), reply);
+        c.f.standin.set_default(QStringLiteral("getSubcatFreqs"), world::dispatch_freqs());
+        ImportWindow* w = c.open();
+        w->resize(1250, 820);
+        QTRY_VERIFY_WITH_TIMEOUT(w->session().logged_in && !w->session().login_running(), 10000);
+        auto* states = child<QComboBox>(w, "CboState");
+        auto* counties = child<QComboBox>(w, "CboCounty");
+        auto* systems = child<QComboBox>(w, "CboSystem");
+        QVERIFY(!counties->isEnabled());
+        QCOMPARE(states->currentIndex(), 0);
+        QTest::keyClick(states, Qt::Key_Down);
+        QCOMPARE(counties->count(), 3);
+        QVERIFY(counties->isEnabled());
+        QCOMPARE(systems->itemText(1), QStringLiteral("CHP"));
+        QVERIFY(child<QRadioButton>(w, "TypeOpt2")->isChecked());
+        QTest::keyClick(counties, Qt::Key_Down);
+        QCOMPARE(child<QLabel>(w, "Label10_2")->text(), QStringLiteral("25"));
+        QVERIFY(!systems->isEnabled());
+        QCOMPARE(child<QLabel>(w, "lbl_status")->text(), QStringLiteral("Done"));
+        if (model == 100) {
+            child<QRadioButton>(w, "TypeOpt1")->click();
+
+            QVERIFY(!systems->isEnabled() && systems->count() == 0);
+            auto* tree = child<QTreeView>(w, "TV1");
+            QStandardItemModel& m = w->browser().tv1;
+            QCOMPARE(m.rowCount(), 2);
+            // the user ticks the first sub-category
+            QStandardItem* dispatch = w->browser().tv1.find_key(QStringLiteral("c1s1"));
+            tree->expandAll();
+            tree->model()->setData(dispatch->index(), Qt::Checked, Qt::CheckStateRole);
+            QCOMPARE(dispatch->child(1)->checkState(), Qt::Checked);
+            QTRY_COMPARE(child<QLabel>(w, "Label3")->text(), QStringLiteral("2 / 8"));
+            QCOMPARE(child<QLabel>(w, "svc_count_3")->text(), QStringLiteral("4"));
+            w->tabs()->setCurrentIndex(int(ImportTab::Data));
+            QVERIFY(w->grab().save(QUREL_BUILD_DIR "/import-conventional.png"));
+            w->tabs()->setCurrentIndex(int(ImportTab::Conv));
+            QVERIFY(w->grab().save(QUREL_BUILD_DIR "/import-conventional-list.png"));
+        } else {
+            child<QRadioButton>(w, "TypeOpt0")->click();
+            QVERIFY(systems->isEnabled());
+            QCOMPARE(child<QLabel>(w, "Label1_6")->text(), QStringLiteral("Trunk Systems:"));
+            c.f.standin.script(QStringLiteral("getTrsTalkgroups"), world::fire_talkgroups());
+            c.f.standin.script(QStringLiteral("getTrsTalkgroups"), world::law_talkgroups());
+            QTest::keyClick(systems, Qt::Key_Down);
+            QCOMPARE(child<QLabel>(w, "Label2_0")->text(), QStringLiteral("Motorola"));
+            QCOMPARE(child<QLabel>(w, "Label2_3")->text(), QStringLiteral("2-A-B- - - - - "));
+            QCOMPARE(child<QLabel>(w, "Label24_1")->text(), QStringLiteral("1"));
+            QCOMPARE(child<QLabel>(w, "Label20")->text(), QStringLiteral("UHF"));
+            QCOMPARE(child<QLabel>(w, "Label2_6")->text(), QStringLiteral("2"));
+            QVERIFY(child<QTreeView>(w, "tv2")->isVisible());
+            QTRY_COMPARE(child<QLabel>(w, "Label3")->text(), QStringLiteral("0 / 4"));
+            w->tabs()->setCurrentIndex(int(ImportTab::Data));
+            QVERIFY(w->grab().save(QUREL_BUILD_DIR "/import-trunk.png"));
+        }
+    }
+
+    void zipBoxKeysAndFileMenu() {
+        WindowCase c(false);
+        ImportWindow* w = c.open();
+        auto* zip = child<QLineEdit>(w, "ZipCodeTxt");
+        QTest::keyClicks(zip, QStringLiteral("9a0-0.1x2"));
+        QCOMPARE(zip->text(), QStringLiteral("900.12"));
+        QTest::keyClick(zip, Qt::Key_Return); // not logged in: nothing happens
+        QVERIFY(c.f.fakes.prompter->shown.isEmpty());
+        auto* view = w->findChild<QAction*>(QStringLiteral("ViewMenuItem"));
+        view->trigger();
+        view->trigger();
+        QVERIFY(!view->isChecked());
+        rr_loaded_xml() = QByteArray("x\r\n");
+        const QString out = c.f.dir.filePath(QStringLiteral("t.xml"));
+        c.f.fakes.files->choices << FileChoice{out};
+        w->findChild<QAction*>(QStringLiteral("SaveMenuItem"))->trigger();
+        QCOMPARE(read_file_bytes(out).bytes, QByteArray("x\r\n"));
     }
 
     void resetControlsEmptiesTheCounty() {

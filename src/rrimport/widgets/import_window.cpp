@@ -7,7 +7,9 @@
 #include "document/document.h"
 #include "rrimport/import_handlers.h"
 #include "rrimport/panel_align.h"
+#include "rrimport/widgets/browser_views.h"
 #include "rrimport/widgets/endpoint_dialog.h"
+#include "rrimport/xml_files.h"
 #include "webservice/lookup_tables.h"
 
 #include <QApplication>
@@ -27,7 +29,10 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
-#include <QTreeWidget>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -62,11 +67,48 @@ constexpr const char* kTrunkBoxes[][2] = {{"Import Primary Control Channels", "c
                                           {"Ignore NXDN mode", "ignore_mode4"}};
 // The background's top colour: pale cyan fading to white at 30 % of the height.
 constexpr int kGradientTopRed = 217;
-inline constexpr char kNotYetMessage[] =
-    "Listing the chosen entries with the filter is not available yet.";
+// The lists of the list tabs: tab, list, object name.
+struct ListPlace {
+    ImportTab tab;
+    ImportList list;
+    const char* name;
+};
+constexpr ListPlace kListPlaces[] = {
+    {ImportTab::Conv, ImportList::ConvFreqs, "ListView3"},
+    {ImportTab::Trunk, ImportList::Sites, "ListView4"},
+    {ImportTab::Trunk, ImportList::SiteFreqs, "ListView2"},
+    {ImportTab::Trunk, ImportList::Talkgroups, "ListView1"},
+    {ImportTab::Trunk, ImportList::TalkgroupCats, "ListView5"},
+};
+// Keys that pass in the ZIP box besides digits, backspace and the full stop.
+constexpr int kZipKeys[] = {Qt::Key_Left,      Qt::Key_Right,  Qt::Key_Delete,
+                            Qt::Key_Backspace, Qt::Key_Period, Qt::Key_Tab};
+// The trunk information panel beside the two trees.
+constexpr int kPanelWidthPx = 430;
 
 int twips(int px) { return px * kTwipsPerPixel; }
 int px(int twips) { return twips / kTwipsPerPixel; }
+
+// Refills a list when its entries changed and shows the chosen one, raising no signal.
+void fill_choices(QComboBox* box, const QList<ChoiceEntry>& entries, int chosen) {
+    const QSignalBlocker block(box);
+    bool same = box->count() == entries.size();
+    for (int i = 0; same && i < entries.size(); ++i)
+        same = box->itemText(i) == entries[i].text && box->itemData(i).toInt() == entries[i].data;
+    if (!same) {
+        box->clear();
+        for (const ChoiceEntry& e : entries)
+            box->addItem(e.text, e.data);
+    }
+    box->setCurrentIndex(chosen < box->count() ? chosen : -1);
+}
+
+// A list's background: white once filled, the window's colour when disabled.
+void paint_list(QComboBox* box, bool enabled, bool white) {
+    box->setEnabled(enabled);
+    box->setStyleSheet(white && enabled ? QStringLiteral("QComboBox { background: white; }")
+                                        : QString());
+}
 
 QString setting_name(const char* prefix, int i) {
     return QLatin1String(prefix) + QString::number(i);
@@ -138,6 +180,8 @@ ImportWindow::ImportWindow(Document& doc, QWidget* parent)
     country_->setCurrentIndex(c < 0 ? 0 : c);
 
     connect(&session_, &ImportSession::changed, this, &ImportWindow::show_session);
+    connect(&browser_, &ImportBrowser::changed, this, &ImportWindow::show_browser);
+    connect(&session_, &ImportSession::busy_changed, this, &ImportWindow::show_session);
     connect(&session_, &ImportSession::busy_changed, this, [](bool busy) {
         if (busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -153,6 +197,15 @@ ImportWindow::~ImportWindow() { session_.stop(); }
 void ImportWindow::build() {
     auto* menu = new QMenuBar(this);
     QMenu* file = menu->addMenu(QStringLiteral("&File"));
+    QAction* load = file->addAction(QStringLiteral("&Load XML File"));
+    load->setObjectName(QStringLiteral("LoadMenuItem"));
+    connect(load, &QAction::triggered, this, [] { load_xml_file(); });
+    QAction* save = file->addAction(QStringLiteral("&Save XML File"));
+    save->setObjectName(QStringLiteral("SaveMenuItem"));
+    connect(save, &QAction::triggered, this, [] { save_xml_file(); });
+    QAction* view = file->addAction(QStringLiteral("Vie&w XML File"));
+    view->setObjectName(QStringLiteral("ViewMenuItem"));
+    view->setCheckable(true);
     QAction* exit = file->addAction(QStringLiteral("E&xit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
     QMenu* settings = menu->addMenu(QStringLiteral("&Settings"));
@@ -216,6 +269,7 @@ void ImportWindow::build() {
     browse->addWidget(state_);
     browse->addWidget(view_options_, 1);
     main->addLayout(browse);
+    build_browser_row(main);
     connect(country_, &QComboBox::activated, this,
             [this](int i) { session_.choose_country(country_->itemData(i).toInt()); });
 
@@ -241,10 +295,13 @@ void ImportWindow::build() {
         const ImportTab tab = ImportTab(t);
         if (tab == ImportTab::Data) {
             auto* l = new QVBoxLayout(page);
-            tv1_ = new QTreeWidget(page);
-            tv1_->setObjectName(QStringLiteral("TV1"));
-            tv1_->setHeaderHidden(true);
-            l->addWidget(tv1_);
+            l->addWidget(build_data_page(page));
+        } else if (tab == ImportTab::Conv || tab == ImportTab::Trunk) {
+            auto* l = new QVBoxLayout(page);
+            for (const ListPlace& p : kListPlaces)
+                if (p.tab == tab)
+                    l->addWidget(make_list_view(browser_.list(p.list), int(p.list),
+                                                QLatin1String(p.name), page));
         } else if (tab == ImportTab::AlphaTags) {
             add_checks(page, kAlphaTagBoxes);
         } else if (tab == ImportTab::TrunkOptions) {
@@ -259,6 +316,7 @@ void ImportWindow::build() {
                 boxes[i][1] = names[i].constData();
             }
             add_checks(page, boxes);
+            add_counters(page, false);
             add_filter_buttons(page, false);
         } else if (tab == ImportTab::ServiceTags) {
             auto* l = new QGridLayout(page);
@@ -281,6 +339,7 @@ void ImportWindow::build() {
                 l->addWidget(c, 1 + i / 4, i % 4);
             }
             connect(enable, &QCheckBox::toggled, this, &ImportWindow::show_filters);
+            add_counters(page, true);
             auto* buttons = new QWidget(page);
             l->addWidget(buttons, 2 + kServiceTagBoxes / 4, 0, 1, 4);
             add_filter_buttons(buttons, true);
@@ -314,6 +373,7 @@ void ImportWindow::build() {
 
     auto* status = new QHBoxLayout;
     auto* progress = new QProgressBar(this);
+    progress_ = progress;
     progress->setObjectName(QStringLiteral("ProgressBar2"));
     progress->setMaximumWidth(160);
     progress->setValue(0);
@@ -393,10 +453,14 @@ void ImportWindow::apply_filter(bool service_tags) {
         prompter().message(QStringLiteral("Please select at least one service tag."));
         return;
     }
-    const bool any_view = std::any_of(type_opt_.begin(), type_opt_.end(),
-                                      [](QRadioButton* b) { return b->isChecked(); });
-    if (service_tags ? any_view : type_opt_[0]->isChecked())
-        prompter().message(QLatin1String(kNotYetMessage));
+    const int view = browser_.selected_view;
+    if (!service_tags) {
+        if (view == int(ViewKind::TrunkSystems)) browser_.ShowCountyTrs();
+    } else if (view == int(ViewKind::Conventional)) {
+        browser_.ShowConv();
+    } else if (view >= 0) {
+        browser_.apply_service_filter();
+    }
 }
 
 void ImportWindow::show_filters() {
@@ -456,9 +520,11 @@ void ImportWindow::show_session() {
     busy_marker_->setVisible(red);
     const int c = country_index(session_.country);
     if (c >= 0 && country_->currentIndex() != c) country_->setCurrentIndex(c);
-    state_->clear();
-    for (const ChoiceEntry& e : session_.states)
-        state_->addItem(e.text, e.data);
+    // a list filled anew shows its first entry
+    if (browser_.state_index < 0 || browser_.state_index >= session_.states.size())
+        browser_.state_index = session_.states.isEmpty() ? -1 : 0;
+    fill_choices(state_, session_.states, browser_.state_index);
+    show_browser();
 }
 
 void ImportWindow::ResetControls() {
@@ -467,7 +533,9 @@ void ImportWindow::ResetControls() {
         b->setChecked(false);
         b->setAutoExclusive(true);
     }
-    tv1_->clear();
+    browser_.tv1.clear();
+    browser_.tv2.clear();
+    browser_.clear_lists();
     session_.reset_controls();
 }
 
@@ -528,4 +596,163 @@ void ImportWindow::mousePressEvent(QMouseEvent* event) {
 void ImportWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     session_.keep_alive_timer.start();
     QWidget::mouseDoubleClickEvent(event);
+}
+
+void ImportWindow::build_browser_row(QBoxLayout* main) {
+    auto* row = new QHBoxLayout;
+    county_ = new QComboBox(this);
+    county_->setObjectName(QStringLiteral("CboCounty"));
+    county_->setMinimumWidth(180);
+    county_->setEnabled(false);
+    system_caption_ = new QLabel(QStringLiteral("Trunk Systems:"), this);
+    system_caption_->setObjectName(QStringLiteral("Label1_6"));
+    system_ = new QComboBox(this);
+    system_->setObjectName(QStringLiteral("CboSystem"));
+    system_->setMinimumWidth(320);
+    system_->setEnabled(false);
+    row->addWidget(new QLabel(QStringLiteral("County:"), this));
+    row->addWidget(county_);
+    row->addWidget(system_caption_);
+    row->addWidget(system_, 1);
+    const char* county_captions[] = {"Lat:", "Lon:", "Range:"};
+    for (std::size_t i = 0; i < county_labels_.size(); ++i) {
+        row->addWidget(new QLabel(QLatin1String(county_captions[i]), this));
+        county_labels_[i] = new QLabel(this);
+        county_labels_[i]->setObjectName(QStringLiteral("Label10_%1").arg(i));
+        row->addWidget(county_labels_[i]);
+    }
+    main->addLayout(row);
+    auto* zip_row = new QHBoxLayout;
+    const char* zip_captions[] = {"Latitude:", "Longitude:", "City:"};
+    const char* zip_tips[] = {"City's Latitude", "City's Longitude", "City Name"};
+    for (std::size_t i = 0; i < zip_labels_.size(); ++i) {
+        zip_row->addWidget(new QLabel(QLatin1String(zip_captions[i]), this));
+        zip_labels_[i] = new QLabel(this);
+        zip_labels_[i]->setObjectName(QStringLiteral("Label2_%1").arg(13 + int(i)));
+        zip_labels_[i]->setToolTip(QLatin1String(zip_tips[i]));
+        zip_row->addWidget(zip_labels_[i]);
+    }
+    zip_labels_[2]->installEventFilter(this);
+    zip_row->addStretch();
+    main->addLayout(zip_row);
+    zip_->setToolTip(QStringLiteral("United States ONLY!"));
+    zip_->installEventFilter(this);
+
+    connect(state_, &QComboBox::activated, this, [this](int i) { browser_.choose_state(i); });
+    connect(county_, &QComboBox::activated, this, [this](int i) { browser_.choose_county(i); });
+    connect(system_, &QComboBox::activated, this, [this](int i) { browser_.choose_system(i); });
+    for (int i = 0; i < type_opt_.size(); ++i)
+        connect(type_opt_[i], &QRadioButton::clicked, this,
+                [this, i](bool on) { browser_.choose_view(i, on); });
+}
+
+QWidget* ImportWindow::build_data_page(QWidget* parent) {
+    auto* page = new QWidget(parent);
+    auto* l = new QGridLayout(page);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(make_tree_view(browser_.tv1, QStringLiteral("TV1"), page), 0, 0);
+    tv2_view_ = make_tree_view(browser_.tv2, QStringLiteral("tv2"), page);
+    tv2_view_->hide();
+    l->addWidget(tv2_view_, 0, 1);
+    panel_ = new TrunkPanelView(page);
+    panel_->setMaximumWidth(kPanelWidthPx);
+    panel_->hide();
+    l->addWidget(panel_, 0, 2);
+    tick_count_ = new QLabel(page);
+    tick_count_->setObjectName(QStringLiteral("Label3"));
+    l->addWidget(tick_count_, 1, 0, 1, 2);
+    return page;
+}
+
+void ImportWindow::add_counters(QWidget* page, bool service_tags) {
+    auto* grid = new QGridLayout;
+    const int count = service_tags ? kServiceTagBoxes : kTalkgroupKinds;
+    QList<QLabel*>& labels = service_tags ? svc_labels_ : type_labels_;
+    for (int i = 0; i < count; ++i) {
+        auto* l = new QLabel(QStringLiteral("0"), page);
+        l->setObjectName(service_tags ? QStringLiteral("svc_count_%1").arg(i)
+                                      : QStringLiteral("Label12_%1").arg(i));
+        l->setAutoFillBackground(true);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, Qt::black);
+        p.setColor(QPalette::WindowText, Qt::cyan);
+        l->setPalette(p);
+        l->setToolTip(service_tags ? service_tag_name(i)
+                                   : QLatin1String(kTalkgroupKindCaptions[i]));
+        labels << l;
+        grid->addWidget(l, i / 10, i % 10);
+    }
+    if (service_tags) {
+        svc_total_ = new QLabel(QStringLiteral("0"), page);
+        svc_total_->setObjectName(QStringLiteral("Label11"));
+        grid->addWidget(svc_total_, count / 10 + 1, 0);
+    }
+    if (auto* box = qobject_cast<QBoxLayout*>(page->layout()))
+        box->insertLayout(box->count() - 1, grid);
+    else if (auto* g = qobject_cast<QGridLayout*>(page->layout()))
+        g->addLayout(grid, g->rowCount(), 0, 1, 4);
+}
+
+void ImportWindow::show_browser() {
+    if (closed_) return;
+    const ImportBrowser& b = browser_;
+    // no choice while a call or a listing runs: it would change the records being read
+    const bool idle = !session_.call_running() && !b.listing();
+    fill_choices(state_, session_.states, b.state_index);
+    fill_choices(county_, b.counties, b.county_index);
+    paint_list(county_, idle && b.county_enabled && !b.counties.isEmpty(), true);
+    fill_choices(system_, b.systems, b.system_index);
+    paint_list(system_, idle && b.system_enabled, b.system_white);
+    system_caption_->setText(b.system_caption.isEmpty() ? QStringLiteral("Trunk Systems:")
+                                                        : b.system_caption);
+    for (int i = 0; i < type_opt_.size(); ++i) {
+        QRadioButton* o = type_opt_[i];
+        o->setEnabled(b.view_enabled[std::size_t(i)]);
+        o->setAutoExclusive(false);
+        o->setChecked(b.selected_view == i);
+        o->setAutoExclusive(true);
+    }
+    const bool trunk_view = b.selected_view == int(ViewKind::TrunkSystems);
+    tv2_view_->setVisible(trunk_view);
+    panel_->setVisible(trunk_view);
+    if (auto* lists = findChild<QComboBox*>(QStringLiteral("Combo1")))
+        lists->setVisible(trunk_view && state().modelnumber == 96);
+    for (std::size_t i = 0; i < county_labels_.size(); ++i)
+        county_labels_[i]->setText(b.county_position[i]);
+    for (std::size_t i = 0; i < zip_labels_.size(); ++i)
+        zip_labels_[i]->setText(b.zip_labels[i]);
+    if (zip_->text() != session_.zip_text) zip_->setText(session_.zip_text);
+    tick_count_->setText(b.tick_count_text);
+    progress_->setValue(b.progress);
+    for (int i = 0; i < svc_labels_.size(); ++i) {
+        const TagCounter& c = b.svc_count[std::size_t(i)];
+        svc_labels_[i]->setText(c.caption());
+        QPalette p = svc_labels_[i]->palette();
+        p.setColor(QPalette::WindowText, c.cyan ? QColor(0, 0xFF, 0xFF) : QColor(0xC0, 0xC0, 0xC0));
+        svc_labels_[i]->setPalette(p);
+    }
+    for (int i = 0; i < type_labels_.size(); ++i)
+        type_labels_[i]->setText(QString::number(b.type_count[std::size_t(i)]));
+    svc_total_->setText(QString::number(b.svc_total));
+    panel_->show_panel(b.panel);
+}
+
+bool ImportWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == zip_labels_[2] && event->type() == QEvent::MouseButtonPress) {
+        browser_.city_clicked();
+        return true;
+    }
+    if (watched != zip_ || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        session_.zip_text = zip_->text();
+        browser_.zip_entered(zip_->text());
+        return true;
+    }
+    if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste)) return false;
+    const QString text = key->text();
+    const bool digit = text.size() == 1 && text[0].isDigit();
+    return !digit &&
+           std::find(std::begin(kZipKeys), std::end(kZipKeys), key->key()) == std::end(kZipKeys);
 }

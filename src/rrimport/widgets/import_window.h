@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/twips.h"
-
+#include "rrimport/import_browser.h"
 #include "rrimport/import_layout.h"
 #include "rrimport/import_session.h"
 #include "rrimport/import_settings.h"
@@ -12,14 +12,18 @@
 #include <QPointer>
 #include <QWidget>
 
+class QBoxLayout;
+
 class Document;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QProgressBar;
 class QTabWidget;
-class QTreeWidget;
+class QTreeView;
+class TrunkPanelView;
 
 // Opens the shared import window for the document, modeless, or brings it forward.
 QWidget* show_rr_import(QWidget* parent, Document& doc);
@@ -33,6 +37,7 @@ public:
     ~ImportWindow() override;
 
     ImportSession& session() { return session_; }
+    ImportBrowser& browser() { return browser_; }
     const ImportLayout& layout_of_model() const { return layout_; }
     ImportSettings& values() { return settings_; }
     QTabWidget* tabs() const { return tabs_; }
@@ -48,6 +53,7 @@ public:
     void show_endpoint_dialog();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -62,11 +68,17 @@ private:
     void show_filters();
     void apply_filter(bool service_tags);
     void add_filter_buttons(QWidget* page, bool service_tags);
+    void build_browser_row(QBoxLayout* main);
+    QWidget* build_data_page(QWidget* parent);
+    void add_list_page(QTabWidget* tabs, ImportTab tab);
+    void add_counters(QWidget* page, bool service_tags);
+    void show_browser();
 
     Document& doc_;
     ImportSession session_;
     ImportLayout layout_;
     ImportSettings settings_;
+    ImportBrowser browser_{session_, settings_};
     bool is_loaded_ = false;
     bool closed_ = false;
 
@@ -88,5 +100,15 @@ private:
     QComboBox* quick_keys_ = nullptr;
     QWidget* bank_row_ = nullptr;
     QWidget* quick_key_row_ = nullptr;
-    QTreeWidget* tv1_ = nullptr;
+    QComboBox* county_ = nullptr;
+    QComboBox* system_ = nullptr;
+    QLabel* system_caption_ = nullptr;
+    QLabel* tick_count_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QTreeView* tv2_view_ = nullptr;
+    TrunkPanelView* panel_ = nullptr;
+    std::array<QLabel*, 3> county_labels_{};
+    std::array<QLabel*, 3> zip_labels_{};
+    QList<QLabel*> svc_labels_, type_labels_;
+    QLabel* svc_total_ = nullptr;
 };

@@ -1,0 +1,34 @@
+// The widgets of the import browser: the two trees and the five lists over the browser's item
+// models, and the trunk information panel.
+#pragma once
+
+#include "rrimport/trunk_info.h"
+
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QStandardItemModel;
+class QTreeView;
+class QTreeWidget;
+
+// A tree with check boxes over a tree model.
+QTreeView* make_tree_view(QStandardItemModel& model, const QString& name, QWidget* parent);
+// A report list over a list model, its columns sized from the caption table.
+QTreeView* make_list_view(QStandardItemModel& model, int list, const QString& name,
+                          QWidget* parent);
+
+// "Trunking Information": the value labels, the fleet-map boxes, the band-plan rows, the
+// VHF/UHF mark and the band-plan list.
+class TrunkPanelView : public QWidget {
+public:
+    explicit TrunkPanelView(QWidget* parent = nullptr);
+    void show_panel(const TrunkInfoPanel& p);
+
+private:
+    std::array<QLabel*, kPanelValueLabels> values_{};
+    std::array<QLabel*, 8> fleet_{};
+    std::array<std::array<QLabel*, 3>, kPanelBandRows> band_{};
+    QLabel* mark_ = nullptr;
+    QTreeWidget* plan_ = nullptr;
+};
