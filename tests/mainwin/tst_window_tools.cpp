@@ -7,10 +7,17 @@
 #include "mainwin/command_bar.h"
 #include "mainwin/grid_view.h"
 #include "mainwin/navigator.h"
+#include "mainwin/bank_name_box.h"
+#include "tools/channeltools/widgets/bank_names_window.h"
+#include "tools/channeltools/widgets/splash_window.h"
 #include "tools/csvmapper/widgets/csv_mapper_window.h"
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -69,6 +76,12 @@ private slots:
         QTest::newRow("print") << "&File"
                                << "&Print"
                                << "Let's Print...";
+        QTest::newRow("easy fill") << "&Options"
+                                   << "Easy Fill Channels"
+                                   << "Easy Fill Current Bank:";
+        QTest::newRow("bank names") << "&Setup"
+                                    << "&Bank Names"
+                                    << "Setup Banks: (software only!)";
         QTest::newRow("memory manager") << "&Edit"
                                         << "Copy/Move/Swap Banks"
                                         << "Edit Memory Banks";
@@ -128,6 +141,33 @@ private slots:
                      QTest::mouseClick(rr, Qt::LeftButton, {}, rr->rect().center());
                  }).value(0),
                  QStringLiteral("RadioReference Import"));
+    }
+
+    // A double-click on the bank label opens the bank names; what "Ok" stores shows in the
+    // tree, the tabs and the name box.
+    void bankLabelRenamesTheBanks() {
+        WindowStart ws;
+        MainWindow& w = ws.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTimer::singleShot(100, [] {
+            auto* names = qobject_cast<BankNamesWindow*>(QApplication::activeModalWidget());
+            if (!names) return;
+            names->name_box(1)->setText(QStringLiteral("Fire"));
+            QTest::mouseClick(names->ok_button(), Qt::LeftButton);
+        });
+        QLabel* label = w.bank_name_box()->caption_label();
+        QTest::mouseDClick(label, Qt::LeftButton, {}, label->rect().center());
+        QCOMPARE(w.doc().bank_names[1], QStringLiteral("Fire"));
+        QCOMPARE(w.bank_tabs()->tabText(1), QStringLiteral("2: Fire"));
+        QVERIFY(w.nav().tree().node(QStringLiteral("BNK-002"))->text(0).startsWith("2: Fire"));
+    }
+
+    void splashShowsAtStartUp() {
+        WindowStart ws;
+        MainWindow& w = ws.start();
+        auto* splash = w.findChild<SplashWindow*>();
+        QVERIFY(splash && splash->isVisible());
+        QVERIFY(!splash->isActiveWindow());
     }
 
     // Frequencies copied in the mapper land in bank 2 through the keyboard paste.
