@@ -32,13 +32,7 @@ private slots:
     void record_tree_search() {
         QFETCH(bool, neighbours);
         TreeModel tree;
-        QStringList records;
-        for (int i = 0; i < 30000; ++i)
-            records << QStringLiteral("FRQ-%1-001-%2|F,%3,X,,67.0")
-                           .arg(1 + i / 9000, 3, 10, QLatin1Char('0'))
-                           .arg(i % 9000, 4, 10, QLatin1Char('0'))
-                           .arg(140 + (i % 15000) * 0.0125, 0, 'f', 4);
-        add_records(tree, records);
+        add_records(tree, paired_frequency_records(30000));
         TreeSearchRequest request;
         if (neighbours) request.variant = TreeSearchVariant::SortedNeighbours;
         QBENCHMARK {

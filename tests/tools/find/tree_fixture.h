@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 // Adds "key|text" records in order, each under a node of its kind, system and group (made
 // on first use). Records of one kind, system and group that follow each other keep the
 // order given.
@@ -24,6 +26,18 @@ inline void add_records(TreeModel& tree, const QStringList& records) {
         if (!group) group = tree_add_node(tree, system, group_key, group_key);
         tree_add_node(tree, group, key, r.section(QLatin1Char('|'), 1));
     }
+}
+
+// count frequency records in systems of up to 9000, every value twice (the second half
+// repeats the first).
+inline QStringList paired_frequency_records(int count) {
+    QStringList records;
+    for (int i = 0; i < count; ++i)
+        records << QStringLiteral("FRQ-%1-001-%2|F,%3,X,,67.0")
+                       .arg(1 + i / 9000, 3, 10, QLatin1Char('0'))
+                       .arg(i % 9000, 4, 10, QLatin1Char('0'))
+                       .arg(140 + (i % std::max(1, count / 2)) * 0.0125, 0, 'f', 4);
+    return records;
 }
 
 // System n is named "Sys<n>", its group g "Grp<g>" (systems 1 to 3, groups 1 to 4).

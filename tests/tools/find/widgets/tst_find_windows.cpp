@@ -200,13 +200,7 @@ private slots:
 
     void tree_search_stops_at_done_and_at_close() {
         TreeModel tree;
-        QStringList records;
-        for (int i = 0; i < 20000; ++i)
-            records << QStringLiteral("FRQ-001-%1-%2|F,%3,X")
-                           .arg(1 + i / 5000, 3, 10, QLatin1Char('0'))
-                           .arg(i % 5000, 4, 10, QLatin1Char('0'))
-                           .arg(140 + (i / 2) * 0.0125, 0, 'f', 4);
-        add_records(tree, records);
+        add_records(tree, paired_frequency_records(20000));
         record_tree_state().tree = &tree;
         bool busy = false;
         set_busy_pointer_hook([&busy](bool on) { busy = on; });
