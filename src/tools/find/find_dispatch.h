@@ -2,22 +2,24 @@
 // the mode (the lock-out layout).
 #pragma once
 
+#include "tools/find/tree_dup_search.h"
+
 #include <QtGlobal>
 
 #include <functional>
+#include <optional>
 
 class Document;
 class HitList;
 
-// Runs the search of a mode into the list. Modes without a search leave the list empty.
+// The search of a mode: a grid search that runs to its end, or a tree-record search that
+// the window runs in steps. Neither is set for modes without a search and for the
+// current-system tree searches while no system is current.
 struct FindSearch {
-    bool available = false; // built in this program
     std::function<void(Document&, HitList&)> run;
+    std::optional<TreeSearchRequest> tree;
 };
 
-// The search of a find_mode; an empty entry (no search) for modes that name none.
 FindSearch find_search_for_mode(qint16 mode);
-// Whether the mode names any search at all (built or not).
-bool mode_names_search(qint16 mode);
 // The lock-out review mode, whose window shows Unlock and Select All.
 inline constexpr qint16 kLockoutReviewMode = 8;

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kDataCol = 1; // frequency of a channel row, talkgroup of a talkgroup row
 const QString kLockOut = QStringLiteral("LockOut");
+const QString kDuplicateMark = QStringLiteral("DUP"); // "Data:" of a tree record's duplicate
 
 // The grid row a hit stands for; nullptr when the key names none.
 Grid* hit_grid(Document& doc, const Hit& hit, int& row) {
@@ -81,9 +82,10 @@ void select_duplicate_hits(HitList& list) {
         if (!h.group.isEmpty()) {
             duplicate = seen.contains(h.group);
             seen.insert(h.group);
+        } else if (const auto key = read_hit_key(h.key)) {
+            duplicate = key->duplicate;
         } else {
-            const auto key = read_hit_key(h.key);
-            duplicate = key && key->duplicate;
+            duplicate = h.at(HitColumn::Data).contains(kDuplicateMark);
         }
         h.checked = duplicate && !h.done;
     }

@@ -22,8 +22,9 @@ HitActionResult delete_checked_rows(Document& doc, HitList& list);
 // data_modified is set when a cell was emptied.
 HitActionResult unlock_checked_rows(Document& doc, HitList& list);
 
-// Ticks exactly the duplicates, the others unticked: the "-b" keys of the grid searches, or
-// in the tone-code search every hit but the first of each group.
+// Ticks exactly the duplicates, the others unticked: the "-b" keys of the grid searches, in
+// the tone-code search every hit but the first of each group, and among the tree-record
+// hits those whose "Data:" text holds "DUP".
 void select_duplicate_hits(HitList& list);
 
 // The message after a delete or unlock that skipped hits; empty when none was skipped.

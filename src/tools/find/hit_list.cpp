@@ -49,8 +49,10 @@ std::optional<HitKey> read_hit_key(const QString& key) {
 }
 
 Hit* HitList::add(const QString& key, const QString& text) {
-    if (keys_.contains(key)) return nullptr;
-    keys_.insert(key);
+    if (!key.isEmpty()) {
+        if (keys_.contains(key)) return nullptr;
+        keys_.insert(key);
+    }
     Hit& h = items_.emplace_back();
     h.key = key;
     h.text = text;

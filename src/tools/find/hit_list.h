@@ -1,5 +1,5 @@
 // The hit list of the Enhanced Find window as data: one item per hit with its key, "#" text,
-// sub-items and ticked state, keys unique, plus the key layout and its reader.
+// sub-items and ticked state, keys unique (or empty), plus the key layout and its reader.
 #pragma once
 
 #include <QSet>
@@ -69,6 +69,7 @@ public:
     const std::vector<Hit>& items() const { return items_; }
 
     // Adds an item at the end and returns it; nullptr (nothing added) when the key is taken.
+    // Items without a key are always added.
     Hit* add(const QString& key, const QString& text);
     bool has_key(const QString& key) const { return keys_.contains(key); }
     void clear();

@@ -1,9 +1,12 @@
 #include "find_fixture.h"
 #include "tools/find/dup_freq_search.h"
+#include "tools/find/tree_dup_search.h"
+#include "tree_fixture.h"
 
 #include <QtTest>
 
-// The all-banks duplicate search on a full document in which every channel has a duplicate.
+// The all-banks duplicate search on a full document in which every channel has a duplicate,
+// and the record-tree search on 30,000 records, every value twice.
 class BenchFind : public QObject {
     Q_OBJECT
 private slots:
@@ -19,6 +22,22 @@ private slots:
         QBENCHMARK {
             HitList list;
             find_dup_freq(doc, list, FreqMatch::Value, BankScope::All);
+        }
+    }
+    void record_tree_search_data() {
+        QTest::addColumn<bool>("neighbours");
+        QTest::newRow("groups") << false;
+        QTest::newRow("sorted neighbours") << true;
+    }
+    void record_tree_search() {
+        QFETCH(bool, neighbours);
+        TreeModel tree;
+        add_records(tree, paired_frequency_records(30000));
+        TreeSearchRequest request;
+        if (neighbours) request.variant = TreeSearchVariant::SortedNeighbours;
+        QBENCHMARK {
+            HitList list;
+            run_tree_search(tree, request, list);
         }
     }
 };

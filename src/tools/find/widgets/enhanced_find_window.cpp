@@ -5,7 +5,10 @@
 #include "core/widgets/window_place.h"
 #include "tools/find/find_dispatch.h"
 #include "tools/find/hit_actions.h"
+#include "tools/find/record_tree.h"
+#include "tools/find/tree_dup_search.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPointer>
@@ -20,7 +23,7 @@ namespace {
 constexpr int kWidthPx = 760; // about 11,400 by 8,300 twips
 constexpr int kHeightPx = 553;
 constexpr qint16 kMemoryListModel = 245; // deletes memory-list entries, not grid rows
-constexpr int kCopiedTrailing = 2;       // "Copy To Clipboard" leaves out "Key:" and one more
+constexpr int kCopiedTrailing = 2;       // "Copy To Clipboard" copies sub-items up to columns - 2
 
 const QString kDelete = QStringLiteral("Delete Selected Channels");
 const QString kUnlock = QStringLiteral("Unlock Selected Channels");
@@ -35,7 +38,7 @@ struct ListColumn {
     double width; // share of the list's width
 };
 
-// The columns after "#"; "Subtone:" shows only on models with tones.
+// The columns of the hit list; "Subtone:" shows only on models with tones.
 const ListColumn kColumns[] = {
     {"#", 0.08},
     {"Data:", 0.14},
@@ -45,7 +48,14 @@ const ListColumn kColumns[] = {
     {"Channel:", 0.1},
     {"Key:", 0},
 };
+// The columns of the tree-record layout; the group column is captioned "Department:" on
+// the memory-list model.
+const ListColumn kRecordColumns[] = {
+    {"#", 0.08},       {"Data:", 0.14},  {"Subtone:", 0.08}, {"Alpha Tag:", 0.25},
+    {"System:", 0.25}, {"Group:", 0.25}, {"Channel:", 0},    {"Key:", 0},
+};
 constexpr int kSubtoneColumn = 2;
+constexpr int kGroupColumn = 5;
 
 enum class Tint {
     Data,
@@ -83,12 +93,17 @@ EnhancedFindWindow::EnhancedFindWindow(Document& doc, qint16 mode, QWidget* pare
     view_ = new QTreeWidget(this);
     view_->setRootIsDecorated(false);
     view_->setAllColumnsShowFocus(true);
+    const bool records = record_tree_state().dynamic_mode != 0;
+    const ListColumn* columns = records ? kRecordColumns : kColumns;
+    const int column_count = records ? int(std::size(kRecordColumns)) : int(std::size(kColumns));
     QStringList captions;
-    for (const ListColumn& c : kColumns)
-        captions << QString::fromLatin1(c.caption);
+    for (int i = 0; i < column_count; ++i)
+        captions << QString::fromLatin1(columns[i].caption);
+    if (records && state().modelnumber == kMemoryListModel)
+        captions[kGroupColumn] = QStringLiteral("Department:");
     view_->setHeaderLabels(captions);
-    for (int i = 0; i < int(std::size(kColumns)); ++i) {
-        double share = kColumns[i].width;
+    for (int i = 0; i < column_count; ++i) {
+        double share = columns[i].width;
         if (i == kSubtoneColumn && !model_has_subtone()) share = 0;
         view_->setColumnWidth(i, int(share * kWidthPx));
         view_->setColumnHidden(i, share == 0);
@@ -127,7 +142,10 @@ EnhancedFindWindow::EnhancedFindWindow(Document& doc, qint16 mode, QWidget* pare
         hits_.uncheck_all();
         show_hits();
     });
-    connect(button(kDone), &QPushButton::clicked, this, &QWidget::close);
+    connect(button(kDone), &QPushButton::clicked, this, [this] {
+        find_abort_ = true;
+        close();
+    });
     button(kUnlock)->hide();
     button(kSelectAll)->hide();
     if (state().modelnumber == kMemoryListModel) {
@@ -161,13 +179,60 @@ void EnhancedFindWindow::run_search() {
     searched_ = true;
     timer_->stop();
     const FindSearch search = find_search_for_mode(mode_);
-    if (search.available) {
-        search.run(doc_, hits_);
-    } else if (mode_names_search(mode_)) {
-        prompter().message(QStringLiteral("This search is not available yet."));
-    }
+    if (search.run) search.run(doc_, hits_);
     if (mode_ == kLockoutReviewMode) use_lockout_layout();
     show_hits();
+    if (search.tree) start_tree_search(*search.tree);
+}
+
+EnhancedFindWindow::~EnhancedFindWindow() = default;
+
+void EnhancedFindWindow::start_tree_search(const TreeSearchRequest& request) {
+    // The records are tree nodes, not grid rows: the delete has nothing to blank.
+    button(kDelete)->setEnabled(false);
+    button(kDelete)->setToolTip(
+        QStringLiteral("Deleting is not available for the records of this search."));
+    const TreeModel* tree = record_tree_state().tree;
+    if (!tree) {
+        progress_->hide();
+        return;
+    }
+    tree_search_ = std::make_unique<TreeDupSearch>(*tree, request);
+    busy_.emplace();
+    QPointer<EnhancedFindWindow> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self) self->tree_search_slice();
+    });
+}
+
+void EnhancedFindWindow::tree_search_slice() {
+    if (!tree_search_) return;
+    if (!isVisible() || find_abort_) {
+        stop_tree_search();
+        return;
+    }
+    const bool more = tree_search_->step(hits_, kTreeSliceRecords);
+    progress_->setValue(tree_search_->percent());
+    show_new_hits();
+    if (!more) {
+        stop_tree_search();
+        progress_->hide();
+        return;
+    }
+    QPointer<EnhancedFindWindow> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self) self->tree_search_slice();
+    });
+}
+
+void EnhancedFindWindow::stop_tree_search() {
+    tree_search_.reset();
+    busy_.reset();
+}
+
+void EnhancedFindWindow::closeEvent(QCloseEvent* event) {
+    stop_tree_search();
+    QWidget::closeEvent(event);
 }
 
 void EnhancedFindWindow::use_lockout_layout() {
@@ -179,12 +244,18 @@ void EnhancedFindWindow::use_lockout_layout() {
 }
 
 void EnhancedFindWindow::show_hits() {
-    filling_ = true;
     view_->clear();
-    for (const Hit& h : hits_.items()) {
+    show_new_hits();
+}
+
+void EnhancedFindWindow::show_new_hits() {
+    if (view_->topLevelItemCount() > hits_.count()) view_->clear();
+    filling_ = true;
+    for (int n = view_->topLevelItemCount(); n < hits_.count(); ++n) {
+        const Hit& h = hits_.item(n);
         auto* item = new QTreeWidgetItem(view_);
         item->setText(0, h.text);
-        for (int i = 1; i <= kHitSubItems && i < int(std::size(kColumns)); ++i)
+        for (int i = 1; i <= kHitSubItems && i < view_->columnCount(); ++i)
             item->setText(i, h.sub[size_t(i)]);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, h.checked ? Qt::Checked : Qt::Unchecked);
@@ -228,7 +299,7 @@ void EnhancedFindWindow::select_dups() {
 
 void EnhancedFindWindow::copy_to_clipboard() {
     if (hits_.empty()) return;
-    const int last_sub = int(std::size(kColumns)) - kCopiedTrailing;
+    const int last_sub = view_->columnCount() - kCopiedTrailing;
     services().clipboard->set_text(hit_list_text(hits_, last_sub));
 }
 

@@ -2,9 +2,13 @@
 // lists the hits with check boxes, and deletes, unlocks, selects or copies them.
 #pragma once
 
+#include "grid/busy_pointer.h"
 #include "tools/find/hit_list.h"
 
 #include <QWidget>
+
+#include <memory>
+#include <optional>
 
 class Document;
 class QLabel;
@@ -13,20 +17,31 @@ class QPushButton;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TreeDupSearch;
+struct TreeSearchRequest;
 
 // Delay between showing the window and starting its search.
 inline constexpr int kSearchDelayMs = 200;
+// Records a tree-record search works through between two turns of the event loop.
+inline constexpr int kTreeSliceRecords = 2000;
 
 class EnhancedFindWindow : public QWidget {
     Q_OBJECT
 public:
     EnhancedFindWindow(Document& doc, qint16 mode, QWidget* parent = nullptr);
+    ~EnhancedFindWindow() override;
 
     QTreeWidget* list_view() const { return view_; }
     QPushButton* button(const QString& caption) const;
     const HitList& hits() const { return hits_; }
-    // Runs the search now (the timer's work); the second call does nothing.
+    // Runs the search now (the timer's work); the second call does nothing. A tree-record
+    // search goes on in slices from the event loop until it ends, "Done" is pressed or the
+    // window closes.
     void run_search();
+    bool tree_search_running() const { return tree_search_ != nullptr; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void delete_selected();
@@ -35,6 +50,10 @@ private:
     void copy_to_clipboard();
     void report(const struct HitActionResult& result);
     void show_hits();
+    void show_new_hits();
+    void start_tree_search(const TreeSearchRequest& request);
+    void tree_search_slice();
+    void stop_tree_search();
     void item_changed(QTreeWidgetItem* item, int column);
     void use_lockout_layout();
 
@@ -42,6 +61,9 @@ private:
     qint16 mode_;
     HitList hits_;
     bool searched_ = false;
+    bool find_abort_ = false;
+    std::unique_ptr<TreeDupSearch> tree_search_;
+    std::optional<BusyPointer> busy_;
     bool filling_ = false;
     QTreeWidget* view_ = nullptr;
     QProgressBar* progress_ = nullptr;

@@ -41,6 +41,23 @@ const std::array<Placed, 3> kOpButtons{{{"Copy", twips(240, 300, 1095, 255)},
                                         {"Move", twips(1560, 300, 855, 255)},
                                         {"Swap", twips(2880, 300, 915, 255)}}};
 
+constexpr int kBoxGap = 4;      // pixels between two data boxes
+constexpr int kFrameMargin = 8; // pixels between the last data box and the frame's edge
+
+// Places the data boxes at their places, each wide enough for its caption in the font at
+// hand and clear of the one before; returns the right edge of the last.
+int place_data_boxes(const std::array<QCheckBox*, 3>& boxes) {
+    int right = 0;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        QRect r = kDataPlaces[i].rect;
+        r.moveLeft(std::max(r.left(), right + kBoxGap));
+        r.setWidth(std::max(r.width(), boxes[i]->sizeHint().width()));
+        boxes[i]->setGeometry(r);
+        right = r.x() + r.width();
+    }
+    return right;
+}
+
 QPushButton* face_button(QWidget* parent, const char* text, const QRect& rect, QColor face) {
     auto* b = new QPushButton(QString::fromLatin1(text), parent);
     b->setGeometry(rect);
@@ -90,10 +107,8 @@ void MemoryManagerWindow::build() {
 
     data_frame_ = new QGroupBox(QStringLiteral("Data:"), this);
     data_frame_->setGeometry(twips(180, 1320, 4215, 675));
-    for (size_t i = 0; i < boxes_.size(); ++i) {
+    for (size_t i = 0; i < boxes_.size(); ++i)
         boxes_[i] = new QCheckBox(QString::fromLatin1(kDataPlaces[i].text), data_frame_);
-        boxes_[i]->setGeometry(kDataPlaces[i].rect);
-    }
     auto* op_frame = new QGroupBox(QStringLiteral("Option:"), this);
     op_frame->setGeometry(twips(180, 2100, 4215, 675));
     for (size_t i = 0; i < ops_.size(); ++i) {
@@ -108,6 +123,16 @@ void MemoryManagerWindow::build() {
     apply_ = face_button(commands, "&Apply", twips(180, 300, 915, 435), QColor(192, 255, 255));
     cancel_ = face_button(commands, "Cancel", twips(1620, 300, 975, 435), QColor(255, 192, 192));
     ok_ = face_button(commands, "Ok", twips(3060, 300, 975, 435), QColor(192, 255, 192));
+
+    // With a wider font than the layout was drawn for, the window, its frames and its lists
+    // grow so that the data boxes' captions show whole.
+    const int extra = std::max(0, place_data_boxes(boxes_) + kFrameMargin - data_frame_->width());
+    if (extra > 0) {
+        setFixedSize(width() + extra, height());
+        for (QWidget* w :
+             std::array<QWidget*, 5>{data_frame_, op_frame, commands, lists_[0], lists_[1]})
+            w->resize(w->width() + extra, w->height());
+    }
     connect(apply_, &QPushButton::clicked, this, &MemoryManagerWindow::apply);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok_, &QPushButton::clicked, this, [this] {

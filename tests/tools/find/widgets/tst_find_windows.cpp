@@ -1,4 +1,5 @@
 #include "../find_fixture.h"
+#include "../tree_fixture.h"
 #include "grid/widgets/grid_table_model.h"
 #include "grid/grid_presentation.h"
 #include "support/fakes.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -114,31 +116,29 @@ private slots:
     void modes_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("hits");
-        QTest::addColumn<bool>("not_yet");
-        QTest::newRow("1") << 1 << 2 << false;
-        QTest::newRow("5") << 5 << 7 << false;
-        QTest::newRow("3 without tone column") << 3 << 0 << false;
-        QTest::newRow("7 without tone column") << 7 << 0 << false;
-        QTest::newRow("2") << 2 << 0 << false;
-        QTest::newRow("6") << 6 << 0 << false;
-        QTest::newRow("8 lock-out review") << 8 << 0 << false;
-        for (int m : {10, 11, 12, 13})
-            QTest::newRow(qPrintable(QString::number(m))) << m << 0 << true;
-        QTest::newRow("15") << 15 << 2 << false;
-        QTest::newRow("16") << 16 << 9 << false;
-        QTest::newRow("17 without tones") << 17 << 0 << false;
-        QTest::newRow("18 without tones") << 18 << 0 << false;
-        QTest::newRow("other") << 42 << 0 << false;
+        QTest::newRow("1") << 1 << 2;
+        QTest::newRow("5") << 5 << 7;
+        QTest::newRow("3 without tone column") << 3 << 0;
+        QTest::newRow("7 without tone column") << 7 << 0;
+        QTest::newRow("2") << 2 << 0;
+        QTest::newRow("6") << 6 << 0;
+        QTest::newRow("8 lock-out review") << 8 << 0;
+        for (int m : {10, 11, 12, 13}) // no record tree
+            QTest::newRow(qPrintable(QString::number(m))) << m << 0;
+        QTest::newRow("15") << 15 << 2;
+        QTest::newRow("16") << 16 << 9;
+        QTest::newRow("17 without tones") << 17 << 0;
+        QTest::newRow("18 without tones") << 18 << 0;
+        QTest::newRow("other") << 42 << 0;
     }
     void modes() {
         QFETCH(int, mode);
         QFETCH(int, hits);
-        QFETCH(bool, not_yet);
         EnhancedFindWindow* w = reopen_enhanced_find_window(*doc_, qint16(mode));
         w->run_search();
         w->run_search(); // one search per opening
         QCOMPARE(w->hits().count(), hits);
-        QCOMPARE(fakes_->prompter->shown.size(), not_yet ? 1 : 0);
+        QCOMPARE(fakes_->prompter->shown.size(), 0);
         if (mode == 8) {
             QCOMPARE(w->windowTitle(), QStringLiteral("Review LockOut Data:"));
             QVERIFY(w->button("Unlock Selected Channels")->isVisibleTo(w));
@@ -170,6 +170,58 @@ private slots:
         QVERIFY(!m->button("Delete Selected Channels")->isEnabled());
         QVERIFY(!m->button("Delete Selected Channels")->toolTip().isEmpty());
         m->close();
+    }
+
+    void tree_search_lists_in_record_layout() {
+        TreeModel tree;
+        add_records(tree, {"FRQ-001-001-0001|F,154.45,A", "FRQ-001-001-0002|F,154.4500,B",
+                           "TID-001-001-0001|T,100,C"});
+        name_systems();
+        record_tree_state().tree = &tree;
+        record_tree_state().dynamic_mode = kTrue;
+        EnhancedFindWindow* w = reopen_enhanced_find_window(*doc_, 12);
+        QTRY_COMPARE(w->list_view()->topLevelItemCount(), 2);
+        QTRY_VERIFY(!w->tree_search_running());
+        QVERIFY(!w->findChild<QProgressBar*>()->isVisibleTo(w));
+        QCOMPARE(w->list_view()->headerItem()->text(4), QStringLiteral("System:"));
+        QCOMPARE(w->list_view()->headerItem()->text(5), QStringLiteral("Group:"));
+        QVERIFY(!w->button("Delete Selected Channels")->isEnabled());
+        QTest::mouseClick(w->button("Select Dups"), Qt::LeftButton);
+        QCOMPARE(ticks(w->hits()), (QList<bool>{false, true}));
+        // The copy leaves out "Key:" only: the empty "Channel:" column goes with it.
+        QTest::mouseClick(w->button("Copy To Clipboard"), Qt::LeftButton);
+        QCOMPARE(fakes_->clipboard->contents,
+                 QStringLiteral("0\tORG:154.45\t\tA\tSys1\tGrp1\t\t\r\n"
+                                "1\tDUP:154.45\t\tB\tSys1\tGrp1\t\t\r\n"));
+        w->close();
+        reset_record_tree_state();
+        sys_table().clear();
+    }
+
+    void tree_search_stops_at_done_and_at_close() {
+        TreeModel tree;
+        add_records(tree, paired_frequency_records(20000));
+        record_tree_state().tree = &tree;
+        bool busy = false;
+        set_busy_pointer_hook([&busy](bool on) { busy = on; });
+        for (bool by_done : {true, false}) {
+            EnhancedFindWindow* w = reopen_enhanced_find_window(*doc_, 12);
+            QPointer<EnhancedFindWindow> guard(w);
+            w->run_search();
+            QVERIFY(w->tree_search_running());
+            QVERIFY(busy);
+            QCoreApplication::processEvents(); // one slice
+            QVERIFY(w->tree_search_running());
+            if (by_done) {
+                QTest::mouseClick(w->button("Done"), Qt::LeftButton);
+            } else {
+                w->close(); // the close box
+            }
+            QVERIFY(!busy);
+            QTRY_VERIFY(guard.isNull());
+        }
+        set_busy_pointer_hook(nullptr);
+        reset_record_tree_state();
     }
 
     void find_replace_marks_replaces_and_clears() {

@@ -174,6 +174,16 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(w.grab().save(QStringLiteral(QUREL_BUILD_DIR "/memory-manager.png")));
+        // The data boxes show their captions whole, side by side inside their frame.
+        int right = 0;
+        for (auto i : {MemoryManagerWindow::box_freqs, MemoryManagerWindow::box_tgroups,
+                       MemoryManagerWindow::box_tsets}) {
+            const QCheckBox* box = w.data_box(i);
+            QVERIFY(box->width() >= box->sizeHint().width());
+            QVERIFY(box->x() > right);
+            right = box->geometry().right();
+            QVERIFY(right < box->parentWidget()->width());
+        }
     }
 };
 
