@@ -68,7 +68,7 @@ QString padded_number(int value, int width) {
     return value < 0 ? QLatin1Char('-') + digits : digits;
 }
 
-QString node_key(const QString& prefix, std::initializer_list<int> numbers, int width) {
+QString node_key(const QString& prefix, const QList<int>& numbers, int width) {
     QString key = prefix;
     bool first = true;
     for (int n : numbers) {

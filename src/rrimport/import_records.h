@@ -2,6 +2,7 @@
 // once as a field list, and the routines that fill them.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,6 @@ inline constexpr char kMcpFixed[] =
 
 // A node key: the prefix, then each number with at least `width` digits (zeros in front),
 // joined by "-": ("SYS-", {7}) gives SYS-007, ("TFQ-", {7, 2, 12}) gives TFQ-007-002-012.
-QString node_key(const QString& prefix, std::initializer_list<int> numbers, int width = 3);
+QString node_key(const QString& prefix, const QList<int>& numbers, int width = 3);
 // A number with at least `width` digits, zeros in front ("-" before them when negative).
 QString padded_number(int value, int width = 3);
