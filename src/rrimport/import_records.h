@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // One record kind or file-line layout.
 enum class RecordKind {
@@ -14,6 +15,26 @@ enum class RecordKind {
     Sif245,       // site: site row, system id, name, lat, lon, range, band-plan text, width
     Tfq245,       // trunk frequency: frequency, channel, colour code, RAN
     GroupLine245, // group-file line: number, id, tag, mode, service tag, LED colour, pattern
+    Sin396,       // system header: type, name, quick key ("." on a trunked system)
+    Trn396,       // trunk settings: fleet map
+    Qgl396,       // the QGL node
+    Gin396,       // group: category, GPS field
+    Gin396Gps,    // group with a position: category, latitude, longitude, range
+    Tid396,       // talkgroup: id, tag, mode
+    Tid396Edacs,  // the same on EDACS systems, without the last four fields
+    Sif396,       // site without GPS: name, quick key, band-plan text, width
+    Sif396Gps,    // site with GPS: name, quick key, lat, lon, range, band-plan text, width
+    Tfq396Type1,  // trunk frequency by channel number: frequency, channel
+    Tfq396Type2,  // frequency, channel, colour code, RAN
+    Tfq396Type3,  // frequency
+    Tfq396Type4,  // frequency, channel, colour code
+    Frq396,       // conventional frequency: frequency, tag, tone code, mode, NAC
+};
+
+// The layouts of the navigation-tree families' grid-file CHN lines after the bare "CHN".
+enum class ChnKind {
+    Talkgroup, // id, tag, description
+    Frequency, // frequency, tag, tone, and on the 1246 tag "/" description
 };
 
 // The layout of a kind: its fields joined by ",", where "{k}" stands for value k (a field
@@ -27,6 +48,12 @@ QString build_record(RecordKind kind, const QStringList& values);
 // Free text made safe for a comma record or a file line: "," becomes ";", double quotes
 // and control characters (line feeds included) go.
 QString clean_field(const QString& text);
+
+// A grid-file line: the row type bare, then every field cleaned and in double quotes.
+QString grid_line(const QString& row_type, const QStringList& fields);
+// The CHN line of an edition (modelnumber2); nullopt for an edition without a layout of
+// that kind. A talkgroup line of an edition outside the table is the bare "CHN".
+std::optional<QString> chn_line(ChnKind kind, int edition, const QStringList& values);
 
 // The fixed band-plan record of the rebanded 800 MHz plan.
 inline constexpr char kMcpFixed[] =

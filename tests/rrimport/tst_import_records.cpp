@@ -50,6 +50,48 @@ private slots:
         QTest::newRow("category with comma")
             << int(RecordKind::Gin245) << QStringList{"Fire, EMS", "1", "2", "3"}
             << "GIN,C-Group,CGroupId=0,AgencyId=0,Fire; EMS,Off,1,2,3,,," << 12;
+        QTest::newRow("396 SIN")
+            << int(RecordKind::Sin396) << QStringList{"Motorola", "Metro", "."}
+            << "SIN,Motorola,Metro,.,0,0,2,r,r,r,r,r,.,r,r,r,r,r,r,NONE,0,0,400" << 23;
+        QTest::newRow("TRN") << int(RecordKind::Trn396) << QStringList{"2C000000"}
+                             << "TRN,type,False,0,Ignore,False,RSV1,RSV2,Off,Auto,Custom,2C000000,"
+                                "1,2,3,4,5,6,7,8,9,10,False,Off,On,,0"
+                             << 27;
+        QTest::newRow("QGL") << int(RecordKind::Qgl396) << QStringList{} << "QGL data:" << 1;
+        QTest::newRow("396 GIN") << int(RecordKind::Gin396) << QStringList{"Fire", ""}
+                                 << "GIN,type,Fire,.,0," << 6;
+        QTest::newRow("TID") << int(RecordKind::Tid396) << QStringList{"1234", "FIRE", "Digital"}
+                             << "TID,1234,FIRE,,,,,,,Digital,,,,Any" << 14;
+        QTest::newRow("TID edacs")
+            << int(RecordKind::Tid396Edacs) << QStringList{"01-012", "FIRE", "All"}
+            << "TID,01-012,FIRE,,,,,,,All" << 10;
+        QTest::newRow("396 SIF") << int(RecordKind::Sif396)
+                                 << QStringList{"North", "None", "Custom", "Wide(standard)"}
+                                 << "SIF,type,North,None,0,0,AUTO,0,1,rsv,rsv,None,,rsv,Custom,"
+                                    "Wide(standard),400,"
+                                 << 18;
+        QTest::newRow("396 SIF with GPS")
+            << int(RecordKind::Sif396Gps)
+            << QStringList{"North", "1", "40.1", "-75.2", "25", "800 Splinter", "Wide(standard)"}
+            << "SIF,type,North,1,0,0,AUTO,0,1,rsv,rsv,None,40.1,-75.2,25,1,rsv,800 Splinter,"
+               "Wide(standard),400,"
+            << 21;
+        QTest::newRow("TFQ type1") << int(RecordKind::Tfq396Type1) << QStringList{"851.0125", "3"}
+                                   << "TFQ,type1,851.0125,3," << 5;
+        QTest::newRow("TFQ type2")
+            << int(RecordKind::Tfq396Type2) << QStringList{"851.0125", "3", "1", "RAN=2"}
+            << "TFQ,type2,851.0125,3,,,,,1,RAN=2" << 10;
+        QTest::newRow("TFQ type3")
+            << int(RecordKind::Tfq396Type3) << QStringList{"851.0125"} << "TFQ,type3,851.0125" << 3;
+        QTest::newRow("TFQ type4")
+            << int(RecordKind::Tfq396Type4) << QStringList{"851.0125", "3", "1"}
+            << "TFQ,type4,851.0125,3,,,,,1" << 9;
+        QTest::newRow("FRQ tone") << int(RecordKind::Frq396)
+                                  << QStringList{"155.475", "SHERIFF", "100.0", "Analog", ""}
+                                  << "FRQ,155.475,SHERIFF,,100.0,,,Auto,,,,,,Analog,,,0,On" << 18;
+        QTest::newRow("FRQ nac") << int(RecordKind::Frq396)
+                                 << QStringList{"155.475", "SHERIFF", "", "Digital", "293"}
+                                 << "FRQ,155.475,SHERIFF,,,,,Auto,,,,,,Digital,293,,0,On" << 18;
         QTest::newRow("a value that looks like a field")
             << int(RecordKind::Tfq245) << QStringList{"{1}", "x"} << "TFQ,{1},x,," << 5;
     }
@@ -62,6 +104,49 @@ private slots:
         const QString built = build_record(RecordKind(kind), values);
         QCOMPARE(built, record);
         QCOMPARE(int(built.split(QLatin1Char(',')).size()), fields);
+    }
+
+    void chn_lines_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("line"); // empty: refused
+
+        const QStringList tg{"1234", "FIRE", "Fire, Dispatch"};
+        const int talkgroup = int(ChnKind::Talkgroup);
+        const int frequency = int(ChnKind::Frequency);
+        QTest::newRow("1996 talkgroup")
+            << talkgroup << 1996 << tg << R"(CHN,"1234","FIRE","","","","","","","Fire; Dispatch")";
+        QTest::newRow("1396 talkgroup")
+            << talkgroup << 1396 << tg << R"(CHN,"1234","FIRE","","","","","Fire; Dispatch")";
+        QTest::newRow("1230 talkgroup")
+            << talkgroup << 1230 << tg << R"(CHN,"1234","FIRE","","","Fire; Dispatch")";
+        QTest::newRow("other talkgroup") << talkgroup << 1000 << tg << "CHN";
+        const QStringList fq{"155.4750", "SHERIFF", "100.0", "SHERIFF/County \"Sheriff\""};
+        QTest::newRow("1996 frequency")
+            << frequency << 1996 << fq
+            << R"(CHN,"155.4750","SHERIFF","","100.0","","","","","","","")";
+        QTest::newRow("1246 frequency")
+            << frequency << 1246 << fq
+            << R"(CHN,"155.4750","SHERIFF","","100.0","","","","Auto","Auto","","SHERIFF/County Sheriff")";
+        QTest::newRow("1230 frequency")
+            << frequency << 1230 << fq
+            << R"(CHN,"155.4750","SHERIFF","","100.0","","","","","Auto","Auto","")";
+        QTest::newRow("other frequency") << frequency << 1000 << fq << "";
+    }
+    void chn_lines() {
+        QFETCH(int, kind);
+        QFETCH(int, edition);
+        QFETCH(QStringList, values);
+        QFETCH(QString, line);
+        QCOMPARE(chn_line(ChnKind(kind), edition, values).value_or(QString()), line);
+    }
+
+    void count_line() {
+        QStringList counts(20, QStringLiteral("0"));
+        counts[0] = QStringLiteral("2");
+        QCOMPARE(grid_line(QStringLiteral("T"), counts),
+                 QStringLiteral("T,\"2\"") + QStringLiteral(",\"0\"").repeated(19));
     }
 
     void fixed_band_plan_has_27_fields() {
