@@ -3,6 +3,7 @@
 #pragma once
 
 #include "document/document_notifier.h"
+#include "document/family_tables.h"
 #include "grid/grid.h"
 #include "model/model_state.h"
 
@@ -80,7 +81,7 @@ int fips_rows(qint16 model);
 // The panel values File > New gives for the current model.
 TrunkPanel new_trunk_panel();
 
-class Document : public SearchTables, public TrunkTables {
+class Document : public SearchTables, public TrunkTables, public FamilyTables {
 public:
     // An empty document: no bank grids until resize_for_model().
     Document();

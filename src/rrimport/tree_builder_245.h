@@ -1,0 +1,30 @@
+// The 245 family's trunk-system import: the system, UID and group nodes of the data tree,
+// one group file per group slot in the work folder, and the system's table rows.
+#pragma once
+
+#include "rrimport/trunk_rows.h"
+
+#include <QString>
+
+class Document;
+class ImportHost;
+class Prompter;
+
+// Messages of the builder.
+inline constexpr char kNoNewSystem[] = "Error, can not create new system: ";
+inline constexpr char kStorageLimit[] =
+    "Out of storage space, reached storage limit (30000 objects).";
+inline constexpr char kGroupFileFailed[] = "Could not write the group file ";
+
+// The updated caption given to a system the service sent without one.
+inline constexpr char kDefaultUpdated[] = "10-10-2001 10:10:10";
+
+// Builds the ticked talkgroups of `rows` as a new system of the host's data tree. Group
+// files go to `temp_folder` (made when missing); the family tables into `doc`; the new
+// system number, the tag-filter box and the group slots into `state`. The host of a model
+// without that window says so and nothing is written.
+void create_data245(ImportHost& host, Document& doc, TrunkRows& rows, TrunkImportState& state,
+                    const QString& temp_folder, Prompter& prompter);
+
+// The group file of a system and slot: "GRP-999-" system "-" slot ".tmp", three digits each.
+QString group_file_name(int system, int slot);

@@ -1,0 +1,74 @@
+// The import window's values that the trunk-tree builders read, as plain rows: the trunk
+// detail captions, the tag options, the talkgroup list and the LED rows. The window fills
+// them from its widgets; the builders write back what they change (the updated caption,
+// the "Use Tag Filters" box, the group slots and the new system number).
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+// The tag check boxes (1 ticked).
+struct TagOptions {
+    bool remove_spaces = false; // "Automatically Remove Spaces from Tags"
+    bool short_tag = false;     // "Use short Alpha Tag (if available)"
+    bool keep_short = false;    // "Do not modify tags smaller than 16 characters"
+    bool upper_case = false;    // "Convert To Upper Case"
+    bool afs = false;           // "Convert Edacs To AFS"
+};
+
+// One row of the talkgroup list.
+struct TalkgroupRow {
+    bool ticked = false;
+    QString talkgroup;   // "Talkgroup:" decimal ID
+    QString description; // "Description:"
+    QString display;     // "Display:" short tag
+    QString group;       // "Group:" category
+    QString subfleet;    // "Subfleet:"
+    QString tag;         // "tag:" service-tag id
+    QString mode;        // "mode:" code
+    QString gps;         // "gps:" latitude, longitude and range joined by ","
+};
+
+// One service-type LED row.
+struct LedRow {
+    bool ticked = false;
+    QString service; // service-type name
+    QString colour;
+    QString pattern;
+};
+
+struct TrunkRows {
+    QString type_caption;          // trunk type name ("Motorola", "Edacs", ...)
+    QString flavor_number;         // flavor number as decimal text
+    QString updated;               // the system's last update; the builder fills an empty one
+    QString band;                  // "VHF", "UHF" or empty
+    std::array<QString, 3> county; // county latitude, longitude, range
+    qint16 sys_id = 0;
+    QString sys_name;
+    qint16 import_seq = 0;
+    TagOptions tags;
+    int untagged_talkgroup_tag = 0; // service-tag id for untagged talkgroups, 0: none
+    QList<LedRow> leds;
+    QList<TalkgroupRow> talkgroups;
+    QStringList service_tags; // service-tag names by id
+};
+
+// One group slot of an import: its category and how many talkgroups it took.
+struct GroupSlot {
+    QString name;
+    int count = 0;
+    bool taken = false; // an empty category holds a slot of its own too
+};
+
+inline constexpr int kGroupSlotCount = 400;
+
+// What the builders leave in the import window.
+struct TrunkImportState {
+    qint16 import_sys_index = -1;
+    qint16 use_tag_filters = 1; // "Use Tag Filters"
+    std::vector<GroupSlot> import_groups = std::vector<GroupSlot>(kGroupSlotCount);
+    qint16 group_controls_max = 0;
+};
