@@ -469,6 +469,7 @@ private slots:
         auto* tags = child<QComboBox>(w, "Combo3_19");
         QVERIFY(tags->findText(fire) >= 0);
         QVERIFY(child<QWidget>(w, "Frame6")->isVisible());
+        QVERIFY(!child<QWidget>(w, "Text9")->isVisible()); // no starting channel on 245
         auto* conv = child<QComboBox>(w, "Combo2_0");
         QCOMPARE(conv->currentText(), QLatin1String(kLeaveUntagged));
         QCOMPARE(conv->itemData(conv->findText(fire)).toInt(), 3);

@@ -576,6 +576,21 @@ void ImportWindow::build() {
     target->addWidget(quick_key_row_);
     untagged_frame_ = build_untagged_frame();
     target->addWidget(untagged_frame_);
+    channel_row_ = new QWidget(this);
+    auto* cl = new QHBoxLayout(channel_row_);
+    cl->setContentsMargins(0, 0, 0, 0);
+    auto* first_channel = new QLineEdit(channel_row_);
+    first_channel->setObjectName(QStringLiteral("Text9"));
+    first_channel->setMaximumWidth(60);
+    cl->addWidget(new QLabel(QStringLiteral("Starting at channel:"), channel_row_));
+    cl->addWidget(first_channel);
+    target->addWidget(channel_row_);
+    find_free_qkey_ = new QPushButton(QStringLiteral("Find Free Qkey"), this);
+    find_free_qkey_->setObjectName(QStringLiteral("Command24"));
+    find_free_qkey_->hide();
+    connect(find_free_qkey_, &QPushButton::clicked, this,
+            [] { prompter().message(QStringLiteral("Find Free Qkey: not available yet.")); });
+    target->addWidget(find_free_qkey_);
     target->addStretch();
     main->addLayout(target);
 
@@ -702,6 +717,8 @@ void ImportWindow::apply_layout() {
     bank_row_->setVisible(layout_.bank_row);
     quick_key_row_->setVisible(layout_.quick_key_row);
     untagged_frame_->setVisible(layout_.untagged_frame);
+    channel_row_->setVisible(layout_.channel_row);
+    find_free_qkey_->setVisible(layout_.find_free_qkey);
     bank_list_->clear();
     bank_list_->addItems(layout_.bank_list);
     bank_list_->setCurrentIndex(-1);

@@ -131,5 +131,7 @@ private:
     QLabel* scan_list_label_ = nullptr;
     QCheckBox* debug_box_ = nullptr;
     QWidget* untagged_frame_ = nullptr;
+    QWidget* channel_row_ = nullptr;
+    QPushButton* find_free_qkey_ = nullptr;
     std::array<QLabel*, 7> captions_{}; // Label1: user, password, county, system by index
 };
