@@ -470,6 +470,9 @@ private slots:
         QVERIFY(tags->findText(fire) >= 0);
         QVERIFY(child<QWidget>(w, "Frame6")->isVisible());
         QVERIFY(!child<QWidget>(w, "Text9")->isVisible()); // no starting channel on 245
+        w->tabs()->setCurrentIndex(int(ImportTab::LedColors));
+        w->resize(1100, 820);
+        QVERIFY(w->grab().save(QUREL_BUILD_DIR "/import-alert-rows.png"));
         auto* conv = child<QComboBox>(w, "Combo2_0");
         QCOMPARE(conv->currentText(), QLatin1String(kLeaveUntagged));
         QCOMPARE(conv->itemData(conv->findText(fire)).toInt(), 3);

@@ -316,6 +316,8 @@ void ImportWindow::add_alert_page(QWidget* page) {
             l->addWidget(box, i, k + 1);
         }
     }
+    for (int k = 1; k <= 3; ++k)
+        l->setColumnStretch(k, 1);
 }
 
 QWidget* ImportWindow::build_untagged_frame() {
@@ -577,6 +579,7 @@ void ImportWindow::build() {
     untagged_frame_ = build_untagged_frame();
     target->addWidget(untagged_frame_);
     channel_row_ = new QWidget(this);
+    channel_row_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     auto* cl = new QHBoxLayout(channel_row_);
     cl->setContentsMargins(0, 0, 0, 0);
     auto* first_channel = new QLineEdit(channel_row_);
