@@ -64,41 +64,50 @@ void all_service_tags(ImportSettings& s, bool on) {
         s.checks[tag_name(i)] = 0;
 }
 
-QUrl entry_page(const char* key, qint32 id) {
+QUrl entry_page(const char* key, qint32 id, PageForm form) {
     if (id <= 0) return QUrl();
     QUrl url{QString::fromLatin1(kServiceSite)};
-    url.setPath(QStringLiteral("/apps/db/"));
     QUrlQuery q;
+    if (form == PageForm::Database) {
+        url.setPath(QStringLiteral("/apps/db/"));
+    } else {
+        url.setPath(QStringLiteral("/modules.php"));
+        q.addQueryItem(QStringLiteral("name"),
+                       qstrcmp(key, "sid") == 0 ? QStringLiteral("TRSDB") : QStringLiteral("RR"));
+    }
     q.addQueryItem(QLatin1String(key), QString::number(id));
     url.setQuery(q);
     return url;
 }
 
-QUrl county_page(qint32 sel_county) {
+QUrl county_page(qint32 sel_county, PageForm form) {
     const RrStateRecord& st = rr_geography().state;
-    return entry_page("ctid",
-                      id_at(st.countyList, st.countyCount, sel_county - 1, &RrCountyEntry::ctid));
+    return entry_page(
+        "ctid", id_at(st.countyList, st.countyCount, sel_county - 1, &RrCountyEntry::ctid), form);
 }
 
-QUrl system_page(ViewKind view, qint32 sel_system, bool county_first) {
+QUrl system_page(ViewKind view, qint32 sel_system, bool county_first, PageForm form) {
     const RrStateRecord& st = rr_geography().state;
     const RrCountyRecord& co = rr_county_data().county;
     switch (view) {
     case ViewKind::TrunkSystems:
-        return entry_page(
-            "sid", county_first ? id_at(st.trsList, st.trsCount, sel_system, &RrTrsEntry::sid)
-                                : id_at(co.trsList, co.trsCount, sel_system, &RrTrsEntry::sid));
+        return entry_page("sid",
+                          county_first
+                              ? id_at(st.trsList, st.trsCount, sel_system, &RrTrsEntry::sid)
+                              : id_at(co.trsList, co.trsCount, sel_system, &RrTrsEntry::sid),
+                          form);
     case ViewKind::NationWide: {
         const RrCountryLists& c = rr_geography().country;
-        return entry_page("aid",
-                          id_at(c.agencyList, c.agencyCount, sel_system, &RrCountryEntry::id));
+        return entry_page(
+            "aid", id_at(c.agencyList, c.agencyCount, sel_system, &RrCountryEntry::id), form);
     }
     case ViewKind::Conventional:
     case ViewKind::Agencies:
         return entry_page(
-            "aid", county_first
-                       ? id_at(st.agencyList, st.agencyCount, sel_system, &RrAgencyEntry::aid)
-                       : id_at(co.agencyList, co.agencyCount, sel_system, &RrAgencyEntry::aid));
+            "aid",
+            county_first ? id_at(st.agencyList, st.agencyCount, sel_system, &RrAgencyEntry::aid)
+                         : id_at(co.agencyList, co.agencyCount, sel_system, &RrAgencyEntry::aid),
+            form);
     }
     return QUrl();
 }

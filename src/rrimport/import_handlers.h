@@ -32,8 +32,14 @@ void all_service_tags(ImportSettings& s, bool on);
 
 // The service's web site.
 inline constexpr char kServiceSite[] = "https://www.radioreference.com";
-// The page of an entry: path "/apps/db/", query key=id; invalid for an id of 0 or less.
-QUrl entry_page(const char* key, qint32 id);
+// The site's two forms of an entry's page: "/apps/db/?key=id" (the View buttons) and
+// "/modules.php?name=RR&key=id" (the caption double-clicks; systems under name=TRSDB).
+enum class PageForm {
+    Database,
+    Modules
+};
+// The page of an entry; invalid for an id of 0 or less.
+QUrl entry_page(const char* key, qint32 id, PageForm form = PageForm::Database);
 
 // The views of the browser.
 enum class ViewKind {
@@ -43,6 +49,7 @@ enum class ViewKind {
     NationWide = 3
 };
 // The page of the chosen county: sel_county is the county box's item data (0 the prompt).
-QUrl county_page(qint32 sel_county);
+QUrl county_page(qint32 sel_county, PageForm form = PageForm::Database);
 // The page of the chosen system or agency; county_first: the county box shows its prompt.
-QUrl system_page(ViewKind view, qint32 sel_system, bool county_first);
+QUrl system_page(ViewKind view, qint32 sel_system, bool county_first,
+                 PageForm form = PageForm::Database);

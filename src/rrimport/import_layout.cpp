@@ -50,6 +50,13 @@ const QList<TargetRow>& target_rows() {
     return rows;
 }
 
+struct EditionRow {
+    qint16 modelnumber2;
+    const char* name;
+};
+constexpr EditionRow kEditions[] = {{1433, "JIX433"}, {1250, "JIX250"}, {1083, "JIX83"},
+                                    {1008, "JIX8"},   {1898, "JIX898"}, {1246, "JIX246"}};
+
 const char* const kTabCaptions[kImportTabCount] = {
     "Data",       "Alpha Tag Options", "Trunk Options", "trunk",       "conv",
     "Trunk Info", "ScanLists",         "Service Tags",  "TG Filters:", "Led Colors:"};
@@ -61,6 +68,12 @@ ModelFamily model_family(qint16 modelnumber) {
     if (is_in(kConventionalOnly, modelnumber)) return ModelFamily::ConventionalOnly;
     if (is_in(kTrunkCapable, modelnumber)) return ModelFamily::TrunkCapable;
     return ModelFamily::NotDefined;
+}
+
+QString edition_for_model2(qint16 modelnumber2) {
+    for (const EditionRow& e : kEditions)
+        if (e.modelnumber2 == modelnumber2) return QLatin1String(e.name);
+    return QString();
 }
 
 const char* import_tab_caption(ImportTab tab) { return kTabCaptions[int(tab)]; }

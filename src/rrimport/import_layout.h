@@ -102,3 +102,6 @@ ImportLayout import_layout(qint16 modelnumber, qint16 modelnumber2, qint16 num_b
                            const QStringList& bank_names, const QStringList& service_tags);
 
 inline constexpr char kNotDefinedMessage[] = "not defined";
+
+// The edition named by a second model number, or "" when none is.
+QString edition_for_model2(qint16 modelnumber2);

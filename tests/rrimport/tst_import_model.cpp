@@ -105,6 +105,12 @@ private slots:
         QVERIFY(l.bank_list.isEmpty()); // no banks: nothing listed
     }
 
+    void editionNames() {
+        QCOMPARE(edition_for_model2(1250), QStringLiteral("JIX250"));
+        QCOMPARE(edition_for_model2(1246), QStringLiteral("JIX246"));
+        QCOMPARE(edition_for_model2(1100), QString());
+    }
+
     void endpointDialogRules() {
         FakeServices fakes;
         reset_webservice();

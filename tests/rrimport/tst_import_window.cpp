@@ -13,7 +13,9 @@
 #include "core/text_file.h"
 #include "memory_store.h"
 #include "webservice/credentials.h"
+#include "webservice/lookup_tables.h"
 #include "webservice/rr_county.h"
+#include "webservice/rr_geography.h"
 #include "webservice/rr_settings.h"
 
 #include <QAction>
@@ -423,6 +425,150 @@ private slots:
         c.f.fakes.files->choices << FileChoice{out};
         w->findChild<QAction*>(QStringLiteral("SaveMenuItem"))->trigger();
         QCOMPARE(read_file_bytes(out).bytes, QByteArray("x\r\n"));
+    }
+
+    void scanListTabOnModelZero() {
+        WindowCase c(false);
+        state().modelnumber = 0;
+        model_profile().modelnumber2 = 1500;
+        save_rr_setting(QStringLiteral("userscanlist2"), QStringLiteral("1"));
+        save_rr_setting(QStringLiteral("default_scanlist"), QStringLiteral("ScanList 3"));
+        ImportWindow* w = c.open();
+        auto* label = child<QLabel>(w, "Label5");
+        QCOMPARE(label->text(), QStringLiteral("-2"));
+        QCOMPARE(child<QComboBox>(w, "Combo7")->currentText(), QStringLiteral("ScanList 3"));
+        child<QCheckBox>(w, "Check1_0")->click();
+        child<QCheckBox>(w, "Check1_19")->click();
+        QCOMPARE(label->text(), QStringLiteral("-1-2-20"));
+        QCOMPARE(w->scan_list_text, QStringLiteral("-1-2-20"));
+        child<QPushButton>(w, "Command5")->click(); // On
+        QVERIFY(label->text().startsWith(QStringLiteral("-1-2-3-")));
+        child<QPushButton>(w, "Command28")->click(); // Off
+        QCOMPARE(label->text(), QString());
+        child<QCheckBox>(w, "Check1_4")->click();
+        child<QRadioButton>(w, "option2_1")->click();
+        w->close();
+        QCOMPARE(get_rr_setting(QStringLiteral("userscanlist5"), QString()), QStringLiteral("1"));
+        QCOMPARE(get_rr_setting(QStringLiteral("userscanlist2"), QString()), QStringLiteral("0"));
+        QCOMPARE(get_rr_setting(QStringLiteral("scanlist_option1"), QString()),
+                 QStringLiteral("True"));
+    }
+
+    void alertRowsAndUntaggedListsOn245() {
+        WindowCase c(false);
+        state().modelnumber = 245;
+        save_rr_setting(QStringLiteral("ledenabled0"), QStringLiteral("2")); // greyed: cleared
+        save_rr_setting(QStringLiteral("ledcolor1"), QStringLiteral("Red"));
+        ImportWindow* w = c.open();
+        const QString fire = service_tag_name(3);
+        QVERIFY(w->tabs()->isTabVisible(int(ImportTab::LedColors)));
+        QVERIFY(!child<QCheckBox>(w, "ledenabled0")->isChecked());
+        QCOMPARE(child<QComboBox>(w, "Combo4_1")->currentText(), QStringLiteral("Red"));
+        QCOMPARE(child<QComboBox>(w, "Combo4_0")->itemText(0), QStringLiteral("None"));
+        QCOMPARE(child<QComboBox>(w, "Combo4_0")->currentIndex(), -1);
+        auto* tags = child<QComboBox>(w, "Combo3_19");
+        QVERIFY(tags->findText(fire) >= 0);
+        QVERIFY(child<QWidget>(w, "Frame6")->isVisible());
+        QVERIFY(!child<QWidget>(w, "Text9")->isVisible()); // no starting channel on 245
+        w->tabs()->setCurrentIndex(int(ImportTab::LedColors));
+        w->resize(1100, 820);
+        QVERIFY(w->grab().save(QUREL_BUILD_DIR "/import-alert-rows.png"));
+        auto* conv = child<QComboBox>(w, "Combo2_0");
+        QCOMPARE(conv->currentText(), QLatin1String(kLeaveUntagged));
+        QCOMPARE(conv->itemData(conv->findText(fire)).toInt(), 3);
+        conv->setCurrentIndex(conv->findText(fire));
+        tags->setCurrentIndex(tags->findText(fire));
+        child<QCheckBox>(w, "ledenabled19")->click();
+        w->close();
+        QCOMPARE(get_rr_setting(QStringLiteral("untag_conv"), QString()), fire);
+        QCOMPARE(get_rr_setting(QStringLiteral("untag_trunk"), QString()),
+                 QLatin1String(kLeaveUntagged));
+        QCOMPARE(get_rr_setting(QStringLiteral("ledtag19"), QString()), fire);
+        QCOMPARE(get_rr_setting(QStringLiteral("ledenabled19"), QString()), QStringLiteral("1"));
+        QCOMPARE(get_rr_setting(QStringLiteral("ledcolor1"), QString()), QStringLiteral("Red"));
+    }
+
+    // The View buttons and the caption double-clicks open the chosen entry's page; the
+    // selection entries open nothing.
+    void webPagesOfTheChosenEntries() {
+        WindowCase c(false);
+        state().modelnumber = 96;
+        ImportWindow* w = c.open();
+        RrStateRecord& st = rr_geography().state;
+        st.countyList = {RrCountyEntry{}};
+        st.countyList[0].ctid = 201;
+        st.countyCount = 1;
+        st.trsList[0].sid = 5000;
+        st.trsCount = 1;
+        ImportBrowser& b = w->browser();
+        b.counties = {{QStringLiteral("Select"), 0}, {QStringLiteral("Kern"), 1}};
+        b.systems = {{QStringLiteral("Select"), -1}, {QStringLiteral("Kern TRS"), 0}};
+        b.county_enabled = b.system_enabled = true;
+        b.selected_view = int(ViewKind::TrunkSystems);
+        auto choose = [&](int county, int system) {
+            b.county_index = county;
+            b.system_index = system;
+            emit b.changed();
+        };
+        auto opened = [&] {
+            const QStringList o = c.f.fakes.opener->opened;
+            c.f.fakes.opener->opened.clear();
+            return o;
+        };
+        const QString db = QLatin1String(kServiceSite) + QStringLiteral("/apps/db/?");
+        const QString modules = QLatin1String(kServiceSite) + QStringLiteral("/modules.php?");
+        choose(0, 0);
+        child<QPushButton>(w, "Command7_3")->click();
+        child<QPushButton>(w, "Command7_6")->click();
+        QTest::mouseDClick(child<QLabel>(w, "Label1_3"), Qt::LeftButton);
+        QCOMPARE(opened(), QStringList());
+        choose(0, 1); // no county: the state's system
+        child<QPushButton>(w, "Command7_6")->click();
+        QTest::mouseDClick(child<QLabel>(w, "Label1_6"), Qt::LeftButton);
+        QCOMPARE(opened(), (QStringList{db + "sid=5000", modules + "name=TRSDB&sid=5000"}));
+        choose(1, 1);
+        child<QPushButton>(w, "Command7_3")->click();
+        QTest::mouseDClick(child<QLabel>(w, "Label1_3"), Qt::LeftButton);
+        QCOMPARE(opened(), (QStringList{db + "ctid=201", modules + "name=RR&ctid=201"}));
+        // the account captions: No keeps the boxes, Yes empties them
+        QTest::keyClicks(child<QLineEdit>(w, "UNameTxt"), QStringLiteral("fan"));
+        c.f.fakes.prompter->answers << Prompter::Answer::No << Prompter::Answer::Yes;
+        QTest::mouseDClick(child<QLabel>(w, "Label1_1"), Qt::LeftButton);
+        QCOMPARE(child<QLineEdit>(w, "UNameTxt")->text(), QStringLiteral("fan"));
+        QTest::mouseDClick(child<QLabel>(w, "Label1_2"), Qt::LeftButton);
+        QCOMPARE(child<QLineEdit>(w, "UNameTxt")->text(), QString());
+        QCOMPARE(c.f.fakes.prompter->texts().value(0), QStringLiteral("Clear data"));
+        reset_rr_geography();
+    }
+
+    void debugSwitch() {
+        WindowCase c(false);
+        save_rr_setting(QStringLiteral("debug"), QStringLiteral("1"));
+        ImportWindow* w = c.open();
+        QCOMPARE(c.f.fakes.prompter->texts().value(0),
+                 QStringLiteral("Warning running debug mode!"));
+        auto* box = child<QCheckBox>(w, "Check10");
+        QVERIFY(box->isVisible() && box->isChecked());
+        const QString wsdl = ws().wsdl_folder + QStringLiteral("/RR_Soap.wsdl");
+        QVERIFY(write_file_bytes(wsdl, "x").ok);
+        c.f.fakes.prompter->shown.clear();
+        QTest::mouseClick(box, Qt::RightButton);
+        QVERIFY(!QFile::exists(wsdl));
+        QTest::mouseClick(box, Qt::RightButton);
+        const QString deleting = QStringLiteral("deleting wsdl: ") + wsdl;
+        QCOMPARE(c.f.fakes.prompter->texts(),
+                 (QStringList{deleting, deleting, QStringLiteral("file not found")}));
+        box->click(); // cleared: the trace log goes
+        w->close();
+        QCOMPARE(get_rr_setting(QStringLiteral("debug"), QString()), QStringLiteral("0"));
+        QTRY_VERIFY(!rr_import_window());
+        // without the setting the box hides until a right-click on a caption
+        c.f.fakes.prompter->shown.clear();
+        w = c.open();
+        box = child<QCheckBox>(w, "Check10");
+        QVERIFY(!box->isVisible());
+        QTest::mouseClick(child<QLabel>(w, "Label1_3"), Qt::RightButton);
+        QVERIFY(box->isVisible());
     }
 
     void resetControlsEmptiesTheCounty() {

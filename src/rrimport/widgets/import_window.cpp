@@ -10,6 +10,7 @@
 #include "rrimport/widgets/browser_views.h"
 #include "rrimport/widgets/endpoint_dialog.h"
 #include "rrimport/xml_files.h"
+#include "model/widgets/fill_combo.h"
 #include "webservice/lookup_tables.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QMouseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -85,6 +88,18 @@ constexpr int kZipKeys[] = {Qt::Key_Left,      Qt::Key_Right,  Qt::Key_Delete,
                             Qt::Key_Backspace, Qt::Key_Period, Qt::Key_Tab};
 // The trunk information panel beside the two trees.
 constexpr int kPanelWidthPx = 430;
+// The scan-list tab: ten boxes a row and the three ways of assigning scan lists.
+constexpr int kScanListsPerRow = 10;
+constexpr const char* kScanListOptionCaptions[kScanListOptions] = {
+    "Assign all freqs/talkgroups to scanlist(s):", "Auto-assign scanlist number per category",
+    "Use Single Scanlist"};
+// The alert lists start with "None" and select nothing.
+constexpr qint16 kAlertFirstItem = 101;
+// The captions that react to double-clicks, by their index.
+constexpr int kCaptionUser = 1;
+constexpr int kCaptionPassword = 2;
+constexpr int kCaptionCounty = 3;
+constexpr int kCaptionSystem = 6;
 
 int twips(int px) { return px * kTwipsPerPixel; }
 int px(int twips) { return twips / kTwipsPerPixel; }
@@ -139,6 +154,9 @@ ImportWindow::ImportWindow(Document& doc, QWidget* parent)
     if (st.modelnumber == 0 && model2 != 1500)
         prompter().message(QStringLiteral("Please define modelnumber."));
     if (st.alpha_len == 0) st.alpha_len = 16;
+    if (st.edition_name.isEmpty()) st.edition_name = edition_for_model2(model2);
+    if (st.edition_name.isEmpty())
+        prompter().message(QStringLiteral("Please define software name."));
 
     QSize screen_twips(twips(1920), twips(1080));
     if (QScreen* s = QGuiApplication::primaryScreen())
@@ -148,13 +166,7 @@ ImportWindow::ImportWindow(Document& doc, QWidget* parent)
     fill_rr_service_tags();
     fill_rr_trunk_types();
 
-    const QString app_data = get_special_folder(kFolderAppData);
-    if (!app_data.isEmpty() && !st.edition_name.isEmpty()) {
-        const QString folder =
-            QDir(app_data).filePath(QStringLiteral("qurelsoap/") + st.edition_name);
-        QDir().mkpath(folder);
-        ws().wsdl_folder = folder;
-    }
+    prepare_folders();
 
     QStringList banks;
     for (const QString& name : doc_.bank_names)
@@ -175,7 +187,10 @@ ImportWindow::ImportWindow(Document& doc, QWidget* parent)
     is_loaded_ = true;
     apply_layout();
     if (layout_.not_defined) prompter().message(QLatin1String(kNotDefinedMessage));
+    debug_box_->setVisible(settings_.debug);
     if (settings_.debug) prompter().message(QStringLiteral("Warning running debug mode!"));
+    if (st.modelnumber == 0 && !settings_.default_scanlist.isEmpty())
+        bank_list_->setCurrentIndex(bank_list_->findText(settings_.default_scanlist));
     const int c = country_index(settings_.country);
     country_->setCurrentIndex(c < 0 ? 0 : c);
 
@@ -193,6 +208,192 @@ ImportWindow::ImportWindow(Document& doc, QWidget* parent)
 }
 
 ImportWindow::~ImportWindow() { session_.stop(); }
+
+void ImportWindow::prepare_folders() {
+    const QString app_data = get_special_folder(kFolderAppData);
+    documents_folder = get_special_folder(kFolderDocuments);
+    if (app_data.isEmpty()) return; // no place for the service description
+    const QString base = QDir(app_data).filePath(QStringLiteral("qurelsoap"));
+    if (!QDir().mkpath(base)) {
+        soap_log(QStringLiteral("ERROR CREATING FOLDER1"), false);
+        soap_log(QStringLiteral("ERROR CREATING FOLDER1") + app_data, false);
+    }
+    const QString folder = QDir(base).filePath(state().edition_name);
+    if (!QDir().mkpath(folder)) soap_log(QStringLiteral("ERROR CREATING FOLDER2"), false);
+    ws().wsdl_folder = folder;
+}
+
+QCheckBox* ImportWindow::setting_box(QWidget* page, const QString& caption, const QString& name) {
+    auto* c = new QCheckBox(caption, page);
+    c->setObjectName(name);
+    c->setChecked(settings_.check(name) == 1);
+    connect(c, &QCheckBox::stateChanged, this, [this, name](int s) {
+        settings_.checks[name] = s == Qt::Checked ? 1 : s ? 2 : 0;
+        show_filters();
+    });
+    return c;
+}
+
+void ImportWindow::add_scan_list_page(QWidget* page) {
+    auto* l = new QGridLayout(page);
+    QList<QCheckBox*> boxes;
+    for (int i = 0; i < kUserScanLists; ++i) {
+        QCheckBox* c =
+            setting_box(page, QString::number(i + 1), setting_name("userscanlist", i + 1));
+        c->setObjectName(setting_name("Check1_", i));
+        connect(c, &QCheckBox::toggled, this, [this, i](bool on) {
+            settings_.checks[setting_name("userscanlist", i + 1)] = on;
+            show_scan_lists();
+        });
+        l->addWidget(c, i / kScanListsPerRow, i % kScanListsPerRow);
+        boxes << c;
+    }
+    auto* on = new QPushButton(QStringLiteral("On"), page);
+    on->setObjectName(QStringLiteral("Command5"));
+    auto* off = new QPushButton(QStringLiteral("Off"), page);
+    off->setObjectName(QStringLiteral("Command28"));
+    for (auto [button, ticked] : {std::pair{on, true}, std::pair{off, false}})
+        connect(button, &QPushButton::clicked, this, [boxes, ticked] {
+            for (QCheckBox* c : boxes)
+                c->setChecked(ticked);
+        });
+    const int row = kUserScanLists / kScanListsPerRow;
+    l->addWidget(on, row, 0, 1, 2);
+    l->addWidget(off, row, 2, 1, 2);
+    for (int i = 0; i < kScanListOptions; ++i) {
+        auto* o = new QRadioButton(QLatin1String(kScanListOptionCaptions[i]), page);
+        o->setObjectName(setting_name("option2_", i));
+        o->setChecked(settings_.scanlist_option[std::size_t(i)]);
+        connect(o, &QRadioButton::toggled, this,
+                [this, i](bool on) { settings_.scanlist_option[std::size_t(i)] = on; });
+        l->addWidget(o, row + 1 + i, 0, 1, kScanListsPerRow);
+    }
+    l->addWidget(setting_box(page, QStringLiteral("Rename Scanlists"), QStringLiteral("renslc")),
+                 row + 1 + kScanListOptions, 0, 1, kScanListsPerRow);
+    scan_list_label_ = new QLabel(scan_list_text, page);
+    scan_list_label_->setObjectName(QStringLiteral("Label5"));
+    l->addWidget(scan_list_label_, row + 2 + kScanListOptions, 0, 1, kScanListsPerRow);
+    l->setRowStretch(row + 3 + kScanListOptions, 1);
+    // stored ticks read at opening count as clicks
+    for (int i = 0; i < kUserScanLists; ++i)
+        if (settings_.check(setting_name("userscanlist", i + 1)) == 1) show_scan_lists();
+}
+
+void ImportWindow::show_scan_lists() {
+    std::array<bool, kUserScanLists> ticked{};
+    for (int i = 0; i < kUserScanLists; ++i)
+        ticked[std::size_t(i)] = settings_.check(setting_name("userscanlist", i + 1)) == 1;
+    scan_list_text = scan_list_caption(ticked);
+    scan_list_label_->setText(scan_list_text);
+}
+
+void ImportWindow::add_alert_page(QWidget* page) {
+    auto* l = new QGridLayout(page);
+    for (int i = 0; i < kAlertRows; ++i) {
+        const auto row = std::size_t(i);
+        l->addWidget(setting_box(page, QString::number(i + 1), setting_name("ledenabled", i)), i,
+                     0);
+        struct Column {
+            const char* name;
+            std::array<QString, kAlertRows>& values;
+            const char* field;
+        };
+        const Column columns[] = {{"Combo3_", settings_.led_tag, nullptr},
+                                  {"Combo4_", settings_.led_color, "Alert Light"},
+                                  {"Combo5_", settings_.led_pattern, "Alert Pattern"}};
+        for (int k = 0; k < 3; ++k) {
+            const Column& col = columns[k];
+            auto* box = new QComboBox(page);
+            box->setObjectName(setting_name(col.name, i));
+            if (col.field)
+                fill_combo(box, QLatin1String(col.field), kAlertFirstItem);
+            else
+                box->addItems(layout_.alert_tags);
+            box->setCurrentIndex(box->findText(col.values[row]));
+            std::array<QString, kAlertRows>* values = &col.values;
+            connect(box, &QComboBox::currentTextChanged, this,
+                    [values, row](const QString& t) { (*values)[row] = t; });
+            l->addWidget(box, i, k + 1);
+        }
+    }
+    for (int k = 1; k <= 3; ++k)
+        l->setColumnStretch(k, 1);
+}
+
+QWidget* ImportWindow::build_untagged_frame() {
+    auto* frame = new QGroupBox(QStringLiteral("Untagged Data:"), this);
+    frame->setObjectName(QStringLiteral("Frame6"));
+    auto* l = new QHBoxLayout(frame);
+    const QList<ChoiceEntry>* entries[] = {&layout_.untagged_conv, &layout_.untagged_trunk};
+    QString* values[] = {&settings_.untag_conv, &settings_.untag_trunk};
+    const char* captions[] = {"Conv.:", "Talkgroup"};
+    for (int i = 0; i < 2; ++i) {
+        auto* box = new QComboBox(frame);
+        box->setObjectName(setting_name("Combo2_", i));
+        for (const ChoiceEntry& e : *entries[i])
+            box->addItem(e.text, e.data);
+        box->setCurrentIndex(box->findText(*values[i]));
+        if (box->currentIndex() < 0 && box->count() > 0) box->setCurrentIndex(0);
+        QString* value = values[i];
+        connect(box, &QComboBox::currentTextChanged, this,
+                [value](const QString& t) { *value = t; });
+        l->addWidget(new QLabel(QLatin1String(captions[i]), frame));
+        l->addWidget(box);
+    }
+    return frame;
+}
+
+void ImportWindow::open_page(const QUrl& url) {
+    if (url.isValid() && !url.isEmpty()) services().opener->open_url(url.toString());
+}
+
+void ImportWindow::open_county_page(PageForm form) {
+    open_page(county_page(county_->currentIndex() < 0 ? 0 : county_->currentData().toInt(), form));
+}
+
+void ImportWindow::open_system_page(PageForm form) {
+    const int view = browser_.selected_view;
+    if (view < 0 || system_->currentIndex() < 0) return;
+    open_page(system_page(ViewKind(view), system_->currentData().toInt(),
+                          county_->currentIndex() <= 0, form));
+}
+
+void ImportWindow::delete_wsdl_file() {
+    const QString file = QDir(ws().wsdl_folder).filePath(QStringLiteral("RR_Soap.wsdl"));
+    prompter().message(QStringLiteral("deleting wsdl: ") + file);
+    if (!QFile::exists(file))
+        prompter().message(QStringLiteral("file not found"));
+    else
+        QFile::remove(file);
+}
+
+// The captions: a double-click clears the account boxes or opens the county's or system's
+// page; a right-click shows the debug box.
+bool ImportWindow::caption_event(QObject* watched, QEvent* event) {
+    const auto at = std::find(captions_.begin(), captions_.end(), watched);
+    if (at == captions_.end() || !*at) return false;
+    const auto index = std::distance(captions_.begin(), at);
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        debug_box_->show();
+        return true;
+    }
+    if (event->type() != QEvent::MouseButtonDblClick) return false;
+    if (index == kCaptionUser || index == kCaptionPassword) {
+        if (prompter().ask(QStringLiteral("Clear data"), QString(), Prompter::Buttons::YesNo) ==
+            Prompter::Answer::Yes) {
+            user_->clear();
+            password_->clear();
+            session_.user_text.clear();
+            session_.password_text.clear();
+        }
+    } else if (index == kCaptionCounty) {
+        open_county_page(PageForm::Modules);
+    } else if (index == kCaptionSystem) {
+        open_system_page(PageForm::Modules);
+    }
+    return true;
+}
 
 void ImportWindow::build() {
     auto* menu = new QMenuBar(this);
@@ -228,14 +429,26 @@ void ImportWindow::build() {
     connect_ = new QPushButton(QStringLiteral("Connect"), this);
     connect_->setObjectName(QStringLiteral("LogInBtn"));
     expiry_ = new QLabel(this);
-    login->addWidget(new QLabel(QStringLiteral("UserName:"), this));
+    captions_[kCaptionUser] = new QLabel(QStringLiteral("UserName:"), this);
+    captions_[kCaptionPassword] = new QLabel(QStringLiteral("PassWord:"), this);
+    login->addWidget(captions_[kCaptionUser]);
     login->addWidget(user_);
-    login->addWidget(new QLabel(QStringLiteral("Password:"), this));
+    login->addWidget(captions_[kCaptionPassword]);
     login->addWidget(password_);
     login->addWidget(new QLabel(QStringLiteral("Zipcode:"), this));
     login->addWidget(zip_);
     login->addWidget(connect_);
     login->addWidget(expiry_, 1);
+    debug_box_ = new QCheckBox(QStringLiteral("debug"), this);
+    debug_box_->setObjectName(QStringLiteral("Check10"));
+    debug_box_->setChecked(settings_.debug);
+    debug_box_->hide();
+    debug_box_->installEventFilter(this);
+    login->addWidget(debug_box_);
+    connect(debug_box_, &QCheckBox::clicked, this, [this](bool on) {
+        settings_.debug = on;
+        if (!on) soap_log(QString(), true);
+    });
     main->addLayout(login);
     connect(user_, &QLineEdit::textEdited, this,
             [this](const QString& t) { session_.user_text = t; });
@@ -277,17 +490,8 @@ void ImportWindow::build() {
     tabs_->setObjectName(QStringLiteral("SSTab1"));
     auto add_checks = [this](QWidget* page, const auto& boxes) {
         auto* l = new QVBoxLayout(page);
-        for (const auto& b : boxes) {
-            auto* c = new QCheckBox(QLatin1String(b[0]), page);
-            const QString name = QLatin1String(b[1]);
-            c->setObjectName(name);
-            c->setChecked(settings_.check(name) == 1);
-            connect(c, &QCheckBox::stateChanged, this, [this, name](int s) {
-                settings_.checks[name] = s == Qt::Checked ? 1 : s ? 2 : 0;
-                show_filters();
-            });
-            l->addWidget(c);
-        }
+        for (const auto& b : boxes)
+            l->addWidget(setting_box(page, QLatin1String(b[0]), QLatin1String(b[1])));
         l->addStretch();
     };
     for (int t = 0; t < kImportTabCount; ++t) {
@@ -343,6 +547,10 @@ void ImportWindow::build() {
             auto* buttons = new QWidget(page);
             l->addWidget(buttons, 2 + kServiceTagBoxes / 4, 0, 1, 4);
             add_filter_buttons(buttons, true);
+        } else if (tab == ImportTab::ScanLists) {
+            add_scan_list_page(page);
+        } else if (tab == ImportTab::LedColors) {
+            add_alert_page(page);
         }
         tabs_->addTab(page, QLatin1String(import_tab_caption(tab)));
     }
@@ -368,6 +576,24 @@ void ImportWindow::build() {
     target->addWidget(frame5_);
     target->addWidget(bank_row_);
     target->addWidget(quick_key_row_);
+    untagged_frame_ = build_untagged_frame();
+    target->addWidget(untagged_frame_);
+    channel_row_ = new QWidget(this);
+    channel_row_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    auto* cl = new QHBoxLayout(channel_row_);
+    cl->setContentsMargins(0, 0, 0, 0);
+    auto* first_channel = new QLineEdit(channel_row_);
+    first_channel->setObjectName(QStringLiteral("Text9"));
+    first_channel->setMaximumWidth(60);
+    cl->addWidget(new QLabel(QStringLiteral("Starting at channel:"), channel_row_));
+    cl->addWidget(first_channel);
+    target->addWidget(channel_row_);
+    find_free_qkey_ = new QPushButton(QStringLiteral("Find Free Qkey"), this);
+    find_free_qkey_->setObjectName(QStringLiteral("Command24"));
+    find_free_qkey_->hide();
+    connect(find_free_qkey_, &QPushButton::clicked, this,
+            [] { prompter().message(QStringLiteral("Find Free Qkey: not available yet.")); });
+    target->addWidget(find_free_qkey_);
     target->addStretch();
     main->addLayout(target);
 
@@ -493,6 +719,9 @@ void ImportWindow::apply_layout() {
     frame5_->setVisible(layout_.target_frame);
     bank_row_->setVisible(layout_.bank_row);
     quick_key_row_->setVisible(layout_.quick_key_row);
+    untagged_frame_->setVisible(layout_.untagged_frame);
+    channel_row_->setVisible(layout_.channel_row);
+    find_free_qkey_->setVisible(layout_.find_free_qkey);
     bank_list_->clear();
     bank_list_->addItems(layout_.bank_list);
     bank_list_->setCurrentIndex(-1);
@@ -610,10 +839,25 @@ void ImportWindow::build_browser_row(QBoxLayout* main) {
     system_->setObjectName(QStringLiteral("CboSystem"));
     system_->setMinimumWidth(320);
     system_->setEnabled(false);
-    row->addWidget(new QLabel(QStringLiteral("County:"), this));
+    captions_[kCaptionCounty] = new QLabel(QStringLiteral("County:"), this);
+    captions_[kCaptionSystem] = system_caption_;
+    auto view_button = [this](int index, auto action) {
+        auto* b = new QPushButton(QStringLiteral("View"), this);
+        b->setObjectName(setting_name("Command7_", index));
+        connect(b, &QPushButton::clicked, this, action);
+        return b;
+    };
+    row->addWidget(captions_[kCaptionCounty]);
     row->addWidget(county_);
+    row->addWidget(view_button(3, [this] { open_county_page(PageForm::Database); }));
     row->addWidget(system_caption_);
     row->addWidget(system_, 1);
+    row->addWidget(view_button(6, [this] { open_system_page(PageForm::Database); }));
+    for (std::size_t i = 0; i < captions_.size(); ++i)
+        if (captions_[i]) {
+            captions_[i]->setObjectName(setting_name("Label1_", int(i)));
+            captions_[i]->installEventFilter(this);
+        }
     const char* county_captions[] = {"Lat:", "Lon:", "Range:"};
     for (std::size_t i = 0; i < county_labels_.size(); ++i) {
         row->addWidget(new QLabel(QLatin1String(county_captions[i]), this));
@@ -738,6 +982,12 @@ void ImportWindow::show_browser() {
 }
 
 bool ImportWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (caption_event(watched, event)) return true;
+    if (watched == debug_box_ && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        delete_wsdl_file();
+        return true;
+    }
     if (watched == zip_labels_[2] && event->type() == QEvent::MouseButtonPress) {
         browser_.city_clicked();
         return true;

@@ -5,6 +5,7 @@
 
 #include "core/twips.h"
 #include "rrimport/import_browser.h"
+#include "rrimport/import_handlers.h"
 #include "rrimport/import_layout.h"
 #include "rrimport/import_session.h"
 #include "rrimport/import_settings.h"
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 class QBoxLayout;
+class QCheckBox;
 
 class Document;
 class QComboBox;
@@ -48,6 +50,10 @@ public:
     void Reload_DBase();
     // The first channel of the chosen list ("List n": 30 n).
     int list_offset = 0;
+    // The ticked scan lists as "-1-3-20" ("-1" until a scan-list box changes).
+    QString scan_list_text = QStringLiteral("-1");
+    // The user's documents folder, for the import command.
+    QString documents_folder;
 
     // Opens the endpoint dialog modally.
     void show_endpoint_dialog();
@@ -73,6 +79,17 @@ private:
     void add_list_page(QTabWidget* tabs, ImportTab tab);
     void add_counters(QWidget* page, bool service_tags);
     void show_browser();
+    void prepare_folders();
+    QCheckBox* setting_box(QWidget* page, const QString& caption, const QString& name);
+    void add_scan_list_page(QWidget* page);
+    void add_alert_page(QWidget* page);
+    QWidget* build_untagged_frame();
+    void show_scan_lists();
+    void open_page(const QUrl& url);
+    void open_county_page(PageForm form);
+    void open_system_page(PageForm form);
+    bool caption_event(QObject* watched, QEvent* event);
+    void delete_wsdl_file();
 
     Document& doc_;
     ImportSession session_;
@@ -111,4 +128,10 @@ private:
     std::array<QLabel*, 3> zip_labels_{};
     QList<QLabel*> svc_labels_, type_labels_;
     QLabel* svc_total_ = nullptr;
+    QLabel* scan_list_label_ = nullptr;
+    QCheckBox* debug_box_ = nullptr;
+    QWidget* untagged_frame_ = nullptr;
+    QWidget* channel_row_ = nullptr;
+    QPushButton* find_free_qkey_ = nullptr;
+    std::array<QLabel*, 7> captions_{}; // Label1: user, password, county, system by index
 };
