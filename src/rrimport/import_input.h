@@ -53,6 +53,26 @@ enum SiteColumn {
     site_splinter = 5
 };
 
+inline constexpr int kFleetBlocks = 8;
+inline constexpr int kPlanRows = 3;
+
+// The captions of the trunk information panel.
+struct TrunkCaptions {
+    QString type;                                   // "Motorola", "Edacs", "LTR", "Project 25" ...
+    QString flavor;                                 // "Type II", "Type I" ...
+    std::array<QString, kFleetBlocks> fleet_blocks; // size numbers "0".."14" or ""
+    std::array<QString, kPlanRows> base;            // band-plan entry i: base MHz
+    std::array<QString, kPlanRows> offset;          // channel offset
+    std::array<QString, kPlanRows> spacing;         // spacing kHz
+};
+
+// A band-plan entry of the system record as the service gives it.
+struct RecordPlanEntry {
+    QString base;    // MHz
+    QString spacing; // kHz
+    QString offset;  // channel number, "0" when none
+};
+
 // The bank-name choice of the window.
 enum class BankNameChoice {
     DontChange = 0,
@@ -74,6 +94,11 @@ struct ImportInput {
     QString system_text;  // the system or agency box's text
     QString county_text;  // the county box's text
     QString system_type;  // the trunk panel's type caption ("Motorola", "Edacs", "LTR" ...)
+    TrunkCaptions panel;  // the rest of the trunk information panel
+    QList<RecordPlanEntry> record_plan;
+    bool system_rebanded = false; // a site of the system is marked rebanded
+    int tg_list_offset = 0;       // model 96: 30 times the chosen talkgroup list
+    bool edacs_afs = false;       // "Convert Edacs To AFS"
     std::array<bool, kTalkgroupFilterBoxes> tg_filters{true, true, true, true, true, true};
 
     int bank = -1;             // 0-based import target bank, -1 none
