@@ -12,14 +12,13 @@
 #include "grid/grid_validation.h"
 #include "grid/row_defaults.h"
 #include "model/tone_tables.h"
+#include "rrimport/bank_rows.h"
 #include "rrimport/import_text.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr int kFreqColumn = 1;
-constexpr int kTagColumn = 2;
 constexpr int kCtcssCompared = 50; // ctcss_list entries 1..50
 constexpr int kDcsCompared = 104;  // dcs_list entries 0..103
 constexpr qint16 kModelNoTag = 75;
@@ -62,8 +61,6 @@ constexpr Marker kMarkers[] = {{"CSQ", "SEARCH"}, {" PL", "CTCSS"}, {" DPL", "DC
                                {" NAC", "P25"},   {" DMR", "DMR"},  {" CC", "DMR"},
                                {" RAN", "NXDN"}};
 constexpr const char* kToneSuffixes[] = {" PL", " NAC", " DPL", " CC", " DPL", " RAN"};
-
-bool free_row(const Grid& g, int r) { return leading_number(g.text(r, kFreqColumn)) == 0; }
 
 void put(Grid& g, int r, int c, const QString& text) {
     if (c > 0) g.set_text(r, c, text);
@@ -142,30 +139,6 @@ void write_tones(Grid& g, int r, const ToneColumns& c, const ImportRow& row, con
     }
 }
 
-// The frequency as a typed one becomes; false when the model cannot hold it (the cell then
-// keeps the service's text and is marked).
-bool write_frequency(Grid& g, int r, const QString& service_text) {
-    QString value = service_text;
-    const FreqCheck ck = check_freq_detailed(value);
-    const bool held = ck.accepted() && !ck.moved_to_edge;
-    g.set_text(r, kFreqColumn, held ? ck.text : import_text(service_text));
-    if (!held) {
-        g.set_row(r);
-        g.set_col(kFreqColumn);
-        g.set_row_sel(r);
-        g.set_col_sel(kFreqColumn);
-        g.set_cell_back_color(kRefusedCellColor);
-    }
-    return held;
-}
-
-// A free row made ready: every cell but the label emptied, then the model's defaults.
-void prepare_free_row(Grid& g, int r) {
-    for (int c = kFreqColumn; c < g.cols(); ++c)
-        g.set_text(r, c, QString());
-    g_fill_defaults(&g, DefaultsChannel, r);
-}
-
 } // namespace
 
 int import_start_row(ImportInput& in) {
@@ -185,7 +158,7 @@ ConvImportResult maak_detemp(Document& doc, ImportInput& in) {
     Grid* grid = doc.convgrid(in.bank);
     if (!grid || in.bank < 0 || in.bank >= state().num_banks) return result;
     const ToneColumns cols = find_columns(doc);
-    const int last = std::min<int>(state().num_chan, grid->rows() - 1);
+    const int last = last_bank_row(*grid);
     int r = import_start_row(in);
     for (const ImportRow& row : rows) {
         if (!row.checked) continue;

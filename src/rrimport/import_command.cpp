@@ -6,6 +6,8 @@
 #include "rrimport/conv_builder.h"
 #include "rrimport/import_text.h"
 #include "rrimport/selection_sync.h"
+#include "rrimport/site96_builder.h"
+#include "rrimport/trunk96_builder.h"
 #include "rrimport/trunk_tree_builders.h"
 
 #include <vector>
@@ -14,6 +16,8 @@ namespace {
 
 constexpr int kStorageLimit = 30000;
 constexpr int kControlChannelsPerCopy = 32;
+
+constexpr char kSelectBank[] = "Please select a bank for import";
 
 // What a row of the table does before the view's road.
 enum class Guard {
@@ -24,14 +28,15 @@ enum class Guard {
 // The road of a frequency view.
 enum class ConvRoad {
     BankBuilder,  // needs a bank, then maak_detemp
-    MaakDetemp,   // maak_detemp on the bank chosen (the PRO-96 family)
+    MaakDetemp,   // the same on the PRO-96 family
     TableBuilder, // maak_detemp83, maak_detemp433, maak_detemp250: not built yet
     TreeBuilder   // the tree-based families' conventional builders
 };
 // The road of the trunked-system view.
 enum class TrunkRoad {
     NotSupported,
-    FamilyBuilder, // the PRO-96 and 250 families: not built yet
+    Pro96,         // create_site96, then create_data96
+    FamilyBuilder, // the 250 family: not built yet
     Tree330,
     Tree996,
     Tree245,
@@ -52,7 +57,7 @@ const std::vector<DispatchRow>& dispatch_table() {
          ConvRoad::BankBuilder,
          TrunkRoad::NotSupported},
         {{83, 95}, Guard::None, ConvRoad::TableBuilder, TrunkRoad::NotSupported},
-        {{96, 160, 300}, Guard::LtrRefused, ConvRoad::MaakDetemp, TrunkRoad::FamilyBuilder},
+        {{96, 160, 300}, Guard::LtrRefused, ConvRoad::MaakDetemp, TrunkRoad::Pro96},
         {{250, 433}, Guard::None, ConvRoad::TableBuilder, TrunkRoad::FamilyBuilder},
         {{230, 330}, Guard::None, ConvRoad::TreeBuilder, TrunkRoad::Tree330},
         {{996}, Guard::None, ConvRoad::TreeBuilder, TrunkRoad::Tree996},
@@ -178,6 +183,7 @@ ImportOutcome tree_trunk_import(TrunkTreeBuilders& b, TrunkRoad road, ImportInpu
         break;
     }
     case TrunkRoad::NotSupported:
+    case TrunkRoad::Pro96:
     case TrunkRoad::FamilyBuilder:
         return {};
     }
@@ -187,9 +193,8 @@ ImportOutcome tree_trunk_import(TrunkTreeBuilders& b, TrunkRoad road, ImportInpu
 ImportOutcome conv_import(Document& doc, const DispatchRow& row, ImportInput& in) {
     switch (row.conv) {
     case ConvRoad::BankBuilder:
-        if (in.bank < 0) return refuse(QStringLiteral("Please select a bank for import"));
-        return import_into_bank(doc, in);
     case ConvRoad::MaakDetemp:
+        if (in.bank < 0) return refuse(QString::fromLatin1(kSelectBank));
         return import_into_bank(doc, in);
     case ConvRoad::TableBuilder:
         return refuse(QString::fromLatin1(kNotAvailableYet));
@@ -204,9 +209,35 @@ ImportOutcome conv_import(Document& doc, const DispatchRow& row, ImportInput& in
     return {};
 }
 
-ImportOutcome trunk_import(const DispatchRow& row, ImportInput& in) {
+// The PRO-96 family: the site frequencies, then the system and its talkgroups.
+ImportOutcome pro96_import(Document& doc, ImportInput& in) {
+    if (in.bank < 0) return refuse(QString::fromLatin1(kSelectBank));
+    const Site96Result sites = create_site96(doc, in);
+    const Trunk96Result tgs = create_data96(doc, in);
+    QStringList problems;
+    if (!sites.lcns_not_placed.isEmpty())
+        problems << QStringLiteral("Channels not placed (row taken or beyond the bank), LCN: ") +
+                        sites.lcns_not_placed.join(QStringLiteral(", "));
+    if (sites.no_room > 0)
+        problems << QStringLiteral("%1 site frequencies did not fit: the bank is full.")
+                        .arg(sites.no_room);
+    if (!problems.isEmpty()) prompter().message(problems.join(u'\n'));
+    ImportOutcome out;
+    out.wrote = true; // the panel values at least
+    out.status = QStringLiteral("%1 site frequencies and %2 talkgroups imported into bank %3")
+                     .arg(sites.written)
+                     .arg(tgs.talkgroups)
+                     .arg(in.bank + in.bank_base);
+    if (sites.not_held > 0)
+        out.status +=
+            QStringLiteral("; %1 outside the scanner's range (marked)").arg(sites.not_held);
+    return out;
+}
+
+ImportOutcome trunk_import(Document& doc, const DispatchRow& row, ImportInput& in) {
     if (row.trunk == TrunkRoad::NotSupported)
         return refuse(QStringLiteral("Not supported by this scanner model"));
+    if (row.trunk == TrunkRoad::Pro96) return pro96_import(doc, in);
     if (row.trunk == TrunkRoad::FamilyBuilder) return refuse(QString::fromLatin1(kNotAvailableYet));
     TrunkTreeBuilders* b = trunk_tree_builders();
     if (!b) return refuse(QString::fromLatin1(kNotAvailableYet));
@@ -225,7 +256,7 @@ ImportOutcome dispatch(Document& doc, ImportInput& in) {
             return refuse(
                 QStringLiteral("Out of storage space, reached storage limit (30000 objects)."));
     }
-    return in.view_type == 0 ? trunk_import(*row, in) : conv_import(doc, *row, in);
+    return in.view_type == 0 ? trunk_import(doc, *row, in) : conv_import(doc, *row, in);
 }
 
 } // namespace

@@ -45,6 +45,12 @@ enum ConvColumn {
     conv_color_code = 10,
     conv_slot = 11
 };
+// Site-frequency rows.
+enum SiteFreqColumn {
+    site_freq = 2,
+    site_lcn = 3,
+    site_use = 4 // "d" primary control channel, "a" alternate
+};
 // Site rows.
 enum SiteColumn {
     site_number = 0,
@@ -55,6 +61,13 @@ enum SiteColumn {
 
 inline constexpr int kFleetBlocks = 8;
 inline constexpr int kPlanRows = 3;
+inline constexpr int kControlChannelOptions = 4;
+enum ControlChannelOption {
+    cc_primary = 0,
+    cc_alternate = 1,
+    cc_pro96 = 2,
+    cc_all = 3
+};
 
 // The captions of the trunk information panel.
 struct TrunkCaptions {
@@ -99,6 +112,9 @@ struct ImportInput {
     bool system_rebanded = false; // a site of the system is marked rebanded
     int tg_list_offset = 0;       // model 96: 30 times the chosen talkgroup list
     bool edacs_afs = false;       // "Convert Edacs To AFS"
+    // "Import Primary Control Channels", "Import Alternate Control Channels", "Pro96 ",
+    // "Import All Control Channels".
+    std::array<bool, kControlChannelOptions> cc_options{true, true, false, false};
     std::array<bool, kTalkgroupFilterBoxes> tg_filters{true, true, true, true, true, true};
 
     int bank = -1;             // 0-based import target bank, -1 none
