@@ -28,7 +28,6 @@ enum class Guard {
 // The road of a frequency view.
 enum class ConvRoad {
     BankBuilder,  // needs a bank, then maak_detemp
-    MaakDetemp,   // the same on the PRO-96 family
     TableBuilder, // maak_detemp83, maak_detemp433, maak_detemp250: not built yet
     TreeBuilder   // the tree-based families' conventional builders
 };
@@ -57,7 +56,7 @@ const std::vector<DispatchRow>& dispatch_table() {
          ConvRoad::BankBuilder,
          TrunkRoad::NotSupported},
         {{83, 95}, Guard::None, ConvRoad::TableBuilder, TrunkRoad::NotSupported},
-        {{96, 160, 300}, Guard::LtrRefused, ConvRoad::MaakDetemp, TrunkRoad::Pro96},
+        {{96, 160, 300}, Guard::LtrRefused, ConvRoad::BankBuilder, TrunkRoad::Pro96},
         {{250, 433}, Guard::None, ConvRoad::TableBuilder, TrunkRoad::FamilyBuilder},
         {{230, 330}, Guard::None, ConvRoad::TreeBuilder, TrunkRoad::Tree330},
         {{996}, Guard::None, ConvRoad::TreeBuilder, TrunkRoad::Tree996},
@@ -193,7 +192,6 @@ ImportOutcome tree_trunk_import(TrunkTreeBuilders& b, TrunkRoad road, ImportInpu
 ImportOutcome conv_import(Document& doc, const DispatchRow& row, ImportInput& in) {
     switch (row.conv) {
     case ConvRoad::BankBuilder:
-    case ConvRoad::MaakDetemp:
         if (in.bank < 0) return refuse(QString::fromLatin1(kSelectBank));
         return import_into_bank(doc, in);
     case ConvRoad::TableBuilder:
