@@ -1,0 +1,26 @@
+// The Import command: the ticks carried over to the lists, the selection checked, and the
+// builders of the current scanner model run by a table of model codes and views.
+#pragma once
+
+#include "rrimport/import_input.h"
+
+#include <QString>
+#include <array>
+
+class Document;
+
+inline constexpr char kNotAvailableYet[] =
+    "This import is not available yet for this scanner model.";
+
+// What the command did: whether anything was written, and the status line text.
+struct ImportOutcome {
+    bool wrote = false;
+    QString status;
+};
+
+// The whole command; sets data_modified only when something was written.
+ImportOutcome run_import(Document& doc, ImportInput& in);
+
+// "Find Free Qkey": the first quick key 0 to 99 whose entry is empty or 0, or -1.
+inline constexpr int kQuickKeys = 100;
+int find_free_qkey(const std::array<QString, kQuickKeys + 1>& qkey_table);

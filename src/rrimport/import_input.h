@@ -1,0 +1,140 @@
+// What the Import command and its builders read of the import window: the list rows with
+// their keys and ticks, the tree ticks, the panel captions and the options chosen. Plain
+// values, so the window model fills them and tests build them by hand.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+// The five lists, numbered as the window's lists are.
+enum class ImportListId {
+    Talkgroups = 0,   // talkgroups
+    SiteFreqs = 1,    // site frequencies
+    Sites = 2,        // sites
+    ConvFreqs = 3,    // conventional and agency frequencies
+    TalkgroupCats = 4 // talkgroup categories
+};
+inline constexpr int kImportLists = 5;
+
+// One list row: its key, its tick and its column texts (cells[0] the item text, cells[i]
+// sub-item i).
+struct ImportRow {
+    QString key;
+    bool checked = false;
+    QStringList cells;
+    // Sub-item i, or "" when the row has none.
+    QString cell(int i) const { return cells.value(i); }
+};
+
+// One tree node as the selection sees it.
+struct TreeTick {
+    QString key;
+    bool checked = false;
+};
+
+// Frequency rows (conventional list).
+enum ConvColumn {
+    conv_freq = 0,
+    conv_description = 1,
+    conv_alpha_tag = 2,
+    conv_tone = 3,
+    conv_group = 4, // "SubCategory/Category:"
+    conv_mode = 7,
+    conv_color_code = 10,
+    conv_slot = 11
+};
+// Site-frequency rows.
+enum SiteFreqColumn {
+    site_freq = 2,
+    site_lcn = 3,
+    site_use = 4 // "d" primary control channel, "a" alternate
+};
+// Site rows.
+enum SiteColumn {
+    site_number = 0,
+    site_name = 1,
+    site_reband = 4,
+    site_splinter = 5
+};
+
+inline constexpr int kFleetBlocks = 8;
+inline constexpr int kPlanRows = 3;
+inline constexpr int kControlChannelOptions = 4;
+enum ControlChannelOption {
+    cc_primary = 0,
+    cc_alternate = 1,
+    cc_pro96 = 2,
+    cc_all = 3
+};
+
+// The captions of the trunk information panel.
+struct TrunkCaptions {
+    QString type;                                   // "Motorola", "Edacs", "LTR", "Project 25" ...
+    QString flavor;                                 // "Type II", "Type I" ...
+    std::array<QString, kFleetBlocks> fleet_blocks; // size numbers "0".."14" or ""
+    std::array<QString, kPlanRows> base;            // band-plan entry i: base MHz
+    std::array<QString, kPlanRows> offset;          // channel offset
+    std::array<QString, kPlanRows> spacing;         // spacing kHz
+};
+
+// A band-plan entry of the system record as the service gives it.
+struct RecordPlanEntry {
+    QString base;    // MHz
+    QString spacing; // kHz
+    QString offset;  // channel number, "0" when none
+};
+
+// The bank-name choice of the window.
+enum class BankNameChoice {
+    DontChange = 0,
+    AgencyName = 1, // "Use Agency/County Name:"
+    Custom = 2      // "Custom:"
+};
+
+inline constexpr int kTalkgroupFilterBoxes = 6;
+inline constexpr int kGroupFilterSlots = 20;
+
+// The lists, the trees and the window's boxes at the moment of an Import. The builders
+// write back the boxes they rewrite (name_text, custom_text, start_text, bank_list).
+struct ImportInput {
+    std::array<QList<ImportRow>, kImportLists> lists;
+    QList<TreeTick> tv1; // frequencies, or sites with their frequencies in the trunked view
+    QList<TreeTick> tv2; // talkgroup categories and talkgroups
+
+    qint16 view_type = 1; // 0 trunked systems, 1 conventional, 2 agencies, 3 nationwide
+    QString system_text;  // the system or agency box's text
+    QString county_text;  // the county box's text
+    QString system_type;  // the trunk panel's type caption ("Motorola", "Edacs", "LTR" ...)
+    TrunkCaptions panel;  // the rest of the trunk information panel
+    QList<RecordPlanEntry> record_plan;
+    bool system_rebanded = false; // a site of the system is marked rebanded
+    int tg_list_offset = 0;       // model 96: 30 times the chosen talkgroup list
+    bool edacs_afs = false;       // "Convert Edacs To AFS"
+    // "Import Primary Control Channels", "Import Alternate Control Channels", "Pro96 ",
+    // "Import All Control Channels".
+    std::array<bool, kControlChannelOptions> cc_options{true, true, false, false};
+    std::array<bool, kTalkgroupFilterBoxes> tg_filters{true, true, true, true, true, true};
+
+    int bank = -1;             // 0-based import target bank, -1 none
+    QStringList bank_list;     // the entries of the bank list
+    qint16 bank_base = 0;      // the number of the first bank in the list
+    QString start_text;        // "Starting at channel:"
+    bool remove_spaces = true; // "Automatically Remove Spaces from Tags"
+    bool short_tag = true;     // "Use short Alpha Tag (if available)"
+    bool upper_case = false;   // "Convert To Upper Case"
+    BankNameChoice name_choice = BankNameChoice::DontChange;
+    QString name_text;   // the box of "Use Agency/County Name:"
+    QString custom_text; // the box of "Custom:"
+
+    // Set by the Import command for the trunk builders.
+    QString systekst;
+    std::array<QString, kGroupFilterSlots + 1> tg_group_filter; // ticked categories, slots 1..20
+
+    QList<ImportRow>& list(ImportListId id) { return lists[std::size_t(id)]; }
+    const QList<ImportRow>& list(ImportListId id) const { return lists[std::size_t(id)]; }
+};
+
+// Number of ticked rows of a list.
+int lv_any_checked(const QList<ImportRow>& rows);
