@@ -13,8 +13,8 @@ namespace {
 constexpr int kBank = 1;
 
 // "freq/lcn/use", ticked.
-ImportRow site_freq_row(const QString& spec) {
-    const QStringList p = spec.split(u'/');
+ImportRow site_freq_row(const QString& fields) {
+    const QStringList p = fields.split(u'/');
     return {QStringLiteral("cc1s1d"), true, {QString(), QString(), p[0], p.value(1), p.value(2)}};
 }
 
