@@ -129,11 +129,11 @@ QWidget* MainWindow::build_channel_page() {
     auto* rows = new QVBoxLayout(page);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(2);
-    bank_strip_ = new QWidget(page);
-    bank_strip_->setObjectName(QStringLiteral("convset"));
-    bank_strip_->setFixedHeight(kStripHeight);
-    name_box_ = new BankNameBox(doc_, bank_strip_, 0);
-    rows->addWidget(bank_strip_);
+    auto* bank_strip = new QWidget(page);
+    bank_strip->setObjectName(QStringLiteral("convset"));
+    bank_strip->setFixedHeight(kStripHeight);
+    name_box_ = new BankNameBox(doc_, bank_strip, 0);
+    rows->addWidget(bank_strip);
     set_bar_ = new SetBar(page);
     set_bar_->setObjectName(QStringLiteral("editpic0"));
     set_bar_->setFixedHeight(kStripHeight);

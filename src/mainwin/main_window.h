@@ -197,7 +197,6 @@ private:
     QWidget* channel_page_ = nullptr;
     QWidget* limit_page_ = nullptr;
     QWidget* later_page_ = nullptr;
-    QWidget* bank_strip_ = nullptr;
     BankNameBox* name_box_ = nullptr;
     SetBar* set_bar_ = nullptr;
     SettingsPage100* settings_page_ = nullptr;
@@ -207,8 +206,6 @@ private:
     GridEditFront front_;
     GridMenus menus_;
     QStringList action_log_;
-    int item_index_ = 0;
-    bool wheel_timer_ = false;
     QTabBar* bank_tabs_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     QSplitter* splitter_ = nullptr;

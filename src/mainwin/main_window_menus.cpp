@@ -122,7 +122,4 @@ void MainWindow::show_justify() { show_tag_tools(this, *this); }
 
 void MainWindow::log_action(const QString& line) { action_log_ << line; }
 
-void MainWindow::set_item_index(int index) {
-    item_index_ = index;
-    front_.label10 = QString::number(index);
-}
+void MainWindow::set_item_index(int index) { front_.label10 = QString::number(index); }

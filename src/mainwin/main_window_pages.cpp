@@ -143,9 +143,8 @@ void MainWindow::set_edit_menu_enabled(bool enabled) {
         edit->menuAction()->setEnabled(enabled);
 }
 
-void MainWindow::set_wheel_timer(bool running) {
+void MainWindow::set_wheel_timer(bool) {
     // The grid views step with the wheel in their own wheel events; no polling is needed.
-    wheel_timer_ = running;
 }
 
 void MainWindow::focus_window() {
