@@ -1,0 +1,23 @@
+// The trunk builders' plain rows taken from the import window's values at an Import.
+#pragma once
+
+#include "rrimport/import_input.h"
+#include "rrimport/trunk_rows.h"
+
+// Talkgroup-list columns as the window fills them.
+enum TalkgroupColumn {
+    tg_row = 0,
+    tg_decimal = 1,
+    tg_description = 2,
+    tg_alpha = 3,
+    tg_group = 4,
+    tg_subfleet = 5,
+    tg_tag = 6,
+    tg_mode = 7,
+    tg_gps = 9,
+    tg_slot = 10,
+    tg_date = 11
+};
+
+// The system captions, the tag options and the talkgroup list (with its ticks) of `in`.
+TrunkRows trunk_rows_from(const ImportInput& in);
