@@ -37,14 +37,6 @@ template <class T> T* child(QWidget* w, const char* name) {
     return found;
 }
 
-void click_node(MainWindow& w, const char* key) {
-    QTreeWidgetItem* item = w.nav().tree().node(QString::fromLatin1(key));
-    QVERIFY(item);
-    w.tree()->scrollToItem(item);
-    QTest::mouseClick(w.tree()->viewport(), Qt::LeftButton, {},
-                      w.tree()->visualItemRect(item).center());
-}
-
 // The main window started on model 100 and the stand-in with an account, the world's
 // country, state and county, and the frequency lists scripted by each test.
 struct RoadStart {
