@@ -210,6 +210,14 @@ private slots:
         child<QRadioButton>(iw, "TypeOpt2")->click();
         QTest::keyClick(child<QComboBox>(iw, "CboSystem"), Qt::Key_Down);
         tick(iw, {QStringLiteral("cvfr-c1s1d1")});
+        {
+            // while a call runs the lists may be half filled: no import
+            BusyScope busy(iw->session());
+            QVERIFY(!child<QPushButton>(iw, "Command2")->isEnabled());
+            import_into(iw, 4, true);
+            QCOMPARE(state().data_modified, qint16(0));
+        }
+        QVERIFY(child<QPushButton>(iw, "Command2")->isEnabled());
         import_into(iw, 4, true);
 
         const Grid* g = road.main().doc().convgrid(4);

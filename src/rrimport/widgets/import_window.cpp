@@ -980,7 +980,8 @@ void ImportWindow::show_browser() {
     if (zip_->text() != session_.zip_text) zip_->setText(session_.zip_text);
     tick_count_->setText(b.tick_count_text);
     if (frame5_->name_box()->text() != b.name_text) frame5_->name_box()->setText(b.name_text);
-    import_->setEnabled(b.import_enabled || !session_.states.isEmpty());
+    // not while a listing fills the lists the import would read
+    import_->setEnabled(idle && (b.import_enabled || !session_.states.isEmpty()));
     progress_->setValue(b.progress);
     for (int i = 0; i < svc_labels_.size(); ++i) {
         const TagCounter& c = b.svc_count[std::size_t(i)];
@@ -1056,6 +1057,7 @@ void ImportWindow::boxes_from(const ImportInput& in) {
 }
 
 void ImportWindow::import_clicked() {
+    if (session_.call_running() || browser_.listing()) return;
     ImportInput in = import_input_from(browser_);
     boxes_into(in);
     const ImportOutcome out = run_import(doc_, in);
