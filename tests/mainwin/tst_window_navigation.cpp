@@ -19,14 +19,6 @@
 
 namespace {
 
-void click_node(MainWindow& w, const char* key) {
-    QTreeWidgetItem* item = w.nav().tree().node(QString::fromLatin1(key));
-    QVERIFY(item);
-    w.tree()->scrollToItem(item);
-    QTest::mouseClick(w.tree()->viewport(), Qt::LeftButton, {},
-                      w.tree()->visualItemRect(item).center());
-}
-
 const Grid* shown_grid(const MainWindow& w) { return w.channel_view()->grid_model()->grid(); }
 
 void save_picture(MainWindow& w, const char* name) {

@@ -7,6 +7,7 @@
 #include "core/settings_store.h"
 #include "grid/engine_state.h"
 #include "mainwin/main_window.h"
+#include "mainwin/navigator.h"
 #include "model/model_state.h"
 #include "model/value_tables.h"
 #include "support/fakes.h"
@@ -15,6 +16,8 @@
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
 #include <memory>
 
 struct WindowStart {
@@ -49,3 +52,12 @@ struct WindowStart {
         return *window;
     }
 };
+
+// A left click on the tree node with this key, as the user clicks it.
+inline void click_node(MainWindow& w, const char* key) {
+    QTreeWidgetItem* item = w.nav().tree().node(QString::fromLatin1(key));
+    QVERIFY(item);
+    w.tree()->scrollToItem(item);
+    QTest::mouseClick(w.tree()->viewport(), Qt::LeftButton, {},
+                      w.tree()->visualItemRect(item).center());
+}

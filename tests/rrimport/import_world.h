@@ -144,3 +144,30 @@ inline StandInReply modes() {
 }
 
 } // namespace world
+
+// The import road's frequencies, each with its own description and alpha tag.
+namespace world {
+
+inline QByteArray road_freq(const char* out, const char* descr, const char* alpha) {
+    return el("fid", "1") + el("out", out) + el("in", "0") + el("callsign", "") +
+           el("descr", descr) + el("alpha", alpha) + el("colorCode", "") + el("slot", "") +
+           el("tone", "") + el("mode", "1") + tags("3", "Fire Dispatch") +
+           el("lastUpdated", "2024-07-08");
+}
+
+// Out of frequency order: a description holding the entity "&amp;" (sent escaped), an alpha
+// tag longer than 16 characters, and a fourth frequency.
+inline StandInReply road_freqs() {
+    return StandInReply::list(
+        {road_freq("155.0100", "County Emergency Ops", "Emergency Operations Center"),
+         road_freq("154.1300", "Fire Dispatch", "Fire Disp"),
+         road_freq("154.2500", "Sheriff &amp;amp; Fire Ops", ""),
+         road_freq("155.4750", "Not ticked", "")});
+}
+
+// An agency frequency whose description holds a line feed and that has no alpha tag.
+inline StandInReply line_feed_freqs() {
+    return StandInReply::list({road_freq("453.1000", "Water\nDept", "")});
+}
+
+} // namespace world

@@ -5,8 +5,11 @@
 #include "core/program_state.h"
 #include "core/services.h"
 #include "document/document.h"
+#include "rrimport/browser_input.h"
+#include "rrimport/import_command.h"
 #include "rrimport/import_handlers.h"
 #include "rrimport/panel_align.h"
+#include "rrimport/widgets/bank_name_frame.h"
 #include "rrimport/widgets/browser_views.h"
 #include "rrimport/widgets/endpoint_dialog.h"
 #include "rrimport/xml_files.h"
@@ -100,6 +103,8 @@ constexpr int kCaptionUser = 1;
 constexpr int kCaptionPassword = 2;
 constexpr int kCaptionCounty = 3;
 constexpr int kCaptionSystem = 6;
+// "Starting at channel:" holds at most three characters.
+constexpr int kStartTextLength = 3;
 
 int twips(int px) { return px * kTwipsPerPixel; }
 int px(int twips) { return twips / kTwipsPerPixel; }
@@ -557,8 +562,9 @@ void ImportWindow::build() {
     main->addWidget(tabs_, 1);
 
     auto* target = new QHBoxLayout;
-    frame5_ = new QLabel(this);
-    frame5_->setObjectName(QStringLiteral("Frame5"));
+    frame5_ = new BankNameFrame(this);
+    connect(frame5_->name_box(), &QLineEdit::textEdited, this,
+            [this](const QString& t) { browser_.name_text = t; });
     bank_row_ = new QWidget(this);
     auto* bl = new QHBoxLayout(bank_row_);
     bl->setContentsMargins(0, 0, 0, 0);
@@ -582,11 +588,12 @@ void ImportWindow::build() {
     channel_row_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     auto* cl = new QHBoxLayout(channel_row_);
     cl->setContentsMargins(0, 0, 0, 0);
-    auto* first_channel = new QLineEdit(channel_row_);
-    first_channel->setObjectName(QStringLiteral("Text9"));
-    first_channel->setMaximumWidth(60);
+    start_box_ = new QLineEdit(channel_row_);
+    start_box_->setObjectName(QStringLiteral("Text9"));
+    start_box_->setMaximumWidth(60);
+    start_box_->setMaxLength(kStartTextLength);
     cl->addWidget(new QLabel(QStringLiteral("Starting at channel:"), channel_row_));
-    cl->addWidget(first_channel);
+    cl->addWidget(start_box_);
     target->addWidget(channel_row_);
     find_free_qkey_ = new QPushButton(QStringLiteral("Find Free Qkey"), this);
     find_free_qkey_->setObjectName(QStringLiteral("Command24"));
@@ -595,6 +602,11 @@ void ImportWindow::build() {
             [] { prompter().message(QStringLiteral("Find Free Qkey: not available yet.")); });
     target->addWidget(find_free_qkey_);
     target->addStretch();
+    import_ = new QPushButton(QStringLiteral("Import"), this);
+    import_->setObjectName(QStringLiteral("Command2"));
+    import_->setEnabled(false);
+    connect(import_, &QPushButton::clicked, this, &ImportWindow::import_clicked);
+    target->addWidget(import_);
     main->addLayout(target);
 
     auto* status = new QHBoxLayout;
@@ -630,7 +642,7 @@ void ImportWindow::build() {
     auto* list_choice = new QComboBox(this);
     list_choice->setObjectName(QStringLiteral("Combo1"));
     list_choice->addItems(layout_.list_choices);
-    target->insertWidget(target->count() - 1, list_choice);
+    target->insertWidget(target->indexOf(import_) - 1, list_choice);
     connect(list_choice, &QComboBox::currentIndexChanged, this,
             [this](int i) { list_offset = list_offset_for(i); });
 }
@@ -715,7 +727,7 @@ void ImportWindow::apply_layout() {
     for (int i = 0; i < kTalkgroupKinds; ++i)
         filter_labels_[i]->setVisible(layout_.filter_labels);
     show_filters();
-    frame5_->setText(layout_.target_caption);
+    frame5_->setTitle(layout_.target_caption);
     frame5_->setVisible(layout_.target_frame);
     bank_row_->setVisible(layout_.bank_row);
     quick_key_row_->setVisible(layout_.quick_key_row);
@@ -967,6 +979,9 @@ void ImportWindow::show_browser() {
         zip_labels_[i]->setText(b.zip_labels[i]);
     if (zip_->text() != session_.zip_text) zip_->setText(session_.zip_text);
     tick_count_->setText(b.tick_count_text);
+    if (frame5_->name_box()->text() != b.name_text) frame5_->name_box()->setText(b.name_text);
+    // not while a listing fills the lists the import would read
+    import_->setEnabled(idle && (b.import_enabled || !session_.states.isEmpty()));
     progress_->setValue(b.progress);
     for (int i = 0; i < svc_labels_.size(); ++i) {
         const TagCounter& c = b.svc_count[std::size_t(i)];
@@ -1005,4 +1020,47 @@ bool ImportWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool digit = text.size() == 1 && text[0].isDigit();
     return !digit &&
            std::find(std::begin(kZipKeys), std::end(kZipKeys), key->key()) == std::end(kZipKeys);
+}
+
+void ImportWindow::boxes_into(ImportInput& in) const {
+    auto ticked = [this](const QString& name) { return settings_.check(name) == 1; };
+    in.bank = bank_list_->currentIndex();
+    for (int i = 0; i < bank_list_->count(); ++i)
+        in.bank_list << bank_list_->itemText(i);
+    in.bank_base = layout_.bank_base;
+    in.start_text = start_box_->text();
+    in.remove_spaces = ticked(QStringLiteral("useroptc2"));
+    in.short_tag = settings_.check(QStringLiteral("useroptc4")) != 0;
+    in.upper_case = ticked(QStringLiteral("useroptc5"));
+    in.name_choice = frame5_->choice();
+    in.name_text = frame5_->name_box()->text();
+    in.custom_text = frame5_->custom_box()->text();
+    in.tg_list_offset = list_offset;
+    for (int i = 0; i < kControlChannelOptions; ++i)
+        in.cc_options[std::size_t(i)] = ticked(QLatin1String(kTrunkBoxes[i][1]));
+    for (int i = 0; i < kTalkgroupFilterBoxes; ++i)
+        in.tg_filters[std::size_t(i)] = ticked(setting_name("tfilter", i));
+}
+
+void ImportWindow::boxes_from(const ImportInput& in) {
+    if (!in.bank_list.isEmpty()) {
+        const QSignalBlocker block(bank_list_);
+        const int chosen = bank_list_->currentIndex();
+        bank_list_->clear();
+        bank_list_->addItems(in.bank_list);
+        bank_list_->setCurrentIndex(chosen < bank_list_->count() ? chosen : -1);
+    }
+    browser_.name_text = in.name_text;
+    frame5_->name_box()->setText(in.name_text);
+    frame5_->custom_box()->setText(in.custom_text);
+    start_box_->setText(in.start_text);
+}
+
+void ImportWindow::import_clicked() {
+    if (session_.call_running() || browser_.listing()) return;
+    ImportInput in = import_input_from(browser_);
+    boxes_into(in);
+    const ImportOutcome out = run_import(doc_, in);
+    boxes_from(in);
+    if (!out.status.isEmpty()) session_.set_status(out.status);
 }

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class BankNameFrame;
+struct ImportInput;
 class QBoxLayout;
 class QCheckBox;
 
@@ -57,6 +59,10 @@ public:
 
     // Opens the endpoint dialog modally.
     void show_endpoint_dialog();
+    // The window has loaded and is not closing.
+    bool IsLoaded() const { return is_loaded_; }
+    // Kept for the families' windows; nothing here reads it.
+    qint16 IsGrpLoaded = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,6 +96,10 @@ private:
     void open_system_page(PageForm form);
     bool caption_event(QObject* watched, QEvent* event);
     void delete_wsdl_file();
+    // The Import button: the browser's lists and the window's boxes to the builders.
+    void import_clicked();
+    void boxes_into(ImportInput& in) const;
+    void boxes_from(const ImportInput& in);
 
     Document& doc_;
     ImportSession session_;
@@ -112,7 +122,9 @@ private:
     QLabel* status_ = nullptr;
     QLabel* busy_marker_ = nullptr;
     QList<QLabel*> filter_labels_; // the six talkgroup kinds, then the service tags
-    QLabel* frame5_ = nullptr;
+    BankNameFrame* frame5_ = nullptr;
+    QLineEdit* start_box_ = nullptr;
+    QPushButton* import_ = nullptr;
     QComboBox* bank_list_ = nullptr;
     QComboBox* quick_keys_ = nullptr;
     QWidget* bank_row_ = nullptr;
