@@ -7,7 +7,9 @@ namespace {
 constexpr qint16 kConventionalOnly[] = {20,  75,  83,   95,   100,  101,  125,  135,  137,  200,
                                         230, 370, 1005, 1006, 1020, 1030, 1500, 2300, 5001, 8200};
 constexpr qint16 kTrunkCapable[] = {96, 160, 245, 250, 300, 330, 396, 996};
-constexpr qint16 kBankBaseOne[] = {75, 83, 95, 125, 250, 370};
+// Model 100 is among them: its main window and data file number the banks from 1, and the
+// import's bank list names them alike.
+constexpr qint16 kBankBaseOne[] = {75, 83, 95, 100, 125, 250, 370};
 constexpr int kFirstTagId = 1;
 constexpr int kLastTagId = 37;
 constexpr int kQuickKeysWide = 100;

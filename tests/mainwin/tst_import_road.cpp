@@ -143,28 +143,28 @@ private slots:
         MainWindow& w = road.main();
         child<QRadioButton>(iw, "TypeOpt1")->click();
         tick(iw, kTicked);
-        import_into(iw, 2, true);
+        import_into(iw, 1, true);
 
         QCOMPARE(child<QLabel>(iw, "lbl_status")->text(),
                  QStringLiteral("3 of 3 frequencies imported into bank 2"));
-        const Grid* g = w.doc().convgrid(2);
+        const Grid* g = w.doc().convgrid(1);
         QCOMPARE(rows_of(g, 4), (QStringList{"154.1300|Fire Disp", "154.2500|Sheriff&FireOps",
                                              "155.0100|Emergency Operat", "|"}));
-        QCOMPARE(w.doc().bank_names[2], QStringLiteral("LosAngeles"));
+        QCOMPARE(w.doc().bank_names[1], QStringLiteral("LosAngeles"));
         QCOMPARE(child<QLineEdit>(iw, "Text1")->text(), QStringLiteral("LosAngeles"));
         QCOMPARE(child<QComboBox>(iw, "Combo7")->currentText(),
                  QStringLiteral("Bank 2: LosAngeles"));
         QVERIFY(w.nav()
                     .tree()
-                    .node(QStringLiteral("BNK-003"))
+                    .node(QStringLiteral("BNK-002"))
                     ->text(0)
                     .contains(QStringLiteral("LosAngeles")));
-        QVERIFY(w.bank_tabs()->tabText(2).contains(QStringLiteral("LosAngeles")));
+        QVERIFY(w.bank_tabs()->tabText(1).contains(QStringLiteral("LosAngeles")));
         QCOMPARE(state().data_modified, qint16(1));
         QVERIFY(w.windowTitle().endsWith(QStringLiteral(" *")));
         QCOMPARE(road.prompter().texts(), QStringList());
 
-        click_node(w, "BNK-003");
+        click_node(w, "BNK-002");
         QCOMPARE(w.channel_view()->grid_model()->grid(), g);
         QVERIFY(w.grab().save(QStringLiteral(QUREL_BUILD_DIR "/import-done.png")));
 
@@ -180,7 +180,7 @@ private slots:
         road.standin.script(QStringLiteral("getSubcatFreqs"), world::road_freqs());
         ImportWindow* iw = road.open_county();
         QVERIFY(iw);
-        Grid* g = road.main().doc().convgrid(5);
+        Grid* g = road.main().doc().convgrid(4);
         for (int r = 1; r <= state().num_chan; ++r)
             g->set_text(r, 1, QStringLiteral("460.0000"));
         QCOMPARE(g->text(0, kLockOutColumn), QStringLiteral("LockOut"));
@@ -190,7 +190,7 @@ private slots:
         g->set_text(12, 1, QString());
         child<QRadioButton>(iw, "TypeOpt1")->click();
         tick(iw, kTicked);
-        import_into(iw, 5, false);
+        import_into(iw, 4, false);
 
         QCOMPARE(child<QLabel>(iw, "lbl_status")->text(),
                  QStringLiteral("2 of 3 frequencies imported into bank 5; the bank is full"));

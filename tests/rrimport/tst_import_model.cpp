@@ -47,7 +47,7 @@ private slots:
         QTest::addColumn<int>("quick_keys");
         QTest::addColumn<bool>("not_defined");
         QTest::newRow("100") << 100 << 1100 << "017" << false << false << "Bank Name:" << true
-                             << false << "Bank 0: Police" << 101 << false;
+                             << false << "Bank 1: Police" << 101 << false;
         QTest::newRow("96") << 96 << 1096 << "01278" << true << true << "Bank Name:" << true
                             << false << "Bank 0: Police" << 101 << false;
         QTest::newRow("245") << 245 << 1245 << "012789" << true << true << "System Name:" << false
@@ -58,7 +58,7 @@ private slots:
                              << false << "Bank 1: Police" << 101 << false;
         QTest::newRow("1246 edition")
             << 100 << 1246 << "017" << false << false << "Bank Name:" << true << false
-            << "Bank 0: Police" << 11 << false;
+            << "Bank 1: Police" << 11 << false;
         QTest::newRow("undefined 2096")
             << 2096 << 1100 << "0178" << false << true << "Bank Name:" << true << false
             << "Bank 0: Police" << 101 << true;

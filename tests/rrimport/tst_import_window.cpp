@@ -116,7 +116,7 @@ private slots:
         QVERIFY(!w->session().watchdog_timer.isActive());
         // the window of model 100: the bank row, no trunk option, three tabs
         QVERIFY(!child<QRadioButton>(w, "TypeOpt0")->isVisible());
-        QCOMPARE(child<QComboBox>(w, "Combo7")->itemText(0), QStringLiteral("Bank 0: Police"));
+        QCOMPARE(child<QComboBox>(w, "Combo7")->itemText(0), QStringLiteral("Bank 1: Police"));
         QVERIFY(!child<QComboBox>(w, "Combo8")->isVisible());
         QStringList tabs;
         for (int t = 0; t < w->tabs()->count(); ++t)
