@@ -121,14 +121,25 @@ void warn_lcn_sites(const ImportInput& in) {
                            QStringLiteral("Edacs/LTR LCN warning"));
 }
 
+QString frequencies_status(int written, int ticked, const ImportInput& in) {
+    return QStringLiteral("%1 of %2 frequencies imported into bank %3")
+        .arg(written)
+        .arg(ticked)
+        .arg(in.bank + in.bank_base);
+}
+
+QString trunk_status(int site_freqs, int talkgroups, const ImportInput& in) {
+    return QStringLiteral("%1 site frequencies and %2 talkgroups imported into bank %3")
+        .arg(site_freqs)
+        .arg(talkgroups)
+        .arg(in.bank + in.bank_base);
+}
+
 ImportOutcome import_into_bank(Document& doc, ImportInput& in) {
     const ConvImportResult r = maak_detemp(doc, in);
     ImportOutcome out;
     out.wrote = r.written > 0 || r.renamed;
-    out.status = QStringLiteral("%1 of %2 frequencies imported into bank %3")
-                     .arg(r.written)
-                     .arg(r.ticked)
-                     .arg(in.bank + in.bank_base);
+    out.status = frequencies_status(r.written, r.ticked, in);
     if (r.not_held > 0)
         out.status += QStringLiteral("; %1 outside the scanner's range (marked)").arg(r.not_held);
     if (r.bank_full) out.status += QStringLiteral("; the bank is full");
@@ -212,10 +223,7 @@ ImportOutcome import_into_memory(Document& doc, ConvRoad road, ImportInput& in) 
                                                             : maak_detemp433(doc, in);
     ImportOutcome out;
     out.wrote = r.written > 0 || r.renamed;
-    out.status = QStringLiteral("%1 of %2 frequencies imported into bank %3")
-                     .arg(r.written)
-                     .arg(r.ticked)
-                     .arg(in.bank + in.bank_base);
+    out.status = frequencies_status(r.written, r.ticked, in);
     if (r.no_memory) out.status += no_memory_text(in);
     if (r.bank_full) {
         out.status += QStringLiteral("; the bank is full");
@@ -253,10 +261,7 @@ ImportOutcome family250_import(Document& doc, ImportInput& in) {
     tell_problems(problems);
     ImportOutcome out;
     out.wrote = sites.written > 0 || tgs.wrote;
-    out.status = QStringLiteral("%1 site frequencies and %2 talkgroups imported into bank %3")
-                     .arg(sites.written)
-                     .arg(tgs.talkgroups)
-                     .arg(in.bank + in.bank_base);
+    out.status = trunk_status(sites.written, tgs.talkgroups, in);
     if (sites.no_memory) out.status += no_memory_text(in);
     return out;
 }
@@ -297,10 +302,7 @@ ImportOutcome pro96_import(Document& doc, ImportInput& in) {
     tell_problems(problems);
     ImportOutcome out;
     out.wrote = true; // the panel values at least
-    out.status = QStringLiteral("%1 site frequencies and %2 talkgroups imported into bank %3")
-                     .arg(sites.written)
-                     .arg(tgs.talkgroups)
-                     .arg(in.bank + in.bank_base);
+    out.status = trunk_status(sites.written, tgs.talkgroups, in);
     if (sites.not_held > 0)
         out.status +=
             QStringLiteral("; %1 outside the scanner's range (marked)").arg(sites.not_held);

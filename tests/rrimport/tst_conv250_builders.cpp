@@ -1,12 +1,10 @@
 // The conventional builders of the channel-memory families on a test-sized memory: the tone
 // codes (k and 39 + k), where each variant starts and which slots it takes, the fields it
 // writes, and the Import command's road on model code 250.
+#include "builder_case.h"
 #include "core/modified_flag.h"
-#include "core/program_state.h"
-#include "document/document_fixture.h"
 #include "rrimport/conv250_builders.h"
 #include "rrimport/import_command.h"
-#include "support/fakes.h"
 
 #include <QtTest>
 
@@ -33,19 +31,11 @@ class TstConv250Builders : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        start.emplace();
-        state().modelnumber = 250;
-        fakes.emplace();
-        doc.emplace();
-        new_document(*doc);
+        c.begin(250, 1250);
         doc->size_channel_memory(kBanks, kSlots, kFields);
         set_data_modified(0);
     }
-    void cleanup() {
-        doc.reset();
-        fakes.reset();
-        start.reset();
-    }
+    void cleanup() { c.end(); }
 
     void tone_codes_data();
     void tone_codes();
@@ -56,9 +46,8 @@ private slots:
     void import_road();
 
 private:
-    std::optional<ModelStart> start;
-    std::optional<FakeServices> fakes;
-    std::optional<Document> doc;
+    BuilderCase c;
+    std::optional<Document>& doc = c.doc;
 };
 
 void TstConv250Builders::tone_codes_data() {

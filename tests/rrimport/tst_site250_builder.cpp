@@ -1,12 +1,9 @@
 // The 250 family site builder on a test-sized channel memory: placement by running slot, by
 // channel number (EDACS, LTR: no valid LCN and repeated LCNs reported) and of control channels
 // into free slots; the edition fields; and the Import command's road through both builders.
-#include "core/model_profile.h"
-#include "core/program_state.h"
-#include "document/document_fixture.h"
+#include "builder_case.h"
 #include "rrimport/import_command.h"
 #include "rrimport/site250_builder.h"
-#include "support/fakes.h"
 
 #include <QtTest>
 
@@ -40,20 +37,10 @@ class TstSite250Builder : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        start.emplace();
-        state().modelnumber = 250;
-        model_profile().modelnumber2 = 1250;
-        fakes.emplace();
-        doc.emplace();
-        new_document(*doc);
+        c.begin(250, 1250);
         doc->size_channel_memory(kBanks, kSlots, kFields);
     }
-    void cleanup() {
-        doc.reset();
-        fakes.reset();
-        reset_model_profile();
-        start.reset();
-    }
+    void cleanup() { c.end(); }
 
     void placement_data();
     void placement();
@@ -61,9 +48,9 @@ private slots:
     void import_road();
 
 private:
-    std::optional<ModelStart> start;
-    std::optional<FakeServices> fakes;
-    std::optional<Document> doc;
+    BuilderCase c;
+    std::optional<Document>& doc = c.doc;
+    std::optional<FakeServices>& fakes = c.fakes;
 };
 
 void TstSite250Builder::placement_data() {

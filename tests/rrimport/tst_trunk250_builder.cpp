@@ -1,11 +1,8 @@
 // The 250 family trunk builder: the type-code table (the last matching rule wins), the plan
 // of VHF and UHF systems, the setting fields, the talkgroup slots (cleared first, the warning
 // at the 101st, the last slot) and the tags and IDs written.
-#include "core/model_profile.h"
-#include "core/program_state.h"
-#include "document/document_fixture.h"
+#include "builder_case.h"
 #include "rrimport/trunk250_builder.h"
-#include "support/fakes.h"
 
 #include <QtTest>
 
@@ -13,36 +10,20 @@ namespace {
 
 constexpr int kBank = 2;
 
-ImportRow talkgroup(const QString& id, const QString& description,
-                    const QString& display = QString(), const QString& subfleet = QString()) {
-    return {
-        QStringLiteral("tgr"), true, {QString(), id, description, display, QString(), subfleet}};
-}
-
 } // namespace
 
 class TstTrunk250Builder : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        start.emplace();
-        state().modelnumber = 250;
-        model_profile().modelnumber2 = 1250;
-        fakes.emplace();
-        doc.emplace();
-        new_document(*doc);
+        c.begin(250, 1250);
         in = ImportInput{};
         in.bank = kBank;
         in.bank_base = 1;
         in.system_type = QStringLiteral("Motorola");
         in.panel.flavor = QStringLiteral("Type II");
     }
-    void cleanup() {
-        doc.reset();
-        fakes.reset();
-        reset_model_profile();
-        start.reset();
-    }
+    void cleanup() { c.end(); }
 
     void type_code_and_settings_data();
     void type_code_and_settings();
@@ -54,9 +35,9 @@ private slots:
     void bank_named();
 
 private:
-    std::optional<ModelStart> start;
-    std::optional<FakeServices> fakes;
-    std::optional<Document> doc;
+    BuilderCase c;
+    std::optional<Document>& doc = c.doc;
+    std::optional<FakeServices>& fakes = c.fakes;
     ImportInput in;
 };
 
@@ -163,8 +144,8 @@ void TstTrunk250Builder::talkgroup_slots_cleared_first() {
         doc->trunk_talkgroups.set({kBank, n, 0}, QStringLiteral("old"));
     doc->trunk_talkgroups.set({kBank + 1, 1, 0}, QStringLiteral("other"));
     auto& rows = in.list(ImportListId::Talkgroups);
-    rows << talkgroup("100", "A") << talkgroup("200", "B");
-    rows << talkgroup("300", "C");
+    rows << talkgroup_row("100", "A") << talkgroup_row("200", "B");
+    rows << talkgroup_row("300", "C");
     rows.last().checked = false;
     QCOMPARE(create_data250(*doc, in).talkgroups, 2);
     QStringList ids;
@@ -177,12 +158,12 @@ void TstTrunk250Builder::talkgroup_slots_cleared_first() {
 void TstTrunk250Builder::warning_at_the_101st_and_last_slot() {
     auto& rows = in.list(ImportListId::Talkgroups);
     for (int i = 1; i <= 100; ++i)
-        rows << talkgroup(QString::number(i), "TG");
+        rows << talkgroup_row(QString::number(i), "TG");
     QCOMPARE(create_data250(*doc, in).talkgroups, 100);
     QVERIFY(fakes->prompter->shown.isEmpty());
 
     for (int i = 101; i <= 160; ++i)
-        rows << talkgroup(QString::number(i), "TG");
+        rows << talkgroup_row(QString::number(i), "TG");
     const Trunk250Result r = create_data250(*doc, in);
     QCOMPARE(r.talkgroups, 150);
     QCOMPARE(r.dropped, 10);
@@ -256,7 +237,7 @@ void TstTrunk250Builder::ids_and_tags() {
     in.short_tag = options.contains(u's');
     in.remove_spaces = options.contains(u'r');
     in.upper_case = options.contains(u'u');
-    in.list(ImportListId::Talkgroups) << talkgroup(id, description, display, subfleet);
+    in.list(ImportListId::Talkgroups) << talkgroup_row(id, description, display, subfleet);
     create_data250(*doc, in);
     QCOMPARE(doc->trunk_talkgroups.at({kBank, 1, 0}) + u'|' +
                  doc->trunk_talkgroups.at({kBank, 1, 1}),
