@@ -211,6 +211,13 @@ void tell_problems(const QStringList& problems) {
     if (!problems.isEmpty()) prompter().message(problems.join(u'\n'));
 }
 
+// The site frequencies whose channel number's row or slot was taken by another frequency or
+// lay beyond the bank.
+QString lcns_not_placed_text(const QString& place, const QStringList& lcns) {
+    return QStringLiteral("Channels not placed (%1 taken or beyond the bank), LCN: ").arg(place) +
+           lcns.join(QStringLiteral(", "));
+}
+
 QString no_memory_text(const ImportInput& in) {
     return QStringLiteral("; bank %1 has no channel memory on this scanner model")
         .arg(in.bank + in.bank_base);
@@ -250,9 +257,8 @@ ImportOutcome family250_import(Document& doc, ImportInput& in) {
     if (!sites.lcns_repeated.isEmpty())
         problems << QStringLiteral("Channel numbers ticked twice, the first kept, LCN: ") +
                         sites.lcns_repeated.join(QStringLiteral(", "));
-    if (!sites.lcns_not_found.isEmpty())
-        problems << QStringLiteral("Channel numbers beyond the bank, LCN: ") +
-                        sites.lcns_not_found.join(QStringLiteral(", "));
+    if (!sites.lcns_not_placed.isEmpty())
+        problems << lcns_not_placed_text(QStringLiteral("slot"), sites.lcns_not_placed);
     if (sites.dropped > 0)
         problems
             << QStringLiteral("%1 site frequencies did not fit into the bank.").arg(sites.dropped);
@@ -294,8 +300,7 @@ ImportOutcome pro96_import(Document& doc, ImportInput& in) {
     const Trunk96Result tgs = create_data96(doc, in);
     QStringList problems;
     if (!sites.lcns_not_placed.isEmpty())
-        problems << QStringLiteral("Channels not placed (row taken or beyond the bank), LCN: ") +
-                        sites.lcns_not_placed.join(QStringLiteral(", "));
+        problems << lcns_not_placed_text(QStringLiteral("row"), sites.lcns_not_placed);
     if (sites.no_room > 0)
         problems << QStringLiteral("%1 site frequencies did not fit: the bank is full.")
                         .arg(sites.no_room);

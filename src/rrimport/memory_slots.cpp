@@ -16,3 +16,8 @@ int next_free_slot(const Text3& mem, int bank, int after, int last) {
         ++slot;
     return slot;
 }
+
+bool slot_takes(const Text3& mem, int bank, int slot, const QString& freq) {
+    return free_slot(mem, bank, slot) ||
+           leading_number(mem.at({bank, slot, mem_freq})) == leading_number(freq);
+}

@@ -1,5 +1,6 @@
 // Slots of a bank's channel memory as the table-keeping families' import builders fill them:
-// the free slot, the bank's last slot and the search for the next free one.
+// the free slot, the bank's last slot, the search for the next free one and whether a slot
+// may take a given frequency.
 #pragma once
 
 #include "document/family_tables.h"
@@ -16,3 +17,7 @@ bool free_slot(const Text3& mem, int bank, int slot);
 
 // The next free slot after `after`, searching up to `last`; last + 1 when there is none.
 int next_free_slot(const Text3& mem, int bank, int after, int last);
+
+// Whether a slot may take the frequency: it is free or already holds that frequency (compared
+// as numbers, so "851.0125" and "851.01250" are one).
+bool slot_takes(const Text3& mem, int bank, int slot, const QString& freq);

@@ -62,6 +62,8 @@ Site250Result create_site250(Document& doc, const ImportInput& in, int& site_fre
     RecordWriter w{doc, in.bank, edition};
     QSet<int> lcns;
     int& i = site_freq_index;
+    int slot = 0; // the last slot a row of the running placement took
+    const auto count = [&result](bool placed) { ++(placed ? result.written : result.dropped); };
     for (const ImportRow& row : rows) {
         if (!row.checked) continue;
         const QString freq = row.cell(site_freq);
@@ -80,11 +82,13 @@ Site250Result create_site250(Document& doc, const ImportInput& in, int& site_fre
             }
         }
         if (!stored) continue;
-        if (result.control_channels || !lcn_type) {
-            if (w.write(i, freq, true))
-                ++result.written;
-            else
-                ++result.dropped;
+        if (result.control_channels) {
+            count(w.write(i, freq, true));
+            continue;
+        }
+        if (!lcn_type) {
+            slot = next_free_slot(doc.mem_channels, in.bank, slot, kSiteSlotsUsed - 1);
+            count(slot < kSiteSlotsUsed && w.write(slot, freq, true));
             continue;
         }
         const QString lcn_text = row.cell(site_lcn);
@@ -93,8 +97,9 @@ Site250Result create_site250(Document& doc, const ImportInput& in, int& site_fre
             ++result.no_lcn;
         else if (lcns.contains(lcn))
             result.lcns_repeated << lcn_text;
-        else if (!w.write(lcn, freq, edition != kEditionNoKind))
-            result.lcns_not_found << lcn_text;
+        else if (!slot_takes(doc.mem_channels, in.bank, lcn, freq) ||
+                 !w.write(lcn, freq, edition != kEditionNoKind))
+            result.lcns_not_placed << lcn_text;
         else {
             lcns.insert(lcn);
             ++result.written;

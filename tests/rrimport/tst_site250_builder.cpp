@@ -1,6 +1,7 @@
-// The 250 family site builder on a test-sized channel memory: placement by running slot, by
-// channel number (EDACS, LTR: no valid LCN and repeated LCNs reported) and of control channels
-// into free slots; the edition fields; and the Import command's road through both builders.
+// The 250 family site builder on a test-sized channel memory: placement into free slots (a
+// taken slot kept), by channel number (EDACS, LTR: no valid LCN, repeated and taken LCNs
+// reported, the same frequency at its LCN accepted) and of control channels into free slots;
+// the edition fields; and the Import command's road through both builders.
 #include "builder_case.h"
 #include "rrimport/import_command.h"
 #include "rrimport/site250_builder.h"
@@ -61,13 +62,13 @@ void TstSite250Builder::placement_data() {
     QTest::addColumn<QStringList>("rows"); // "freq/lcn/use"
     QTest::addColumn<QString>("memory");   // slots 1..6 afterwards
     QTest::addColumn<int>("index");        // site_freq_index afterwards
-    QTest::addColumn<QString>("reported"); // no LCN | repeated | beyond
+    QTest::addColumn<QString>("reported"); // no LCN | repeated | not placed
     // Slot 2 holds 852.0000 before each case.
     const QStringList three{"851.0125", "851.5125//d", "853.0125"};
-    QTest::newRow("running slot") << "Motorola"
-                                  << ""
-                                  << "" << 1250 << three << "851.0125* 851.5125* 853.0125* - - -"
-                                  << 3 << "0||";
+    QTest::newRow("free slots: the taken slot 2 kept")
+        << "Motorola"
+        << ""
+        << "" << 1250 << three << "851.0125* 852.0000 851.5125* 853.0125* - -" << 3 << "0||";
     QTest::newRow("primary only, free slots")
         << "Motorola"
         << ""
@@ -77,12 +78,12 @@ void TstSite250Builder::placement_data() {
     QTest::newRow("alternate alone, none marked")
         << "Motorola"
         << ""
-        << "1" << 1250 << QStringList{"851.0125", "853.0125"} << "851.0125* 853.0125* - - - -" << 2
-        << "0||";
+        << "1" << 1250 << QStringList{"851.0125", "853.0125"}
+        << "851.0125* 852.0000 853.0125* - - -" << 2 << "0||";
     QTest::newRow("UHF: no control-channel mode")
         << "Motorola"
         << "UHF"
-        << "0" << 1250 << three << "851.0125* 851.5125* 853.0125* - - -" << 3 << "0||";
+        << "0" << 1250 << three << "851.0125* 852.0000 851.5125* 853.0125* - -" << 3 << "0||";
     QTest::newRow("edacs by channel number")
         << "Edacs"
         << ""
@@ -94,6 +95,16 @@ void TstSite250Builder::placement_data() {
         << ""
         << "" << 1008 << QStringList{"451.0125/1", "452.0125/4"}
         << "451.0125 852.0000 - 452.0125 - -" << 2 << "0||";
+    QTest::newRow("edacs: the taken LCN slot kept and reported")
+        << "EDACS"
+        << ""
+        << "" << 1250 << QStringList{"857.0125/2", "851.0125/1"} << "851.0125* 852.0000 - - - -"
+        << 2 << "0||2";
+    QTest::newRow("ltr: the same frequency at its LCN accepted")
+        << "LTR"
+        << ""
+        << "" << 1250 << QStringList{"852.00000/2", "853.0125/3"} << "- 852.00000* 853.0125* - - -"
+        << 2 << "0||";
 }
 
 void TstSite250Builder::placement() {
@@ -121,7 +132,7 @@ void TstSite250Builder::placement() {
     QCOMPARE(site_freq_index, index);
     QCOMPARE(QStringLiteral("%1|%2|%3")
                  .arg(r.no_lcn)
-                 .arg(r.lcns_repeated.join(u','), r.lcns_not_found.join(u',')),
+                 .arg(r.lcns_repeated.join(u','), r.lcns_not_placed.join(u',')),
              reported);
 }
 
@@ -144,6 +155,14 @@ void TstSite250Builder::counter_limit_and_edition_fields() {
     QCOMPARE(doc->mem_channels.at({kBank, 1, mem_flag_1433}), QStringLiteral("1"));
     QCOMPARE(doc->mem_channel_codes.at({kBank, 1, mem_tone_code}), QStringLiteral("1"));
 
+    // A second import finds slots 1..49 taken: every row reported, none of them overwritten.
+    index = 0;
+    r = create_site250(*doc, in, index);
+    QCOMPARE(r.written, 0);
+    QCOMPARE(r.dropped, 60);
+    QCOMPARE(doc->mem_channels.at({kBank, 1, mem_freq}), QStringLiteral("851.1"));
+    QCOMPARE(doc->mem_channels.at({kBank, 50, mem_freq}), QString());
+
     in.bank = kBanks; // not laid out: nothing stored, the rows still counted
     index = 0;
     r = create_site250(*doc, in, index);
@@ -160,18 +179,22 @@ void TstSite250Builder::import_road() {
     in.system_type = QStringLiteral("Edacs");
     in.system_text = QStringLiteral("County EDACS");
     in.list(ImportListId::Sites) << ImportRow{"cc1s1", false, {"1", "North"}};
-    in.list(ImportListId::SiteFreqs) << site_freq_row("851.0125/1") << site_freq_row("852.0125/");
+    in.list(ImportListId::SiteFreqs)
+        << site_freq_row("851.0125/1") << site_freq_row("852.0125/") << site_freq_row("853.0125/3");
+    doc->mem_channels.set({kBank, 3, mem_freq}, QStringLiteral("860.0000")); // the user's
     in.list(ImportListId::Talkgroups) << ImportRow{"tgr-c2s1d0", false, {"", "2046", "Fire"}};
     in.tv2 << TreeTick{"tgr-c2s1d0", true};
     const ImportOutcome out = run_import(*doc, in);
     QCOMPARE(out.status,
              QStringLiteral("1 site frequencies and 1 talkgroups imported into bank 2"));
     QCOMPARE(doc->mem_channels.at({kBank, 1, mem_freq}), QStringLiteral("851.0125"));
+    QCOMPARE(doc->mem_channels.at({kBank, 3, mem_freq}), QStringLiteral("860.0000"));
     QCOMPARE(doc->trunk_talkgroups.at({kBank, 1, tgf_id}), QStringLiteral("2046"));
     QCOMPARE(doc->trunk_type.at(kBank), QStringLiteral("6"));
     QCOMPARE(state().data_modified, qint16(1));
     QCOMPARE(fakes->prompter->texts(),
-             QStringList{"1 site frequencies have no channel number (LCN) and were not imported."});
+             QStringList{"1 site frequencies have no channel number (LCN) and were not imported.\n"
+                         "Channels not placed (slot taken or beyond the bank), LCN: 3"});
 }
 
 QTEST_MAIN(TstSite250Builder)
