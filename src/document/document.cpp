@@ -127,6 +127,7 @@ void Document::reset() {
     if (s.lgrid_on) g_clear_grid(&limgrid);
 
     clear_bandplans(*this);
+    clear_channel_memory();
     all_banks_on();
     txt_pri[kTxtPriFrequency].clear();
     fill_default_bandplans(*this);

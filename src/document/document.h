@@ -81,7 +81,10 @@ int fips_rows(qint16 model);
 // The panel values File > New gives for the current model.
 TrunkPanel new_trunk_panel();
 
-class Document : public SearchTables, public TrunkTables, public FamilyTables {
+class Document : public SearchTables,
+                 public TrunkTables,
+                 public FamilyTables,
+                 public ChannelMemoryTables {
 public:
     // An empty document: no bank grids until resize_for_model().
     Document();

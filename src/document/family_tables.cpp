@@ -12,3 +12,14 @@ void FamilyTables::clear_family_tables() {
     ts_info_table.clear();
     tree_header.clear();
 }
+
+void ChannelMemoryTables::size_channel_memory(int banks, int slot_count, int fields) {
+    mem_channels = Text3(std::array<int, 3>{banks, slot_count, fields});
+    mem_channel_codes = Text3(std::array<int, 3>{banks, slot_count, fields});
+}
+
+void ChannelMemoryTables::clear_channel_memory() {
+    mem_channels.clear();
+    mem_channel_codes.clear();
+    trunk_talkgroups.clear();
+}

@@ -42,3 +42,39 @@ struct FamilyTables {
     // Empties every table.
     void clear_family_tables();
 };
+
+// The channel memory and per-bank trunk talkgroups of the families that keep their channels
+// in tables rather than grids (model codes 83, 95, 250, 433). The channel memory is laid out
+// by the family's memory layout and is empty (no bank, no slot) until then.
+inline constexpr int kTalkgroupSystems = 21;    // trunk_talkgroups systems 0..20
+inline constexpr int kTalkgroupSlotCount = 151; // slots 0..150
+inline constexpr int kTalkgroupFields = 5;      // fields 0..4
+
+// Fields of mem_channels(bank, slot, field).
+enum MemChannelField : int {
+    mem_freq = 1, // the frequency text; a slot whose frequency reads as 0 is free
+    mem_tag = 2,
+    mem_flag = 3,
+    mem_flag_1433 = 6
+};
+// Fields of mem_channel_codes(bank, slot, field).
+enum MemCodeField : int {
+    mem_tone_code = 8,
+    mem_channel_kind = 12
+};
+// Fields of trunk_talkgroups(system, slot, field).
+enum TalkgroupField : int {
+    tgf_id = 0,
+    tgf_tag = 1
+};
+
+struct ChannelMemoryTables {
+    Text3 mem_channels{{0, 0, 0}};      // bank, slot, field
+    Text3 mem_channel_codes{{0, 0, 0}}; // bank, slot, field
+    Text3 trunk_talkgroups{{kTalkgroupSystems, kTalkgroupSlotCount, kTalkgroupFields}};
+
+    // Lays out the channel memory (both tables) with the given sizes, every cell empty.
+    void size_channel_memory(int banks, int slot_count, int fields);
+    // Empties every cell of the three tables, keeping their sizes.
+    void clear_channel_memory();
+};

@@ -3,10 +3,13 @@
 #include "core/modified_flag.h"
 #include "core/program_state.h"
 #include "core/services.h"
+#include "rrimport/conv250_builders.h"
 #include "rrimport/conv_builder.h"
 #include "rrimport/import_text.h"
 #include "rrimport/selection_sync.h"
+#include "rrimport/site250_builder.h"
 #include "rrimport/site96_builder.h"
+#include "rrimport/trunk250_builder.h"
 #include "rrimport/trunk96_builder.h"
 #include "rrimport/trunk_tree_builders.h"
 
@@ -27,15 +30,17 @@ enum class Guard {
 };
 // The road of a frequency view.
 enum class ConvRoad {
-    BankBuilder,  // needs a bank, then maak_detemp
-    TableBuilder, // maak_detemp83, maak_detemp433, maak_detemp250: not built yet
-    TreeBuilder   // the tree-based families' conventional builders
+    BankBuilder, // needs a bank, then maak_detemp
+    Table250,    // needs a bank, then maak_detemp250 (channel memory)
+    Table83,     // needs a bank, then maak_detemp83
+    Table433,    // needs a bank, then maak_detemp433
+    TreeBuilder  // the tree-based families' conventional builders
 };
 // The road of the trunked-system view.
 enum class TrunkRoad {
     NotSupported,
-    Pro96,         // create_site96, then create_data96
-    FamilyBuilder, // the 250 family: not built yet
+    Pro96,     // create_site96, then create_data96
+    Family250, // create_site250, then create_data250
     Tree330,
     Tree996,
     Tree245,
@@ -55,9 +60,10 @@ const std::vector<DispatchRow>& dispatch_table() {
          Guard::None,
          ConvRoad::BankBuilder,
          TrunkRoad::NotSupported},
-        {{83, 95}, Guard::None, ConvRoad::TableBuilder, TrunkRoad::NotSupported},
+        {{83}, Guard::None, ConvRoad::Table83, TrunkRoad::NotSupported},
+        {{95}, Guard::None, ConvRoad::Table433, TrunkRoad::NotSupported},
         {{96, 160, 300}, Guard::LtrRefused, ConvRoad::BankBuilder, TrunkRoad::Pro96},
-        {{250, 433}, Guard::None, ConvRoad::TableBuilder, TrunkRoad::FamilyBuilder},
+        {{250, 433}, Guard::None, ConvRoad::Table250, TrunkRoad::Family250},
         {{230, 330}, Guard::None, ConvRoad::TreeBuilder, TrunkRoad::Tree330},
         {{996}, Guard::None, ConvRoad::TreeBuilder, TrunkRoad::Tree996},
         {{245, 396}, Guard::StorageLimit, ConvRoad::TreeBuilder, TrunkRoad::Tree245},
@@ -115,14 +121,25 @@ void warn_lcn_sites(const ImportInput& in) {
                            QStringLiteral("Edacs/LTR LCN warning"));
 }
 
+QString frequencies_status(int written, int ticked, const ImportInput& in) {
+    return QStringLiteral("%1 of %2 frequencies imported into bank %3")
+        .arg(written)
+        .arg(ticked)
+        .arg(in.bank + in.bank_base);
+}
+
+QString trunk_status(int site_freqs, int talkgroups, const ImportInput& in) {
+    return QStringLiteral("%1 site frequencies and %2 talkgroups imported into bank %3")
+        .arg(site_freqs)
+        .arg(talkgroups)
+        .arg(in.bank + in.bank_base);
+}
+
 ImportOutcome import_into_bank(Document& doc, ImportInput& in) {
     const ConvImportResult r = maak_detemp(doc, in);
     ImportOutcome out;
     out.wrote = r.written > 0 || r.renamed;
-    out.status = QStringLiteral("%1 of %2 frequencies imported into bank %3")
-                     .arg(r.written)
-                     .arg(r.ticked)
-                     .arg(in.bank + in.bank_base);
+    out.status = frequencies_status(r.written, r.ticked, in);
     if (r.not_held > 0)
         out.status += QStringLiteral("; %1 outside the scanner's range (marked)").arg(r.not_held);
     if (r.bank_full) out.status += QStringLiteral("; the bank is full");
@@ -183,10 +200,76 @@ ImportOutcome tree_trunk_import(TrunkTreeBuilders& b, TrunkRoad road, ImportInpu
     }
     case TrunkRoad::NotSupported:
     case TrunkRoad::Pro96:
-    case TrunkRoad::FamilyBuilder:
+    case TrunkRoad::Family250:
         return {};
     }
     return {true, QStringLiteral("Import done")};
+}
+
+// Problems of an import the user is told about in one message.
+void tell_problems(const QStringList& problems) {
+    if (!problems.isEmpty()) prompter().message(problems.join(u'\n'));
+}
+
+// The site frequencies whose channel number's row or slot was taken by another frequency or
+// lay beyond the bank.
+QString lcns_not_placed_text(const QString& place, const QStringList& lcns) {
+    return QStringLiteral("Channels not placed (%1 taken or beyond the bank), LCN: ").arg(place) +
+           lcns.join(QStringLiteral(", "));
+}
+
+QString no_memory_text(const ImportInput& in) {
+    return QStringLiteral("; bank %1 has no channel memory on this scanner model")
+        .arg(in.bank + in.bank_base);
+}
+
+// The conventional builders of the families with channel memory tables.
+ImportOutcome import_into_memory(Document& doc, ConvRoad road, ImportInput& in) {
+    const TableImportResult r = road == ConvRoad::Table250  ? maak_detemp250(doc, in)
+                                : road == ConvRoad::Table83 ? maak_detemp83(doc, in)
+                                                            : maak_detemp433(doc, in);
+    ImportOutcome out;
+    out.wrote = r.written > 0 || r.renamed;
+    out.status = frequencies_status(r.written, r.ticked, in);
+    if (r.no_memory) out.status += no_memory_text(in);
+    if (r.bank_full) {
+        out.status += QStringLiteral("; the bank is full");
+        tell_problems({QStringLiteral("%1 of the %2 ticked frequencies were imported: the bank "
+                                      "has no free channel left.")
+                           .arg(r.written)
+                           .arg(r.ticked)});
+    }
+    return out;
+}
+
+// The 250 family: the site frequencies into the channel memory, then the system and its
+// talkgroups.
+ImportOutcome family250_import(Document& doc, ImportInput& in) {
+    if (in.bank < 0) return refuse(QString::fromLatin1(kSelectBank));
+    int site_freq_index = 0;
+    const Site250Result sites = create_site250(doc, in, site_freq_index);
+    const Trunk250Result tgs = create_data250(doc, in);
+    QStringList problems;
+    if (sites.no_lcn > 0)
+        problems << QStringLiteral("%1 site frequencies have no channel number (LCN) and were "
+                                   "not imported.")
+                        .arg(sites.no_lcn);
+    if (!sites.lcns_repeated.isEmpty())
+        problems << QStringLiteral("Channel numbers ticked twice, the first kept, LCN: ") +
+                        sites.lcns_repeated.join(QStringLiteral(", "));
+    if (!sites.lcns_not_placed.isEmpty())
+        problems << lcns_not_placed_text(QStringLiteral("slot"), sites.lcns_not_placed);
+    if (sites.dropped > 0)
+        problems
+            << QStringLiteral("%1 site frequencies did not fit into the bank.").arg(sites.dropped);
+    if (tgs.dropped > 0)
+        problems << QStringLiteral("%1 talkgroups did not fit into the system.").arg(tgs.dropped);
+    tell_problems(problems);
+    ImportOutcome out;
+    out.wrote = sites.written > 0 || tgs.wrote;
+    out.status = trunk_status(sites.written, tgs.talkgroups, in);
+    if (sites.no_memory) out.status += no_memory_text(in);
+    return out;
 }
 
 ImportOutcome conv_import(Document& doc, const DispatchRow& row, ImportInput& in) {
@@ -194,8 +277,11 @@ ImportOutcome conv_import(Document& doc, const DispatchRow& row, ImportInput& in
     case ConvRoad::BankBuilder:
         if (in.bank < 0) return refuse(QString::fromLatin1(kSelectBank));
         return import_into_bank(doc, in);
-    case ConvRoad::TableBuilder:
-        return refuse(QString::fromLatin1(kNotAvailableYet));
+    case ConvRoad::Table250:
+    case ConvRoad::Table83:
+    case ConvRoad::Table433:
+        if (in.bank < 0) return refuse(QString::fromLatin1(kSelectBank));
+        return import_into_memory(doc, row.conv, in);
     case ConvRoad::TreeBuilder: {
         TrunkTreeBuilders* b = trunk_tree_builders();
         if (!b) return refuse(QString::fromLatin1(kNotAvailableYet));
@@ -214,18 +300,14 @@ ImportOutcome pro96_import(Document& doc, ImportInput& in) {
     const Trunk96Result tgs = create_data96(doc, in);
     QStringList problems;
     if (!sites.lcns_not_placed.isEmpty())
-        problems << QStringLiteral("Channels not placed (row taken or beyond the bank), LCN: ") +
-                        sites.lcns_not_placed.join(QStringLiteral(", "));
+        problems << lcns_not_placed_text(QStringLiteral("row"), sites.lcns_not_placed);
     if (sites.no_room > 0)
         problems << QStringLiteral("%1 site frequencies did not fit: the bank is full.")
                         .arg(sites.no_room);
-    if (!problems.isEmpty()) prompter().message(problems.join(u'\n'));
+    tell_problems(problems);
     ImportOutcome out;
     out.wrote = true; // the panel values at least
-    out.status = QStringLiteral("%1 site frequencies and %2 talkgroups imported into bank %3")
-                     .arg(sites.written)
-                     .arg(tgs.talkgroups)
-                     .arg(in.bank + in.bank_base);
+    out.status = trunk_status(sites.written, tgs.talkgroups, in);
     if (sites.not_held > 0)
         out.status +=
             QStringLiteral("; %1 outside the scanner's range (marked)").arg(sites.not_held);
@@ -236,7 +318,7 @@ ImportOutcome trunk_import(Document& doc, const DispatchRow& row, ImportInput& i
     if (row.trunk == TrunkRoad::NotSupported)
         return refuse(QStringLiteral("Not supported by this scanner model"));
     if (row.trunk == TrunkRoad::Pro96) return pro96_import(doc, in);
-    if (row.trunk == TrunkRoad::FamilyBuilder) return refuse(QString::fromLatin1(kNotAvailableYet));
+    if (row.trunk == TrunkRoad::Family250) return family250_import(doc, in);
     TrunkTreeBuilders* b = trunk_tree_builders();
     if (!b) return refuse(QString::fromLatin1(kNotAvailableYet));
     return tree_trunk_import(*b, row.trunk, in);

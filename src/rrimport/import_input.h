@@ -77,6 +77,8 @@ struct TrunkCaptions {
     std::array<QString, kPlanRows> base;            // band-plan entry i: base MHz
     std::array<QString, kPlanRows> offset;          // channel offset
     std::array<QString, kPlanRows> spacing;         // spacing kHz
+    // The 250 family's trunk builder.
+    QString band_mark; // "VHF", "UHF" or ""
 };
 
 // A band-plan entry of the system record as the service gives it.
@@ -131,6 +133,9 @@ struct ImportInput {
     // Set by the Import command for the trunk builders.
     QString systekst;
     std::array<QString, kGroupFilterSlots + 1> tg_group_filter; // ticked categories, slots 1..20
+
+    // The 250 family's trunk builder.
+    bool tag_filters = false; // "Use Tag Filters"
 
     QList<ImportRow>& list(ImportListId id) { return lists[std::size_t(id)]; }
     const QList<ImportRow>& list(ImportListId id) const { return lists[std::size_t(id)]; }

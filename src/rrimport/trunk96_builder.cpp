@@ -3,7 +3,6 @@
 #include "core/lenient_number.h"
 #include "core/program_state.h"
 #include "core/services.h"
-#include "core/text_clean.h"
 #include "document/document.h"
 #include "grid/grid.h"
 #include "model/band_plans.h"
@@ -11,6 +10,7 @@
 #include "model/tone_tables.h"
 #include "rrimport/conv_builder.h"
 #include "rrimport/import_text.h"
+#include "rrimport/talkgroup_fields.h"
 
 namespace {
 
@@ -29,7 +29,6 @@ constexpr double kHighestOffset = 759;
 const QString kTopChannel = QStringLiteral("759");
 constexpr int kTgIdColumn = 1;
 constexpr int kTgTagColumn = 2;
-constexpr int kTgSubfleet = 5;
 constexpr qint16 kModelLists = 96;
 
 struct RebandSegment {
@@ -84,25 +83,9 @@ void write_band_plan(Document& doc, TrunkPanel& p, int b, const ImportInput& in)
     p.opt_9600 = n >= 2 ? k9600MultiTables : k9600SingleTable;
 }
 
-QString talkgroup_tag(const ImportRow& row, const ImportInput& in) {
-    const int len = std::max<int>(0, state().alpha_len);
-    QString name = row.cell(2);
-    name.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    name.remove(QStringLiteral("&quot;"));
-    name = import_text(name);
-    QString tag = import_text(row.cell(3));
-    if (tag.isEmpty() || !in.short_tag) tag = name;
-    if (!in.short_tag && in.remove_spaces && tag.size() > len) tag.remove(u' ');
-    tag = clean_text(tag).left(len);
-    return in.upper_case ? tag.toUpper() : tag;
-}
-
 QString talkgroup_id(const ImportRow& row, const QString& type, const ImportInput& in,
                      TrunkPanel& p) {
-    QString id = row.cell(1);
-    if (id.isEmpty() || id == u"0") id = row.cell(kTgSubfleet);
-    if (type == u"LTR" && (id.size() == 4 || id.size() == 5))
-        id = QString(6 - id.size(), u'0') + id;
+    const QString id = talkgroup_number(row, type);
     if (type != u"EDACS") return import_text(id);
     const double v = round_half_even(leading_number(id));
     p.cm_afs = in.edacs_afs ? kAfs : kDecimal;

@@ -74,6 +74,21 @@ private slots:
         QVERIFY(!doc.sys_dirty.at({999}));
         QVERIFY(doc.tree_header.at({0, 5}).isEmpty());
     }
+
+    void channel_memory_is_laid_out_by_the_family() {
+        Document doc;
+        QVERIFY(!doc.mem_channels.set({0, 1, mem_freq}, QStringLiteral("155.01")));
+        QVERIFY(doc.trunk_talkgroups.set({20, 150, 4}, QStringLiteral("1")));
+        QVERIFY(!doc.trunk_talkgroups.set({21, 1, 0}, QStringLiteral("1")));
+        doc.size_channel_memory(2, 10, 13);
+        QVERIFY(doc.mem_channel_codes.set({1, 9, mem_channel_kind}, QStringLiteral("7")));
+        QVERIFY(!doc.mem_channels.set({2, 1, mem_freq}, QStringLiteral("155.01")));
+        QVERIFY(!doc.mem_channels.set({1, 10, mem_freq}, QStringLiteral("155.01")));
+        doc.clear_channel_memory();
+        QVERIFY(doc.mem_channel_codes.at({1, 9, mem_channel_kind}).isEmpty());
+        QVERIFY(doc.trunk_talkgroups.at({20, 150, 4}).isEmpty());
+        QVERIFY(doc.mem_channels.set({1, 9, mem_freq}, QStringLiteral("155.01"))); // size kept
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFamilyTables)

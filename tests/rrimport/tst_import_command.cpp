@@ -136,8 +136,10 @@ void TstImportCommand::refusals_data() {
                                << "trunk system type not supported by this scanner model";
     QTest::newRow("not defined") << 4242 << ""
                                  << "not defined 4242";
-    QTest::newRow("83 family") << 83 << "" << kNotAvailableYet;
-    QTest::newRow("250 trunk") << 250 << "trunk" << kNotAvailableYet;
+    QTest::newRow("83 family, no bank") << 83 << "no bank"
+                                        << "Please select a bank for import";
+    QTest::newRow("250 trunk, no bank") << 250 << "trunk"
+                                        << "Please select a bank for import";
     QTest::newRow("tree family without builders") << 330 << "" << kNotAvailableYet;
 }
 

@@ -1,8 +1,7 @@
 // The PRO-96 family trunk builder on a trunk-capable document: panel values, the band plan of
 // the chosen system only, the rebanding plan, and the talkgroups (LTR padding, EDACS as AFS
 // and as decimal, the subfleet fallback, the limit, the list offset of model 96).
-#include "core/program_state.h"
-#include "document/document_fixture.h"
+#include "builder_case.h"
 #include "model/band_plans.h"
 #include "rrimport/trunk96_builder.h"
 #include "support/fakes.h"
@@ -12,12 +11,6 @@
 namespace {
 
 constexpr int kBank = 2;
-
-ImportRow talkgroup(const QString& id, const QString& description,
-                    const QString& display = QString(), const QString& subfleet = QString()) {
-    return {
-        QStringLiteral("tgr"), true, {QString(), id, description, display, QString(), subfleet}};
-}
 
 } // namespace
 
@@ -95,7 +88,8 @@ void TstTrunk96Builder::talkgroups() {
     in.system_type = type;
     in.edacs_afs = afs;
     in.short_tag = false; // the description, blanks removed
-    in.list(ImportListId::Talkgroups) << talkgroup(id, "North &amp; Fire Dispatch", "", subfleet);
+    in.list(ImportListId::Talkgroups)
+        << talkgroup_row(id, "North &amp; Fire Dispatch", "", subfleet);
     QCOMPARE(create_data96(*doc, in).talkgroups, 1);
     QCOMPARE(doc->trunkgrid(kBank)->text(1, 1), cell);
     QCOMPARE(doc->trunkgrid(kBank)->text(1, 2), QStringLiteral("North&FireDispat"));
@@ -105,7 +99,7 @@ void TstTrunk96Builder::talkgroups() {
 void TstTrunk96Builder::limit_and_list_offset() {
     auto& rows = in.list(ImportListId::Talkgroups);
     for (int i = 1; i <= 151; ++i)
-        rows << talkgroup(QString::number(i), "TG", "T");
+        rows << talkgroup_row(QString::number(i), "TG", "T");
     const Trunk96Result r = create_data96(*doc, in);
     QCOMPARE(r.talkgroups, 150);
     QVERIFY(r.limit_hit);
@@ -113,7 +107,7 @@ void TstTrunk96Builder::limit_and_list_offset() {
     QCOMPARE(doc->trunkgrid(kBank)->text(1, 1), QStringLiteral("1"));
 
     rows.clear();
-    rows << talkgroup("100", "A") << talkgroup("200", "B");
+    rows << talkgroup_row("100", "A") << talkgroup_row("200", "B");
     in.tg_list_offset = 60;
     create_data96(*doc, in); // model 160: no list offset
     QCOMPARE(doc->trunkgrid(kBank)->text(1, 1), QStringLiteral("100"));

@@ -1,0 +1,40 @@
+// Shared set-up of the trunk and channel-memory builder tests: a model start with the model
+// and edition codes, the service fakes and a new document; and a ticked talkgroup row.
+#pragma once
+
+#include "core/model_profile.h"
+#include "core/program_state.h"
+#include "document/document_fixture.h"
+#include "rrimport/import_input.h"
+#include "support/fakes.h"
+
+#include <optional>
+
+struct BuilderCase {
+    std::optional<ModelStart> start;
+    std::optional<FakeServices> fakes;
+    std::optional<Document> doc;
+
+    void begin(qint16 model, qint16 edition) {
+        start.emplace();
+        state().modelnumber = model;
+        model_profile().modelnumber2 = edition;
+        fakes.emplace();
+        doc.emplace();
+        new_document(*doc);
+    }
+    void end() {
+        doc.reset();
+        fakes.reset();
+        reset_model_profile();
+        start.reset();
+    }
+};
+
+// A ticked talkgroup row: "Talkgroup:", "Description:", "Display:", "Subfleet:".
+inline ImportRow talkgroup_row(const QString& id, const QString& description,
+                               const QString& display = QString(),
+                               const QString& subfleet = QString()) {
+    return {
+        QStringLiteral("tgr"), true, {QString(), id, description, display, QString(), subfleet}};
+}
