@@ -49,6 +49,7 @@ TrunkCaptions captions_of(const TrunkInfoPanel& p) {
     c.type = p.value(PanelLabel::Type);
     c.flavor = p.value(PanelLabel::Flavor);
     c.fleet_blocks = p.fleet_sizes;
+    c.band_mark = p.band_mark;
     for (std::size_t i = 0; i < std::size_t(kPlanRows); ++i) {
         const BandRow& row = p.band_labels[i];
         c.base[i] = row.base;

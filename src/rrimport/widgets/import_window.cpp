@@ -1032,6 +1032,7 @@ void ImportWindow::boxes_into(ImportInput& in) const {
     in.remove_spaces = ticked(QStringLiteral("useroptc2"));
     in.short_tag = settings_.check(QStringLiteral("useroptc4")) != 0;
     in.upper_case = ticked(QStringLiteral("useroptc5"));
+    in.tag_filters = ticked(QStringLiteral("useroptc1"));
     in.name_choice = frame5_->choice();
     in.name_text = frame5_->name_box()->text();
     in.custom_text = frame5_->custom_box()->text();
