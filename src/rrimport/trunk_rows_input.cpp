@@ -87,7 +87,7 @@ TagOptions tag_options(const ImportInput& in) {
 TrunkRows trunk_rows_from(const ImportInput& in) {
     TrunkRows rows;
     rows.type_caption = in.system_type.isEmpty() ? in.panel.type : in.system_type;
-    rows.sys_name = in.systekst.isEmpty() ? in.system_text : in.systekst;
+    rows.sys_name = in.systekst;
     rows.tags.remove_spaces = in.remove_spaces;
     rows.tags.short_tag = in.short_tag;
     rows.tags.upper_case = in.upper_case;
