@@ -1,10 +1,8 @@
 #include "rrimport/conv_builder_245.h"
 
 #include "core/freq_format.h"
-#include "core/node_numbers.h"
 #include "core/program_state.h"
 #include "core/services.h"
-#include "core/sys_table.h"
 #include "document/document.h"
 #include "rrimport/groups_245.h"
 #include "rrimport/import_host.h"
@@ -12,7 +10,6 @@
 #include "rrimport/import_text.h"
 #include "rrimport/led_rows.h"
 #include "rrimport/tone_rules.h"
-#include "rrimport/tree_builder_245.h"
 #include "rrimport/tree_limit.h"
 
 #include <QMap>
@@ -60,15 +57,10 @@ void maak_detemp245(ImportHost& host, Document& doc, const ConvRows& rows, Trunk
     HostTree* tree = host.tv_data();
     if (!tree) return;
     std::vector<GroupSlot> groups(kGroupSlotCount);
-    const int n = g_n_i(QStringLiteral("system"), tree->model(), 0);
-    if (n < 1) {
-        prompter.message(QString::fromLatin1(kNoNewSystem) + QString::number(n));
-        return;
-    }
     LimitedTree nodes(*tree, prompter);
-    if (!nodes.room()) return;
+    const int n = take_system_number(*tree, nodes, prompter);
+    if (n < 1) return;
     doc.sys_dirty.set({n}, true);
-    sys_table().set(n, 0, QStringLiteral("1"));
     const QString sin = rows.named ? build_record(RecordKind::SinConv245,
                                                   {rows.name, QString::number(rows.import_seq)})
                                    : build_record(RecordKind::SinConv245Plain, {});

@@ -1,10 +1,14 @@
 #include "rrimport/groups_245.h"
 
+#include "core/node_numbers.h"
 #include "core/program_state.h"
 #include "core/services.h"
+#include "core/sys_table.h"
 #include "core/text_file.h"
+#include "core/tree_model.h"
 #include "document/document.h"
 #include "rrimport/import_records.h"
+#include "rrimport/tree_limit.h"
 
 #include <QDir>
 
@@ -21,6 +25,17 @@ void drop_old_group_files(QDir& folder, int system) {
 }
 
 } // namespace
+
+int take_system_number(HostTree& tree, LimitedTree& nodes, Prompter& prompter) {
+    const int n = g_n_i(QStringLiteral("system"), tree.model(), 0);
+    if (n < 1) {
+        prompter.message(QString::fromLatin1(kNoNewSystem) + QString::number(n));
+        return 0;
+    }
+    if (!nodes.room()) return 0;
+    sys_table().set(n, 0, QStringLiteral("1"));
+    return n;
+}
 
 int group_slot(std::vector<GroupSlot>& groups, const QString& category) {
     for (size_t g = 0; g < groups.size(); ++g)

@@ -12,7 +12,15 @@
 #include <vector>
 
 class Document;
+class HostTree;
+class LimitedTree;
 class Prompter;
+
+inline constexpr char kNoNewSystem[] = "Error, can not create new system: ";
+
+// The number of a new system of the tree with its table row marked in use; 0, after saying
+// why, when no number is free or the tree is at its limit.
+int take_system_number(HostTree& tree, LimitedTree& nodes, Prompter& prompter);
 
 // The slot of a category: the one that holds it, else the first free one (taken now, also
 // by an empty category, which so keeps a slot of its own), else -1 when all are taken.

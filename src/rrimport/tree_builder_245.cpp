@@ -1,6 +1,5 @@
 #include "rrimport/tree_builder_245.h"
 
-#include "core/node_numbers.h"
 #include "core/program_state.h"
 #include "core/services.h"
 #include "core/sys_table.h"
@@ -50,14 +49,9 @@ void create_data245(ImportHost& host, Document& doc, TrunkRows& rows, TrunkImpor
 
     const SystemKind kind = system_kind(rows.type_caption, rows.flavor_number, rows.band);
     state.use_tag_filters = kind.tag_filters ? 1 : 0;
-    const int n = g_n_i(QStringLiteral("system"), tree->model(), 0);
-    if (n < 1) {
-        prompter.message(QString::fromLatin1(kNoNewSystem) + QString::number(n));
-        return;
-    }
     LimitedTree nodes(*tree, prompter);
-    if (!nodes.room()) return;
-    sys_table().set(n, 0, QStringLiteral("1"));
+    const int n = take_system_number(*tree, nodes, prompter);
+    if (n < 1) return;
     if (rows.updated.isEmpty()) rows.updated = QString::fromLatin1(kDefaultUpdated);
 
     const std::optional<KindRecord> record = kind_record(kind.kind);

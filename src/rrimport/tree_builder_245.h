@@ -2,6 +2,7 @@
 // one group file per group slot in the work folder, and the system's table rows.
 #pragma once
 
+#include "rrimport/groups_245.h"
 #include "rrimport/trunk_rows.h"
 
 #include <QString>
@@ -11,7 +12,6 @@ class ImportHost;
 class Prompter;
 
 // Messages of the builder.
-inline constexpr char kNoNewSystem[] = "Error, can not create new system: ";
 
 // The updated caption given to a system the service sent without one.
 inline constexpr char kDefaultUpdated[] = "10-10-2001 10:10:10";

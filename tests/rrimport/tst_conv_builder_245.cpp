@@ -1,6 +1,7 @@
 // The 245 family's conventional import into a stand-in family window: the system and group
 // nodes, the group files byte for byte, the tag rules, and the mended cases (outside text,
 // frequencies without a sub-category, tags cut after entity decoding, no family window).
+#include "builder_world_245.h"
 #include "core/sys_table.h"
 #include "core/text_file.h"
 #include "core/tree_items.h"
@@ -58,32 +59,16 @@ private:
         return rows;
     }
 
-    struct Fixture {
-        FakeServices fakes;
-        FakeImportHost host;
-        Document doc;
-        TrunkImportState window;
-        QTemporaryDir dir;
-    };
-    std::unique_ptr<Fixture> f;
+    std::unique_ptr<BuilderWorld245> f;
 
     void run(const ConvRows& rows) {
         maak_detemp245(f->host, f->doc, rows, f->window, folder(), *f->fakes.prompter);
     }
-    QString folder() const { return f->dir.path() + "/tmp/"; }
-    QString file(int slot) {
-        return QString::fromLatin1(
-            read_file_bytes(folder() + QString("GRP-999-001-%1.tmp").arg(slot, 3, 10, QChar('0')))
-                .bytes);
-    }
+    QString folder() const { return f->folder(); }
+    QString file(int slot) const { return f->group_file(slot); }
 
 private slots:
-    void init() {
-        f = std::make_unique<Fixture>();
-        reset_state();
-        state().alpha_len = 16;
-        sys_table().clear();
-    }
+    void init() { f = std::make_unique<BuilderWorld245>(); }
 
     void builds_system_groups_and_files() {
         run(county());
