@@ -303,6 +303,17 @@ private slots:
                  QStringList{"SIT-001-002>TFQ-001-002-001 TFQ,0855.100000,1,,RAN=1"});
     }
 
+    void full_tree_takes_no_node_past_its_limit() {
+        for (int i = 1; i < 30000; ++i)
+            f->host.data.add(QString("X-%1").arg(i), "x", 1, 1);
+        f->sites.system_plan = plan("single");
+        run_first();
+        QCOMPARE(f->fakes.prompter->texts(),
+                 QStringList{"Out of storage space, reached storage limit (30000 objects)."});
+        QCOMPARE(f->host.data.count(), 30001);
+        QVERIFY(!node("SIT-001-001").isEmpty());
+    }
+
     void no_system_adds_no_site() {
         f->window.import_sys_index = -1;
         run_first();
