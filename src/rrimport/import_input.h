@@ -165,7 +165,7 @@ struct ImportInput {
     QString updated;                          // the updated caption
     QString band;                             // the band caption: "VHF", "UHF" or ""
     std::array<QString, 3> county_position;   // the county latitude, longitude, range captions
-    qint16 sys_id = 0;                        // the service's id of the chosen trunked system
+    qint32 sys_id = 0;                        // the service's id of the chosen trunked system
     bool keep_short = false;                  // "Do not modify tags smaller than 16 characters"
     std::array<int, 2> untagged_tags{0, 0};   // "Untagged Data:": conventional, talkgroup tag id
     QList<ImportLedRow> led_rows;             // "Set Default Led Color/Pattern per Service Type:"

@@ -48,7 +48,7 @@ struct TrunkRows {
     QString updated;               // the system's last update; the builder fills an empty one
     QString band;                  // "VHF", "UHF" or empty
     std::array<QString, 3> county; // county latitude, longitude, range
-    qint16 sys_id = 0;
+    qint32 sys_id = 0;
     QString sys_name;
     qint16 import_seq = 0;
     TagOptions tags;

@@ -3,10 +3,10 @@
 // of the county's conventional frequencies. The fake host's tree, the family tables and the
 // group files are compared whole.
 #include "browser_case.h"
-#include "browser_rows_245.h"
 #include "core/sys_table.h"
 #include "core/text_file.h"
 #include "document/document.h"
+#include "rrimport/browser_input.h"
 #include "rrimport/host_trunk_builders.h"
 #include "rrimport/import_command.h"
 #include "support/fake_import_host.h"
@@ -50,7 +50,7 @@ private:
         }
         // The browser's values with the window's options set by `options`.
         ImportOutcome import(const std::function<void(ImportInput&)>& options) {
-            ImportInput in = browser_rows_245(c.b);
+            ImportInput in = import_input_from(c.b);
             options(in);
             return run_import(doc, in);
         }
