@@ -11,6 +11,7 @@
 #include "webservice/rr_county.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -37,7 +38,8 @@ SitePosition site_position(const SiteRow& row, const CountyLookup& county) {
     const std::optional<double> id_number = convert_number(row.county);
     const qint32 id = id_number ? to_int32(*id_number).value_or(0) : 0;
     if (p.lat == QLatin1String("0") && p.lon == QLatin1String("0") && id >= 1 && county) {
-        if (const std::optional<CountyPosition> c = county(id))
+        const std::optional<CountyPosition> c = county(id);
+        if (c && std::isfinite(c->lat) && std::isfinite(c->lon) && std::isfinite(c->range))
             p = {written_as_text(c->lat), written_as_text(c->lon), written_as_text(c->range)};
     }
     if (leading_number(p.range) == 0) p.range = written_as_text(kDefaultRange);

@@ -35,7 +35,7 @@ struct SiteCall {
 
 // Adds the site under the system left in `state.import_sys_index`. A site without a
 // position of its own takes its county's (looked up by `county`), or keeps the list's when
-// the lookup fails. Control-channel mode or plain mode chooses the site's frequencies, at
+// the lookup fails or answers with no numbers. Control-channel mode or plain mode chooses the site's frequencies, at
 // most 100 of them.
 void create_site245(ImportHost& host, const TrunkRows& rows, const SiteRows& sites,
                     const TrunkImportState& state, const SiteCall& site, const CountyLookup& county,

@@ -11,6 +11,8 @@
 #include "support/tree_dump.h"
 
 #include <QtTest>
+#include <cmath>
+#include <limits>
 
 class TestSiteBuilder245 : public QObject {
     Q_OBJECT
@@ -193,26 +195,30 @@ private slots:
 
     void position_data() {
         QTest::addColumn<QStringList>("listed"); // lat, lon, range, county
-        QTest::addColumn<bool>("answers");
+        QTest::addColumn<double>("county_lat");  // the county's answer; NaN: none
         QTest::addColumn<QString>("written");
         QTest::addColumn<QList<qint32>>("lookups");
 
-        QTest::newRow("own position") << QStringList{"40.1", "-75.2", "15", "5"} << true
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("own position") << QStringList{"40.1", "-75.2", "15", "5"} << 41.25
                                       << "40.1,-75.2,15" << QList<qint32>{};
-        QTest::newRow("county's") << QStringList{"0", "0", "0", "5"} << true << "41.25,-74.5,25"
+        QTest::newRow("county's") << QStringList{"0", "0", "0", "5"} << 41.25 << "41.25,-74.5,25"
                                   << QList<qint32>{5};
         QTest::newRow("no county id")
-            << QStringList{"0", "0", "0", "0"} << true << "0,0,25" << QList<qint32>{};
+            << QStringList{"0", "0", "0", "0"} << 41.25 << "0,0,25" << QList<qint32>{};
         QTest::newRow("empty county")
-            << QStringList{"0", "0", "12", ""} << true << "0,0,12" << QList<qint32>{};
+            << QStringList{"0", "0", "12", ""} << 41.25 << "0,0,12" << QList<qint32>{};
         QTest::newRow("latitude only zero")
-            << QStringList{"0", "-75.2", "0", "5"} << true << "0,-75.2,25" << QList<qint32>{};
+            << QStringList{"0", "-75.2", "0", "5"} << 41.25 << "0,-75.2,25" << QList<qint32>{};
         QTest::newRow("failed lookup keeps the list's")
-            << QStringList{"0", "0", "12", "5"} << false << "0,0,12" << QList<qint32>{5};
+            << QStringList{"0", "0", "12", "5"} << none << "0,0,12" << QList<qint32>{5};
+        QTest::newRow("answer without numbers keeps the list's")
+            << QStringList{"0", "0", "0", "5"} << std::numeric_limits<double>::infinity()
+            << "0,0,25" << QList<qint32>{5};
     }
     void position() {
         QFETCH(QStringList, listed);
-        QFETCH(bool, answers);
+        QFETCH(double, county_lat);
         QFETCH(QString, written);
         QFETCH(QList<qint32>, lookups);
         SiteRow& site = f->sites.sites[0];
@@ -220,7 +226,7 @@ private slots:
         site.lon = listed[1];
         site.range = listed[2];
         site.county = listed[3];
-        if (answers) f->county_answer = CountyPosition{41.25, -74.5, 0};
+        if (!std::isnan(county_lat)) f->county_answer = CountyPosition{county_lat, -74.5, 0};
         run_first();
         QCOMPARE(site_fields().mid(6, 3).join(','), written);
         QCOMPARE(f->lookups, lookups);
