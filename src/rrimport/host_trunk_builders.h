@@ -3,6 +3,7 @@
 // through its ImportHost, and into the document's family tables.
 #pragma once
 
+#include "rrimport/site_builder_245.h"
 #include "rrimport/trunk_rows.h"
 #include "rrimport/trunk_tree_builders.h"
 
@@ -34,6 +35,9 @@ public:
     void create_browser_tree() override;
     void maak_detemp_tree(qint16 model, const ImportInput& in, const GroupTable& groups) override;
 
+    // 245 family: where a site without a position of its own finds its county's.
+    void set_county_lookup(CountyLookup lookup) { county_lookup_ = std::move(lookup); }
+
 private:
     // One family each, defined in host_builders_<family>.cpp.
     void data245(const ImportInput& in);
@@ -55,4 +59,7 @@ private:
     Prompter& prompter_;
     QString temp_folder_;
     TrunkImportState state_;
+
+    // 245 family.
+    CountyLookup county_lookup_ = service_county_position;
 };

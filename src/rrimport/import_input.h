@@ -88,6 +88,31 @@ struct RecordPlanEntry {
     QString offset;  // channel number, "0" when none
 };
 
+// 245 family: one service-type LED row of the window (ticked, service type, colour, pattern).
+struct ImportLedRow {
+    bool ticked = false;
+    QString service;
+    QString colour;
+    QString pattern;
+};
+// 245 family: further columns of the site, site-frequency and conventional lists.
+enum SiteColumn245 {
+    site_lat = 6,
+    site_lon = 7,
+    site_range = 8,
+    site_county = 9
+};
+enum SiteFreqColumn245 {
+    site_color_code = 7,
+    site_ch_id = 8,
+    site_ran = 9
+};
+enum ConvColumn245 {
+    conv_tag_id = 5, // "Callsign:" holds the first service-tag id
+    conv_subcategory = 6,
+    conv_gps = 8
+};
+
 // The bank-name choice of the window.
 enum class BankNameChoice {
     DontChange = 0,
@@ -139,6 +164,17 @@ struct ImportInput {
 
     QList<ImportRow>& list(ImportListId id) { return lists[std::size_t(id)]; }
     const QList<ImportRow>& list(ImportListId id) const { return lists[std::size_t(id)]; }
+
+    // Read by the 245 family's builders.
+    QString flavor_number;                    // the flavor number caption (decimal text)
+    QString updated;                          // the updated caption
+    QString band;                             // the band caption: "VHF", "UHF" or ""
+    std::array<QString, 3> county_position;   // the county latitude, longitude, range captions
+    qint32 sys_id = 0;                        // the service's id of the chosen trunked system
+    bool keep_short = false;                  // "Do not modify tags smaller than 16 characters"
+    std::array<int, 2> untagged_tags{0, 0};   // "Untagged Data:": conventional, talkgroup tag id
+    QList<ImportLedRow> led_rows;             // "Set Default Led Color/Pattern per Service Type:"
+    QList<QList<RecordPlanEntry>> site_plans; // the band plan of each site, by site-list row
 };
 
 // Number of ticked rows of a list.

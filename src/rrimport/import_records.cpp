@@ -35,6 +35,13 @@ const std::array kLayouts{
     Layout{RecordKind::Tfq396Type3, "TFQ,type3,{0}"},
     Layout{RecordKind::Tfq396Type4, "TFQ,type4,{0},{1},,,,,{2}"},
     Layout{RecordKind::Frq396, "FRQ,{0},{1},,{2},,,Auto,,,,,,{3},{4},,0,On"},
+    // 245 family, conventional import
+    Layout{RecordKind::SinConv245,
+           "SIN,Conventional,0,StateId=0,{0},Off,01/01/2010 10:00:00,Conventional,,,,,,,,,,,,,,,,{1}"},
+    Layout{RecordKind::SinConv245Plain,
+           "SIN,Conventional,0,StateId=0,New System,Off,01/01/2010 10:00:00,Conventional"},
+    Layout{RecordKind::GinConv245, "GIN,C-Group,CGroupId=0,AgencyId=0,{0},Off,{1},{2},{3}"},
+    Layout{RecordKind::FreqLine245, "{0},{1},{2},Off,AUTO,{3},{4},{5},Off,2,0,Off,Auto"},
 };
 
 struct ChnLayout {

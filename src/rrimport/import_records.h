@@ -29,6 +29,11 @@ enum class RecordKind {
     Tfq396Type3,  // frequency
     Tfq396Type4,  // frequency, channel, colour code
     Frq396,       // conventional frequency: frequency, tag, tone code, mode, NAC
+    // 245 family, conventional import:
+    SinConv245,      // system header with a name: name, sequence
+    SinConv245Plain, // system header without a name
+    GinConv245,      // group: sub-category, latitude, longitude, range
+    FreqLine245,     // group-file line: number, frequency, tag, tone kind, tone, service tag
 };
 
 // The layouts of the navigation-tree families' grid-file CHN lines after the bare "CHN".

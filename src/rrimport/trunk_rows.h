@@ -4,6 +4,8 @@
 // the "Use Tag Filters" box, the group slots and the new system number).
 #pragma once
 
+#include "rrimport/trunk_rules.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -46,7 +48,7 @@ struct TrunkRows {
     QString updated;               // the system's last update; the builder fills an empty one
     QString band;                  // "VHF", "UHF" or empty
     std::array<QString, 3> county; // county latitude, longitude, range
-    qint16 sys_id = 0;
+    qint32 sys_id = 0;
     QString sys_name;
     qint16 import_seq = 0;
     TagOptions tags;
@@ -71,4 +73,62 @@ struct TrunkImportState {
     qint16 use_tag_filters = 1; // "Use Tag Filters"
     std::vector<GroupSlot> import_groups = std::vector<GroupSlot>(kGroupSlotCount);
     qint16 group_controls_max = 0;
+};
+
+// 245 family: the site list, the site frequencies and the band plans a site builder reads.
+struct SiteRow {
+    QString key;
+    QString name;   // "Site:"
+    QString lat;    // "lat:", "0" when none
+    QString lon;    // "lon:", "0" when none
+    QString range;  // "range", "0" when none
+    QString county; // "county": the site's county id
+    BandPlan plan;  // the site's own band plan
+};
+
+struct SiteFreqRow {
+    bool ticked = false;
+    QString key; // the key of its site, then "d" and its number
+    QString site;
+    QString freq;
+    QString lcn;
+    QString use; // "d" primary, "a" alternate control channel
+    QString colour_code;
+    QString ch_id;
+    QString ran; // "RAN=" and the site's RAN
+};
+
+struct SiteRows {
+    QList<SiteRow> sites; // site-list row r is sites[r - 1]
+    QList<SiteFreqRow> freqs;
+    BandPlan system_plan;
+    bool primary = false;   // "Import Primary Control Channels"
+    bool alternate = false; // "Import Alternate Control Channels"
+    bool all = false;       // "Import All Control Channels"
+};
+
+// 245 family: one row of the conventional frequency list.
+struct ConvFreqRow {
+    bool ticked = false;
+    QString freq;        // MHz
+    QString description; // "Description:"
+    QString display;     // "Display:" short tag
+    QString tone;        // "Subtone:"
+    QString tag;         // the first service-tag id
+    QString subcategory; // "SubCategory:"
+    QString mode;        // "Mode:" code
+    QString gps;         // "GPS:" latitude, longitude and range joined by ","
+    QString colour_code; // "CC"
+};
+
+struct ConvRows {
+    bool named = false; // a name choice other than "Don't change"
+    QString name;       // the system name it gave
+    qint16 import_seq = 0;
+    TagOptions tags;
+    int untagged_tag = 0; // service-tag id for untagged frequencies, 0: none
+    QList<LedRow> leds;
+    QStringList service_tags;
+    std::array<QString, 3> county; // county latitude, longitude, range
+    QList<ConvFreqRow> freqs;
 };

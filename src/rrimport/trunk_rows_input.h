@@ -21,3 +21,10 @@ enum TalkgroupColumn {
 
 // The system captions, the tag options and the talkgroup list (with its ticks) of `in`.
 TrunkRows trunk_rows_from(const ImportInput& in);
+
+// 245 family: the site list with its band plans, the site frequencies (with their ticks)
+// and the control-channel options of `in`.
+SiteRows site_rows_from(const ImportInput& in);
+// 245 family: the conventional frequency list (with its ticks) and the options it is built
+// with.
+ConvRows conv_rows_from(const ImportInput& in);

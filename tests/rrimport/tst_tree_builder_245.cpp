@@ -1,6 +1,7 @@
 // The 245 family's trunk-system import into a stand-in family window: the data tree, the
 // group files byte for byte, the tables, and the mended cases (outside text with commas and
 // line feeds, talkgroups without a category, a reused system number, no family window).
+#include "builder_world_245.h"
 #include "core/sys_table.h"
 #include "core/text_file.h"
 #include "core/tree_items.h"
@@ -58,23 +59,10 @@ private:
                        *f->fakes.prompter);
     }
 
-    // A fresh stand-in window, document and work folder for each case.
-    struct Fixture {
-        FakeServices fakes;
-        FakeImportHost host;
-        Document doc;
-        TrunkImportState window;
-        QTemporaryDir dir;
-    };
-    std::unique_ptr<Fixture> f;
+    std::unique_ptr<BuilderWorld245> f;
 
 private slots:
-    void init() {
-        f = std::make_unique<Fixture>();
-        reset_state();
-        state().alpha_len = 16;
-        sys_table().clear();
-    }
+    void init() { f = std::make_unique<BuilderWorld245>(); }
 
     void builds_system_groups_and_files() {
         TrunkRows rows = motorola();

@@ -1,0 +1,28 @@
+// The data tree as the import builders fill it: every add first checks the node limit,
+// which is said once per build; a full tree refuses every further node.
+#pragma once
+
+#include "rrimport/host_tree.h"
+
+#include <QString>
+
+class Prompter;
+
+inline constexpr char kStorageLimit[] =
+    "Out of storage space, reached storage limit (30000 objects).";
+
+class LimitedTree {
+public:
+    LimitedTree(HostTree& tree, Prompter& prompter) : tree_(tree), prompter_(prompter) {}
+
+    // True while the tree is at or below its limit; says the limit the first time it is not.
+    bool room();
+    bool add_child(const QString& parent, const QString& key, const QString& text, qint16 image,
+                   qint16 selected);
+    bool add_top(const QString& key, const QString& text);
+
+private:
+    HostTree& tree_;
+    Prompter& prompter_;
+    bool told_ = false;
+};
