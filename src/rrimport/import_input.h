@@ -132,9 +132,32 @@ struct ImportInput {
     QString systekst;
     std::array<QString, kGroupFilterSlots + 1> tg_group_filter; // ticked categories, slots 1..20
 
+    // 396 family: the quick-key box, "Import GPS data (if available)", the flavor number
+    // caption, the county position captions (latitude, longitude, range) and the band plan
+    // of each site, by site-list row.
+    QString quick_key = QStringLiteral("None");
+    bool import_gps = false;
+    QString flavor_number;
+    std::array<QString, 3> county_position;
+    QList<QList<RecordPlanEntry>> site_plans;
+
     QList<ImportRow>& list(ImportListId id) { return lists[std::size_t(id)]; }
     const QList<ImportRow>& list(ImportListId id) const { return lists[std::size_t(id)]; }
 };
 
 // Number of ticked rows of a list.
 int lv_any_checked(const QList<ImportRow>& rows);
+
+// 396 family: more columns of the lists.
+enum ListColumn396 {
+    conv_subcategory = 6, // "SubCategory:"
+    conv_gps = 8,         // "GPS:" latitude, longitude and range joined by ","
+    site_key = 3,         // the site's row key, on site rows
+    site_lat = 6,
+    site_lon = 7,
+    site_range = 8,
+    site_freq_key = 5, // the frequency's row key, its site's key and "d" in front
+    site_color_code = 7,
+    site_ch_id = 8,
+    site_ran = 9 // "RAN=" and the site's RAN
+};

@@ -35,6 +35,9 @@ const std::array kLayouts{
     Layout{RecordKind::Tfq396Type3, "TFQ,type3,{0}"},
     Layout{RecordKind::Tfq396Type4, "TFQ,type4,{0},{1},,,,,{2}"},
     Layout{RecordKind::Frq396, "FRQ,{0},{1},,{2},,,Auto,,,,,,{3},{4},,0,On"},
+    // 396 family, conventional system.
+    Layout{RecordKind::Gin396Conv, "GIN,type,{0},1,0,{1}"},
+    Layout{RecordKind::Gin396ConvGps, "GIN,type,{0},1,0,{1},{2},{3}"},
 };
 
 struct ChnLayout {

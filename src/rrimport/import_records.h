@@ -29,6 +29,9 @@ enum class RecordKind {
     Tfq396Type3,  // frequency
     Tfq396Type4,  // frequency, channel, colour code
     Frq396,       // conventional frequency: frequency, tag, tone code, mode, NAC
+    // 396 family, conventional system:
+    Gin396Conv,    // group: subcategory, GPS field
+    Gin396ConvGps, // group with a position: subcategory, latitude, longitude, range
 };
 
 // The layouts of the navigation-tree families' grid-file CHN lines after the bare "CHN".

@@ -1,5 +1,7 @@
 #include "rrimport/trunk_rows_input.h"
 
+#include "rrimport/trunk_info.h"
+
 namespace {
 
 TalkgroupRow talkgroup_row(const ImportRow& r) {
@@ -28,5 +30,14 @@ TrunkRows trunk_rows_from(const ImportInput& in) {
     rows.tags.afs = in.edacs_afs;
     for (const ImportRow& r : in.list(ImportListId::Talkgroups))
         rows.talkgroups << talkgroup_row(r);
+    // 396 family: flavor, band, fleet map and county position.
+    rows.flavor = in.panel.flavor;
+    rows.flavor_number = in.flavor_number;
+    const QString first_base =
+        in.record_plan.isEmpty() ? in.panel.base[0] : in.record_plan.first().base;
+    rows.band = band_mark_for(first_base);
+    for (const QString& block : in.panel.fleet_blocks)
+        rows.fleet_blocks << block;
+    rows.county = in.county_position;
     return rows;
 }
