@@ -1,6 +1,5 @@
 #include "rrimport/conv_builder_396.h"
 
-#include "core/node_numbers.h"
 #include "core/services.h"
 #include "core/sys_table.h"
 #include "document/document.h"
@@ -11,7 +10,6 @@
 #include "rrimport/import_records.h"
 #include "rrimport/import_text.h"
 #include "rrimport/tone_rules.h"
-#include "rrimport/tree_builder_245.h"
 #include "rrimport/tree_builder_396.h"
 
 #include <algorithm>
@@ -93,11 +91,8 @@ void maak_detemp396(ImportHost& host, Document& doc, const ImportInput& in, Prom
     if (!host_available(host, prompter)) return;
     HostTree* tree = host.tv_data();
     if (!tree) return;
-    const int n = g_n_i(QStringLiteral("system"), tree->model(), 0);
-    if (n < 1) {
-        prompter.message(QString::fromLatin1(kNoNewSystem) + QString::number(n));
-        return;
-    }
+    const int n = new_system_number(*tree, prompter);
+    if (n < 1) return;
     BoundedTree nodes(*tree, prompter);
     if (!nodes.room()) return;
     doc.sys_dirty.set({n}, true);

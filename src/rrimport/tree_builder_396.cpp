@@ -55,6 +55,12 @@ QString talkgroup_tag(const TalkgroupRow& row, const TagOptions& options) {
 
 } // namespace
 
+int new_system_number(HostTree& tree, Prompter& prompter) {
+    const int n = g_n_i(QStringLiteral("system"), tree.model(), 0);
+    if (n < 1) prompter.message(QString::fromLatin1(kNoNewSystem) + QString::number(n));
+    return n;
+}
+
 QString group_key_396(int system, int group) {
     return node_key(QStringLiteral("GRP-"), {system}) + QLatin1Char('-') + padded_number(group, 2);
 }
@@ -106,11 +112,8 @@ void create_data396(ImportHost& host, Document& doc, TrunkRows& rows, TrunkImpor
 
     const SystemKind kind = system_kind(rows.type_caption, rows.flavor_number, rows.band);
     state.use_tag_filters = kind.tag_filters ? 1 : 0;
-    const int n = g_n_i(QStringLiteral("system"), tree->model(), 0);
-    if (n < 1) {
-        prompter.message(QString::fromLatin1(kNoNewSystem) + QString::number(n));
-        return;
-    }
+    const int n = new_system_number(*tree, prompter);
+    if (n < 1) return;
     BoundedTree nodes(*tree, prompter);
     if (!nodes.room()) return;
     const KindRecord396* record = kind_record_396(kind.kind);

@@ -9,6 +9,7 @@
 #include <vector>
 
 class Document;
+class HostTree;
 class ImportHost;
 class Prompter;
 
@@ -18,6 +19,10 @@ inline constexpr int kTalkgroupLimit396 = 500; // ticked talkgroups one import t
 inline constexpr char kTalkgroupLimitText[] = "TG Limit reached";
 inline constexpr char kCategoriesDropped[] =
     "Only 20 categories fit in a system; these were not imported: ";
+
+// A number for a new system of the tree, from the lowest free one; below 1, after saying
+// so, when the tree has none.
+int new_system_number(HostTree& tree, Prompter& prompter);
 
 // The group node key of system n and group g: "GRP-" n (3 digits) "-" g (2 digits).
 QString group_key_396(int system, int group);

@@ -2,15 +2,9 @@
 // subcategory groups and frequency records as golden text (grouped whatever "Convert Edacs To
 // AFS" says), the tone codes, the system name, subcategories beyond 20 named and left out, an
 // empty subcategory keeping its own group, and no family window.
-#include "core/program_state.h"
-#include "core/sys_table.h"
-#include "core/tree_items.h"
-#include "document/document.h"
+#include "host_case_396.h"
 #include "rrimport/conv_builder_396.h"
 #include "rrimport/import_input.h"
-#include "support/fake_import_host.h"
-#include "support/fakes.h"
-#include "support/program_reset.h"
 
 #include <QtTest>
 
@@ -43,23 +37,13 @@ private:
     }
 
     void run(const ImportInput& in) { maak_detemp396(f->host, f->doc, in, prompter()); }
-    FakePrompter& prompter() { return *f->fakes.prompter; }
-    QString node(const QString& key) { return tree_node_text(key, f->host.data_model); }
+    FakePrompter& prompter() { return f->prompter(); }
+    QString node(const QString& key) { return f->node(key); }
 
-    struct Fixture {
-        FakeServices fakes;
-        FakeImportHost host;
-        Document doc;
-    };
-    std::unique_ptr<Fixture> f;
+    std::unique_ptr<HostCase396> f;
 
 private slots:
-    void init() {
-        f = std::make_unique<Fixture>();
-        reset_state();
-        state().alpha_len = 16;
-        sys_table().clear();
-    }
+    void init() { f = std::make_unique<HostCase396>(); }
 
     void builds_groups_by_subcategory_data() {
         QTest::addColumn<bool>("edacs_afs");

@@ -2,14 +2,9 @@
 // band-plan and trunk-frequency nodes as golden text, the site record's tails, the band-plan
 // choice, plain and control-channel modes with their one limit, frequencies matched to their
 // site by key, and a site without a system.
-#include "core/program_state.h"
-#include "core/tree_items.h"
+#include "host_case_396.h"
 #include "rrimport/import_input.h"
 #include "rrimport/site_builder_396.h"
-#include "rrimport/trunk_rows.h"
-#include "support/fake_import_host.h"
-#include "support/fakes.h"
-#include "support/program_reset.h"
 
 #include <QtTest>
 
@@ -54,8 +49,8 @@ private:
         const QString name = in.list(ImportListId::Sites).value(row - 1).cell(1);
         create_site396(f->host, in, f->window, {row, name, rebanded, splinter}, prompter());
     }
-    FakePrompter& prompter() { return *f->fakes.prompter; }
-    QString node(const QString& key) { return tree_node_text(key, f->host.data_model); }
+    FakePrompter& prompter() { return f->prompter(); }
+    QString node(const QString& key) { return f->node(key); }
     // The trunk-frequency records of site 1.
     QStringList frequencies() {
         QStringList out;
@@ -66,17 +61,11 @@ private:
         return out;
     }
 
-    struct Fixture {
-        FakeServices fakes;
-        FakeImportHost host;
-        TrunkImportState window;
-    };
-    std::unique_ptr<Fixture> f;
+    std::unique_ptr<HostCase396> f;
 
 private slots:
     void init() {
-        f = std::make_unique<Fixture>();
-        reset_state();
+        f = std::make_unique<HostCase396>();
         f->host.data.add("SYS-001", "SIN", 1, 1);
         f->window.import_sys_index = 1;
     }

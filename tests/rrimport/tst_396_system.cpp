@@ -1,15 +1,9 @@
 // The 396 family's trunk-system import into a stand-in family window: the data tree as golden
 // text, the tables, the system kinds and IDs, the fleet map, and the limits (20 categories,
 // 500 talkgroups, the node store), outside text, and no family window.
-#include "core/program_state.h"
-#include "core/sys_table.h"
-#include "core/tree_items.h"
-#include "document/document.h"
+#include "host_case_396.h"
 #include "rrimport/tree_builder_396.h"
 #include "rrimport/trunk_rules.h"
-#include "support/fake_import_host.h"
-#include "support/fakes.h"
-#include "support/program_reset.h"
 
 #include <QtTest>
 
@@ -48,24 +42,13 @@ private:
     }
 
     void run(TrunkRows& rows) { create_data396(f->host, f->doc, rows, f->window, prompter()); }
-    FakePrompter& prompter() { return *f->fakes.prompter; }
-    QString node(const QString& key) { return tree_node_text(key, f->host.data_model); }
+    FakePrompter& prompter() { return f->prompter(); }
+    QString node(const QString& key) { return f->node(key); }
 
-    struct Fixture {
-        FakeServices fakes;
-        FakeImportHost host;
-        Document doc;
-        TrunkImportState window;
-    };
-    std::unique_ptr<Fixture> f;
+    std::unique_ptr<HostCase396> f;
 
 private slots:
-    void init() {
-        f = std::make_unique<Fixture>();
-        reset_state();
-        state().alpha_len = 16;
-        sys_table().clear();
-    }
+    void init() { f = std::make_unique<HostCase396>(); }
 
     void builds_system_groups_and_talkgroups() {
         TrunkRows rows = motorola();
