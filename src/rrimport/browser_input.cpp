@@ -58,14 +58,19 @@ TrunkCaptions captions_of(const TrunkInfoPanel& p) {
     return c;
 }
 
-QList<RecordPlanEntry> record_plan_of(const RrSystemRecord& s) {
+// The first `count` entries of a band plan that are there.
+QList<RecordPlanEntry> plan_of(const QList<RrTextTriple>& entries, qsizetype count) {
     QList<RecordPlanEntry> plan;
-    const qsizetype n = std::min<qsizetype>(s.bandplanCount, s.bandplan.size());
+    const qsizetype n = std::min<qsizetype>(count, entries.size());
     for (qsizetype i = 0; i < n; ++i) {
-        const RrTextTriple& e = s.bandplan[i];
+        const RrTextTriple& e = entries[i];
         plan << RecordPlanEntry{e.first, e.second, e.third};
     }
     return plan;
+}
+
+QList<RecordPlanEntry> record_plan_of(const RrSystemRecord& s) {
+    return plan_of(s.bandplan, s.bandplanCount);
 }
 
 } // namespace
@@ -88,5 +93,12 @@ ImportInput import_input_from(const ImportBrowser& b) {
     in.system_type = in.panel.type;
     in.record_plan = record_plan_of(rr_trs_system().system);
     in.system_rebanded = b.system_rebanded;
+    // 396 family: the flavor number caption, the county position and the sites' band plans.
+    in.flavor_number = b.panel.value(PanelLabel::FlavorNumber);
+    in.county_position = b.county_position;
+    const RrTrsSystem& trs = rr_trs_system();
+    const qsizetype sites = std::min<qsizetype>(trs.rr_site_count, trs.rr_sites.size());
+    for (qsizetype i = 0; i < sites; ++i)
+        in.site_plans << plan_of(trs.rr_sites[i].bandplan, trs.rr_sites[i].bandplanCount);
     return in;
 }
