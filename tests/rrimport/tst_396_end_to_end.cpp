@@ -16,13 +16,6 @@
 
 namespace {
 
-// Ticks a tree node as a click on its box does.
-void tick(TreeModel& tree, const char* key) {
-    QStandardItem* node = tree.find_key(QLatin1String(key));
-    QVERIFY(node);
-    node->setCheckState(Qt::Checked);
-}
-
 // The model-396 program with its family window standing in, behind the Import command.
 struct Family396 {
     FakeImportHost host;
@@ -51,10 +44,10 @@ private slots:
         c.b.choose_view(0);
         c.script_talkgroups();
         c.b.choose_system(1);
-        tick(c.b.tv1, "cc1s1");
-        tick(c.b.tv1, "cc1s2");
-        tick(c.b.tv2, "c2s1");
-        tick(c.b.tv2, "c2s2");
+        tick_node(c.b.tv1, "cc1s1");
+        tick_node(c.b.tv1, "cc1s2");
+        tick_node(c.b.tv2, "c2s1");
+        tick_node(c.b.tv2, "c2s2");
         Family396 family(*c.f.fakes.prompter);
         ImportInput in = import_input_from(c.b);
         in.quick_key = QStringLiteral("2");
@@ -99,9 +92,9 @@ private slots:
         c.script_county_freqs(2);
         c.choose_county();
         c.b.choose_view(1);
-        tick(c.b.tv1, "c1s1");        // both Dispatch frequencies
-        tick(c.b.tv1, "cvfr-c2s1d2"); // one of Tac
-        tick(c.b.tv1, "cvfr-c2s3d2"); // one of Fire, Main
+        tick_node(c.b.tv1, "c1s1");        // both Dispatch frequencies
+        tick_node(c.b.tv1, "cvfr-c2s1d2"); // one of Tac
+        tick_node(c.b.tv1, "cvfr-c2s3d2"); // one of Fire, Main
         Family396 family(*c.f.fakes.prompter);
         ImportInput in = import_input_from(c.b);
         in.quick_key = QStringLiteral("7");
