@@ -162,6 +162,10 @@ struct ImportInput {
     // The 250 family's trunk builder.
     bool tag_filters = false; // "Use Tag Filters"
 
+    // 396 family: the quick-key box and "Import GPS data (if available)".
+    QString quick_key = QStringLiteral("None");
+    bool import_gps = false;
+
     QList<ImportRow>& list(ImportListId id) { return lists[std::size_t(id)]; }
     const QList<ImportRow>& list(ImportListId id) const { return lists[std::size_t(id)]; }
 
@@ -179,3 +183,9 @@ struct ImportInput {
 
 // Number of ticked rows of a list.
 int lv_any_checked(const QList<ImportRow>& rows);
+
+// 396 family: the row keys the site and site-frequency lists carry in a column.
+enum ListColumn396 {
+    site_key = 3,     // the site's row key, on site rows
+    site_freq_key = 5 // the frequency's row key, its site's key and "d" in front
+};

@@ -42,6 +42,9 @@ const std::array kLayouts{
            "SIN,Conventional,0,StateId=0,New System,Off,01/01/2010 10:00:00,Conventional"},
     Layout{RecordKind::GinConv245, "GIN,C-Group,CGroupId=0,AgencyId=0,{0},Off,{1},{2},{3}"},
     Layout{RecordKind::FreqLine245, "{0},{1},{2},Off,AUTO,{3},{4},{5},Off,2,0,Off,Auto"},
+    // 396 family, conventional system.
+    Layout{RecordKind::Gin396Conv, "GIN,type,{0},1,0,{1}"},
+    Layout{RecordKind::Gin396ConvGps, "GIN,type,{0},1,0,{1},{2},{3}"},
 };
 
 struct ChnLayout {

@@ -34,6 +34,9 @@ enum class RecordKind {
     SinConv245Plain, // system header without a name
     GinConv245,      // group: sub-category, latitude, longitude, range
     FreqLine245,     // group-file line: number, frequency, tag, tone kind, tone, service tag
+    // 396 family, conventional system:
+    Gin396Conv,    // group: subcategory, GPS field
+    Gin396ConvGps, // group with a position: subcategory, latitude, longitude, range
 };
 
 // The layouts of the navigation-tree families' grid-file CHN lines after the bare "CHN".

@@ -56,6 +56,11 @@ struct TrunkRows {
     QList<LedRow> leds;
     QList<TalkgroupRow> talkgroups;
     QStringList service_tags; // service-tag names by id
+
+    // 396 family: the flavor caption ("Type I" ...) and the fleet-map size codes of blocks
+    // 0 to 7 ("0".."14" or empty; the builder writes "0" into an empty one it reads).
+    QString flavor;
+    QStringList fleet_blocks;
 };
 
 // One group slot of an import: its category and how many talkgroups it took.

@@ -1,6 +1,7 @@
 #include "rrimport/trunk_rows_input.h"
 
 #include "webservice/lookup_tables.h"
+#include "rrimport/trunk_info.h"
 
 namespace {
 
@@ -104,6 +105,10 @@ TrunkRows trunk_rows_from(const ImportInput& in) {
     rows.untagged_talkgroup_tag = in.untagged_tags[1];
     rows.leds = led_rows_of(in);
     rows.service_tags = rr_tables().rr_service_tags;
+    // 396 family: flavor and fleet map.
+    rows.flavor = in.panel.flavor;
+    for (const QString& block : in.panel.fleet_blocks)
+        rows.fleet_blocks << block;
     return rows;
 }
 

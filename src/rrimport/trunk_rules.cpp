@@ -123,3 +123,26 @@ std::optional<QString> mcp_record(McpSource source, const BandPlan& site, const 
     }
     return std::nullopt;
 }
+
+// 396 family.
+QString talkgroup_mode_text(const QString& code) {
+    const QString upper = code.toUpper();
+    if (upper == QLatin1String("A")) return QStringLiteral("Analog");
+    if (upper == QLatin1String("D")) return QStringLiteral("Digital");
+    return QStringLiteral("All");
+}
+
+QString fleet_map(QStringList& size_codes) {
+    constexpr int kBlocks = 8;
+    constexpr int kLargestCode = 14;
+    while (size_codes.size() < kBlocks)
+        size_codes << QString();
+    QString map;
+    for (int i = 0; i < kBlocks; ++i) {
+        if (size_codes[i].isEmpty()) size_codes[i] = QStringLiteral("0");
+        const std::optional<double> code = number_of(size_codes[i]);
+        const int value = code && *code >= 0 && *code <= kLargestCode ? int(*code) : 0;
+        map += QString::number(value, 16).toUpper();
+    }
+    return map;
+}

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The kind of a trunked system and what it writes.
@@ -58,3 +59,12 @@ McpSource choose_mcp(int site_row, const BandPlan& site, const BandPlan& system,
 
 // The record for a source; nullopt for None or a plan that does not compute.
 std::optional<QString> mcp_record(McpSource source, const BandPlan& site, const BandPlan& system);
+
+// 396 family: the mode text of a talkgroup's mode code: "Analog" for "A", "Digital" for "D"
+// (either case), "All" for any other.
+QString talkgroup_mode_text(const QString& code);
+
+// 396 family: the 8-character fleet map of the size codes of blocks 0 to 7, one upper-case
+// hexadecimal digit each; an empty code becomes "0" (written back), and a code that is no
+// number from 0 to 14 counts as 0.
+QString fleet_map(QStringList& size_codes);

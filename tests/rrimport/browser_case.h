@@ -107,3 +107,10 @@ struct BrowserCase {
         return out;
     }
 };
+
+// 396 family: ticks a tree node of the browser as a click on its box does.
+inline void tick_node(TreeModel& tree, const char* key) {
+    QStandardItem* node = tree.find_key(QLatin1String(key));
+    QVERIFY(node);
+    node->setCheckState(Qt::Checked);
+}
