@@ -116,27 +116,12 @@ ImportInput import_input_from(const ImportBrowser& b) {
     in.system_type = in.panel.type;
     in.record_plan = record_plan_of(rr_trs_system().system);
     in.system_rebanded = b.system_rebanded;
-    // 245 family: the service's id of the chosen trunked system, 0 when none is chosen.
-    qint32 chosen_sid(const ImportBrowser& b) {
-        const bool county = b.county_index >= 1;
-        const QList<RrTrsEntry>& list =
-            county ? rr_county_data().county.trsList : rr_geography().state.trsList;
-        const qsizetype count =
-            county ? rr_county_data().county.trsCount : rr_geography().state.trsCount;
-        const qsizetype pos = b.system_pos - 1;
-        return pos >= 0 && pos < count && pos < list.size() ? list[pos].sid : 0;
-    }
-
-    // The band plan of each site of the chosen system, by site-list row.
-    QList<QList<RecordPlanEntry>> site_plans_of(const RrTrsSystem& trs) {
-        QList<QList<RecordPlanEntry>> plans;
-        const qsizetype sites = std::min<qsizetype>(trs.rr_site_count, trs.rr_sites.size());
-        for (qsizetype s = 0; s < sites; ++s)
-            plans << plan_of(trs.rr_sites[s].bandplan, trs.rr_sites[s].bandplanCount);
-        return plans;
-    }
-
-    QList<RecordPlanEntry> record_plan_of(const RrSystemRecord& s) {
-        return plan_of(s.bandplan, s.bandplanCount);
-        return in;
-    }
+    // The trunk-tree families: the captions, the county position and the sites' band plans.
+    in.flavor_number = b.panel.value(PanelLabel::FlavorNumber);
+    in.updated = b.panel.value(PanelLabel::Updated);
+    in.band = b.panel.band_mark;
+    in.county_position = b.county_position;
+    in.sys_id = chosen_sid(b);
+    in.site_plans = site_plans_of(rr_trs_system());
+    return in;
+}

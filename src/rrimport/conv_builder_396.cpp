@@ -5,6 +5,7 @@
 #include "document/document.h"
 #include "model/tone_tables.h"
 #include "rrimport/host_tree.h"
+#include "rrimport/tree_limit.h"
 #include "rrimport/import_host.h"
 #include "rrimport/import_input.h"
 #include "rrimport/import_records.h"
@@ -93,7 +94,7 @@ void maak_detemp396(ImportHost& host, Document& doc, const ImportInput& in, Prom
     if (!tree) return;
     const int n = new_system_number(*tree, prompter);
     if (n < 1) return;
-    BoundedTree nodes(*tree, prompter);
+    LimitedTree nodes(*tree, prompter);
     if (!nodes.room()) return;
     doc.sys_dirty.set({n}, true);
     sys_table().set(n, 0, QStringLiteral("1"));

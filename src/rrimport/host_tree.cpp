@@ -1,10 +1,7 @@
 #include "rrimport/host_tree.h"
 
 #include "core/item_key.h"
-#include "core/node_numbers.h"
-#include "core/services.h"
 #include "core/tree_model.h"
-#include "rrimport/tree_builder_245.h"
 
 #include <QStandardItem>
 
@@ -43,20 +40,4 @@ bool HostTree::add(const QString& relative, NodeRelation relation, const QString
     QStandardItem* parent = anchor->parent() ? anchor->parent() : model_.invisibleRootItem();
     parent->insertRow(anchor->row(), node);
     return true;
-}
-
-// 396 family: the bounded data tree.
-bool BoundedTree::room() {
-    if (tree_.count() <= kTreeNodeLimit) return true;
-    if (!told_) prompter_.message(QString::fromLatin1(kStorageLimit));
-    told_ = true;
-    return false;
-}
-
-bool BoundedTree::add_top(const QString& key, const QString& text) {
-    return room() && tree_.add(key, text, 1, 1);
-}
-
-bool BoundedTree::add_child(const QString& parent, const QString& key, const QString& text) {
-    return room() && tree_.add(parent, NodeRelation::Child, key, text, 1, 2);
 }

@@ -37,23 +37,3 @@ public:
 private:
     TreeModel& model_;
 };
-
-// 396 family: a data tree that refuses every add once it holds more than kTreeNodeLimit
-// nodes, saying so once.
-class Prompter;
-
-class BoundedTree {
-public:
-    BoundedTree(HostTree& tree, Prompter& prompter) : tree_(tree), prompter_(prompter) {}
-
-    // True while the tree has room; the first time it has none, says the storage-limit message.
-    bool room();
-    bool add_top(const QString& key, const QString& text);
-    // The node as the last child of `parent`, with the images 1 and 2.
-    bool add_child(const QString& parent, const QString& key, const QString& text);
-
-private:
-    HostTree& tree_;
-    Prompter& prompter_;
-    bool told_ = false;
-};

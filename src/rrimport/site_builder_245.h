@@ -2,6 +2,7 @@
 // band-plan node and a node per ticked trunk frequency of the site.
 #pragma once
 
+#include "rrimport/tree_limit.h"
 #include "rrimport/trunk_rows.h"
 
 #include <QString>
@@ -10,8 +11,6 @@
 
 class ImportHost;
 class Prompter;
-
-inline constexpr char kNoSystemForSite[] = "error , can not add site.";
 
 // A county's position as the web service gives it.
 struct CountyPosition {

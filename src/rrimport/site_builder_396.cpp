@@ -5,6 +5,7 @@
 #include "core/services.h"
 #include "core/text_clean.h"
 #include "rrimport/host_tree.h"
+#include "rrimport/tree_limit.h"
 #include "rrimport/import_host.h"
 #include "rrimport/import_input.h"
 #include "rrimport/import_records.h"
@@ -134,7 +135,7 @@ void create_site396(ImportHost& host, const ImportInput& in, const TrunkImportSt
     const BandPlan site_plan = band_plan(in.site_plans.value(s - 1));
     const QString sif = site_record(in, row, site_plan, site);
 
-    BoundedTree nodes(*tree, prompter);
+    LimitedTree nodes(*tree, prompter);
     if (!nodes.room()) return;
     const QString sys_key = node_key(QStringLiteral("SYS-"), {n});
     const QString site_node = node_key(QStringLiteral("SIT-"), {n, s});

@@ -2,6 +2,7 @@
 // trunk frequency of the site, below the system the system builder made.
 #pragma once
 
+#include "rrimport/tree_limit.h"
 #include <QString>
 
 class ImportHost;
@@ -9,7 +10,6 @@ class Prompter;
 struct ImportInput;
 struct TrunkImportState;
 
-inline constexpr char kNoSystemForSite[] = "error , can not add site.";
 inline constexpr int kSiteFrequencies396 = 100; // trunk frequencies a site holds
 inline constexpr int kSiteNameLength396 = 16;
 

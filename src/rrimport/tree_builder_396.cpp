@@ -7,6 +7,7 @@
 #include "document/document.h"
 #include "rrimport/alpha_tag.h"
 #include "rrimport/host_tree.h"
+#include "rrimport/tree_limit.h"
 #include "rrimport/import_host.h"
 #include "rrimport/import_records.h"
 #include "rrimport/tree_builder_245.h"
@@ -114,7 +115,7 @@ void create_data396(ImportHost& host, Document& doc, TrunkRows& rows, TrunkImpor
     state.use_tag_filters = kind.tag_filters ? 1 : 0;
     const int n = new_system_number(*tree, prompter);
     if (n < 1) return;
-    BoundedTree nodes(*tree, prompter);
+    LimitedTree nodes(*tree, prompter);
     if (!nodes.room()) return;
     const KindRecord396* record = kind_record_396(kind.kind);
     if (!record) return;

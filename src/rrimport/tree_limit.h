@@ -11,14 +11,18 @@ class Prompter;
 inline constexpr char kStorageLimit[] =
     "Out of storage space, reached storage limit (30000 objects).";
 
+// Said when a site's system could not be found or made.
+inline constexpr char kNoSystemForSite[] = "error , can not add site.";
+
 class LimitedTree {
 public:
     LimitedTree(HostTree& tree, Prompter& prompter) : tree_(tree), prompter_(prompter) {}
 
     // True while the tree is at or below its limit; says the limit the first time it is not.
     bool room();
-    bool add_child(const QString& parent, const QString& key, const QString& text, qint16 image,
-                   qint16 selected);
+    // The node as the last child of `parent`; images 1 and 2 unless given.
+    bool add_child(const QString& parent, const QString& key, const QString& text, qint16 image = 1,
+                   qint16 selected = 2);
     bool add_top(const QString& key, const QString& text);
 
 private:
