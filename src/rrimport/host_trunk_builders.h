@@ -55,4 +55,8 @@ private:
     Prompter& prompter_;
     QString temp_folder_;
     TrunkImportState state_;
+
+    // The 230/330/996 family: the site-list row after the last site handed to the 996 site
+    // builder in this import.
+    int next_site330_ = 0;
 };

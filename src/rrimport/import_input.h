@@ -132,6 +132,9 @@ struct ImportInput {
     QString systekst;
     std::array<QString, kGroupFilterSlots + 1> tg_group_filter; // ticked categories, slots 1..20
 
+    // The 230/330/996 family: the quick-key list's item (0 "None", k the key k - 1).
+    int quick_key = 0;
+
     QList<ImportRow>& list(ImportListId id) { return lists[std::size_t(id)]; }
     const QList<ImportRow>& list(ImportListId id) const { return lists[std::size_t(id)]; }
 };

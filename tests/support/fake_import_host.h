@@ -61,6 +61,10 @@ public:
         calls << QStringLiteral("empty_stub4 %1 %2 %3 %4").arg(sys).arg(slot).arg(count).arg(text);
     }
 
+    // The 230/330/996 family: the free system number the window offers (-1: none).
+    int free_system = 1;
+    int free_system_number() override { return free_system; }
+
 private:
     static bool name_slot(int k) { return k >= kQtextFirst && k < kQtextFirst + kScanListNames; }
     static bool box_slot(int k) { return k >= 0 && k < kScanListNames; }
