@@ -30,7 +30,12 @@ constexpr std::array kAbbreviations{
     Abbreviation{"Operations", "Ops."}};
 
 // The tone kinds of a "Subtone:" text, a later mark overriding an earlier one.
-enum class ToneKind { None, Ctcss, Dcs, P25 };
+enum class ToneKind {
+    None,
+    Ctcss,
+    Dcs,
+    P25
+};
 struct ToneMark {
     const char* mark;
     ToneKind kind;
@@ -94,8 +99,8 @@ Tone330 tone_330(const QString& subtone) {
     return t;
 }
 
-int maak_detemp330(ImportHost& host, Document& doc, const ImportInput& in,
-                   const GroupTable& groups, const QString& temp_folder, Prompter& prompter) {
+int maak_detemp330(ImportHost& host, Document& doc, const ImportInput& in, const GroupTable& groups,
+                   const QString& temp_folder, Prompter& prompter) {
     const int n = system_for_import_330(host, prompter);
     if (n < 0) return -1;
     const int edition = model_profile().modelnumber2;
@@ -128,7 +133,8 @@ int maak_detemp330(ImportHost& host, Document& doc, const ImportInput& in,
 
     // Each used slot once, its rows in list order; the slots' names differ (one of them
     // may be empty), so every row is written at most once and the counts match the lines.
-    QStringList lines{grid_line(QStringLiteral("C"), first), grid_line(QStringLiteral("C"), second)};
+    QStringList lines{grid_line(QStringLiteral("C"), first),
+                      grid_line(QStringLiteral("C"), second)};
     const QList<ImportRow>& rows = in.list(ImportListId::ConvFreqs);
     for (int g = 1; g <= kSlots330; ++g) {
         if (groups.count[std::size_t(g)] <= 0) continue;

@@ -29,5 +29,5 @@ Tone330 tone_330(const QString& subtone);
 // temp grid file in `temp_folder`. The number comes from the host. Returns it, or -1 when
 // nothing was built (no family window, an edition without a layout, no free number, each
 // said).
-int maak_detemp330(ImportHost& host, Document& doc, const ImportInput& in,
-                   const GroupTable& groups, const QString& temp_folder, Prompter& prompter);
+int maak_detemp330(ImportHost& host, Document& doc, const ImportInput& in, const GroupTable& groups,
+                   const QString& temp_folder, Prompter& prompter);

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr std::array kEditions{1230, 1246, 1396, 1996};
-constexpr int kQuickKeyItems = 101;      // "None", then "0".."99"
+constexpr int kQuickKeyItems = 101;     // "None", then "0".."99"
 constexpr int kShortQuickKeyItems = 11; // "None", then "0".."9" on the 1230 and 1246
 
 struct Cell {
@@ -20,10 +20,9 @@ struct Cell {
     const char* value;
 };
 // The fixed columns of the system row.
-constexpr std::array kFixedColumns{Cell{3, "0"},  Cell{4, "2"},  Cell{5, "2"},
-                                   Cell{6, "0"},  Cell{7, "0"},  Cell{8, "0"},
-                                   Cell{9, "0"},  Cell{13, "10"}, Cell{14, "1111111111"},
-                                   Cell{17, "8"}};
+constexpr std::array kFixedColumns{
+    Cell{3, "0"}, Cell{4, "2"}, Cell{5, "2"},   Cell{6, "0"},           Cell{7, "0"},
+    Cell{8, "0"}, Cell{9, "0"}, Cell{13, "10"}, Cell{14, "1111111111"}, Cell{17, "8"}};
 
 // The five attributes of a group slot, not used and in use ({} the name, # the running number).
 constexpr std::array<const char*, 5> kSlotUnused{"", "0", "", "0", "0"};
@@ -59,8 +58,8 @@ bool write_temp_grid(const QString& temp_folder, int system, const QStringList& 
                      Prompter& prompter) {
     QDir().mkpath(temp_folder);
     const QString path = temp_grid_file(temp_folder, system);
-    const FileWrite w = write_text_file(path, lines.join(QStringLiteral("\r\n")) +
-                                                  QStringLiteral("\r\n"));
+    const FileWrite w =
+        write_text_file(path, lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     if (w.ok) return true;
     prompter.message(QString::fromLatin1(kGridFileFailed) + QDir::toNativeSeparators(path) +
                      QStringLiteral(": ") + w.error);

@@ -62,13 +62,11 @@ QString lcn_text(const QString& text) {
 }
 
 bool site_owns(const ImportRow& site, const ImportRow& freq) {
-    if (site.key.isEmpty() || freq.key.isEmpty())
-        return freq.cell(1) == site.cell(site_name);
+    if (site.key.isEmpty() || freq.key.isEmpty()) return freq.cell(1) == site.cell(site_name);
     return freq.key.startsWith(site.key + QLatin1Char('d'));
 }
 
-QList<SiteFreq> chosen_site_freqs(const ImportInput& in, SiteFreqMode mode,
-                                  const ImportRow* site) {
+QList<SiteFreq> chosen_site_freqs(const ImportInput& in, SiteFreqMode mode, const ImportRow* site) {
     QList<SiteFreq> out;
     for (const ImportRow& row : in.list(ImportListId::SiteFreqs)) {
         if (out.size() >= kSiteFreqLimit) break;
@@ -84,8 +82,8 @@ QList<SiteFreq> chosen_site_freqs(const ImportInput& in, SiteFreqMode mode,
 int create_site330s(Document& doc, const ImportInput& in, int system) {
     if (system < 0 || system >= kFamilySystems) return 0;
     doc.site_freq_table.clear_first(system);
-    const SiteFreqMode mode =
-        site_freq_mode(in, {QStringLiteral("EDACS"), QStringLiteral("LTR"), QStringLiteral("NXDN")});
+    const SiteFreqMode mode = site_freq_mode(
+        in, {QStringLiteral("EDACS"), QStringLiteral("LTR"), QStringLiteral("NXDN")});
     const bool lcns = lcn_type(in);
     const QList<SiteFreq> freqs = chosen_site_freqs(in, mode);
     for (int i = 0; i < freqs.size(); ++i) {

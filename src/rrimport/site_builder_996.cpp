@@ -34,7 +34,9 @@ enum SiteField {
 
 QString folder_key(int system) { return QStringLiteral("sitetree%1-").arg(system); }
 
-QString site_key(int system, int slot) { return QStringLiteral("sites-%1-  %2").arg(system).arg(slot); }
+QString site_key(int system, int slot) {
+    return QStringLiteral("sites-%1-  %2").arg(system).arg(slot);
+}
 
 // The band-plan text: "MBP", then base, spacing and offset of entries 1 to 3.
 QString band_plan_text(const ImportInput& in) {
@@ -107,8 +109,7 @@ int create_site996(ImportHost& host, Document& doc, const ImportInput& in, int s
     add_nodes(host, system, slot, name);
     write_site_tables(doc, in, system, slot, name, use_tag_filters, above_code_change(in, site));
 
-    const SiteFreqMode mode =
-        site_freq_mode(in, {QStringLiteral("EDACS"), QStringLiteral("LTR")});
+    const SiteFreqMode mode = site_freq_mode(in, {QStringLiteral("EDACS"), QStringLiteral("LTR")});
     const bool lcns = mode == SiteFreqMode::Plain && lcn_type(in);
     const QList<SiteFreq> freqs = chosen_site_freqs(in, mode, &site);
     for (int i = 0; i < freqs.size(); ++i) {

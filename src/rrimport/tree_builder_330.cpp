@@ -107,8 +107,8 @@ TypeCode330 type_code_330(const QString& type_caption, const QString& flavor,
     return t;
 }
 
-void create_data330(ImportHost& host, Document& doc, const ImportInput& in,
-                    TrunkImportState& state, const QString& temp_folder, Prompter& prompter) {
+void create_data330(ImportHost& host, Document& doc, const ImportInput& in, TrunkImportState& state,
+                    const QString& temp_folder, Prompter& prompter) {
     state.import_sys_index = -1;
     const int n = system_for_import_330(host, prompter);
     if (n < 0) return;
@@ -139,8 +139,8 @@ void create_data330(ImportHost& host, Document& doc, const ImportInput& in,
         if (fresh) {
             set_group_slot_330(doc.sys_group_table, n, g, row.group, QStringLiteral("0"));
             if (tree)
-                tree->add(sys_key, NodeRelation::Child, group_key_330(n, g), row.group,
-                          kGroupImage, kGroupSelectedImage);
+                tree->add(sys_key, NodeRelation::Child, group_key_330(n, g), row.group, kGroupImage,
+                          kGroupSelectedImage);
         }
         ++state.import_groups[std::size_t(g)].count;
     }

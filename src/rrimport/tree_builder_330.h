@@ -31,5 +31,5 @@ TypeCode330 type_code_330(const QString& type_caption, const QString& flavor,
 // file in `temp_folder`. The number comes from the host; it is left in
 // `state.import_sys_index` (-1 when nothing was built: no family window, an edition without
 // a layout, no free number, each said).
-void create_data330(ImportHost& host, Document& doc, const ImportInput& in,
-                    TrunkImportState& state, const QString& temp_folder, Prompter& prompter);
+void create_data330(ImportHost& host, Document& doc, const ImportInput& in, TrunkImportState& state,
+                    const QString& temp_folder, Prompter& prompter);
