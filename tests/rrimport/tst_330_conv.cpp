@@ -2,21 +2,12 @@
 // its groups in the navigation tree, the group slots, the system row and the temp grid file
 // byte for byte; the abbreviations and tones; a frequency without a category written once;
 // an unknown edition refused once.
-#include "core/model_profile.h"
-#include "core/sys_table.h"
-#include "core/text_file.h"
-#include "document/document.h"
+#include "case_330.h"
 #include "rrimport/conv_builder_330.h"
-#include "rrimport/family_330.h"
-#include "rrimport/import_input.h"
 #include "rrimport/selection_sync.h"
-#include "support/fake_import_host.h"
-#include "support/fakes.h"
-#include "support/program_reset.h"
 #include "tree_outline.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -27,10 +18,7 @@ ImportRow frequency(const QString& freq, const QString& description, const QStri
 }
 
 QString c_line(const QStringList& counts, int rest) {
-    QString line = QStringLiteral("C");
-    for (int i = 0; i < kSlots330; ++i)
-        line += QStringLiteral(",\"%1\"").arg(counts.value(i, QString::number(rest)));
-    return line;
+    return counts_line("C", counts, QString::number(rest));
 }
 
 } // namespace
@@ -39,36 +27,19 @@ class Test330Conv : public QObject {
     Q_OBJECT
 
 private:
-    struct Fixture {
-        FakeServices fakes;
-        FakeImportHost host;
-        Document doc;
-        QTemporaryDir dir;
-        ImportInput in;
-    };
-    std::unique_ptr<Fixture> f;
+    std::unique_ptr<Case330> f;
 
-    QString work() const { return f->dir.path() + "/work"; }
+    QString work() const { return f->work(); }
+    QStringList file_lines(int system) const { return f->file_lines(system); }
 
     int run() {
         return maak_detemp330(f->host, f->doc, f->in, build_groupienumbers250(f->in), work(),
                               *f->fakes.prompter);
     }
 
-    QStringList file_lines(int system) const {
-        QString text = from_windows1252(read_file_bytes(temp_grid_file(work(), system)).bytes);
-        if (!text.endsWith("\r\n")) return {"(no CR LF end) " + text};
-        text.chop(2);
-        return text.split("\r\n");
-    }
-
 private slots:
     void init() {
-        f = std::make_unique<Fixture>();
-        reset_state();
-        reset_model_profile();
-        model_profile().modelnumber2 = 1246;
-        sys_table().clear();
+        f = std::make_unique<Case330>(1246);
         f->host.free_system = 2;
         f->in.name_text = "Westfield County Sheriff Office";
         f->in.short_tag = true;

@@ -2,19 +2,11 @@
 // 230/330 builder keeps them (old entries of the system emptied first, 100 a site in either
 // mode); the 996 site under the family window's site slot, its nodes, tables and packed
 // frequencies; two sites of one name kept apart by key; sites of a refused system.
-#include "core/model_profile.h"
-#include "core/sys_table.h"
-#include "document/document.h"
+#include "case_330.h"
 #include "rrimport/host_trunk_builders.h"
-#include "rrimport/import_input.h"
 #include "rrimport/site_builder_330.h"
 #include "rrimport/site_builder_996.h"
-#include "support/fake_import_host.h"
-#include "support/fakes.h"
-#include "support/program_reset.h"
 #include "tree_outline.h"
-
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -46,14 +38,7 @@ class Test330Sites : public QObject {
     Q_OBJECT
 
 private:
-    struct Fixture {
-        FakeServices fakes;
-        FakeImportHost host;
-        Document doc;
-        QTemporaryDir dir;
-        ImportInput in;
-    };
-    std::unique_ptr<Fixture> f;
+    std::unique_ptr<Case330> f;
 
     QString entries(int system) const {
         QStringList out;
@@ -71,11 +56,7 @@ private:
 
 private slots:
     void init() {
-        f = std::make_unique<Fixture>();
-        reset_state();
-        reset_model_profile();
-        model_profile().modelnumber2 = 1996;
-        sys_table().clear();
+        f = std::make_unique<Case330>(1996);
         f->in.view_type = 0;
         f->in.system_type = "Motorola";
         set_options(false, false, false);

@@ -2,20 +2,11 @@
 // tree, the temp grid file byte for byte, the tables, the system-type codes, the talkgroup
 // lines, the group slots, the limit, and the refusals (no window, an unknown edition, no
 // free system number, a work folder that cannot be written).
-#include "core/model_profile.h"
-#include "core/sys_table.h"
-#include "core/text_file.h"
-#include "document/document.h"
-#include "rrimport/family_330.h"
-#include "rrimport/import_input.h"
+#include "case_330.h"
 #include "rrimport/tree_builder_330.h"
-#include "support/fake_import_host.h"
-#include "support/fakes.h"
-#include "support/program_reset.h"
 #include "tree_outline.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -26,19 +17,7 @@ ImportRow talkgroup(const QString& id, const QString& description, const QString
     return {QString(), ticked, {QString(), id, description, display, group, subfleet}};
 }
 
-QString t_line(const QStringList& counts) {
-    QString line = QStringLiteral("T");
-    for (const QString& c : counts)
-        line += QStringLiteral(",\"%1\"").arg(c);
-    return line;
-}
-
-QStringList zero_counts(const QStringList& first) {
-    QStringList counts = first;
-    while (counts.size() < kSlots330)
-        counts << QStringLiteral("0");
-    return counts;
-}
+QString t_line(const QStringList& counts) { return counts_line("T", counts, "0"); }
 
 } // namespace
 
@@ -46,39 +25,19 @@ class Test330System : public QObject {
     Q_OBJECT
 
 private:
-    struct Fixture {
-        FakeServices fakes;
-        FakeImportHost host;
-        Document doc;
-        TrunkImportState window;
-        QTemporaryDir dir;
-        ImportInput in;
-    };
-    std::unique_ptr<Fixture> f;
+    std::unique_ptr<Case330> f;
 
-    QString work() const { return f->dir.path() + "/work"; }
+    QString work() const { return f->work(); }
+    QStringList file_lines(int system) const { return f->file_lines(system); }
 
     void run(ImportHost& host) {
         create_data330(host, f->doc, f->in, f->window, work(), *f->fakes.prompter);
     }
     void run() { run(f->host); }
 
-    QStringList file_lines(int system) const {
-        const FileRead r = read_file_bytes(temp_grid_file(work(), system));
-        QString text = from_windows1252(r.bytes);
-        if (!text.endsWith("\r\n")) return {"(no CR LF end) " + text};
-        text.chop(2);
-        return text.split("\r\n");
-    }
-
 private slots:
     void init() {
-        f = std::make_unique<Fixture>();
-        reset_state();
-        reset_model_profile();
-        state().alpha_len = 16;
-        model_profile().modelnumber2 = 1230;
-        sys_table().clear();
+        f = std::make_unique<Case330>(1230);
         f->host.free_system = 4;
         f->in.view_type = 0;
         f->in.system_type = "Motorola";
@@ -102,7 +61,7 @@ private slots:
             tree_outline(f->host.navigation_model),
             (QStringList{"SYSTEM4|Metro|12|13", "  group-4- 1|Fire|7|8", "  group-4- 2|Law|7|8"}));
         QCOMPARE(file_lines(4),
-                 (QStringList{t_line(QStringList(20, "250")), t_line(zero_counts({"2", "1"})),
+                 (QStringList{counts_line("T", {}, "250"), t_line({"2", "1"}),
                               R"(CHN,"1001","FD MAIN","","","Fire Dispatch & Main")",
                               R"(CHN,"2001","Police 'North'","","","Police 'North'")",
                               R"(CHN,"1002","Fire Tac","","","Fire Tac")"}));
@@ -265,7 +224,7 @@ private slots:
         QCOMPARE(
             tree_outline(f->host.navigation_model),
             (QStringList{"SYSTEM4|Metro|12|13", "  group-4- 1||7|8", "  group-4- 2|Fire|7|8"}));
-        QCOMPARE(file_lines(4).value(1), t_line(zero_counts({"2", "1"})));
+        QCOMPARE(file_lines(4).value(1), t_line({"2", "1"}));
         QCOMPARE(f->doc.sys_group_table.at({4, 1, 2}), "10");
         QCOMPARE(f->doc.sys_group_table.at({4, 2, 1}), "Fire");
     }
@@ -277,7 +236,7 @@ private slots:
         run();
         const QStringList lines = file_lines(4);
         QCOMPARE(lines.size(), 2 + 21);
-        QCOMPARE(lines[1], t_line(QStringList(20, "1")));
+        QCOMPARE(lines[1], counts_line("T", {}, "1"));
         QCOMPARE(lines.last(), R"(CHN,"21","t","","","t")");
         QCOMPARE(f->host.navigation.count(), 21);
     }
@@ -290,7 +249,7 @@ private slots:
         QCOMPARE(f->fakes.prompter->texts(), (QStringList{"TG Limit reached", "TG Limit reached"}));
         const QStringList lines = file_lines(4);
         QCOMPARE(lines.size(), 2 + 500);
-        QCOMPARE(lines[1], t_line(zero_counts({"250", "250"})));
+        QCOMPARE(lines[1], t_line({"250", "250"}));
     }
 
     void refusals_data() {
