@@ -24,9 +24,8 @@ constexpr std::array kFixedColumns{
     Cell{3, "0"}, Cell{4, "2"}, Cell{5, "2"},   Cell{6, "0"},           Cell{7, "0"},
     Cell{8, "0"}, Cell{9, "0"}, Cell{13, "10"}, Cell{14, "1111111111"}, Cell{17, "8"}};
 
-// The five attributes of a group slot, not used and in use ({} the name, # the running number).
+// The five attributes of a group slot not used.
 constexpr std::array<const char*, 5> kSlotUnused{"", "0", "", "0", "0"};
-constexpr std::array<const char*, 5> kSlotUsed{"{}", "10", "#", "0", "1"};
 
 bool short_quick_keys(int edition) { return edition == 1230 || edition == 1246; }
 
@@ -80,12 +79,10 @@ void reset_group_slots_330(Text3& table, int system) {
 
 void set_group_slot_330(Text3& table, int system, int slot, const QString& name,
                         const QString& running) {
-    for (int a = 0; a < int(kSlotUsed.size()); ++a) {
-        QString value = QString::fromLatin1(kSlotUsed[std::size_t(a)]);
-        if (value == QLatin1String("{}")) value = name;
-        if (value == QLatin1String("#")) value = running;
-        table.set({system, slot, a + 1}, value);
-    }
+    const std::array<QString, 5> used{name, QStringLiteral("10"), running, QStringLiteral("0"),
+                                      QStringLiteral("1")};
+    for (int a = 0; a < int(used.size()); ++a)
+        table.set({system, slot, a + 1}, used[std::size_t(a)]);
 }
 
 QString quick_key_cell(int item, int edition) {
