@@ -99,6 +99,6 @@ void write_system_row_330(int system, const QString& name, const QString& quick_
     t.set(system, 2, quick_key);
     for (const Cell& c : kFixedColumns)
         t.set(system, c.column, QString::fromLatin1(c.value));
-    t.set(system, 10, type_code);
+    t.set(system, kTypeCodeColumn, type_code);
     t.set(system, 11, QString::number(kind));
 }

@@ -35,7 +35,8 @@ bool write_temp_grid(const QString& temp_folder, int system, const QStringList& 
 QString system_key_330(int system);
 QString group_key_330(int system, int slot);
 
-inline constexpr int kSlots330 = 20; // group slots 1..20
+inline constexpr int kSlots330 = 20;       // group slots 1..20
+inline constexpr int kTypeCodeColumn = 10; // the system table's system-type code
 
 // Slots 1..20 of the system set to "not used".
 void reset_group_slots_330(Text3& table, int system);

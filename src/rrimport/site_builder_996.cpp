@@ -81,7 +81,7 @@ void write_site_tables(Document& doc, const ImportInput& in, int n, int s, const
     t.set({n, s, sf_used}, QStringLiteral("1"));
     if (use_tag_filters) t.set({n, s, sf_tag_filters}, QStringLiteral("1"));
     t.set({n, s, sf_kind}, QStringLiteral("8"));
-    QString code = sys_table().at(n, 10);
+    QString code = sys_table().at(n, kTypeCodeColumn);
     if (above && code == QLatin1String("3")) code = QStringLiteral("5");
     t.set({n, s, sf_type_code}, code);
     t.set({n, s, sf_last}, QStringLiteral("0"));

@@ -10,7 +10,7 @@ class ImportHost;
 struct ImportInput;
 struct ImportRow;
 
-// The fixed 800 MHz band plan every site gets.
+// Fields of the fixed 800 MHz band plan every site gets.
 inline constexpr int kSitePlanFields996 = 8;
 
 // A frequency packed for the window: the eight digits of "0851.0125" without the point,

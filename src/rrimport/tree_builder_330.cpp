@@ -28,8 +28,15 @@ constexpr std::array kCodeImages{CodeImages{1, 7, 12, 13}, CodeImages{8, 10, 14,
 
 constexpr qint16 kGroupImage = 7;
 constexpr qint16 kGroupSelectedImage = 8;
-constexpr int kTypeFirstPlanColumn = 9; // base, spacing, offset of entries 1..3 from column 9
+// sys_trunk_table columns.
+constexpr int kFleetSizeColumn = 7;
 constexpr int kFleetMapColumn = 8;
+constexpr int kFirstPlanColumn = 9; // base, spacing, offset of entries 1..3 from column 9
+struct TrunkCell {
+    int column;
+    const char* value;
+};
+constexpr std::array kClosingTrunkCells{TrunkCell{3, "1"}, TrunkCell{4, "0"}, TrunkCell{6, "1"}};
 const QString kFleetMapSize = QStringLiteral("17");
 const QString kFirstLineCount = QStringLiteral("250");
 
@@ -58,7 +65,7 @@ int group_slot(std::vector<GroupSlot>& groups, const QString& category, bool& fr
 void record_trunk_settings(Text2& trunk, int n, const TypeCode330& code, const ImportInput& in) {
     trunk.clear_first(n);
     if (code.fleet_map) {
-        trunk.set({n, 7}, kFleetMapSize);
+        trunk.set({n, kFleetSizeColumn}, kFleetMapSize);
         QString map;
         for (const QString& size : in.panel.fleet_blocks)
             map += size;
@@ -66,7 +73,7 @@ void record_trunk_settings(Text2& trunk, int n, const TypeCode330& code, const I
     }
     if (!code.band_plan) return;
     for (int i = 0; i < kPlanRows; ++i) {
-        const int column = kTypeFirstPlanColumn + 3 * i;
+        const int column = kFirstPlanColumn + 3 * i;
         trunk.set({n, column}, in.panel.base[std::size_t(i)]);
         trunk.set({n, column + 1}, in.panel.spacing[std::size_t(i)]);
         trunk.set({n, column + 2}, in.panel.offset[std::size_t(i)]);
@@ -119,7 +126,7 @@ void create_data330(ImportHost& host, Document& doc, const ImportInput& in, Trun
 
     const TypeCode330 code =
         type_code_330(rows.type_caption, in.panel.flavor, band_mark_for(in.panel.base[0]));
-    sys_table().set(n, 10, code.code);
+    sys_table().set(n, kTypeCodeColumn, code.code);
     record_trunk_settings(doc.sys_trunk_table, n, code, in);
     const CodeImages images = images_of(code.code);
     const QString sys_key = system_key_330(n);
@@ -162,8 +169,7 @@ void create_data330(ImportHost& host, Document& doc, const ImportInput& in, Trun
     write_temp_grid(temp_folder, n, lines, prompter);
 
     write_system_row_330(n, in.systekst, quick_key_cell(in.quick_key, edition), code.code, 2);
-    doc.sys_trunk_table.set({n, 3}, QStringLiteral("1"));
-    doc.sys_trunk_table.set({n, 4}, QStringLiteral("0"));
-    doc.sys_trunk_table.set({n, 6}, QStringLiteral("1"));
+    for (const TrunkCell& c : kClosingTrunkCells)
+        doc.sys_trunk_table.set({n, c.column}, QString::fromLatin1(c.value));
     state.import_sys_index = qint16(n);
 }
