@@ -62,4 +62,7 @@ private:
 
     // 245 family.
     CountyLookup county_lookup_ = service_county_position;
+    // The 230/330/996 family: the site-list row after the last site handed to the 996 site
+    // builder in this import.
+    int next_site330_ = 0;
 };

@@ -50,6 +50,10 @@ public:
     virtual QString empty_stub2(qint16 sys) = 0;
     virtual QString empty_stub3(qint16 sys) = 0;
     virtual void empty_stub4(qint16 sys, qint16 slot, qint16 count, const QString& text) = 0;
+
+    // The 230/330/996 family: a system number free for a new system (0..999), or -1 when
+    // every one is taken.
+    virtual int free_system_number() = 0;
 };
 
 // The host of a model without a family main window: nothing there, every call a no-op.
@@ -74,6 +78,8 @@ public:
     QString empty_stub2(qint16) override { return {}; }
     QString empty_stub3(qint16) override { return {}; }
     void empty_stub4(qint16, qint16, qint16, const QString&) override {}
+    // The 230/330/996 family.
+    int free_system_number() override { return -1; }
 };
 
 // True when the host has the family's window; otherwise says kHostNotAvailable and gives

@@ -165,6 +165,8 @@ struct ImportInput {
     // 396 family: the quick-key box and "Import GPS data (if available)".
     QString quick_key = QStringLiteral("None");
     bool import_gps = false;
+    // The 230/330/996 family: the quick-key list's item (0 "None", k the key k - 1).
+    int quick_key_item = 0;
 
     QList<ImportRow>& list(ImportListId id) { return lists[std::size_t(id)]; }
     const QList<ImportRow>& list(ImportListId id) const { return lists[std::size_t(id)]; }

@@ -58,10 +58,10 @@ const std::array kChnLayouts{
     ChnLayout{ChnKind::Talkgroup, 1396, "{0},{1},,,,,{2}"},
     ChnLayout{ChnKind::Talkgroup, 1246, "{0},{1},,,{2}"},
     ChnLayout{ChnKind::Talkgroup, 1230, "{0},{1},,,{2}"},
-    ChnLayout{ChnKind::Frequency, 1996, "{0},{1},,{2},,,,,,,"},
-    ChnLayout{ChnKind::Frequency, 1396, "{0},{1},,{2},,,,,,,"},
-    ChnLayout{ChnKind::Frequency, 1246, "{0},{1},,{2},,,,Auto,Auto,,{3}"},
-    ChnLayout{ChnKind::Frequency, 1230, "{0},{1},,{2},,,,,Auto,Auto,"},
+    ChnLayout{ChnKind::Frequency, 1996, "{0},{1},,{2},,,,,,,,,{3},{4}"},
+    ChnLayout{ChnKind::Frequency, 1396, "{0},{1},,{2},,,,,,,,{4}"},
+    ChnLayout{ChnKind::Frequency, 1246, "{0},{1},,{2},,,,Auto,Auto,,{4}"},
+    ChnLayout{ChnKind::Frequency, 1230, "{0},{1},,{2},,,,,Auto,Auto,,{4}"},
 };
 // clang-format on
 

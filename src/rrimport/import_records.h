@@ -42,7 +42,7 @@ enum class RecordKind {
 // The layouts of the navigation-tree families' grid-file CHN lines after the bare "CHN".
 enum class ChnKind {
     Talkgroup, // id, tag, description
-    Frequency, // frequency, tag, tone, and on the 1246 tag "/" description
+    Frequency, // frequency, tag, tone, mode (written on the 1996 only), tag "/" description
 };
 
 // The layout of a kind: its fields joined by ",", where "{k}" stands for value k (a field

@@ -122,16 +122,20 @@ private slots:
         QTest::newRow("1230 talkgroup")
             << talkgroup << 1230 << tg << R"(CHN,"1234","FIRE","","","Fire; Dispatch")";
         QTest::newRow("other talkgroup") << talkgroup << 1000 << tg << "CHN";
-        const QStringList fq{"155.4750", "SHERIFF", "100.0", "SHERIFF/County \"Sheriff\""};
+        const QStringList fq{"155.4750", "SHERIFF", "100.0", "Analog",
+                             "SHERIFF/County \"Sheriff\""};
         QTest::newRow("1996 frequency")
             << frequency << 1996 << fq
-            << R"(CHN,"155.4750","SHERIFF","","100.0","","","","","","","")";
+            << R"(CHN,"155.4750","SHERIFF","","100.0","","","","","","","","","Analog","SHERIFF/County Sheriff")";
+        QTest::newRow("1396 frequency")
+            << frequency << 1396 << fq
+            << R"(CHN,"155.4750","SHERIFF","","100.0","","","","","","","","SHERIFF/County Sheriff")";
         QTest::newRow("1246 frequency")
             << frequency << 1246 << fq
             << R"(CHN,"155.4750","SHERIFF","","100.0","","","","Auto","Auto","","SHERIFF/County Sheriff")";
         QTest::newRow("1230 frequency")
             << frequency << 1230 << fq
-            << R"(CHN,"155.4750","SHERIFF","","100.0","","","","","Auto","Auto","")";
+            << R"(CHN,"155.4750","SHERIFF","","100.0","","","","","Auto","Auto","","SHERIFF/County Sheriff")";
         QTest::newRow("other frequency") << frequency << 1000 << fq << "";
     }
     void chn_lines() {

@@ -58,10 +58,25 @@ public:
     void maak_tscombo() override { calls << QStringLiteral("maak_tscombo"); }
     void count_objects() override { calls << QStringLiteral("count_objects"); }
     QString empty_stub1(qint16 sys) override { return stub1.value(sys); }
-    QString empty_stub2(qint16 sys) override { return stub2.value(sys); }
+    QString empty_stub2(qint16 sys) override {
+        return numbered_sites ? free_site_slot(sys) : stub2.value(sys);
+    }
     QString empty_stub3(qint16 sys) override { return stub3.value(sys); }
     void empty_stub4(qint16 sys, qint16 slot, qint16 count, const QString& text) override {
         calls << QStringLiteral("empty_stub4 %1 %2 %3 %4").arg(sys).arg(slot).arg(count).arg(text);
+    }
+
+    // The 230/330/996 family: the free system number the window offers (-1: none).
+    int free_system = 1;
+    int free_system_number() override { return free_system; }
+    // The second lookup answers as the window does: the first site slot of the system that
+    // has no node in the navigation tree.
+    bool numbered_sites = false;
+    QString free_site_slot(qint16 sys) const {
+        int slot = 1;
+        while (navigation_model.find_key(QStringLiteral("sites-%1-  %2").arg(sys).arg(slot)))
+            ++slot;
+        return QString::number(slot);
     }
 
 private:
