@@ -127,7 +127,8 @@ int maak_detemp330(ImportHost& host, Document& doc, const ImportInput& in, const
                       kGroupSelectedImage);
     }
 
-    write_system_row_330(n, name, quick_key_cell(in.quick_key_item, edition), QStringLiteral("0"), 1);
+    write_system_row_330(n, name, quick_key_cell(in.quick_key_item, edition), QStringLiteral("0"),
+                         1);
     sys_table().set(n, 15, QString());
     sys_table().set(n, 16, QStringLiteral("0"));
 

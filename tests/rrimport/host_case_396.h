@@ -10,6 +10,7 @@
 #include "support/fake_import_host.h"
 #include "support/fakes.h"
 #include "support/program_reset.h"
+#include "support/tree_dump.h"
 
 struct HostCase396 {
     FakeServices fakes;

@@ -5,7 +5,7 @@
 #include "case_330.h"
 #include "rrimport/conv_builder_330.h"
 #include "rrimport/selection_sync.h"
-#include "tree_outline.h"
+#include "support/tree_dump.h"
 
 #include <QDir>
 #include <QtTest>
@@ -55,7 +55,7 @@ private slots:
             frequency("453.0000", "Misc", "CSQ", "")};
         QCOMPARE(run(), 2);
         QCOMPARE(f->fakes.prompter->texts(), QStringList{});
-        QCOMPARE(tree_outline(f->host.navigation_model),
+        QCOMPARE(tree_outline_rows(f->host.navigation_model),
                  (QStringList{"SYSTEM2|Westfield County|1|2", "  group-2- 1|FireDepts|7|8",
                               "  group-2- 2|Law|7|8", "  group-2- 3||7|8"}));
         QCOMPARE(

@@ -14,7 +14,7 @@
 #include "rrimport/host_trunk_builders.h"
 #include "rrimport/import_command.h"
 #include "support/fake_import_host.h"
-#include "tree_outline.h"
+#include "support/tree_dump.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ private slots:
             tree << "  sitetree5-|sites|1|2"
                  << "    sites-5-  1|Hill; North|23|23"
                  << "    sites-5-  2|Valley|23|23";
-        QCOMPARE(tree_outline(road.host.navigation_model), tree);
+        QCOMPARE(tree_outline_rows(road.host.navigation_model), tree);
         QCOMPARE(file_lines(road.work.path()),
                  (QStringList{counts_line("T", {}, "250"), counts_line("T", {"1", "3"}, "0"),
                               chn.arg("100"), chn.arg("201"), chn.arg("202"), chn.arg("203")}));
@@ -190,7 +190,7 @@ private slots:
         QVERIFY(out.wrote);
         QCOMPARE(c.f.fakes.prompter->texts(), QStringList{});
 
-        QCOMPARE(tree_outline(road.host.navigation_model),
+        QCOMPARE(tree_outline_rows(road.host.navigation_model),
                  (QStringList{"SYSTEM5|Los Angeles|1|2", "  group-5- 1|Dispatch#/#Law|7|8",
                               "  group-5- 2|Fire;Main#/#Fire|7|8"}));
         QCOMPARE(file_lines(road.work.path()),

@@ -6,7 +6,7 @@
 #include "rrimport/host_trunk_builders.h"
 #include "rrimport/site_builder_330.h"
 #include "rrimport/site_builder_996.h"
-#include "tree_outline.h"
+#include "support/tree_dump.h"
 #include <QtTest>
 
 namespace {
@@ -167,7 +167,7 @@ private slots:
             freq_row("cc1s2", 1, "Other", "852.0000", "1", "d"),
             freq_row("cc1s1", 4, name, "853.0000", "4", "", false)};
         QCOMPARE(create_site996(f->host, f->doc, f->in, 2, site_row("cc1s1", name), true), 2);
-        QCOMPARE(tree_outline(f->host.navigation_model),
+        QCOMPARE(tree_outline_rows(f->host.navigation_model),
                  (QStringList{"SYSTEM2|Metro|12|13", "  sitetree2-|sites|1|2",
                               "    sites-2-  3|North Hills Simulcast Site|23|23"}));
         const QStringList site{
@@ -208,7 +208,7 @@ private slots:
         f->host.stub2[2] = "1";
         f->host.stub3[2] = has_sites;
         create_site996(f->host, f->doc, f->in, 2, site_row("cc1s1", "Hill"), true);
-        QTEST(tree_outline(f->host.navigation_model), "outline");
+        QTEST(tree_outline_rows(f->host.navigation_model), "outline");
     }
 
     void site_996_packed_and_code_data() {
@@ -292,7 +292,7 @@ private slots:
         b.create_site330(f->in, 0, "Hill");
         QCOMPARE(f->host.calls, (QStringList{"empty_stub4 1 1 1 0851012500000",
                                              "empty_stub4 1 2 1 0852012500000"}));
-        QCOMPARE(tree_outline(f->host.navigation_model).mid(1),
+        QCOMPARE(tree_outline_rows(f->host.navigation_model).mid(1),
                  (QStringList{"  sitetree1-|sites|1|2", "    sites-1-  1|Hill|23|23",
                               "    sites-1-  2|Hill|23|23"}));
     }

@@ -4,7 +4,7 @@
 // free system number, a work folder that cannot be written).
 #include "case_330.h"
 #include "rrimport/tree_builder_330.h"
-#include "tree_outline.h"
+#include "support/tree_dump.h"
 
 #include <QDir>
 #include <QtTest>
@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(f->fakes.prompter->texts(), QStringList{});
         QCOMPARE(f->window.import_sys_index, qint16(4));
         QCOMPARE(
-            tree_outline(f->host.navigation_model),
+            tree_outline_rows(f->host.navigation_model),
             (QStringList{"SYSTEM4|Metro|12|13", "  group-4- 1|Fire|7|8", "  group-4- 2|Law|7|8"}));
         QCOMPARE(file_lines(4),
                  (QStringList{counts_line("T", {}, "250"), t_line({"2", "1"}),
@@ -150,7 +150,7 @@ private slots:
         f->in.panel.offset = {"0", "380", ""};
         run();
         QCOMPARE(sys_table().at(4, 10), "6");
-        QCOMPARE(tree_outline(f->host.navigation_model), QStringList{"SYSTEM4|Metro|12|13"});
+        QCOMPARE(tree_outline_rows(f->host.navigation_model), QStringList{"SYSTEM4|Metro|12|13"});
         QCOMPARE(f->doc.sys_trunk_table.at({4, 7}), "17");
         QCOMPARE(f->doc.sys_trunk_table.at({4, 8}), "123456714");
         const QStringList plan{"154.0", "12.5", "0", "155.0", "6.25", "380", "", "", ""};
@@ -222,7 +222,7 @@ private slots:
             talkgroup("1", "a", ""), talkgroup("2", "b", "Fire"), talkgroup("3", "c", "")};
         run();
         QCOMPARE(
-            tree_outline(f->host.navigation_model),
+            tree_outline_rows(f->host.navigation_model),
             (QStringList{"SYSTEM4|Metro|12|13", "  group-4- 1||7|8", "  group-4- 2|Fire|7|8"}));
         QCOMPARE(file_lines(4).value(1), t_line({"2", "1"}));
         QCOMPARE(f->doc.sys_group_table.at({4, 1, 2}), "10");

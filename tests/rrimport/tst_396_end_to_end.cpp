@@ -10,6 +10,7 @@
 #include "rrimport/host_trunk_builders.h"
 #include "rrimport/import_command.h"
 #include "support/fake_import_host.h"
+#include "support/tree_dump.h"
 #include "support/model_start.h"
 
 #include <QTemporaryDir>

@@ -83,20 +83,3 @@ private:
     static bool name_slot(int k) { return k >= kQtextFirst && k < kQtextFirst + kScanListNames; }
     static bool box_slot(int k) { return k >= 0 && k < kScanListNames; }
 };
-
-// 396 family: a tree as golden text, one node a line, parents first: two blanks per level,
-// then the key, the images in brackets and the text ("SYS-001 [1,1] SIN,...").
-inline QString tree_outline(const TreeModel& tree) {
-    QString out;
-    for (const QStandardItem* node : tree_nodes(tree)) {
-        int depth = 0;
-        for (const QStandardItem* p = node->parent(); p; p = p->parent())
-            ++depth;
-        out += QString(depth * 2, QLatin1Char(' ')) + node->data(kItemKeyRole).toString() +
-               QStringLiteral(" [%1,%2] ")
-                   .arg(node->data(kNodeImageRole).toInt())
-                   .arg(node->data(kNodeSelectedImageRole).toInt()) +
-               node->text() + QLatin1Char('\n');
-    }
-    return out;
-}
