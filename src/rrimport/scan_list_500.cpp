@@ -1,0 +1,45 @@
+#include "rrimport/scan_list_500.h"
+
+#include "core/services.h"
+#include "rrimport/import_host.h"
+#include "rrimport/import_text.h"
+
+namespace {
+
+constexpr qint16 kRefreshScanLists = 4; // Command11_Click argument after a renaming
+
+QString list_text(int number) { return QLatin1Char('-') + QString::number(number); }
+
+// Scan list `number` named after the category, its box ticked, the window refreshed.
+void rename_scan_list(ImportHost& host, int number, const QString& category) {
+    host.set_qtext(number + kQtextFirst - 1, import_text(category));
+    host.set_Check2(number - 1, 1);
+    host.Command11_Click(kRefreshScanLists);
+}
+
+} // namespace
+
+bool scan_list_chosen(const ImportInput& in, Prompter& prompter) {
+    if (in.scan_list_choice != ScanListChoice::Single || in.bank >= 0) return true;
+    prompter.message(QString::fromLatin1(kSelectScanList));
+    return false;
+}
+
+QString scan_list_cell(ImportHost& host, const ImportInput& in,
+                       const ScanListCategories& categories, const QString& category) {
+    switch (in.scan_list_choice) {
+    case ScanListChoice::AssignAll:
+        return import_text(in.scan_list_caption);
+    case ScanListChoice::Single:
+        return list_text(in.bank + 1);
+    case ScanListChoice::PerCategory:
+        break;
+    }
+    if (category.isEmpty()) return QString();
+    for (int k = 1; k <= kGroupFilterSlots; ++k) {
+        if (categories[std::size_t(k)] != category) continue;
+        if (in.rename_scanlists) rename_scan_list(host, k, category);
+        return list_text(k);
+    }
+    return QString();
+}
