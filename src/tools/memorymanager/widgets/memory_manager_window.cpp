@@ -101,6 +101,13 @@ void MemoryManagerWindow::build() {
         lists_[i]->setGeometry(list_rects[i]);
         label->setBuddy(lists_[i]);
         connect(lists_[i], &QComboBox::activated, this, [this] { mark_pending(); });
+        // A font wider than the layout was drawn for would cut the caption's colon: the
+        // label takes the width it needs and the list gives way on its left.
+        const int overlap = label->x() + label->sizeHint().width() - lists_[i]->x();
+        if (overlap > 0) {
+            label->resize(label->sizeHint().width(), label->height());
+            lists_[i]->setGeometry(lists_[i]->geometry().adjusted(overlap, 0, 0, 0));
+        }
     }
     include_tag_ = new QCheckBox(QStringLiteral("Include Bank Tag"), this);
     include_tag_->setGeometry(twips(1020, 1020, 2115, 255));

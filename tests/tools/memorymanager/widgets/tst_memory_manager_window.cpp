@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -183,6 +184,12 @@ private slots:
             QVERIFY(box->x() > right);
             right = box->geometry().right();
             QVERIFY(right < box->parentWidget()->width());
+        }
+        // The bank captions show whole, colon included, left of their lists.
+        for (const QLabel* label : w.findChildren<QLabel*>()) {
+            if (!label->buddy()) continue;
+            QVERIFY(label->width() >= label->sizeHint().width());
+            QVERIFY(label->geometry().right() < label->buddy()->x());
         }
     }
 };

@@ -1,0 +1,11 @@
+// The Import command's input taken from the browser: the five lists with their keys, ticks
+// and cells, the two trees' ticks, the view, the location texts, the trunk panel's captions
+// and the system record's band plan. The window adds its own boxes.
+#pragma once
+
+#include "rrimport/import_input.h"
+
+class ImportBrowser;
+
+// Everything of `in` the browser knows; the boxes of the window keep their defaults.
+ImportInput import_input_from(const ImportBrowser& b);
