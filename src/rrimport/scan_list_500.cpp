@@ -12,7 +12,7 @@ QString list_text(int number) { return QLatin1Char('-') + QString::number(number
 
 // Scan list `number` named after the category, its box ticked, the window refreshed.
 void rename_scan_list(ImportHost& host, int number, const QString& category) {
-    host.set_qtext(number + kQtextFirst - 1, import_text(category));
+    host.set_qtext(number + kQtextFirst - 1, category);
     host.set_Check2(number - 1, 1);
     host.Command11_Click(kRefreshScanLists);
 }
@@ -35,10 +35,12 @@ QString scan_list_cell(ImportHost& host, const ImportInput& in,
     case ScanListChoice::PerCategory:
         break;
     }
-    if (category.isEmpty()) return QString();
+    // The lists show category names with their commas as ";", the category list as sent.
+    const QString name = import_text(category);
+    if (name.isEmpty()) return QString();
     for (int k = 1; k <= kGroupFilterSlots; ++k) {
-        if (categories[std::size_t(k)] != category) continue;
-        if (in.rename_scanlists) rename_scan_list(host, k, category);
+        if (import_text(categories[std::size_t(k)]) != name) continue;
+        if (in.rename_scanlists) rename_scan_list(host, k, name);
         return list_text(k);
     }
     return QString();

@@ -21,6 +21,7 @@ bool scan_list_chosen(const ImportInput& in, Prompter& prompter);
 
 // The scan-list cell of a row of `category`: the ticked lists' caption; "-" and the number of
 // the category's list, the list named after it when "Rename Scanlists" is ticked (an empty
-// or unlisted category gets none); or "-" and the single list chosen.
+// or unlisted category gets none; names compare as the import writes them, a "," as ";"); or
+// "-" and the single list chosen.
 QString scan_list_cell(ImportHost& host, const ImportInput& in,
                        const ScanListCategories& categories, const QString& category);

@@ -17,6 +17,13 @@ inline const QStringList kTrunkGridCaptions{
     "Dwell",       "Multi-Site",     "T-Tables",     "Notes",       "Edit TTables",
     "index",       "Threshold High", "Threshold Low"};
 
+// The trunk-system grid of the host with the window's captions.
+inline void add_trunk_grid_captions(FakeImportHost& host) {
+    host.ts.set_cols(int(kTrunkGridCaptions.size()) + 1);
+    for (int c = 0; c < kTrunkGridCaptions.size(); ++c)
+        host.ts.set_text(0, c + 1, kTrunkGridCaptions[c]);
+}
+
 struct Family500 {
     FakeServices fakes;
     FakeImportHost host;
@@ -27,9 +34,7 @@ struct Family500 {
         reset_state();
         state().alpha_len = 16;
         state().grid_row_limit = qint16(row_limit);
-        host.ts.set_cols(int(kTrunkGridCaptions.size()) + 1);
-        for (int c = 0; c < kTrunkGridCaptions.size(); ++c)
-            host.ts.set_text(0, c + 1, kTrunkGridCaptions[c]);
+        add_trunk_grid_captions(host);
     }
     QStringList messages() const { return fakes.prompter->texts(); }
 };

@@ -239,6 +239,9 @@ private slots:
         QTest::newRow("category kept") << 1 << -1 << false << "Law"
                                        << "-2"
                                        << "";
+        QTest::newRow("comma shown as semicolon") << 1 << -1 << true << "Law; City"
+                                                  << "-3"
+                                                  << "";
         QTest::newRow("unlisted category") << 1 << -1 << true << "Other"
                                            << ""
                                            << "";
@@ -251,6 +254,7 @@ private slots:
         QFETCH(int, list);
         QFETCH(bool, rename);
         QFETCH(QString, category);
+        QFETCH(QString, cell);
         ImportInput in;
         in.scan_list_choice = ScanListChoice(choice);
         in.bank = list;
@@ -259,9 +263,10 @@ private slots:
         ScanListCategories categories;
         categories[1] = "Fire";
         categories[2] = "Law";
-        QTEST(scan_list_cell(f->host, in, categories, category), "cell");
+        categories[3] = "Law, City";
+        QCOMPARE(scan_list_cell(f->host, in, categories, category), cell);
         QTEST(f->host.scan_names[1], "name2");
-        QCOMPARE(f->host.calls.size(), f->host.scan_names[1].isEmpty() ? 0 : 1);
+        QCOMPARE(f->host.calls.size(), rename && cell.startsWith('-') && choice == 1 ? 1 : 0);
     }
 
     void band_plans_data() {
