@@ -125,6 +125,39 @@ QString talkgroup_tag(const TalkgroupRow& row, const TagOptions& options) {
     return import_text(alpha_tag(row.display, row.description, o, kTag500));
 }
 
+// Appends the ticked talkgroups of system n to the talkgroup grid while it has room; gives
+// the IDs of those left out.
+QStringList append_talkgroups(ImportHost& host, Grid& tg, const ImportInput& in,
+                              const TrunkRows& rows, int n) {
+    RedrawOff quiet(tg);
+    const bool edacs = rows.type_caption.toUpper() == QLatin1String("EDACS");
+    QStringList dropped;
+    for (const TalkgroupRow& row : rows.talkgroups) {
+        if (!row.ticked) continue;
+        const QString id = import_text(
+            talkgroup_id(row.talkgroup, row.subfleet, rows.type_caption, QString(), edacs));
+        const int r = take_free_row(tg, state().grid_row_limit);
+        if (r < 0) {
+            dropped << id;
+            continue;
+        }
+        const std::pair<int, QString> cells[] = {
+            {tgc_id, id},
+            {tgc_tag, talkgroup_tag(row, rows.tags)},
+            {tgc_scan_list, scan_list_cell(host, in, in.tg_group_filter, row.group)},
+            {tgc_system_name, in.systekst},
+            {tgc_kind, QStringLiteral("Group")},
+            {tgc_on, QStringLiteral("On")},
+            {tgc_twenty, QStringLiteral("20")},
+            {tgc_system, QString::number(n)},
+            {tgc_system2, QString::number(n)}};
+        for (const auto& [column, value] : cells)
+            tg.set_text(r, column, value);
+        g_fill_defaults(&tg, DefaultsTalkgroup, r);
+    }
+    return dropped;
+}
+
 } // namespace
 
 SystemType500 system_type500(const QString& type_caption, const QString& flavor_caption,
@@ -185,39 +218,10 @@ void create_data500(ImportHost& host, Document& doc, const ImportInput& in, bool
     g_first_gol(ts, 1, 0);
 
     Grid* tg = host.tgrid1();
-    const bool edacs = rows.type_caption.toUpper() == QLatin1String("EDACS");
-    QStringList dropped;
-    if (tg) {
-        RedrawOff quiet(*tg);
-        for (const TalkgroupRow& row : rows.talkgroups) {
-            if (!row.ticked) continue;
-            const QString id = import_text(
-                talkgroup_id(row.talkgroup, row.subfleet, rows.type_caption, QString(), edacs));
-            const int r = take_free_row(*tg, ::state().grid_row_limit);
-            if (r < 0) {
-                dropped << id;
-                continue;
-            }
-            const std::pair<int, QString> cells[] = {
-                {tgc_id, id},
-                {tgc_tag, talkgroup_tag(row, rows.tags)},
-                {tgc_scan_list, scan_list_cell(host, in, in.tg_group_filter, row.group)},
-                {tgc_system_name, in.systekst},
-                {tgc_kind, QStringLiteral("Group")},
-                {tgc_on, QStringLiteral("On")},
-                {tgc_twenty, QStringLiteral("20")},
-                {tgc_system, QString::number(n)},
-                {tgc_system2, QString::number(n)}};
-            for (const auto& [column, value] : cells)
-                tg->set_text(r, column, value);
-            g_fill_defaults(tg, DefaultsTalkgroup, r);
-        }
-        host.maak_tscombo();
-        g_stripe_rows(tg, 0);
-        g_first_gol(tg, 1, 0);
-    } else {
-        host.maak_tscombo();
-    }
+    const QStringList dropped = tg ? append_talkgroups(host, *tg, in, rows, n) : QStringList();
+    host.maak_tscombo();
+    g_stripe_rows(tg, 0);
+    g_first_gol(tg, 1, 0);
 
     if (band == QLatin1String("VHF") || band == QLatin1String("UHF")) {
         write_vhf_uhf_plan(doc, n, in.panel);
