@@ -94,6 +94,10 @@ struct ProgramState {
     qint16 wait_cancel = 0;
     qint32 reg_last_result = 0;
 
+    // Row limit of the 500 family's main-window grids that the import fills, caption row
+    // included.
+    qint16 grid_row_limit = 0;
+
     // Option n ("" when n is out of range).
     QString option(int n) const;
 };

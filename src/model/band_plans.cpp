@@ -106,3 +106,7 @@ void clear_trunk_system(TrunkTables& m, int system) {
         for (int field = 0; field < kTrunkPlanFields; ++field)
             m.trunk_plan.set3(system, row, field, QString());
 }
+
+void reset_bandplan(TrunkTables& tables, int system) {
+    if (system >= 0 && system < kTrunkSystems) reset_segments(tables, system);
+}

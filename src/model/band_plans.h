@@ -37,3 +37,7 @@ void clear_bandplans(TrunkTables& tables);
 // Clears one system: data_modified 0, trunk type "0", settings 0 to 12 and the frequency
 // plan blanked. Tables the system number does not fit are left alone.
 void clear_trunk_system(TrunkTables& tables, int system);
+
+// Resets segments 1 to 6 of the system to the empty segment; a system outside 0..20 is left
+// alone.
+void reset_bandplan(TrunkTables& tables, int system);

@@ -1,14 +1,28 @@
 // The 500 family's builders as the Import command calls them.
+#include "rrimport/conv_builder_500.h"
 #include "rrimport/host_trunk_builders.h"
-
 #include "rrimport/import_host.h"
+#include "rrimport/site_builder_500.h"
+#include "rrimport/trunk_builder_500.h"
 
-int HostTrunkBuilders::count_cc_500(const ImportInput&) { return 0; }
+int HostTrunkBuilders::count_cc_500(const ImportInput& in) { return ::count_cc_500(in, state_); }
 
-void HostTrunkBuilders::create_data500(const ImportInput&, bool) { not_available_yet(); }
+void HostTrunkBuilders::create_data500(const ImportInput& in, bool reband) {
+    ::create_data500(host_, doc_, in, reband, state_, prompter_);
+}
 
-void HostTrunkBuilders::create_site500(const ImportInput&, const QString&) { not_available_yet(); }
+void HostTrunkBuilders::create_site500(const ImportInput& in, const QString&) {
+    ::create_site500(doc_, in, state_, prompter_);
+}
 
-void HostTrunkBuilders::count_objects() { host_.count_objects(); }
+// The last call of a trunk import: the next import starts its slots and scan-list question
+// afresh.
+void HostTrunkBuilders::count_objects() {
+    host_.count_objects();
+    state_.site_freq_count = -1;
+    state_.scan_list_refused = false;
+}
 
-void HostTrunkBuilders::conv500(const ImportInput&, const GroupTable&) { not_available_yet(); }
+void HostTrunkBuilders::conv500(const ImportInput& in, const GroupTable& groups) {
+    maak_detemp500(host_, in, groups, prompter_);
+}

@@ -123,6 +123,14 @@ enum class BankNameChoice {
 inline constexpr int kTalkgroupFilterBoxes = 6;
 inline constexpr int kGroupFilterSlots = 20;
 
+// The 500 family's scan-list choice ("Assign all freqs/talkgroups to scanlist(s):",
+// "Auto-assign scanlist number per category", "Use Single Scanlist").
+enum class ScanListChoice {
+    AssignAll = 0,
+    PerCategory = 1,
+    Single = 2
+};
+
 // The lists, the trees and the window's boxes at the moment of an Import. The builders
 // write back the boxes they rewrite (name_text, custom_text, start_text, bank_list).
 struct ImportInput {
@@ -167,6 +175,12 @@ struct ImportInput {
     bool import_gps = false;
     // The 230/330/996 family: the quick-key list's item (0 "None", k the key k - 1).
     int quick_key_item = 0;
+    // The 500 family's scan lists (the window fills them): the choice, the caption of the
+    // ticked lists ("-1-3" for lists 1 and 3) and "Rename Scanlists". The single list chosen
+    // is `bank` (its list holds "ScanList 1" to "ScanList 20").
+    ScanListChoice scan_list_choice = ScanListChoice::AssignAll;
+    QString scan_list_caption;
+    bool rename_scanlists = false;
 
     QList<ImportRow>& list(ImportListId id) { return lists[std::size_t(id)]; }
     const QList<ImportRow>& list(ImportListId id) const { return lists[std::size_t(id)]; }

@@ -78,6 +78,14 @@ struct TrunkImportState {
     qint16 use_tag_filters = 1; // "Use Tag Filters"
     std::vector<GroupSlot> import_groups = std::vector<GroupSlot>(kGroupSlotCount);
     qint16 group_controls_max = 0;
+
+    // The 500 family: the trunk system just created (-1 none), the control channels
+    // collected, the running site-frequency slot (-1 before the first copy of a system) and
+    // whether this import was refused for want of a scan list.
+    qint16 cur_system = -1;
+    QStringList cc_list;
+    qint16 site_freq_count = -1;
+    bool scan_list_refused = false;
 };
 
 // 245 family: the site list, the site frequencies and the band plans a site builder reads.
