@@ -20,12 +20,6 @@ namespace {
 
 constexpr int kSystem = 5;
 
-void tick(TreeModel& tree, const char* key) {
-    QStandardItem* node = tree.find_key(QLatin1String(key));
-    QVERIFY(node);
-    node->setCheckState(Qt::Checked);
-}
-
 QStringList file_lines(const QString& folder) {
     QString text = from_windows1252(read_file_bytes(temp_grid_file(folder, kSystem)).bytes);
     if (!text.endsWith(QStringLiteral("\r\n"))) return {QStringLiteral("(no CR LF end) ") + text};
@@ -101,10 +95,10 @@ private slots:
         c.b.choose_view(0);
         c.script_talkgroups();
         c.b.choose_system(1);
-        tick(c.b.tv1, "cc1s1");
-        tick(c.b.tv1, "cc1s2");
-        tick(c.b.tv2, "c2s1");
-        tick(c.b.tv2, "c2s2");
+        tick_node(c.b.tv1, "cc1s1");
+        tick_node(c.b.tv1, "cc1s2");
+        tick_node(c.b.tv2, "c2s1");
+        tick_node(c.b.tv2, "c2s2");
         ImportInput in = import_input_from(c.b);
         in.name_choice = BankNameChoice::AgencyName;
         Road road(c, qint16(model), qint16(edition));
@@ -182,8 +176,8 @@ private slots:
         c.script_county_freqs(2);
         c.choose_county();
         c.b.choose_view(1);
-        tick(c.b.tv1, "c1s1");
-        tick(c.b.tv1, "cvfr-c2s3d2");
+        tick_node(c.b.tv1, "c1s1");
+        tick_node(c.b.tv1, "cvfr-c2s3d2");
         ImportInput in = import_input_from(c.b);
         Road road(c, qint16(model), qint16(edition));
         const ImportOutcome out = run_import(road.doc, in);

@@ -15,13 +15,6 @@
 
 namespace {
 
-// Ticks a tree node as a click on its box does.
-void tick(TreeModel& tree, const char* key) {
-    QStandardItem* node = tree.find_key(QLatin1String(key));
-    QVERIFY(node);
-    node->setCheckState(Qt::Checked);
-}
-
 // The program on model code 0 with the family window installed behind the Import command.
 struct Road500 {
     BrowserCase c;
@@ -60,10 +53,10 @@ private slots:
         r.c.b.choose_view(0);
         r.c.script_talkgroups();
         r.c.b.choose_system(1);
-        tick(r.c.b.tv1, "cc1s1");
-        tick(r.c.b.tv1, "cc1s2");
-        tick(r.c.b.tv2, "c2s1");
-        tick(r.c.b.tv2, "c2s2");
+        tick_node(r.c.b.tv1, "cc1s1");
+        tick_node(r.c.b.tv1, "cc1s2");
+        tick_node(r.c.b.tv2, "c2s1");
+        tick_node(r.c.b.tv2, "c2s2");
         const ImportOutcome out = r.import();
         QCOMPARE(out.status, "Import done");
         QCOMPARE(r.c.f.fakes.prompter->texts(), QStringList{});
@@ -107,8 +100,8 @@ private slots:
         r.c.script_county_freqs(2);
         r.c.choose_county();
         r.c.b.choose_view(1);
-        tick(r.c.b.tv1, "c1s1");
-        tick(r.c.b.tv1, "cvfr-c2s3d2");
+        tick_node(r.c.b.tv1, "c1s1");
+        tick_node(r.c.b.tv1, "cvfr-c2s3d2");
         const ImportOutcome out = r.import();
         QCOMPARE(out.status, "Import done");
         QCOMPARE(r.c.f.fakes.prompter->texts(), QStringList{});
