@@ -85,6 +85,7 @@ struct WindowCase {
 template <class T> T* child(QWidget* w, const char* name) {
     return w->findChild<T*>(QLatin1String(name));
 }
+template <class T> T* child(QWidget* w, const QString& name) { return w->findChild<T*>(name); }
 
 } // namespace
 
@@ -486,6 +487,70 @@ private slots:
         QCOMPARE(get_rr_setting(QStringLiteral("ledtag19"), QString()), fire);
         QCOMPARE(get_rr_setting(QStringLiteral("ledenabled19"), QString()), QStringLiteral("1"));
         QCOMPARE(get_rr_setting(QStringLiteral("ledcolor1"), QString()), QStringLiteral("Red"));
+    }
+
+    // The boxes a user sets reach what an Import hands the builders.
+    void importInputCarriesTheBoxes_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("model2");
+        QTest::addColumn<int>("quick_item");
+        QTest::addColumn<QString>("quick_key");
+        QTest::addColumn<int>("untagged");
+        QTest::addColumn<int>("scan_option");
+        QTest::newRow("245: untagged talkgroups tagged 3") << 245 << 1245 << 0 << "None" << 3 << 0;
+        QTest::newRow("396: quick key 5") << 396 << 1396 << 6 << "5" << 0 << 1;
+        QTest::newRow("230, ten quick keys") << 230 << 1246 << 10 << "9" << 0 << 0;
+        QTest::newRow("0: single scan list") << 0 << 1500 << 1 << "0" << 0 << 2;
+    }
+    void importInputCarriesTheBoxes() {
+        QFETCH(int, model);
+        QFETCH(int, model2);
+        QFETCH(int, quick_item);
+        QFETCH(QString, quick_key);
+        QFETCH(int, untagged);
+        QFETCH(int, scan_option);
+        WindowCase c(false);
+        state().modelnumber = qint16(model);
+        model_profile().modelnumber2 = qint16(model2);
+        const char* stored[][2] = {{"useroptc3", "0"},    {"useroptc6", "1"},
+                                   {"imp_gps_site", "1"}, {"renslc", "0"},
+                                   {"ledenabled19", "0"}, {"untag_trunk", kLeaveUntagged}};
+        for (const auto& [name, value] : stored)
+            save_rr_setting(QLatin1String(name), QLatin1String(value));
+        ImportWindow* w = c.open();
+        for (const char* box : {"useroptc3", "useroptc6", "imp_gps_site", "renslc", "ledenabled19"})
+            child<QCheckBox>(w, box)->click();
+        child<QComboBox>(w, "Combo8")->setCurrentIndex(quick_item);
+        auto* untagged_tg = child<QComboBox>(w, "Combo2_1");
+        untagged_tg->setCurrentIndex(untagged_tg->findData(untagged));
+        const QString fire = service_tag_name(3);
+        const char* led_boxes[][2] = {
+            {"Combo3_19", nullptr}, {"Combo4_19", "Red"}, {"Combo5_19", "Fast"}};
+        for (const auto& [box, text] : led_boxes) {
+            auto* list = child<QComboBox>(w, box);
+            list->setCurrentIndex(list->findText(text ? QLatin1String(text) : fire));
+        }
+        child<QPushButton>(w, "Command28")->click(); // Off
+        child<QCheckBox>(w, "Check1_0")->click();
+        child<QCheckBox>(w, "Check1_2")->click();
+        child<QRadioButton>(w, QStringLiteral("option2_%1").arg(scan_option))->click();
+
+        const ImportInput in = w->import_input();
+        QVERIFY(in.keep_short);
+        QVERIFY(!in.edacs_afs);
+        QVERIFY(!in.import_gps);
+        QVERIFY(in.rename_scanlists);
+        QCOMPARE(in.quick_key, quick_key);
+        QCOMPARE(in.quick_key_item, quick_item);
+        QCOMPARE(in.untagged_tags[0], 0);
+        QCOMPARE(in.untagged_tags[1], untagged);
+        QCOMPARE(in.led_rows.size(), kAlertRows);
+        QVERIFY(!in.led_rows[0].ticked);
+        const ImportLedRow& led = in.led_rows[kAlertRows - 1];
+        QCOMPARE((QStringList{led.ticked ? "on" : "off", led.service, led.colour, led.pattern}),
+                 (QStringList{"on", fire, "Red", "Fast"}));
+        QCOMPARE(int(in.scan_list_choice), scan_option);
+        QCOMPARE(in.scan_list_caption, QStringLiteral("-1-3"));
     }
 
     // The View buttons and the caption double-clicks open the chosen entry's page; the

@@ -70,7 +70,8 @@ constexpr const char* kTrunkBoxes[][2] = {{"Import Primary Control Channels", "c
                                           {"Ignore Dstar/NXDN mode", "ignore_mode1"},
                                           {"Ignore NXDN mode", "ignore_mode2"},
                                           {"Ignore NXDN mode", "ignore_mode3"},
-                                          {"Ignore NXDN mode", "ignore_mode4"}};
+                                          {"Ignore NXDN mode", "ignore_mode4"},
+                                          {"Convert Edacs To AFS", "useroptc6"}};
 // The background's top colour: pale cyan fading to white at 30 % of the height.
 constexpr int kGradientTopRed = 217;
 // The lists of the list tabs: tab, list, object name.
@@ -334,6 +335,7 @@ QWidget* ImportWindow::build_untagged_frame() {
     const char* captions[] = {"Conv.:", "Talkgroup"};
     for (int i = 0; i < 2; ++i) {
         auto* box = new QComboBox(frame);
+        untagged_lists_[std::size_t(i)] = box;
         box->setObjectName(setting_name("Combo2_", i));
         for (const ChoiceEntry& e : *entries[i])
             box->addItem(e.text, e.data);
@@ -1041,6 +1043,29 @@ void ImportWindow::boxes_into(ImportInput& in) const {
         in.cc_options[std::size_t(i)] = ticked(QLatin1String(kTrunkBoxes[i][1]));
     for (int i = 0; i < kTalkgroupFilterBoxes; ++i)
         in.tg_filters[std::size_t(i)] = ticked(setting_name("tfilter", i));
+    in.keep_short = ticked(QStringLiteral("useroptc3"));
+    in.edacs_afs = ticked(QStringLiteral("useroptc6"));
+    in.import_gps = ticked(QStringLiteral("imp_gps_site"));
+    in.quick_key = quick_keys_->currentText();
+    in.quick_key_item = quick_keys_->currentIndex();
+    // the item data of the chosen entry is the tag id, 0 to leave untagged data untagged
+    for (std::size_t i = 0; i < untagged_lists_.size(); ++i)
+        in.untagged_tags[i] = untagged_lists_[i]->currentData().toInt();
+    for (std::size_t i = 0; i < kAlertRows; ++i)
+        in.led_rows << ImportLedRow{ticked(setting_name("ledenabled", int(i))),
+                                    settings_.led_tag[i], settings_.led_color[i],
+                                    settings_.led_pattern[i]};
+    const auto& options = settings_.scanlist_option;
+    const auto chosen = std::find(options.begin(), options.end(), true);
+    if (chosen != options.end()) in.scan_list_choice = ScanListChoice(chosen - options.begin());
+    in.scan_list_caption = scan_list_text;
+    in.rename_scanlists = ticked(QStringLiteral("renslc"));
+}
+
+ImportInput ImportWindow::import_input() const {
+    ImportInput in = import_input_from(browser_);
+    boxes_into(in);
+    return in;
 }
 
 void ImportWindow::boxes_from(const ImportInput& in) {
@@ -1059,8 +1084,7 @@ void ImportWindow::boxes_from(const ImportInput& in) {
 
 void ImportWindow::import_clicked() {
     if (session_.call_running() || browser_.listing()) return;
-    ImportInput in = import_input_from(browser_);
-    boxes_into(in);
+    ImportInput in = import_input();
     const ImportOutcome out = run_import(doc_, in);
     boxes_from(in);
     if (!out.status.isEmpty()) session_.set_status(out.status);

@@ -6,6 +6,7 @@
 #include "core/twips.h"
 #include "rrimport/import_browser.h"
 #include "rrimport/import_handlers.h"
+#include "rrimport/import_input.h"
 #include "rrimport/import_layout.h"
 #include "rrimport/import_session.h"
 #include "rrimport/import_settings.h"
@@ -14,7 +15,6 @@
 #include <QWidget>
 
 class BankNameFrame;
-struct ImportInput;
 class QBoxLayout;
 class QCheckBox;
 
@@ -45,6 +45,8 @@ public:
     const ImportLayout& layout_of_model() const { return layout_; }
     ImportSettings& values() { return settings_; }
     QTabWidget* tabs() const { return tabs_; }
+    // What an Import hands the builders: the browser's lists and the window's boxes.
+    ImportInput import_input() const;
 
     // Empties the browser pane.
     void ResetControls();
@@ -143,6 +145,7 @@ private:
     QLabel* scan_list_label_ = nullptr;
     QCheckBox* debug_box_ = nullptr;
     QWidget* untagged_frame_ = nullptr;
+    std::array<QComboBox*, 2> untagged_lists_{}; // "Conv.:", "Talkgroup"
     QWidget* channel_row_ = nullptr;
     QPushButton* find_free_qkey_ = nullptr;
     std::array<QLabel*, 7> captions_{}; // Label1: user, password, county, system by index
