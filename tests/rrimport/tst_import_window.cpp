@@ -518,6 +518,8 @@ private slots:
         for (const auto& [name, value] : stored)
             save_rr_setting(QLatin1String(name), QLatin1String(value));
         ImportWindow* w = c.open();
+        // the GPS box is offered where the family's sites carry a position
+        QCOMPARE(!child<QCheckBox>(w, "imp_gps_site")->isHidden(), model == 245 || model == 396);
         for (const char* box : {"useroptc3", "useroptc6", "imp_gps_site", "renslc", "ledenabled19"})
             child<QCheckBox>(w, box)->click();
         child<QComboBox>(w, "Combo8")->setCurrentIndex(quick_item);

@@ -736,6 +736,8 @@ void ImportWindow::apply_layout() {
     untagged_frame_->setVisible(layout_.untagged_frame);
     channel_row_->setVisible(layout_.channel_row);
     find_free_qkey_->setVisible(layout_.find_free_qkey);
+    if (auto* gps = findChild<QCheckBox*>(QStringLiteral("imp_gps_site")))
+        gps->setVisible(layout_.gps_option);
     bank_list_->clear();
     bank_list_->addItems(layout_.bank_list);
     bank_list_->setCurrentIndex(-1);
