@@ -1,8 +1,6 @@
 #include "rrimport/host_trunk_builders.h"
 
-#include "core/services.h"
 #include "rrimport/host_tree.h"
-#include "rrimport/import_command.h"
 #include "rrimport/import_host.h"
 
 #include <utility>
@@ -53,8 +51,4 @@ void HostTrunkBuilders::maak_detemp_tree(qint16 model, const ImportInput& in,
         conv330(model, in, groups);
         break;
     }
-}
-
-void HostTrunkBuilders::not_available_yet() {
-    prompter_.message(QString::fromLatin1(kNotAvailableYet));
 }

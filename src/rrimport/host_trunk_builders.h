@@ -51,9 +51,6 @@ private:
     void conv330(qint16 model, const ImportInput& in, const GroupTable& groups);
     void conv500(const ImportInput& in, const GroupTable& groups);
 
-    // Says that this family's builder is not in this program yet.
-    void not_available_yet();
-
     ImportHost& host_;
     Document& doc_;
     Prompter& prompter_;

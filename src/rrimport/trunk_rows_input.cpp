@@ -89,24 +89,18 @@ TrunkRows trunk_rows_from(const ImportInput& in) {
     TrunkRows rows;
     rows.type_caption = in.system_type.isEmpty() ? in.panel.type : in.system_type;
     rows.sys_name = in.systekst;
-    rows.tags.remove_spaces = in.remove_spaces;
-    rows.tags.short_tag = in.short_tag;
-    rows.tags.upper_case = in.upper_case;
-    rows.tags.afs = in.edacs_afs;
+    rows.tags = tag_options(in);
     for (const ImportRow& r : in.list(ImportListId::Talkgroups))
         rows.talkgroups << talkgroup_row(r);
-    // 245 family.
+    rows.flavor = in.panel.flavor;
     rows.flavor_number = in.flavor_number;
     rows.updated = in.updated;
     rows.band = in.band;
     rows.county = in.county_position;
     rows.sys_id = in.sys_id;
-    rows.tags.keep_short = in.keep_short;
     rows.untagged_talkgroup_tag = in.untagged_tags[1];
     rows.leds = led_rows_of(in);
     rows.service_tags = rr_tables().rr_service_tags;
-    // 396 family: flavor and fleet map.
-    rows.flavor = in.panel.flavor;
     for (const QString& block : in.panel.fleet_blocks)
         rows.fleet_blocks << block;
     return rows;

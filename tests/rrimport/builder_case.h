@@ -15,13 +15,29 @@ struct BuilderCase {
     std::optional<FakeServices> fakes;
     std::optional<Document> doc;
 
-    void begin(qint16 model, qint16 edition) {
+    // The program started, `setup` run on it, the service fakes and a new document.
+    template <typename Setup> void begin_with(Setup setup) {
         start.emplace();
-        state().modelnumber = model;
-        model_profile().modelnumber2 = edition;
+        setup();
         fakes.emplace();
         doc.emplace();
         new_document(*doc);
+    }
+    void begin() {
+        begin_with([] {});
+    }
+    void begin(qint16 model, qint16 edition) {
+        begin_with([&] {
+            state().modelnumber = model;
+            model_profile().modelnumber2 = edition;
+        });
+    }
+    // The PRO-96 family's trunk model on model code 160.
+    void begin_trunk() {
+        begin_with([] {
+            use_trunk_model();
+            state().modelnumber = 160;
+        });
     }
     void end() {
         doc.reset();

@@ -1,6 +1,7 @@
 // The 396 family's trunk-system import into a stand-in family window: the data tree as golden
 // text, the tables, the system kinds and IDs, the fleet map, and the limits (20 categories,
 // 500 talkgroups, the node store), outside text, and no family window.
+#include "talkgroup_rows.h"
 #include "host_case_396.h"
 #include "rrimport/tree_builder_396.h"
 #include "rrimport/trunk_rules.h"
@@ -11,17 +12,6 @@ class Test396System : public QObject {
     Q_OBJECT
 
 private:
-    static TalkgroupRow talkgroup(const QString& id, const QString& description,
-                                  const QString& group, const QString& mode = "D") {
-        TalkgroupRow row;
-        row.ticked = true;
-        row.talkgroup = id;
-        row.description = description;
-        row.group = group;
-        row.mode = mode;
-        return row;
-    }
-
     // A Motorola type I system with four ticked talkgroups in two categories.
     static TrunkRows motorola() {
         TrunkRows rows;
@@ -31,10 +21,10 @@ private:
         rows.sys_name = "Metro";
         rows.fleet_blocks = QStringList{"2", "12", "", "", "", "", "", ""};
         rows.tags.short_tag = true;
-        rows.talkgroups = {talkgroup("1001", "Fire Dispatch Main", "Fire", "d"),
-                           talkgroup("0", "Police &amp; &quot;Law&quot;", "Law", "a"),
-                           talkgroup("1002", "Fire Tac", "Fire", "M"),
-                           talkgroup("1003", "Not ticked", "Other")};
+        rows.talkgroups = {ticked_talkgroup("1001", "Fire Dispatch Main", "Fire", "d"),
+                           ticked_talkgroup("0", "Police &amp; &quot;Law&quot;", "Law", "a"),
+                           ticked_talkgroup("1002", "Fire Tac", "Fire", "M"),
+                           ticked_talkgroup("1003", "Not ticked", "Other")};
         rows.talkgroups[1].subfleet = "2001";
         rows.talkgroups[2].display = "FIRE TAC 2";
         rows.talkgroups[3].ticked = false;
@@ -145,7 +135,7 @@ private slots:
         rows.flavor_number = flavor_number;
         rows.band = band;
         rows.tags.afs = afs;
-        rows.talkgroups = {talkgroup(id, "x", "G", "")};
+        rows.talkgroups = {ticked_talkgroup(id, "x", "G", "")};
         run(rows);
         QFETCH(QString, sin_type);
         QVERIFY(node("SYS-001").startsWith("SIN," + sin_type + ",Metro,"));
@@ -179,11 +169,12 @@ private slots:
 
     void categories_beyond_twenty_are_named_not_merged() {
         TrunkRows rows = motorola();
-        rows.talkgroups = {talkgroup("1", "a", ""), talkgroup("2", "b", "Fire"),
-                           talkgroup("3", "c", "")};
+        rows.talkgroups = {ticked_talkgroup("1", "a", ""), ticked_talkgroup("2", "b", "Fire"),
+                           ticked_talkgroup("3", "c", "")};
         for (int c = 3; c <= 22; ++c)
-            rows.talkgroups << talkgroup(QString::number(100 + c), "t", QString("Cat %1").arg(c));
-        rows.talkgroups << talkgroup("999", "t", "Cat 22");
+            rows.talkgroups << ticked_talkgroup(QString::number(100 + c), "t",
+                                                QString("Cat %1").arg(c));
+        rows.talkgroups << ticked_talkgroup("999", "t", "Cat 22");
         run(rows);
         // The talkgroups without a category keep a group of their own.
         QCOMPARE(node("GRP-001-00"), "GIN,type,,.,0,");
@@ -201,7 +192,7 @@ private slots:
         TrunkRows rows = motorola();
         rows.talkgroups.clear();
         for (int t = 1; t <= 501; ++t)
-            rows.talkgroups << talkgroup(QString::number(t), "t", "G");
+            rows.talkgroups << ticked_talkgroup(QString::number(t), "t", "G");
         run(rows);
         QCOMPARE(prompter().texts(), QStringList{"TG Limit reached"});
         QCOMPARE(f->host.data.count(), 3 + 1 + 500);
@@ -211,7 +202,7 @@ private slots:
     void outside_text_keeps_records_whole() {
         TrunkRows rows = motorola();
         rows.sys_name = "Metro, \"North\"\n";
-        rows.talkgroups = {talkgroup("1001", "Fire,\nMain", "Fire, EMS\nNorth")};
+        rows.talkgroups = {ticked_talkgroup("1001", "Fire,\nMain", "Fire, EMS\nNorth")};
         run(rows);
         QCOMPARE(node("SYS-001").split(',').size(), 23);
         QCOMPARE(node("GRP-001-00"), "GIN,type,Fire; EMSNorth,.,0,");

@@ -1,6 +1,7 @@
 // The conventional builder on a model-100 document: the start row, the free rows, the
 // defaults of a reused row, the full bank, the frequency form, the mode and tone columns on
 // other column sets, and the bank name.
+#include "builder_case.h"
 #include "core/program_state.h"
 #include "document/document_fixture.h"
 #include "grid/grid_access.h"
@@ -33,22 +34,15 @@ QList<int> numbers(const QString& csv) {
 
 } // namespace
 
-class TstConvBuilder : public QObject {
+class TstConvBuilder : public QObject, BuilderCase {
     Q_OBJECT
 private slots:
     void init() {
-        start.emplace();
-        fakes.emplace();
-        doc.emplace();
-        new_document(*doc);
+        begin();
         in = ImportInput{};
         in.bank = kBank;
     }
-    void cleanup() {
-        doc.reset();
-        fakes.reset();
-        start.reset();
-    }
+    void cleanup() { end(); }
 
     void start_row_data();
     void start_row();
@@ -62,9 +56,6 @@ private slots:
     void bank_name();
 
 private:
-    std::optional<ModelStart> start;
-    std::optional<FakeServices> fakes;
-    std::optional<Document> doc;
     ImportInput in;
 };
 

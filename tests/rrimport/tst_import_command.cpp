@@ -1,6 +1,7 @@
 // The Import command: the refusals and their texts, the two beeps, "not defined", the
 // model-100 road, and the tree-based families on a fake of their builders (storage limit,
 // copies beyond 32 control channels).
+#include "builder_case.h"
 #include "core/modified_flag.h"
 #include "core/program_state.h"
 #include "document/document_fixture.h"
@@ -85,21 +86,16 @@ ImportInput trunk_input(const QString& type) {
 
 } // namespace
 
-class TstImportCommand : public QObject {
+class TstImportCommand : public QObject, BuilderCase {
     Q_OBJECT
 private slots:
     void init() {
-        start.emplace();
-        fakes.emplace();
-        doc.emplace();
-        new_document(*doc);
+        begin();
         set_data_modified(0);
     }
     void cleanup() {
         set_trunk_tree_builders(nullptr);
-        doc.reset();
-        fakes.reset();
-        start.reset();
+        end();
     }
 
     void refusals_data();
@@ -111,11 +107,6 @@ private slots:
     void control_channel_copies_data();
     void control_channel_copies();
     void free_qkey();
-
-private:
-    std::optional<ModelStart> start;
-    std::optional<FakeServices> fakes;
-    std::optional<Document> doc;
 };
 
 void TstImportCommand::refusals_data() {

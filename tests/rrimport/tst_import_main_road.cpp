@@ -1,6 +1,7 @@
 // The road of an import on model 100, from the window's rows to the saved data file: three
 // ticked frequencies of a county into bank 2 named after the county, a second import into a
 // nearly full bank, and an agency frequency whose description holds a line feed.
+#include "builder_case.h"
 #include "core/modified_flag.h"
 #include "core/program_state.h"
 #include "document/document_fixture.h"
@@ -63,30 +64,18 @@ QStringList bank_lines(const QString& text, int bank) {
 
 } // namespace
 
-class TstImportMainRoad : public QObject {
+class TstImportMainRoad : public QObject, BuilderCase {
     Q_OBJECT
 private slots:
     void init() {
-        start.emplace();
-        fakes.emplace();
-        doc.emplace();
-        new_document(*doc);
+        begin();
         set_data_modified(0);
     }
-    void cleanup() {
-        doc.reset();
-        fakes.reset();
-        start.reset();
-    }
+    void cleanup() { end(); }
 
     void county_into_bank_and_saved();
     void second_import_into_a_nearly_full_bank();
     void agency_description_with_line_feed();
-
-private:
-    std::optional<ModelStart> start;
-    std::optional<FakeServices> fakes;
-    std::optional<Document> doc;
 };
 
 void TstImportMainRoad::county_into_bank_and_saved() {

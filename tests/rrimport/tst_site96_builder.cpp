@@ -1,5 +1,6 @@
 // The PRO-96 family site builder: free rows and duplicates on Motorola, LCN rows on EDACS and
 // LTR, the control-channel ways, and the Import command's road through both PRO-96 builders.
+#include "builder_case.h"
 #include "core/program_state.h"
 #include "document/document_fixture.h"
 #include "rrimport/import_command.h"
@@ -27,31 +28,15 @@ QString cells(const Grid& g, int rows) {
 
 } // namespace
 
-class TstSite96Builder : public QObject {
+class TstSite96Builder : public QObject, BuilderCase {
     Q_OBJECT
 private slots:
-    void init() {
-        start.emplace();
-        use_trunk_model();
-        state().modelnumber = 160;
-        fakes.emplace();
-        doc.emplace();
-        new_document(*doc);
-    }
-    void cleanup() {
-        doc.reset();
-        fakes.reset();
-        start.reset();
-    }
+    void init() { begin_trunk(); }
+    void cleanup() { end(); }
 
     void placement_data();
     void placement();
     void import_road();
-
-private:
-    std::optional<ModelStart> start;
-    std::optional<FakeServices> fakes;
-    std::optional<Document> doc;
 };
 
 void TstSite96Builder::placement_data() {

@@ -1,6 +1,7 @@
 // The 245 family's trunk-system import into a stand-in family window: the data tree, the
 // group files byte for byte, the tables, and the mended cases (outside text with commas and
 // line feeds, talkgroups without a category, a reused system number, no family window).
+#include "talkgroup_rows.h"
 #include "builder_world_245.h"
 #include "core/sys_table.h"
 #include "core/text_file.h"
@@ -19,16 +20,10 @@ class TestTreeBuilder245 : public QObject {
     Q_OBJECT
 
 private:
+    // Talkgroups of service tag 3.
     static TalkgroupRow talkgroup(const QString& id, const QString& description,
                                   const QString& group, const QString& mode = "D") {
-        TalkgroupRow row;
-        row.ticked = true;
-        row.talkgroup = id;
-        row.description = description;
-        row.group = group;
-        row.mode = mode;
-        row.tag = "3";
-        return row;
+        return ticked_talkgroup(id, description, group, mode, "3");
     }
 
     // A Motorola system with three ticked talkgroups in two categories.

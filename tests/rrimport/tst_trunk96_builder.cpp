@@ -14,25 +14,16 @@ constexpr int kBank = 2;
 
 } // namespace
 
-class TstTrunk96Builder : public QObject {
+class TstTrunk96Builder : public QObject, BuilderCase {
     Q_OBJECT
 private slots:
     void init() {
-        start.emplace();
-        use_trunk_model();
-        state().modelnumber = 160;
-        fakes.emplace();
-        doc.emplace();
-        new_document(*doc);
+        begin_trunk();
         in = ImportInput{};
         in.bank = kBank;
         in.system_type = QStringLiteral("Motorola");
     }
-    void cleanup() {
-        doc.reset();
-        fakes.reset();
-        start.reset();
-    }
+    void cleanup() { end(); }
 
     void talkgroups_data();
     void talkgroups();
@@ -42,9 +33,6 @@ private slots:
     void panel_values();
 
 private:
-    std::optional<ModelStart> start;
-    std::optional<FakeServices> fakes;
-    std::optional<Document> doc;
     ImportInput in;
 };
 
