@@ -1,6 +1,8 @@
 #include "tools/printing/painter_printer.h"
 
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPrinter>
 
@@ -8,12 +10,24 @@ namespace {
 constexpr double kTwipsPerInch = 1440;
 constexpr double kTwipsPerPoint = 20;
 constexpr int kPenTwips = 15; // one pixel of a 96 dpi screen
+
+// The family when it is installed and prints fixed pitch; else the system's fixed-pitch font,
+// so that the columns of a report line up whatever the font matcher would put in its place.
+QFont report_font(const QString& family, double points) {
+    QFont font(family);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPointSizeF(points);
+    if (QFontDatabase::hasFamily(family) && QFontInfo(font).fixedPitch()) return font;
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSizeF(points);
+    return fixed;
+}
+
 } // namespace
 
-PainterPrinter::PainterPrinter(QPrinter& printer) : printer_(printer) {
-    font_.setStyleHint(QFont::TypeWriter);
-    font_.setFixedPitch(true);
-}
+PainterPrinter::PainterPrinter(QPrinter& printer)
+    : printer_(printer), font_(report_font(font_name(), font_size())) {}
 
 PainterPrinter::~PainterPrinter() {
     if (started_ && !finished_) put_abort();
@@ -45,10 +59,7 @@ int PainterPrinter::area_height() const {
     return int(printer_.pageRect(QPrinter::Point).height() * kTwipsPerPoint);
 }
 
-void PainterPrinter::font_changed() {
-    font_.setFamily(font_name());
-    font_.setPointSizeF(font_size());
-}
+void PainterPrinter::font_changed() { font_ = report_font(font_name(), font_size()); }
 
 bool PainterPrinter::start() {
     if (finished_) return false;

@@ -5,6 +5,7 @@
 #include "tools/printing/print_plan.h"
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QPrinter>
 #include <QProcess>
@@ -66,6 +67,46 @@ private slots:
         QVERIFY(f.fakes.prompter->texts().isEmpty());
         QVERIFY(fixed_pitch);
         QCOMPARE(pages_as_png(pdf), pages);
+    }
+
+    // A family that is missing, or that prints in proportional letters, gives way to the
+    // system's fixed-pitch font at the same size; the columns of a report must line up.
+    void a_proportional_or_missing_family_gives_way_data() {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("missing") << QStringLiteral("Qurel Missing Typeface 7Q");
+        const QStringList families = QFontDatabase::families();
+        const auto proportional =
+            std::find_if(families.begin(), families.end(), [](const QString& family) {
+                return !QFontDatabase::isFixedPitch(family) &&
+                       !QFontInfo(QFont(family)).fixedPitch();
+            });
+        if (proportional != families.end()) QTest::newRow("proportional") << *proportional;
+    }
+    void a_proportional_or_missing_family_gives_way() {
+        QFETCH(QString, family);
+        QPrinter printer(QPrinter::HighResolution);
+        PainterPrinter painter(printer);
+        painter.set_font_name(family);
+        painter.set_font_size(7.5);
+        const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        QCOMPARE(painter.font().family(), fixed.family());
+        QCOMPARE(painter.font().pointSizeF(), 7.5);
+        QCOMPARE(painter.font_name(), family);
+        // Where even the system's fixed font is proportional, the family check above stands.
+        if (QFontInfo(fixed).fixedPitch()) QVERIFY(QFontInfo(painter.font()).fixedPitch());
+    }
+
+    // A fixed-pitch family that is installed is kept.
+    void an_installed_fixed_pitch_family_is_kept() {
+        const QString family =
+            QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
+        if (!QFontDatabase::isFixedPitch(family)) QSKIP("no fixed-pitch family installed");
+        QPrinter printer(QPrinter::HighResolution);
+        PainterPrinter painter(printer);
+        painter.set_font_name(family);
+        painter.set_font_size(9);
+        QCOMPARE(painter.font().family(), family);
+        QVERIFY(QFontInfo(painter.font()).fixedPitch());
     }
 
     // A job that fails is aborted: no half-printed file stays behind.
