@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -21,10 +22,8 @@ bool is_dropped(QChar c) {
 // The kept characters of one line, a TAB as a blank; empty when nothing but TABs and dropped
 // characters is left.
 QString line_text(QStringView raw) {
-    const bool plain =
-        std::none_of(raw.begin(), raw.end(), [](QChar c) { return c == u'\t' || is_dropped(c); });
-    if (plain) return raw.toString();
     QString line;
+    line.reserve(raw.size());
     bool has_text = false; // a character other than a TAB
     for (QChar c : raw) {
         if (c == u'\t') {
@@ -40,6 +39,13 @@ QString line_text(QStringView raw) {
 } // namespace
 
 QString decode_file_text(const QByteArray& bytes) {
+    const std::optional<QStringConverter::Encoding> marked =
+        QStringConverter::encodingForData(bytes);
+    if (marked && *marked != QStringConverter::Utf8) {
+        QString text = QStringDecoder(*marked)(bytes);
+        if (text.startsWith(QChar(kByteOrderMark))) text.remove(0, 1);
+        return text;
+    }
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8(bytes);
     if (utf8.hasError()) return from_windows1252(bytes);
@@ -47,20 +53,47 @@ QString decode_file_text(const QByteArray& bytes) {
     return text;
 }
 
+bool looks_like_text(QStringView text) {
+    const QStringView probe = text.left(kTextProbeChars);
+    if (probe.contains(QChar(u'\0'))) return false;
+    const auto ends = std::count_if(probe.begin(), probe.end(), is_line_end);
+    const auto controls = std::count_if(probe.begin(), probe.end(),
+                                        [](QChar c) { return is_dropped(c) && !is_line_end(c); });
+    return controls * 2 <= probe.size() - ends;
+}
+
 FileLines split_file_lines(const QString& text) {
     FileLines out;
-    qsizetype start = 0;
-    while (start <= text.size()) {
+    const QStringView all(text);
+    const qsizetype n = all.size();
+    int number = 1; // of the line that starts at start
+    for (qsizetype start = 0; start <= n;) {
         qsizetype end = start;
-        while (end < text.size() && !is_line_end(text[end]))
-            ++end;
-        const QString line = line_text(QStringView(text).mid(start, end - start));
+        bool plain = true; // no TAB and no dropped character
+        for (; end < n && end - start <= kMaxLineChars; ++end) {
+            const QChar c = all[end];
+            if (c.unicode() < 0x20 || c.unicode() >= 0x7F) {
+                if (is_line_end(c)) break;
+                plain = plain && c != u'\t' && !is_dropped(c);
+            }
+        }
+        if (end - start > kMaxLineChars) {
+            if (out.lines.size() == kMaxFileLines)
+                out.capped = true;
+            else
+                out.long_line = number;
+            break;
+        }
+        // CR LF ends one line, as do a lone CR and a lone LF.
+        if (end < n && (all[end] == u'\n' || end + 1 == n || all[end + 1] != u'\n')) ++number;
+        const QStringView raw = all.mid(start, end - start);
+        QString line = plain ? raw.toString() : line_text(raw);
         if (!line.isEmpty()) {
             if (out.lines.size() == kMaxFileLines) {
                 out.capped = true;
                 break;
             }
-            out.lines << line;
+            out.lines.append(std::move(line));
         }
         start = end + 1;
     }
@@ -81,7 +114,23 @@ LinesRead read_file_lines(const QString& path) {
         result.error = QStringLiteral("The file %1 could not be read: %2").arg(path, file.error);
         return result;
     }
-    result.lines = split_file_lines(decode_file_text(file.bytes));
+    const QString name = QFileInfo(path).fileName();
+    const QString text = decode_file_text(file.bytes);
+    if (!looks_like_text(text)) {
+        result.error =
+            QStringLiteral("The file %1 is not a text file. Nothing was imported.").arg(name);
+        return result;
+    }
+    result.lines = split_file_lines(text);
+    if (result.lines.long_line > 0) {
+        result.error = QStringLiteral("Line %1 of %2 has more than %3 characters, too long for a "
+                                      "channel list. Nothing was imported.")
+                           .arg(result.lines.long_line)
+                           .arg(name)
+                           .arg(kMaxLineChars);
+        result.lines = {};
+        return result;
+    }
     result.ok = true;
     return result;
 }

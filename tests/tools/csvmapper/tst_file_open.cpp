@@ -4,6 +4,7 @@
 #include "tools/csvmapper/file_reader.h"
 #include "tools/csvmapper/line_filters.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 namespace {
@@ -71,6 +72,14 @@ private slots:
         QTest::newRow("whole fields only")
             << QByteArray("1,ONE,OFFICE,ON,wfm") << QStringList{"1|ONE|OFFICE|On|WFM"};
         QTest::newRow("first field stays") << QByteArray("fm,x") << QStringList{"fm|x"};
+        QTest::newRow("longest line")
+            << QByteArray(kMaxLineChars, 'x') << QStringList{QString(kMaxLineChars, u'x')};
+        QTest::newRow("UTF-16 with mark") << QByteArray("\xFF\xFE"
+                                                        "a\0,\0"
+                                                        "1\0\r\0\n\0"
+                                                        "b\0",
+                                                        14)
+                                          << QStringList{"a|1", "b"};
     }
     void reader() {
         QFETCH(QByteArray, bytes);
@@ -133,6 +142,36 @@ private slots:
         // A cancelled dialog changes nothing either.
         QVERIFY(!mnu_open(f.mapper).loaded);
         QCOMPARE(f.fakes.files->requests.value(0).filter, kOpenFilter);
+        QCOMPARE(f.mapper.trunkgrid.text(1, 1), QString("kept"));
+    }
+
+    // A file that is no channel list is refused with a message that says why; the grid
+    // stays as it was.
+    void noChannelListIsRefused_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        const QString too_long = QStringLiteral("Line %1 of in.csv has more than 4096 characters");
+        QTest::newRow("long line")
+            << "a,1\r\n\r\nb,2\r" + QByteArray(kMaxLineChars + 1, 'x') << too_long.arg(4);
+        QTest::newRow("no line ends") << QByteArray(1 << 20, ',') << too_long.arg(1);
+        QByteArray random(1 << 16, '\0');
+        QRandomGenerator generator(39);
+        generator.fillRange(reinterpret_cast<quint32*>(random.data()), random.size() / 4);
+        const QString binary = QStringLiteral("The file in.csv is not a text file.");
+        QTest::newRow("random bytes") << random << binary;
+        QTest::newRow("NUL bytes") << QByteArray("a,1\r\nb\0\0c,2\r\n", 12) << binary;
+        QTest::newRow("control characters")
+            << QByteArray("\x01\x02\x1B,a\r\n").repeated(100) << binary;
+    }
+    void noChannelListIsRefused() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        MapperFixture f;
+        f.mapper.trunkgrid.set_text(1, 1, "kept");
+        QVERIFY(!load_file(f.mapper, f.write("in.csv", bytes)).loaded);
+        QCOMPARE(f.fakes.prompter->texts().size(), 1);
+        QVERIFY2(f.fakes.prompter->texts()[0].startsWith(message),
+                 qPrintable(f.fakes.prompter->texts()[0]));
         QCOMPARE(f.mapper.trunkgrid.text(1, 1), QString("kept"));
     }
 
