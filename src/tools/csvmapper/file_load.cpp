@@ -45,6 +45,7 @@ LoadResult load_file(CsvMapper& mapper, const QString& path) {
 
     BusyPointer busy;
     std::vector<QStringList> rows;
+    rows.reserve(file.lines.lines.size());
     int widest = 0;
     for (const QString& line : file.lines.lines) {
         if (!passes_line_filters(line, mapper.filters)) continue;
@@ -59,20 +60,24 @@ LoadResult load_file(CsvMapper& mapper, const QString& path) {
     }
     result.taken = int(rows.size());
 
-    // Built aside and handed over in one step; the columns keep their widths.
-    Grid temp(rows.empty() ? kMapperRows : result.taken + kSpareRows,
-              std::max(kMapperCols, widest + 1));
-    for (int c = 0; c < std::min(temp.cols(), mapper.trunkgrid.cols()); ++c)
-        temp.set_col_width(c, mapper.trunkgrid.col_width(c));
-    for (int t = 0; t < result.taken; ++t) {
-        const QStringList& fields = rows[size_t(t)];
-        for (int c = 0; c < fields.size(); ++c)
-            temp.set_text(t + 1, c + 1, fields[c]);
+    // Filled in one stretch, so that whoever shows the grid hears of it once; the columns keep
+    // their widths.
+    {
+        Grid& g = mapper.trunkgrid;
+        RedrawOff quiet(g);
+        g.clear();
+        g.set_size(rows.empty() ? kMapperRows : result.taken + kSpareRows,
+                   std::max(kMapperCols, widest + 1));
+        for (int t = 0; t < result.taken; ++t) {
+            const QStringList& fields = rows[size_t(t)];
+            for (int c = 0; c < fields.size(); ++c)
+                g.set_text(t + 1, c + 1, fields[c]);
+        }
+        vul_eerstecol(g);
+        g.select(1, 1, 1, 1);
     }
-    vul_eerstecol(temp);
     mapper.tempgrid.set_size(kMapperRows, kMapperCols);
     mapper.tempgrid.clear();
-    mapper.trunkgrid.copy_from(temp);
     cleardata(mapper);
     auto_filter(mapper);
 

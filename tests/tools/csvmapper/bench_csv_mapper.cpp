@@ -43,6 +43,23 @@ private slots:
         QCOMPARE(f.mapper.trunkgrid.rows(), kMaxFileLines + 10);
     }
 
+    // The first open in a mapper just made, as when the window has just opened: every
+    // iteration starts from freshly allocated grids.
+    void openFileFirst() {
+        MapperFixture f;
+        QByteArray bytes;
+        for (int i = 1; i <= kMaxFileLines; ++i)
+            bytes += channel_line(i);
+        const QString path = f.write("big.csv", bytes);
+        QBENCHMARK {
+            CsvMapper fresh;
+            fresh.filters.comma = true;
+            fresh.filters.frequency = true;
+            load_file(fresh, path);
+            QCOMPARE(fresh.trunkgrid.rows(), kMaxFileLines + 10);
+        }
+    }
+
     void newFromClipboard() {
         MapperFixture f;
         QString text;
