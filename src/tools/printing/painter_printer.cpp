@@ -18,7 +18,9 @@ QFont report_font(const QString& family, double points) {
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPointSizeF(points);
-    if (QFontDatabase::hasFamily(family) && QFontInfo(font).fixedPitch()) return font;
+    // Installed itself: a name the font matcher merely maps to another family does not count.
+    const bool installed = QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+    if (installed && QFontInfo(font).fixedPitch()) return font;
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSizeF(points);
     return fixed;
