@@ -15,12 +15,23 @@ QByteArray channel_line(int i) {
            ", North\",PL 88.5,on,off,2,12.5,Police,County,Note\r\n";
 }
 
-// A mapper holding the file's rows, every third row emptied.
-void fill_large(MapperFixture& f) {
+// A file of kMaxFileLines channel lines in the fixture's folder.
+QString write_large(const MapperFixture& f) {
     QByteArray bytes;
     for (int i = 1; i <= kMaxFileLines; ++i)
         bytes += channel_line(i);
-    load_file(f.mapper, f.write("large.csv", bytes));
+    return f.write("large.csv", bytes);
+}
+
+// The filters a user sets for a channel list: a comma and a frequency.
+void channel_filters(CsvMapper& mapper) {
+    mapper.filters.comma = true;
+    mapper.filters.frequency = true;
+}
+
+// A mapper holding the file's rows, every third row emptied.
+void fill_large(MapperFixture& f) {
+    load_file(f.mapper, write_large(f));
     for (int r = 1; r < f.mapper.trunkgrid.rows(); r += 3)
         for (int c = 1; c < f.mapper.trunkgrid.cols(); ++c)
             f.mapper.trunkgrid.set_text(r, c, QString());
@@ -33,12 +44,8 @@ class BenchCsvMapper : public QObject {
 private slots:
     void openFile() {
         MapperFixture f;
-        QByteArray bytes;
-        for (int i = 1; i <= kMaxFileLines; ++i)
-            bytes += channel_line(i);
-        const QString path = f.write("big.csv", bytes);
-        f.mapper.filters.comma = true;
-        f.mapper.filters.frequency = true;
+        const QString path = write_large(f);
+        channel_filters(f.mapper);
         QBENCHMARK { load_file(f.mapper, path); }
         QCOMPARE(f.mapper.trunkgrid.rows(), kMaxFileLines + 10);
     }
@@ -47,14 +54,10 @@ private slots:
     // iteration starts from freshly allocated grids.
     void openFileFirst() {
         MapperFixture f;
-        QByteArray bytes;
-        for (int i = 1; i <= kMaxFileLines; ++i)
-            bytes += channel_line(i);
-        const QString path = f.write("big.csv", bytes);
+        const QString path = write_large(f);
         QBENCHMARK {
             CsvMapper fresh;
-            fresh.filters.comma = true;
-            fresh.filters.frequency = true;
+            channel_filters(fresh);
             load_file(fresh, path);
             QCOMPARE(fresh.trunkgrid.rows(), kMaxFileLines + 10);
         }
