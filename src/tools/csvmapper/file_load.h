@@ -22,7 +22,8 @@ struct LoadResult {
 
 // Loads the file: the lines that pass the mapper's filters go to rows 1, 2 ... with their
 // fields in columns 1, 2 ...; the grid keeps ten spare rows and at least ten columns, its
-// columns are then detected. An unreadable or oversized file is reported and changes nothing.
+// columns are then detected. A file that cannot be read, is too large, has a line too long or
+// holds no text is reported and changes nothing.
 LoadResult load_file(CsvMapper& mapper, const QString& path);
 
 // Asks for the file, then load_file; a cancelled dialog changes nothing.
