@@ -73,7 +73,9 @@ QString transport_failure(const HttpResult& r) {
     case HttpResult::Outcome::TooLarge:
         return QStringLiteral("Error, the server's answer is too large.");
     default:
-        return QStringLiteral("HTTP connect error: %1 Check your firewall!").arg(r.error_text);
+        return QStringLiteral("HTTP connect error: %1 - %2 Check your firewall!")
+            .arg(r.error_number)
+            .arg(r.error_text);
     }
 }
 
