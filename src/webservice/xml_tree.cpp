@@ -97,6 +97,7 @@ XmlParseResult parse_with(QXmlStreamReader& reader) {
     reader.setNamespaceProcessing(false);
     std::unique_ptr<XmlElement> root;
     std::vector<XmlElement*> open;
+    qsizetype nodes = 0; // elements and attributes read so far
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
@@ -104,14 +105,20 @@ XmlParseResult parse_with(QXmlStreamReader& reader) {
                 result.error = QStringLiteral("elements nested deeper than %1").arg(kMaxXmlDepth);
                 return result;
             }
+            const QXmlStreamAttributes attributes = reader.attributes();
+            nodes += 1 + attributes.size();
+            if (nodes > kMaxXmlNodes) {
+                result.error =
+                    QStringLiteral("more than %1 elements and attributes").arg(kMaxXmlNodes);
+                return result;
+            }
             auto element = std::make_unique<XmlElement>();
             element->name = names.get(reader.qualifiedName());
-            const QXmlStreamAttributes attributes = reader.attributes();
             if (!attributes.isEmpty()) {
                 element->attributes.reserve(attributes.size());
                 for (const QXmlStreamAttribute& a : attributes)
                     element->attributes.append(
-                        {a.qualifiedName().toString(), a.value().toString()});
+                        {names.get(a.qualifiedName()), a.value().toString()});
             }
             XmlElement* raw = element.get();
             if (open.empty())

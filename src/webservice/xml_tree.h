@@ -44,6 +44,10 @@ public:
 
 // The deepest nesting accepted; deeper documents are refused as damaged.
 inline constexpr int kMaxXmlDepth = 128;
+// The most elements and attributes, together, that one document may hold; a larger one is
+// refused while it is read. Far above any real answer (its lists stop at 32767 entries),
+// while the tree stays within a few hundred MB.
+inline constexpr qsizetype kMaxXmlNodes = 3'000'000;
 
 struct XmlParseResult {
     std::unique_ptr<XmlElement> root; // nullptr when the text is not well-formed XML

@@ -270,6 +270,29 @@ private slots:
         ws().busy = false;
     }
 
+    // The answer tree is bounded while it is read, so no answer the transport takes can fill
+    // the memory; the call fails with a clear status.
+    void oversizedAnswersFailWhileRead_data() {
+        QTest::addColumn<QByteArray>("element");
+        QTest::addColumn<int>("nodes"); // each element's count of elements and attributes
+        QTest::newRow("elements") << QByteArray("<item/>") << 1;
+        QTest::newRow("attributes") << QByteArray("<item a=\"\" b=\"\" c=\"\" d=\"\"/>") << 5;
+    }
+    void oversizedAnswersFailWhileRead() {
+        QFETCH(QByteArray, element);
+        QFETCH(int, nodes);
+        ClientFixture f;
+        QVERIFY(f.connect());
+        f.standin.script("getTag",
+                         StandInReply::answer(element.repeated(kMaxXmlNodes / nodes + 1)));
+        QVERIFY(!getTag(0));
+        QCOMPARE(ws().last_error,
+                 QStringLiteral("The web service's answer cannot be read: more than %1 elements "
+                                "and attributes")
+                     .arg(kMaxXmlNodes));
+        QVERIFY(f.fakes.prompter->shown.isEmpty());
+    }
+
     void zipCodeFillsItsRecord() {
         ClientFixture f;
         QVERIFY(f.connect());
