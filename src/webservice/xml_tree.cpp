@@ -1,5 +1,7 @@
 #include "webservice/xml_tree.h"
 
+#include "webservice/xml_prescan.h"
+
 #include <QXmlStreamReader>
 
 namespace {
@@ -91,6 +93,12 @@ private:
     QList<QString> names_;
 };
 
+XmlParseResult too_many_attributes() {
+    XmlParseResult result;
+    result.error = QStringLiteral("more than %1 attributes on one element").arg(kMaxXmlAttributes);
+    return result;
+}
+
 XmlParseResult parse_with(QXmlStreamReader& reader) {
     XmlParseResult result;
     NameCache names;
@@ -157,11 +165,13 @@ XmlParseResult parse_with(QXmlStreamReader& reader) {
 } // namespace
 
 XmlParseResult parse_xml(const QString& text) {
+    if (most_attributes_in_a_tag(text) > kMaxXmlAttributes) return too_many_attributes();
     QXmlStreamReader reader(text);
     return parse_with(reader);
 }
 
 XmlParseResult parse_xml(const QByteArray& bytes) {
+    if (most_attributes_in_a_tag(bytes) > kMaxXmlAttributes) return too_many_attributes();
     QXmlStreamReader reader(bytes);
     return parse_with(reader);
 }

@@ -270,26 +270,35 @@ private slots:
         ws().busy = false;
     }
 
-    // The answer tree is bounded while it is read, so no answer the transport takes can fill
-    // the memory; the call fails with a clear status.
-    void oversizedAnswersFailWhileRead_data() {
-        QTest::addColumn<QByteArray>("element");
-        QTest::addColumn<int>("nodes"); // each element's count of elements and attributes
-        QTest::newRow("elements") << QByteArray("<item/>") << 1;
-        QTest::newRow("attributes") << QByteArray("<item a=\"\" b=\"\" c=\"\" d=\"\"/>") << 5;
+    // The answer tree is bounded while it is read, and a tag with a huge number of attributes
+    // (which the reader would check pairwise for minutes) before, so that no answer the
+    // transport takes can fill the memory or freeze the window; the call fails with a clear
+    // status.
+    void oversizedAnswersFail_data() {
+        QTest::addColumn<QByteArray>("inner");
+        QTest::addColumn<QString>("error");
+        const QString nodes =
+            QStringLiteral("more than %1 elements and attributes").arg(kMaxXmlNodes);
+        QTest::newRow("elements") << QByteArray("<item/>").repeated(kMaxXmlNodes + 1) << nodes;
+        QTest::newRow("attributes")
+            << QByteArray("<item a=\"\" b=\"\" c=\"\" d=\"\"/>").repeated(kMaxXmlNodes / 5 + 1)
+            << nodes;
+        QByteArray crowded = "<item";
+        for (int i = 0; i < 200000; ++i)
+            crowded += " a" + QByteArray::number(i) + "=\"'>\"";
+        QTest::newRow("attributes of one element")
+            << crowded + "/>"
+            << QStringLiteral("more than %1 attributes on one element").arg(kMaxXmlAttributes);
     }
-    void oversizedAnswersFailWhileRead() {
-        QFETCH(QByteArray, element);
-        QFETCH(int, nodes);
+    void oversizedAnswersFail() {
+        QFETCH(QByteArray, inner);
+        QFETCH(QString, error);
         ClientFixture f;
         QVERIFY(f.connect());
-        f.standin.script("getTag",
-                         StandInReply::answer(element.repeated(kMaxXmlNodes / nodes + 1)));
+        f.standin.script("getTag", StandInReply::answer(inner));
         QVERIFY(!getTag(0));
         QCOMPARE(ws().last_error,
-                 QStringLiteral("The web service's answer cannot be read: more than %1 elements "
-                                "and attributes")
-                     .arg(kMaxXmlNodes));
+                 QStringLiteral("The web service's answer cannot be read: ") + error);
         QVERIFY(f.fakes.prompter->shown.isEmpty());
     }
 
