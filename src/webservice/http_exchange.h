@@ -20,10 +20,11 @@ struct HttpResult {
         TooLarge,    // the answer exceeded kMaxAnswerBytes
     };
     Outcome outcome = Outcome::Failed;
-    int status = 0;     // the HTTP status of an answer
-    QString reason;     // its reason phrase
-    QByteArray body;    // the answer's body (also for error statuses)
-    QString error_text; // the network layer's description of a failure
+    int status = 0;       // the HTTP status of an answer
+    QString reason;       // its reason phrase
+    QByteArray body;      // the answer's body (also for error statuses)
+    QString error_text;   // the network layer's description of a failure
+    int error_number = 0; // the network layer's number of it (a QNetworkReply::NetworkError)
 };
 
 // A plain http address is taken only for a loopback host (a local server); anything else must

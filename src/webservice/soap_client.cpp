@@ -6,8 +6,10 @@
 #include "core/text_file.h"
 #include "core/waits.h"
 #include "webservice/answer_reader.h"
+#include "webservice/fault_text.h"
 #include "webservice/http_exchange.h"
 #include "webservice/rr_settings.h"
+#include "webservice/secret_mask.h"
 #include "webservice/ws_files.h"
 
 #include <QDateTime>
@@ -29,10 +31,8 @@ void show(const QString& text, Prompter::Icon icon = Prompter::Icon::None) {
 }
 
 // The text with the password and the application key put out of sight.
-QString masked(QString text) {
-    for (const QString& secret : {ws().rr_password, ws().app_key_text})
-        if (secret.size() >= 1) text.replace(secret, QStringLiteral("***"));
-    return text;
+QString masked(const QString& text) {
+    return mask_secrets(text, {ws().rr_password, ws().app_key_text});
 }
 
 QString refused_address_message(const QString& address) {
@@ -55,10 +55,11 @@ void append_fault_log(const SoapAnswer& answer, const QByteArray& raw) {
         QStringLiteral("USer:"),
         QStringLiteral("PW:"),
         QStringLiteral("Version:") + ws().api_version,
-        masked(answer.document ? QString::fromUtf8(raw).simplified() : QString()),
+        // Masked before blanks are folded, so no form of a secret slips through.
+        fault_log_text(answer.document ? masked(QString::fromUtf8(raw)).simplified() : QString()),
     };
-    append_to_file(QDir(folder).filePath(QLatin1String(kFaultLogName)),
-                   log_bytes(lines.join(QLatin1String(kCrLf)) + QLatin1String(kCrLf)));
+    append_to_log(QDir(folder).filePath(QLatin1String(kFaultLogName)),
+                  log_bytes(lines.join(QLatin1String(kCrLf)) + QLatin1String(kCrLf)));
 }
 
 QString transport_failure(const HttpResult& r) {
@@ -73,7 +74,9 @@ QString transport_failure(const HttpResult& r) {
     case HttpResult::Outcome::TooLarge:
         return QStringLiteral("Error, the server's answer is too large.");
     default:
-        return QStringLiteral("HTTP connect error: %1 Check your firewall!").arg(r.error_text);
+        return QStringLiteral("HTTP connect error: %1 - %2 Check your firewall!")
+            .arg(r.error_number)
+            .arg(r.error_text);
     }
 }
 
@@ -266,10 +269,11 @@ bool SET_HTTP(SoapCall& call) {
     }
     call.answer_ = read_answer(r.body);
     if (call.answer_.is_fault()) {
+        // The box and the status line show the first lines; the log keeps more.
         const QString fault_string = call.answer_.fault_string();
-        c.last_error = masked(fault_string);
-        show(QStringLiteral("FaultCode:   ") + masked(call.answer_.fault_code()) +
-             QLatin1String(kCrLf) + QStringLiteral("FaultString: ") + masked(fault_string));
+        c.last_error = fault_box_text(masked(fault_string));
+        show(QStringLiteral("FaultCode:   ") + fault_box_text(masked(call.answer_.fault_code())) +
+             QLatin1String(kCrLf) + QStringLiteral("FaultString: ") + c.last_error);
         if (fault_string == QLatin1String(kInvalidLogin) && c.login_boxes)
             c.login_boxes->clear_credentials();
         append_fault_log(call.answer_, r.body);

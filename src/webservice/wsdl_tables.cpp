@@ -2,6 +2,7 @@
 
 #include "webservice/xml_tree.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -22,6 +23,12 @@ constexpr std::array<const char*, kSoapMethodCount> kMethods = {
 constexpr int kErrOverflow = 6;
 constexpr int kErrNoObject = 91;
 constexpr int kErrNullValue = 94;
+constexpr int kErrInvalidArgument = 5;
+
+bool has_control_chars(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
+}
 
 // Reads elements and attributes that must exist; the first one missing stops the parse with
 // its report, later reads give empty values and change nothing.
@@ -67,6 +74,8 @@ public:
         ++count;
         return true;
     }
+    // A value the client must not use as it stands: the description is damaged.
+    void refuse(const QString& description) { stop(kErrInvalidArgument, description); }
     bool fits(qsizetype n) {
         if (n <= std::numeric_limits<qint16>::max()) return true;
         stop(kErrOverflow, QStringLiteral("more than 32767 entries in a table"));
@@ -172,6 +181,8 @@ void read_binding(Reader& r, const XmlElement& node, WsdlTables& t) {
         op.name = r.attribute(ops[k], "name");
         const XmlElement* soap_op = r.element(*ops[k], "soap:operation");
         op.soap_action = r.attribute(soap_op, "soapAction");
+        if (has_control_chars(op.soap_action)) // it goes into a header line as it stands
+            r.refuse(QStringLiteral("control characters in the soapAction of %1").arg(op.name));
         op.style = r.attribute(soap_op, "style");
         r.element(*ops[k], "input");
         op.input_body = read_body(r, r.element(*ops[k], "soap:body"));

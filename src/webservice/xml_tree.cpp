@@ -1,5 +1,7 @@
 #include "webservice/xml_tree.h"
 
+#include "webservice/xml_prescan.h"
+
 #include <QXmlStreamReader>
 
 namespace {
@@ -91,12 +93,19 @@ private:
     QList<QString> names_;
 };
 
+XmlParseResult too_many_attributes() {
+    XmlParseResult result;
+    result.error = QStringLiteral("more than %1 attributes on one element").arg(kMaxXmlAttributes);
+    return result;
+}
+
 XmlParseResult parse_with(QXmlStreamReader& reader) {
     XmlParseResult result;
     NameCache names;
     reader.setNamespaceProcessing(false);
     std::unique_ptr<XmlElement> root;
     std::vector<XmlElement*> open;
+    qsizetype nodes = 0; // elements and attributes read so far
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
@@ -104,14 +113,20 @@ XmlParseResult parse_with(QXmlStreamReader& reader) {
                 result.error = QStringLiteral("elements nested deeper than %1").arg(kMaxXmlDepth);
                 return result;
             }
+            const QXmlStreamAttributes attributes = reader.attributes();
+            nodes += 1 + attributes.size();
+            if (nodes > kMaxXmlNodes) {
+                result.error =
+                    QStringLiteral("more than %1 elements and attributes").arg(kMaxXmlNodes);
+                return result;
+            }
             auto element = std::make_unique<XmlElement>();
             element->name = names.get(reader.qualifiedName());
-            const QXmlStreamAttributes attributes = reader.attributes();
             if (!attributes.isEmpty()) {
                 element->attributes.reserve(attributes.size());
                 for (const QXmlStreamAttribute& a : attributes)
                     element->attributes.append(
-                        {a.qualifiedName().toString(), a.value().toString()});
+                        {names.get(a.qualifiedName()), a.value().toString()});
             }
             XmlElement* raw = element.get();
             if (open.empty())
@@ -150,11 +165,13 @@ XmlParseResult parse_with(QXmlStreamReader& reader) {
 } // namespace
 
 XmlParseResult parse_xml(const QString& text) {
+    if (most_attributes_in_a_tag(text) > kMaxXmlAttributes) return too_many_attributes();
     QXmlStreamReader reader(text);
     return parse_with(reader);
 }
 
 XmlParseResult parse_xml(const QByteArray& bytes) {
+    if (most_attributes_in_a_tag(bytes) > kMaxXmlAttributes) return too_many_attributes();
     QXmlStreamReader reader(bytes);
     return parse_with(reader);
 }

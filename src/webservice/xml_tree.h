@@ -44,6 +44,13 @@ public:
 
 // The deepest nesting accepted; deeper documents are refused as damaged.
 inline constexpr int kMaxXmlDepth = 128;
+// The most elements and attributes, together, that one document may hold; a larger one is
+// refused while it is read. Far above any real answer (its lists stop at 32767 entries),
+// while the tree stays within a few hundred MB.
+inline constexpr qsizetype kMaxXmlNodes = 2'000'000;
+// The most attributes one element may carry; a document with more is refused before it is
+// read (the service's own elements carry a handful).
+inline constexpr qsizetype kMaxXmlAttributes = 128;
 
 struct XmlParseResult {
     std::unique_ptr<XmlElement> root; // nullptr when the text is not well-formed XML

@@ -270,6 +270,38 @@ private slots:
         ws().busy = false;
     }
 
+    // The answer tree is bounded while it is read, and a tag with a huge number of attributes
+    // (which the reader would check pairwise for minutes) before, so that no answer the
+    // transport takes can fill the memory or freeze the window; the call fails with a clear
+    // status.
+    void oversizedAnswersFail_data() {
+        QTest::addColumn<QByteArray>("inner");
+        QTest::addColumn<QString>("error");
+        const QString nodes =
+            QStringLiteral("more than %1 elements and attributes").arg(kMaxXmlNodes);
+        QTest::newRow("elements") << QByteArray("<item/>").repeated(kMaxXmlNodes + 1) << nodes;
+        QTest::newRow("attributes")
+            << QByteArray("<item a=\"\" b=\"\" c=\"\" d=\"\"/>").repeated(kMaxXmlNodes / 5 + 1)
+            << nodes;
+        QByteArray crowded = "<item";
+        for (int i = 0; i < 200000; ++i)
+            crowded += " a" + QByteArray::number(i) + "=\"'>\"";
+        QTest::newRow("attributes of one element")
+            << crowded + "/>"
+            << QStringLiteral("more than %1 attributes on one element").arg(kMaxXmlAttributes);
+    }
+    void oversizedAnswersFail() {
+        QFETCH(QByteArray, inner);
+        QFETCH(QString, error);
+        ClientFixture f;
+        QVERIFY(f.connect());
+        f.standin.script("getTag", StandInReply::answer(inner));
+        QVERIFY(!getTag(0));
+        QCOMPARE(ws().last_error,
+                 QStringLiteral("The web service's answer cannot be read: ") + error);
+        QVERIFY(f.fakes.prompter->shown.isEmpty());
+    }
+
     void zipCodeFillsItsRecord() {
         ClientFixture f;
         QVERIFY(f.connect());

@@ -2,6 +2,7 @@
 #include "standin_description.h"
 
 #include <QFile>
+#include <QNetworkReply>
 #include <QTcpServer>
 
 namespace {
@@ -62,7 +63,10 @@ private slots:
             Truncated,
             Malformed,
             Missing,
-            PlainHttp
+            PlainHttp,
+            ControlInAction,
+            Compressed,
+            DecompressionStopped
         };
         QTest::newRow("refused port")
             << int(Refused) << QStringList{"Error, Can not connect to server.", kFirewall} << false;
@@ -95,6 +99,16 @@ private slots:
                            "refused: it must start with https:// (plain http only for a local "
                            "server).",
                            kFirewall}
+            << false;
+        QTest::newRow("line break in a soapAction")
+            << int(ControlInAction)
+            << QStringList{"ParseWSDL: 5 - control characters in the soapAction of getTag"}
+            << false;
+        QTest::newRow("compressed") << int(Compressed) << QStringList{} << true;
+        // Qt stops a compressed answer that expands without bound; the part decoded so far is
+        // a complete description followed by blanks, and must not be taken.
+        QTest::newRow("decompression stopped")
+            << int(DecompressionStopped) << QStringList{"HTTP connect error: *", kFirewall}
             << false;
     }
     void failedSetUps() {
@@ -139,6 +153,17 @@ private slots:
         case 9:
             ws().soap_endpoint = QStringLiteral("http://example.invalid/soap2/");
             break;
+        case 10:
+            f.standin.set_description(
+                standin_description().replace("#getTag\"", "#getTag&#13;&#10;X-Injected: 1\""));
+            break;
+        case 11:
+            f.standin.script_description(StandInReply::compressed(standin_description()));
+            break;
+        case 12:
+            f.standin.script_description(
+                StandInReply::compressed(standin_description() + QByteArray(64 << 20, ' ')));
+            break;
         }
         QCOMPARE(INITSOAP(), result);
         const QStringList shown = f.fakes.prompter->texts();
@@ -154,6 +179,17 @@ private slots:
             QVERIFY(!find_soap_operation(7));
         }
         if (setup == 9) QVERIFY(f.standin.requests().isEmpty());
+    }
+
+    void connectErrorNamesNumberAndDescription() {
+        ClientFixture f;
+        f.standin.script_description(StandInReply::truncated(standin_description().left(500)));
+        QVERIFY(!INITSOAP());
+        QCOMPARE(f.fakes.prompter->texts(),
+                 (QStringList{QStringLiteral("HTTP connect error: %1 - Connection closed Check "
+                                             "your firewall!")
+                                  .arg(int(QNetworkReply::RemoteHostClosedError)),
+                              kFirewall}));
     }
 
     void secondCallInsideARunningOneIsRefused() {

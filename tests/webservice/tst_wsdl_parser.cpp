@@ -89,6 +89,28 @@ private slots:
         }
     }
 
+    // A soapAction goes into a header line as it stands: any control character damages it.
+    void controlCharactersInASoapAction_data() {
+        QTest::addColumn<QByteArray>("action");
+        QTest::newRow("CR LF and a header") << QByteArray("#getTag&#13;&#10;X-Injected: 1");
+        QTest::newRow("LF") << QByteArray("#getTag&#10;");
+        QTest::newRow("tab") << QByteArray("#get&#9;Tag");
+        QTest::newRow("DEL") << QByteArray("#getTag&#127;");
+        QTest::newRow("C1 control") << QByteArray("#getTag&#133;");
+    }
+    void controlCharactersInASoapAction() {
+        QFETCH(QByteArray, action);
+        WsdlTables t;
+        const QByteArray text = standin_description().replace("#getTag\"", action + '"');
+        const WsdlParseOutcome outcome = parse_wsdl_text(QString::fromUtf8(text), t);
+        QCOMPARE(int(outcome.kind), int(WsdlParseOutcome::Kind::Failed));
+        QCOMPARE(outcome.message,
+                 QStringLiteral("ParseWSDL: 5 - control characters in the soapAction of getTag"));
+        SoapOperation op;
+        QVERIFY(!find_operation(t, 7, op));
+        QVERIFY(find_operation(t, 6, op)); // the operations before it are kept
+    }
+
     void swappedAttributesAreTakenByPosition() {
         DescriptionOptions o;
         o.swap_element_attributes = true;

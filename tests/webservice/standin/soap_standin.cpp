@@ -122,6 +122,13 @@ StandInReply StandInReply::truncated(const QByteArray& body) {
     return r;
 }
 
+StandInReply StandInReply::compressed(const QByteArray& body) {
+    StandInReply r;
+    r.kind = Kind::Compressed;
+    r.body = body;
+    return r;
+}
+
 StandInReply StandInReply::challenge() {
     StandInReply r;
     r.kind = Kind::Challenge;
@@ -201,6 +208,9 @@ struct SoapStandIn::Impl {
             return {};
         case StandInReply::Kind::Truncated:
             return http_answer(200, "OK", reply.body, {}, reply.body.size() + 100);
+        case StandInReply::Kind::Compressed: // a zlib stream: Qt's length prefix goes
+            return http_answer(200, "OK", qCompress(reply.body).mid(4),
+                               "Content-Encoding: deflate\r\n");
         case StandInReply::Kind::Challenge:
             if (!user.isEmpty() && req.authorization == basic_credentials())
                 return http_answer(200, "OK", description);

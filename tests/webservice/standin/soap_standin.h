@@ -12,12 +12,13 @@
 // One scripted answer.
 struct StandInReply {
     enum class Kind {
-        Answer,    // a SOAP answer (for the description request: the description)
-        Fault,     // a SOAP fault with HTTP status 500
-        Http,      // a plain HTTP answer with the given status and body
-        Silent,    // no answer at all: the connection stays open
-        Truncated, // the header promises more than the body that is sent
-        Challenge, // 401 with a Basic challenge, unless the request carries the credentials
+        Answer,     // a SOAP answer (for the description request: the description)
+        Fault,      // a SOAP fault with HTTP status 500
+        Http,       // a plain HTTP answer with the given status and body
+        Silent,     // no answer at all: the connection stays open
+        Truncated,  // the header promises more than the body that is sent
+        Challenge,  // 401 with a Basic challenge, unless the request carries the credentials
+        Compressed, // a 200 answer whose body is sent deflate-compressed
     };
     Kind kind = Kind::Answer;
     QString element;   // Answer: the answer element; "" means "<method>Response"
@@ -39,6 +40,7 @@ struct StandInReply {
     static StandInReply silent();
     static StandInReply truncated(const QByteArray& body);
     static StandInReply challenge();
+    static StandInReply compressed(const QByteArray& body);
 
     // The whole SOAP message an Answer or Fault sends for method (for damaging it by hand).
     QByteArray envelope(const QString& method) const;
