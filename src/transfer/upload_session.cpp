@@ -79,6 +79,7 @@ void UploadSession::send_command() {
     if (stop_requested_) return end(false, stopped_text(0, int(plan_.frames.size())));
     if (!plan_.start_command.isEmpty()) {
         link_.write(plan_.start_command);
+        link_.flush();
         handed_ += plan_.start_command.size();
     }
     after(plan_.command_wait, [this] { send_frame(0); });
@@ -93,10 +94,13 @@ void UploadSession::send_frame(int index) {
     if (index >= total) return finish_when_drained(true, plan_.complete_message);
     const QByteArray& frame = plan_.frames[size_t(index)];
     if (!link_.write(frame)) return; // a lost link ends the run through its signal
+    // The frame leaves now, not when the event loop next runs: a window that stalls before
+    // then would otherwise send it together with the next one.
+    link_.flush();
     handed_ += frame.size();
     frames_sent_ = index + 1;
     emit status(QStringLiteral("Sending record %1 of %2").arg(index + 1).arg(total));
-    // Measured from this write: a late frame never brings the next one closer to it.
+    // Measured from the frame's leaving: a late frame never brings the next one closer to it.
     after(plan_.frame_wait, [this, index] { send_frame(index + 1); });
 }
 

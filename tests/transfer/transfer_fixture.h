@@ -6,6 +6,7 @@
 #include "image/gre100_defaults.h"
 #include "image/image_fixture.h"
 #include "image/upload_build100.h"
+#include "support/fake_link.h"
 #include "support/fakes.h"
 #include "support/sim_radio.h"
 #include "transfer/radio_variants.h"
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <limits>
 
 // Scaled runs: a hundredth of the radio's waits.
 inline constexpr double kTestScale = 0.01;
@@ -186,3 +188,29 @@ struct RealPaceDownload {
 
     void go() { run_download(run, 0, source, kRealPaceTimeoutMs, *c.fakes.prompter); }
 };
+
+// The shortest time in milliseconds between consecutive frames reaching the line of a link that
+// hands by the event loop; a frame is there once its last byte is. The frames start at first.
+inline double shortest_line_gap_ms(const FakeLink& link, qint64 first, int frame_size, int frames) {
+    const auto arrival = [&](int frame) {
+        const qint64 end = first + qint64(frame + 1) * frame_size;
+        for (const FakeLink::Handed& h : link.handed)
+            if (h.total >= end) return h.at;
+        return std::chrono::steady_clock::time_point::max();
+    };
+    double shortest = std::numeric_limits<double>::max();
+    for (int f = 1; f < frames; ++f)
+        shortest = std::min(
+            shortest,
+            std::chrono::duration<double, std::milli>(arrival(f) - arrival(f - 1)).count());
+    return shortest;
+}
+
+// A link that hands by the event loop, its loop held up for 150 ms behind frames 30 and 60
+// (a start command is write 1).
+inline void stall_behind_frames(FakeLink& link) {
+    constexpr int kStallMs = 150;
+    link.line_by_loop = true;
+    link.stall_writes = {31, 61};
+    link.stall_ms = kStallMs;
+}

@@ -171,6 +171,39 @@ private slots:
         QVERIFY(!w.isVisible());
     }
 
+    // Stalls of the window after a frame was handed to the port keep every gap at the line
+    // (the run is stopped past the second stall).
+    void gaps_survive_stalls_data() { speeds_and_drain_data(); }
+    void gaps_survive_stalls() {
+        QFETCH(int, variant);
+        Case300 k;
+        constexpr double kGapScale = 0.04; // waits of 1 and 2 ms
+        default_transfer_timing().scale = kGapScale;
+        store_scramble_table97(test_table());
+        set_link_maker(&FakeLink::make);
+        const struct Restore {
+            ~Restore() { set_link_maker(nullptr); }
+        } restore;
+        TransferWindow w(TransferWindow::Mode::Upload);
+        w.set_upload_source(k.source());
+        w.variant300_button(variant)->click();
+        w.port_box()->set_device("/dev/ttyQ0");
+        FakeLink& link = *FakeLink::last;
+        stall_behind_frames(link);
+        w.show();
+        w.start();
+        constexpr int kPastStalls = 65;
+        QTRY_VERIFY_WITH_TIMEOUT(link.sent.size() >= 5 + kPastStalls * kFrameSize300,
+                                 kScaledTimeoutMs);
+        w.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), kScaledTimeoutMs);
+        QVERIFY(k.c.fakes.prompter->texts().value(0).startsWith("Upload stopped after record"));
+        const double wait = plan_upload300(k.image300, &k.image97, variant, true).plan->frame_wait;
+        const int frames = int((link.sent.size() - 5) / kFrameSize300);
+        const double gap = shortest_line_gap_ms(link, 5, kFrameSize300, frames);
+        QVERIFY2(gap >= TransferTiming{kGapScale}.ms(wait), qPrintable(QString::number(gap)));
+    }
+
     // The waits of each upload follow "Turboload".
     void turboload_waits() {
         Case300 k;

@@ -209,6 +209,46 @@ private slots:
         }
     }
 
+    // A window that stalls after handing a frame to the port never sends that frame together
+    // with the next: every gap at the line keeps the frame wait.
+    void upload_gaps_survive_stalls() {
+        TransferCase c(0, kInterruptScale);
+        set_link_maker(&FakeLink::make);
+        const struct Restore {
+            ~Restore() { set_link_maker(nullptr); }
+        } restore;
+        Gre100Image image;
+        default_image_for(image, 0);
+        TransferWindow w(TransferWindow::Mode::Upload);
+        w.set_upload_source({&image, 0, 0});
+        w.port_box()->set_device("/dev/ttyQ0");
+        FakeLink& link = *FakeLink::last;
+        stall_behind_frames(link);
+        w.show();
+        w.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), kScaledTimeoutMs);
+        QCOMPARE(c.fakes.prompter->texts(), QStringList{kUploadComplete});
+        QCOMPARE(link.sent.size(), 5 + 116 * kFrameSize100);
+        const double gap = shortest_line_gap_ms(link, 5, kFrameSize100, 116);
+        QVERIFY2(gap >= TransferTiming{kInterruptScale}.ms(kFrameWait),
+                 qPrintable(QString::number(gap)));
+    }
+
+    // The port hands what was written to the system at flush(), not when the loop next runs.
+    void port_flush_sends_at_once() {
+        SimRadio sink({});
+        PortLink link;
+        QVERIFY(link.open(sink.device(), kBaud4800).ok());
+        const QByteArray frame(kFrameSize100, 'U');
+        QVERIFY(link.write(frame));
+        link.flush();
+        // No event loop runs from here on: only the flush can have sent the bytes.
+        constexpr int kTries = 300;
+        for (int i = 0; i < kTries && sink.received() != frame; ++i)
+            QThread::msleep(10);
+        QCOMPARE(sink.received(), frame);
+    }
+
     // Stop ends a download that is waiting for the radio; nothing is changed.
     void download_stop() {
         TransferCase c;
