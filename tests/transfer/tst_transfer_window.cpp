@@ -175,6 +175,23 @@ private slots:
         QCOMPARE(gre100_image(), Gre100Image());
     }
 
+    // A failed download shows its end in the window, with the progress back at the start.
+    void download_failure_shows_in_window() {
+        TransferCase c(4);
+        FakeScannerHost radio_side;
+        SimRadio::Options o = source_options(built_image(*radio_side.doc), 4);
+        o.misbehaviour = M::Short;
+        SimRadio source(o);
+        TransferWindow w(TransferWindow::Mode::Download);
+        w.show();
+        start_on(&w, source);
+        QTRY_VERIFY_WITH_TIMEOUT(!c.fakes.prompter->shown.isEmpty(), kScaledTimeoutMs);
+        QCOMPARE(w.status_text(),
+                 QString("The download is incomplete: 55 of 110 records arrived (1936 bytes)."));
+        QCOMPARE(w.progress_bar()->value(), 0);
+        QVERIFY(w.isVisible() && w.start_button()->isEnabled());
+    }
+
     // The progress follows the bytes that have left, and "complete" waits for the last one.
     void upload_waits_for_the_line() {
         TransferCase c;

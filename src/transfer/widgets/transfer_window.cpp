@@ -38,6 +38,13 @@ const QColor kStartUpload(0, 224, 224); // cyan
 constexpr int kVariantRowTwips = 255;
 constexpr double kWarningFontShare = 0.85; // the cable warning fits its panel
 
+// The first sentence of a message, for the status line.
+QString first_sentence(const QString& message) {
+    const QString line = message.section(u'\n', 0, 0);
+    const qsizetype end = line.indexOf(QStringLiteral(". "));
+    return end < 0 ? line : line.left(end + 1);
+}
+
 void tint(QPushButton* b, const QColor& c) {
     QPalette p = b->palette();
     p.setColor(QPalette::Button, c);
@@ -287,6 +294,10 @@ void TransferWindow::on_finished(bool ok, const QString& message) {
         if (variant100(radio_id_)->ws1025) beep();
         accept();
         return;
+    }
+    if (!ok) { // the window shows the end, not the last step, behind the message
+        progress_->setValue(0);
+        status_->setText(first_sentence(message));
     }
     if (!message.isEmpty()) tell(message);
     if (!alive || closed_) return;
