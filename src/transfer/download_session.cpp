@@ -88,8 +88,7 @@ void DownloadSession::poll() {
 
 void DownloadSession::judge() {
     if (!running()) return;
-    const StreamCheck check =
-        check_stream(stream_, variant_->lead_in, variant_->frames_min, variant_->frames_max);
+    const StreamCheck check = check_download(stream_, *variant_);
     if (!check.good())
         return end(false, stream_failure_text(check, int(stream_.size()), variant_->frames_min));
     emit log(QStringLiteral("cominit #6 ok"));

@@ -192,6 +192,25 @@ private slots:
         QVERIFY(w.isVisible() && w.start_button()->isEnabled());
     }
 
+    // A WS1010 radio read as a WS1025 is told to be another model; nothing is changed.
+    void download_of_another_model() {
+        TransferCase c(1);
+        FakeScannerHost radio_side;
+        SimRadio::Options o = source_options(built_image(*radio_side.doc), 1);
+        o.wake = variant100(4)->wake; // it answers once the WS1025 wake-up is through
+        SimRadio source(o);
+        TransferWindow w(TransferWindow::Mode::Download);
+        w.variant_button(4)->click();
+        w.show();
+        start_on(&w, source);
+        QTRY_VERIFY_WITH_TIMEOUT(!c.fakes.prompter->shown.isEmpty(), kScaledTimeoutMs);
+        const QString shown = c.fakes.prompter->texts().join('|');
+        QVERIFY2(shown.contains("does not fit the radio model chosen") &&
+                     shown.endsWith("Nothing was changed."),
+                 qPrintable(shown));
+        QVERIFY(!w.downloaded());
+    }
+
     // The progress follows the bytes that have left, and "complete" waits for the last one.
     void upload_waits_for_the_line() {
         TransferCase c;
