@@ -1,5 +1,6 @@
 #include "transfer/download_session.h"
 
+#include "transfer/debug_files.h"
 #include "transfer/radio_variants.h"
 
 DownloadSession::DownloadSession(SerialLink& link, TransferTiming timing, QObject* parent)
@@ -88,6 +89,10 @@ void DownloadSession::poll() {
 
 void DownloadSession::judge() {
     if (!running()) return;
+    if (debug_) {
+        const FileWrite w = write_download_debug(stream_, variant_->ws1025);
+        if (!w.ok) emit log(QStringLiteral("debug files not written: ") + w.error);
+    }
     const StreamCheck check = check_download(stream_, *variant_);
     if (!check.good())
         return end(false, stream_failure_text(check, int(stream_.size()), variant_->frames_min));

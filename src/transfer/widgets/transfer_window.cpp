@@ -76,6 +76,9 @@ TransferWindow::TransferWindow(Mode mode, QWidget* parent, TransferTiming timing
     download_ = new DownloadSession(*link_, timing_, this);
     watch(upload_);
     watch(download_);
+    for (TransferSession* session :
+         {static_cast<TransferSession*>(upload_), static_cast<TransferSession*>(download_)})
+        connect(debug_, &QCheckBox::toggled, session, &TransferSession::set_debug);
     load_settings();
 }
 
@@ -212,8 +215,10 @@ void TransferWindow::log(const QString& line) {
 
 bool TransferWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick &&
-        std::find(arrows_.begin(), arrows_.end(), watched) != arrows_.end())
+        std::find(arrows_.begin(), arrows_.end(), watched) != arrows_.end()) {
         debug_->show();
+        return true; // not a double-click on the window's background as well
+    }
     return QDialog::eventFilter(watched, event);
 }
 
