@@ -46,6 +46,7 @@ void DownloadSession::wake(int index) {
         return end(false, QStringLiteral("Download stopped. Nothing was changed."));
     if (index == 0) emit log(QStringLiteral("cominit #1 ok"));
     link_.write(variant_->wake.sliced(index, 1));
+    link_.flush(); // the wait to the next byte counts from this one's leaving
     if (index + 1 < variant_->wake.size())
         return after(kFrameWait, [this, index] { wake(index + 1); });
     woken_ = true;

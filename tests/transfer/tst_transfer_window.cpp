@@ -273,6 +273,25 @@ private slots:
                  qPrintable(QString::number(gap)));
     }
 
+    // The same for the two wake-up bytes of a WS1025 download.
+    void wake_gap_survives_stall() {
+        TransferCase c(4, kInterruptScale);
+        const FakeLinkHere fake;
+        TransferWindow w(TransferWindow::Mode::Download);
+        w.port_box()->set_device(kFakePort);
+        FakeLink& link = *FakeLink::last;
+        stall_behind_frames(link);
+        link.stall_writes = {1};
+        w.show();
+        w.start();
+        QTRY_COMPARE_WITH_TIMEOUT(link.handed.size(), size_t(2), kScaledTimeoutMs);
+        QCOMPARE(link.sent.toHex(), QByteArray("eca6"));
+        const double gap = shortest_line_gap_ms(link, 0, 1, 2);
+        QVERIFY2(gap >= TransferTiming{kInterruptScale}.ms(kFrameWait),
+                 qPrintable(QString::number(gap)));
+        w.reject();
+    }
+
     // The port hands what was written to the system at flush(), not when the loop next runs.
     void port_flush_sends_at_once() {
         SimRadio sink({});
