@@ -206,6 +206,7 @@ private slots:
                  QString("The download is incomplete: 55 of 110 records arrived (1936 bytes)."));
         QCOMPARE(w.progress_bar()->value(), 0);
         QVERIFY(w.isVisible() && w.start_button()->isEnabled());
+        QVERIFY(w.grab().save(QUREL_BUILD_DIR "/transfer-window-failed.png"));
     }
 
     // A WS1010 radio read as a WS1025 is told to be another model; nothing is changed.

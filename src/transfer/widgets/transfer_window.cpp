@@ -207,7 +207,13 @@ void TransferWindow::set_upload_source(const UploadSource& source) {
     turbo_->setVisible(family300);
 }
 
-QString TransferWindow::status_text() const { return status_->text(); }
+QString TransferWindow::status_text() const { return status_->toolTip(); }
+
+void TransferWindow::set_status(const QString& text) {
+    // The line is narrow: what does not fit ends in "...", the whole text is its tool tip.
+    status_->setText(status_->fontMetrics().elidedText(text, Qt::ElideRight, status_->width()));
+    status_->setToolTip(text);
+}
 
 void TransferWindow::log(const QString& line) {
     if (debug_->isChecked()) add_log(line);
@@ -229,7 +235,7 @@ void TransferWindow::watch(TransferSession* session) {
         progress_->setMaximum(maximum);
         progress_->setValue(value);
     });
-    connect(session, &TransferSession::status, status_, &QLabel::setText);
+    connect(session, &TransferSession::status, this, &TransferWindow::set_status);
     connect(session, &TransferSession::finished, this, &TransferWindow::on_finished);
     connect(session, &TransferSession::log, this, &TransferWindow::log);
 }
@@ -302,7 +308,7 @@ void TransferWindow::on_finished(bool ok, const QString& message) {
     }
     if (!ok) { // the window shows the end, not the last step, behind the message
         progress_->setValue(0);
-        status_->setText(first_sentence(message));
+        set_status(first_sentence(message));
     }
     if (!message.isEmpty()) tell(message);
     if (!alive || closed_) return;
