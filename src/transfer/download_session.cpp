@@ -1,5 +1,6 @@
 #include "transfer/download_session.h"
 
+#include "transfer/debug_files.h"
 #include "transfer/radio_variants.h"
 
 DownloadSession::DownloadSession(SerialLink& link, TransferTiming timing, QObject* parent)
@@ -45,6 +46,7 @@ void DownloadSession::wake(int index) {
         return end(false, QStringLiteral("Download stopped. Nothing was changed."));
     if (index == 0) emit log(QStringLiteral("cominit #1 ok"));
     link_.write(variant_->wake.sliced(index, 1));
+    link_.flush(); // the wait to the next byte counts from this one's leaving
     if (index + 1 < variant_->wake.size())
         return after(kFrameWait, [this, index] { wake(index + 1); });
     woken_ = true;
@@ -88,8 +90,11 @@ void DownloadSession::poll() {
 
 void DownloadSession::judge() {
     if (!running()) return;
-    const StreamCheck check =
-        check_stream(stream_, variant_->lead_in, variant_->frames_min, variant_->frames_max);
+    if (debug_) {
+        const FileWrite w = write_download_debug(stream_, variant_->ws1025);
+        if (!w.ok) emit log(QStringLiteral("debug files not written: ") + w.error);
+    }
+    const StreamCheck check = check_download(stream_, *variant_);
     if (!check.good())
         return end(false, stream_failure_text(check, int(stream_.size()), variant_->frames_min));
     emit log(QStringLiteral("cominit #6 ok"));

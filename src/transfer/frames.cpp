@@ -73,8 +73,10 @@ StreamCheck check_stream(QByteArrayView stream, int lead_in, int frames_min, int
         const QByteArrayView data = frame.sliced(kMarkBytes, kGre100RecordSize);
         const quint16 sent =
             quint16(quint8(frame[kFrameSize100 - 2]) | (quint8(frame[kFrameSize100 - 1]) << 8));
+        const bool bad = frame[0] != kFrameMark || sent != frame_sum(data);
+        if (bad && c.frames >= frames_max) break; // stray bytes after all the radio sends
         ++c.frames;
-        if (frame[0] != kFrameMark || sent != frame_sum(data)) c.bad_frames << c.frames;
+        if (bad) c.bad_frames << c.frames;
         c.records.emplace_back(data.toByteArray());
         pos += kFrameSize100;
     }
@@ -87,6 +89,21 @@ StreamCheck check_stream(QByteArrayView stream, int lead_in, int frames_min, int
         c.verdict = V::Short;
     else
         c.verdict = V::Good;
+    return c;
+}
+
+StreamCheck check_download(QByteArrayView stream, const Variant100& chosen) {
+    StreamCheck c = check_stream(stream, chosen.lead_in, chosen.frames_min, chosen.frames_max);
+    if (c.verdict != StreamCheck::Verdict::Corrupt) return c;
+    for (int i = 0; i < kVariantCount100; ++i) {
+        const Variant100& v = *variant100(i);
+        if (v.lead_in == chosen.lead_in) continue;
+        const StreamCheck other = check_stream(stream, v.lead_in, 1, v.frames_max);
+        if (other.frames > 0 && other.skipped == 0 && other.bad_frames.isEmpty()) {
+            c.verdict = StreamCheck::Verdict::OtherModel;
+            break;
+        }
+    }
     return c;
 }
 
@@ -113,6 +130,11 @@ QString stream_failure_text(const StreamCheck& c, int received, int frames_min) 
                    .arg(c.frames)
                    .arg(c.trailing)
                    .arg(frames_min) +
+               kept;
+    case V::OtherModel:
+        return QStringLiteral("The scanner's answer does not fit the radio model chosen: its "
+                              "length and lead-in are those of another model. Choose the "
+                              "scanner's model in this window and download again.") +
                kept;
     case V::Corrupt:
         if (c.frames == 0)

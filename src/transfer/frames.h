@@ -7,6 +7,8 @@
 #include <QString>
 #include <vector>
 
+struct Variant100;
+
 // The 16-bit sum of a record's bytes, each taken unsigned.
 quint16 frame_sum(QByteArrayView record);
 // The exclusive or of a record's bytes.
@@ -25,7 +27,8 @@ struct StreamCheck {
         Nothing,
         Short,
         Long,
-        Corrupt
+        Corrupt,
+        OtherModel // damaged for the model chosen, but whole frames for another
     };
     Verdict verdict = Verdict::Nothing;
     int frames = 0;                  // whole frames after the first mark
@@ -37,8 +40,13 @@ struct StreamCheck {
     bool good() const { return verdict == Verdict::Good; }
 };
 
-// Checks a stream against the frame count a variant sends (frames_min to frames_max).
+// Checks a stream against the frame count a variant sends (frames_min to frames_max). Past
+// frames_max a frame whose check fails ends the frames: the rest are further bytes.
 StreamCheck check_stream(QByteArrayView stream, int lead_in, int frames_min, int frames_max);
+
+// Checks a download stream against the variant chosen; a stream that is damaged for it but
+// whose frames line up, whole and checked, from another variant's lead-in is OtherModel.
+StreamCheck check_download(QByteArrayView stream, const Variant100& chosen);
 
 // The message for a stream that is not good (empty for a good one); the document is never
 // changed by such a stream, and the message says so.

@@ -109,6 +109,14 @@ bool PortLink::write(const QByteArray& bytes) {
     return port_->write(bytes) == bytes.size();
 }
 
+void PortLink::flush() {
+    if (!port_->isOpen() || lost_) return;
+    // Only while the system takes bytes: a write into a full output would fail as if the line
+    // were gone; what it cannot take yet goes out as the line frees up.
+    pollfd p{int(port_->handle()), POLLOUT, 0};
+    if (::poll(&p, 1, 0) > 0 && (p.revents & POLLOUT)) port_->flush();
+}
+
 qint64 PortLink::pending_output() const { return port_->isOpen() ? port_->bytesToWrite() : 0; }
 
 bool PortLink::drain() {

@@ -44,6 +44,9 @@ public:
 
     // Queues bytes for sending; false when the link is not open or refused them.
     virtual bool write(const QByteArray& bytes) = 0;
+    // Hands the queued bytes to the system now instead of when the event loop next runs, so
+    // that a wait started afterwards counts from their leaving however late the loop is.
+    virtual void flush() = 0;
     // Bytes queued but not yet handed to the line.
     virtual qint64 pending_output() const = 0;
     // Waits until every handed byte has left the line; false when it could not tell.
@@ -73,6 +76,7 @@ public:
     bool is_open() const override;
     void close() override;
     bool write(const QByteArray& bytes) override;
+    void flush() override;
     qint64 pending_output() const override;
     bool drain() override;
     bool check_line() override;

@@ -19,8 +19,10 @@ TransferSession::~TransferSession() { step_timer_.stop(); }
 void TransferSession::abort() {
     step_timer_.stop();
     step_ = nullptr;
-    if (running_) link_.close();
+    if (!running_) return;
+    link_.close();
     running_ = false;
+    on_end();
 }
 
 bool TransferSession::begin() {
@@ -45,5 +47,6 @@ void TransferSession::end(bool ok, const QString& message) {
     step_ = nullptr;
     link_.close();
     running_ = false;
+    on_end();
     emit finished(ok, message);
 }

@@ -20,6 +20,8 @@ public:
     bool running() const { return running_; }
     // Asks a running transfer to stop at its next step.
     void request_stop() { stop_requested_ = true; }
+    // The window's "debug" box: while on, the transfer writes its debug files.
+    void set_debug(bool on) { debug_ = on; }
     // Ends at once without a report: pending steps are dropped and the link closed (after
     // its queued bytes have left). For a window that is closing.
     void abort();
@@ -41,10 +43,13 @@ protected:
     void after_ms(int ms, std::function<void()> step);
     // Ends the run: no further step, the link closed, finished emitted.
     void end(bool ok, const QString& message);
+    // What a run leaves behind when it ends, however it ends (abort included).
+    virtual void on_end() {}
 
     SerialLink& link_;
     TransferTiming timing_;
     bool stop_requested_ = false;
+    bool debug_ = false;
     QElapsedTimer clock_;
 
 private:

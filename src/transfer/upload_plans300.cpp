@@ -17,6 +17,7 @@ PlanOrRefusal plan_upload97(const Gre97Image& image, const std::optional<Scrambl
     plan.settle_wait = kSettleWait97;
     plan.command_wait = kCommandWait97;
     plan.complete_message = kUploadComplete97;
+    plan.frame_log = kFrameLog97;
     return {std::move(plan), QString()};
 }
 
@@ -34,6 +35,7 @@ PlanOrRefusal plan_upload300(const Gre300Image& image300, const Gre97Image* imag
     plan.baud = kBaud4800;
     plan.start_command = v->start_command;
     plan.frame_wait = turbo ? kFrameWait300Turbo : kFrameWait;
+    plan.frame_log = kFrameLog300;
     return plan_records(std::move(plan), image300, 1, kGre300Records, kGre300RecordSize,
                         &build_frame300);
 }

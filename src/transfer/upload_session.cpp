@@ -77,8 +77,10 @@ bool UploadSession::start(const QString& device, UploadPlan plan) {
 
 void UploadSession::send_command() {
     if (stop_requested_) return end(false, stopped_text(0, int(plan_.frames.size())));
+    note_failure(frame_log_.open(plan_.frame_log));
     if (!plan_.start_command.isEmpty()) {
         link_.write(plan_.start_command);
+        link_.flush();
         handed_ += plan_.start_command.size();
     }
     after(plan_.command_wait, [this] { send_frame(0); });
@@ -92,11 +94,15 @@ void UploadSession::send_frame(int index) {
     }
     if (index >= total) return finish_when_drained(true, plan_.complete_message);
     const QByteArray& frame = plan_.frames[size_t(index)];
+    if (debug_) frame_log_.add(frame);
     if (!link_.write(frame)) return; // a lost link ends the run through its signal
+    // The frame leaves now, not when the event loop next runs: a window that stalls before
+    // then would otherwise send it together with the next one.
+    link_.flush();
     handed_ += frame.size();
     frames_sent_ = index + 1;
     emit status(QStringLiteral("Sending record %1 of %2").arg(index + 1).arg(total));
-    // Measured from this write: a late frame never brings the next one closer to it.
+    // Measured from the frame's leaving: a late frame never brings the next one closer to it.
     after(plan_.frame_wait, [this, index] { send_frame(index + 1); });
 }
 
@@ -106,6 +112,12 @@ void UploadSession::finish_when_drained(bool complete, const QString& message) {
                         [this, complete, message] { finish_when_drained(complete, message); });
     link_.drain();
     end(complete, message);
+}
+
+void UploadSession::on_end() { note_failure(frame_log_.close()); }
+
+void UploadSession::note_failure(const FileWrite& write) {
+    if (!write.ok) emit log(QStringLiteral("frame log not written: ") + write.error);
 }
 
 void UploadSession::on_written(qint64 bytes) {

@@ -2,6 +2,7 @@
 // record at the radio's pace, and "complete" only once every byte has left the port.
 #pragma once
 
+#include "transfer/debug_files.h"
 #include "transfer/transfer_session.h"
 
 #include <QByteArray>
@@ -24,6 +25,7 @@ struct UploadPlan {
     double settle_wait = kSettleWait;   // after opening the port
     double command_wait = kCommandWait; // after the start command
     QString complete_message = kUploadComplete;
+    QString frame_log; // the frame log's file name; empty: none
 };
 
 // The plan for a PSR-100/WS1010 variant (0 to 6): its start command and the frames of records
@@ -56,8 +58,11 @@ private:
     void send_frame(int index);
     void finish_when_drained(bool complete, const QString& message);
     void on_written(qint64 bytes);
+    void on_end() override;
+    void note_failure(const FileWrite& write);
 
     UploadPlan plan_;
+    FrameLog frame_log_;
     qint64 handed_ = 0;  // bytes given to the link
     qint64 written_ = 0; // bytes the link has handed to the line
     int frames_sent_ = 0;

@@ -1,10 +1,15 @@
 // An in-memory serial link: it keeps what is written and hands bytes to the "line" only when
-// the test says so, to see what the program does while bytes are still on their way.
+// the test says so, to see what the program does while bytes are still on their way; or, like
+// a real port, when the event loop next runs, with the loop held up behind chosen writes.
 #pragma once
 
 #include "transfer/serial_link.h"
 
+#include <QList>
+#include <QThread>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 class FakeLink final : public SerialLink {
 public:
@@ -14,6 +19,20 @@ public:
     QString opened_device;
     qint32 opened_baud = 0;
     bool open_ = false;
+
+    // Like a real port: written bytes reach the line by themselves when the event loop next
+    // runs, or at flush(). Behind each write whose number (1-based, the start command is
+    // write 1) is in stall_writes, the loop is first held up for stall_ms, as a busy window's.
+    bool line_by_loop = false;
+    QList<int> stall_writes;
+    int stall_ms = 0;
+    int writes = 0;
+    // Every handing to the line: the bytes handed by then and when.
+    struct Handed {
+        qint64 total;
+        std::chrono::steady_clock::time_point at;
+    };
+    std::vector<Handed> handed;
 
     // The link the last make_link() call gave (tests install make() with set_link_maker).
     static inline FakeLink* last = nullptr;
@@ -29,8 +48,10 @@ public:
     // Hands up to n pending bytes to the line.
     void hand(qint64 n) {
         n = std::min(n, pending);
+        if (n <= 0) return;
         pending -= n;
-        if (n > 0) emit written(n);
+        handed.push_back({qint64(sent.size()) - pending, std::chrono::steady_clock::now()});
+        emit written(n);
     }
 
     OpenResult open(const QString& device, qint32 baud) override {
@@ -45,7 +66,18 @@ public:
         if (!open_) return false;
         sent += bytes;
         pending += bytes.size();
+        if (line_by_loop) {
+            const int ms = stall_writes.contains(++writes) ? stall_ms : 0;
+            if (ms > 0)
+                QMetaObject::invokeMethod(
+                    this, [ms] { QThread::msleep(ms); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { hand(pending); }, Qt::QueuedConnection);
+        }
         return true;
+    }
+    void flush() override {
+        if (line_by_loop) hand(pending);
     }
     qint64 pending_output() const override { return pending; }
     bool drain() override { return pending == 0; }

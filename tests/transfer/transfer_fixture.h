@@ -6,21 +6,27 @@
 #include "image/gre100_defaults.h"
 #include "image/image_fixture.h"
 #include "image/upload_build100.h"
+#include "support/fake_link.h"
 #include "support/fakes.h"
 #include "support/sim_radio.h"
+#include "transfer/debug_files.h"
 #include "transfer/radio_variants.h"
 #include "transfer/scanner_host.h"
+#include "transfer/transfer_log.h"
 #include "transfer/transfer_timing.h"
 #include "transfer/upload_session.h"
 #include "transfer/widgets/port_box.h"
 #include "transfer/widgets/transfer_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <limits>
 
 // Scaled runs: a hundredth of the radio's waits.
 inline constexpr double kTestScale = 0.01;
@@ -58,9 +64,13 @@ struct TransferCase {
     explicit TransferCase(qint16 sub_model = 0, double scale = kTestScale) {
         start_model100(sub_model);
         set_settings_file(dir.filePath("settings.ini"));
+        set_debug_folders({dir.filePath("data"), dir.filePath("app")});
         default_transfer_timing().scale = scale;
     }
-    ~TransferCase() { set_settings_file(QString()); }
+    ~TransferCase() {
+        set_settings_file(QString());
+        set_debug_folders({});
+    }
 };
 
 // A document with a channel in the first and the last bank, as the upload builds it.
@@ -186,3 +196,62 @@ struct RealPaceDownload {
 
     void go() { run_download(run, 0, source, kRealPaceTimeoutMs, *c.fakes.prompter); }
 };
+
+// Windows made while the value lives talk through a FakeLink (FakeLink::last).
+struct FakeLinkHere {
+    FakeLinkHere() { set_link_maker(&FakeLink::make); }
+    ~FakeLinkHere() { set_link_maker(nullptr); }
+    FakeLinkHere(const FakeLinkHere&) = delete;
+    FakeLinkHere& operator=(const FakeLinkHere&) = delete;
+};
+inline const QString kFakePort = QStringLiteral("/dev/ttyQ0");
+
+// The shortest time in milliseconds between consecutive frames reaching the line of a link that
+// hands by the event loop; a frame is there once its last byte is. The frames start at first.
+inline double shortest_line_gap_ms(const FakeLink& link, qint64 first, int frame_size, int frames) {
+    const auto arrival = [&](int frame) {
+        const qint64 end = first + qint64(frame + 1) * frame_size;
+        for (const FakeLink::Handed& h : link.handed)
+            if (h.total >= end) return h.at;
+        return std::chrono::steady_clock::time_point::max();
+    };
+    double shortest = std::numeric_limits<double>::max();
+    for (int f = 1; f < frames; ++f)
+        shortest = std::min(
+            shortest,
+            std::chrono::duration<double, std::milli>(arrival(f) - arrival(f - 1)).count());
+    return shortest;
+}
+
+// A link that hands by the event loop, its loop held up for 150 ms behind frames 30 and 60
+// (a start command is write 1).
+inline void stall_behind_frames(FakeLink& link) {
+    constexpr int kStallMs = 150;
+    link.line_by_loop = true;
+    link.stall_writes = {31, 61};
+    link.stall_ms = kStallMs;
+}
+
+// The debug files of a case (in the folders it set), with the debug log beside them for as
+// long as the value lives.
+struct DebugFilesHere {
+    QString data, app;
+    explicit DebugFilesHere(const QTemporaryDir& dir)
+        : data(debug_folders().data), app(debug_folders().app) {
+        set_debug_log_path(dir.filePath("debug.txt"));
+    }
+    ~DebugFilesHere() { set_debug_log_path(QString()); }
+};
+
+// Ticks the window's "debug" box as a user does: a double-click on an arrow shows it.
+inline void tick_debug(TransferWindow& w) {
+    QTest::mouseDClick(w.arrow(0), Qt::LeftButton);
+    QTest::mouseClick(w.debug_box(), Qt::LeftButton);
+    QVERIFY(w.debug_box()->isChecked());
+}
+
+// The whole content of a file; "(none)" when it cannot be read.
+inline QByteArray file_bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+}

@@ -58,6 +58,18 @@ QByteArray settled(const SimRadio& sink) {
     return seen;
 }
 
+// A shown upload window for the choice variant on the fake link's port (the PRO-97 table
+// stored).
+std::unique_ptr<TransferWindow> fake_port_upload(const Case300& k, int variant) {
+    store_scramble_table97(test_table());
+    auto w = std::make_unique<TransferWindow>(TransferWindow::Mode::Upload);
+    w->set_upload_source(k.source());
+    w->variant300_button(variant)->click();
+    w->port_box()->set_device(kFakePort);
+    w->show();
+    return w;
+}
+
 // Uploads through a window with the PSR-300 family choice variant, until it closes or tells.
 void upload300(Case300& k, int variant, const SimRadio& sink) {
     TransferWindow w(TransferWindow::Mode::Upload);
@@ -147,16 +159,9 @@ private slots:
         QFETCH(int, baud);
         QFETCH(int, frames);
         Case300 k;
-        store_scramble_table97(test_table());
-        set_link_maker(&FakeLink::make);
-        const struct Restore {
-            ~Restore() { set_link_maker(nullptr); }
-        } restore;
-        TransferWindow w(TransferWindow::Mode::Upload);
-        w.set_upload_source(k.source());
-        w.variant300_button(variant)->click();
-        w.port_box()->set_device("/dev/ttyQ0");
-        w.show();
+        const FakeLinkHere fake;
+        const auto window = fake_port_upload(k, variant);
+        TransferWindow& w = *window;
         w.start();
         FakeLink& link = *FakeLink::last;
         QCOMPARE(link.opened_baud, baud);
@@ -169,6 +174,71 @@ private slots:
         link.hand(1);
         QTRY_COMPARE(k.c.fakes.prompter->shown.size(), 1);
         QVERIFY(!w.isVisible());
+    }
+
+    // Stalls of the window after a frame was handed to the port keep every gap at the line
+    // (the run is stopped past the second stall).
+    void gaps_survive_stalls_data() { speeds_and_drain_data(); }
+    void gaps_survive_stalls() {
+        QFETCH(int, variant);
+        Case300 k;
+        constexpr double kGapScale = 0.04; // waits of 1 and 2 ms
+        default_transfer_timing().scale = kGapScale;
+        const FakeLinkHere fake;
+        const auto window = fake_port_upload(k, variant);
+        TransferWindow& w = *window;
+        FakeLink& link = *FakeLink::last;
+        stall_behind_frames(link);
+        w.start();
+        constexpr int kPastStalls = 65;
+        QTRY_VERIFY_WITH_TIMEOUT(link.sent.size() >= 5 + kPastStalls * kFrameSize300,
+                                 kScaledTimeoutMs);
+        w.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), kScaledTimeoutMs);
+        QVERIFY(k.c.fakes.prompter->texts().value(0).startsWith("Upload stopped after record"));
+        const double wait = plan_upload300(k.image300, &k.image97, variant, true).plan->frame_wait;
+        const int frames = int((link.sent.size() - 5) / kFrameSize300);
+        const double gap = shortest_line_gap_ms(link, 5, kFrameSize300, frames);
+        QVERIFY2(gap >= TransferTiming{kGapScale}.ms(wait), qPrintable(QString::number(gap)));
+    }
+
+    // Each PSR-300 and PRO-97 upload empties its frame log; while "debug" is ticked the log
+    // gets every frame sent, each followed by CR LF.
+    void frame_logs_data() {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<bool>("debug");
+        QTest::addColumn<QString>("file");
+        QTest::addRow("GRE 300/400") << 0 << true << "gre300send.txt";
+        QTest::addRow("GRE 300/400, debug unticked") << 0 << false << "gre300send.txt";
+        QTest::addRow("PRO-97/PRO-2055") << kVariantPro97 << true << "gre97send.txt";
+    }
+    void frame_logs() {
+        QFETCH(int, variant);
+        QFETCH(bool, debug);
+        QFETCH(QString, file);
+        Case300 k;
+        store_scramble_table97(test_table());
+        const DebugFilesHere here(k.c.dir);
+        const QString path = here.app + "/" + file;
+        QVERIFY(QDir().mkpath(here.app));
+        QFile older(path);
+        QVERIFY(older.open(QIODevice::WriteOnly) && older.write("an older upload\r\n") > 0);
+        older.close();
+        SimRadio sink({});
+        TransferWindow w(TransferWindow::Mode::Upload);
+        w.set_upload_source(k.source());
+        w.variant300_button(variant)->click();
+        w.show();
+        if (debug) tick_debug(w);
+        start_on(&w, sink);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), kScaledTimeoutMs);
+        QCOMPARE(k.c.fakes.prompter->shown.size(), 1);
+        const QByteArray sent = settled(sink);
+        QByteArray frames;
+        for (qsizetype at = 5; debug && at < sent.size(); at += kFrameSize300)
+            frames += sent.mid(at, kFrameSize300) + "\r\n";
+        QVERIFY(!debug || frames.size() > 700 * (kFrameSize300 + 2));
+        QVERIFY(file_bytes(path) == frames);
     }
 
     // The waits of each upload follow "Turboload".

@@ -52,6 +52,22 @@ QByteArray upload_through_menu(FakeScannerHost& host, SimRadio& sink,
     return seen;
 }
 
+// The PSR-100 factory image.
+Gre100Image default_image() {
+    Gre100Image image;
+    default_image_for(image, 0);
+    return image;
+}
+
+// A shown upload window for the image on the fake link's port.
+std::unique_ptr<TransferWindow> fake_port_upload(const Gre100Image& image) {
+    auto w = std::make_unique<TransferWindow>(TransferWindow::Mode::Upload);
+    w->set_upload_source({&image, 0, 0});
+    w->port_box()->set_device(kFakePort);
+    w->show();
+    return w;
+}
+
 // Waits for the end of a run in a window that stays open after a failure, then closes it.
 void close_when_told(TransferWindow* w, FakePrompter& prompter) {
     QTRY_VERIFY_WITH_TIMEOUT(!prompter.shown.isEmpty() || !w->isVisible(), kScaledTimeoutMs);
@@ -175,20 +191,51 @@ private slots:
         QCOMPARE(gre100_image(), Gre100Image());
     }
 
+    // A failed download shows its end in the window, with the progress back at the start.
+    void download_failure_shows_in_window() {
+        TransferCase c(4);
+        FakeScannerHost radio_side;
+        SimRadio::Options o = source_options(built_image(*radio_side.doc), 4);
+        o.misbehaviour = M::Short;
+        SimRadio source(o);
+        TransferWindow w(TransferWindow::Mode::Download);
+        w.show();
+        start_on(&w, source);
+        QTRY_VERIFY_WITH_TIMEOUT(!c.fakes.prompter->shown.isEmpty(), kScaledTimeoutMs);
+        QCOMPARE(w.status_text(),
+                 QString("The download is incomplete: 55 of 110 records arrived (1936 bytes)."));
+        QCOMPARE(w.progress_bar()->value(), 0);
+        QVERIFY(w.isVisible() && w.start_button()->isEnabled());
+        QVERIFY(w.grab().save(QUREL_BUILD_DIR "/transfer-window-failed.png"));
+    }
+
+    // A WS1010 radio read as a WS1025 is told to be another model; nothing is changed.
+    void download_of_another_model() {
+        TransferCase c(1);
+        FakeScannerHost radio_side;
+        SimRadio::Options o = source_options(built_image(*radio_side.doc), 1);
+        o.wake = variant100(4)->wake; // it answers once the WS1025 wake-up is through
+        SimRadio source(o);
+        TransferWindow w(TransferWindow::Mode::Download);
+        w.variant_button(4)->click();
+        w.show();
+        start_on(&w, source);
+        QTRY_VERIFY_WITH_TIMEOUT(!c.fakes.prompter->shown.isEmpty(), kScaledTimeoutMs);
+        const QString shown = c.fakes.prompter->texts().join('|');
+        QVERIFY2(shown.contains("does not fit the radio model chosen") &&
+                     shown.endsWith("Nothing was changed."),
+                 qPrintable(shown));
+        QVERIFY(!w.downloaded());
+    }
+
     // The progress follows the bytes that have left, and "complete" waits for the last one.
     void upload_waits_for_the_line() {
         TransferCase c;
-        set_link_maker(&FakeLink::make);
-        const struct Restore {
-            ~Restore() { set_link_maker(nullptr); }
-        } restore;
-        Gre100Image image;
-        default_image_for(image, 0);
+        const FakeLinkHere fake;
+        const Gre100Image image = default_image();
         {
-            TransferWindow w(TransferWindow::Mode::Upload);
-            w.set_upload_source({&image, 0, 0});
-            w.port_box()->set_device("/dev/ttyQ0");
-            w.show();
+            const auto window = fake_port_upload(image);
+            TransferWindow& w = *window;
             w.start();
             FakeLink& link = *FakeLink::last;
             QCOMPARE(link.opened_baud, kBaud4800);
@@ -207,6 +254,58 @@ private slots:
             QTRY_COMPARE(c.fakes.prompter->texts(), QStringList{kUploadComplete});
             QVERIFY(!w.isVisible());
         }
+    }
+
+    // A window that stalls after handing a frame to the port never sends that frame together
+    // with the next: every gap at the line keeps the frame wait.
+    void upload_gaps_survive_stalls() {
+        TransferCase c(0, kInterruptScale);
+        const FakeLinkHere fake;
+        const Gre100Image image = default_image();
+        const auto window = fake_port_upload(image);
+        FakeLink& link = *FakeLink::last;
+        stall_behind_frames(link);
+        window->start();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), kScaledTimeoutMs);
+        QCOMPARE(c.fakes.prompter->texts(), QStringList{kUploadComplete});
+        QCOMPARE(link.sent.size(), 5 + 116 * kFrameSize100);
+        const double gap = shortest_line_gap_ms(link, 5, kFrameSize100, 116);
+        QVERIFY2(gap >= TransferTiming{kInterruptScale}.ms(kFrameWait),
+                 qPrintable(QString::number(gap)));
+    }
+
+    // The same for the two wake-up bytes of a WS1025 download.
+    void wake_gap_survives_stall() {
+        TransferCase c(4, kInterruptScale);
+        const FakeLinkHere fake;
+        TransferWindow w(TransferWindow::Mode::Download);
+        w.port_box()->set_device(kFakePort);
+        FakeLink& link = *FakeLink::last;
+        stall_behind_frames(link);
+        link.stall_writes = {1};
+        w.show();
+        w.start();
+        QTRY_COMPARE_WITH_TIMEOUT(link.handed.size(), size_t(2), kScaledTimeoutMs);
+        QCOMPARE(link.sent.toHex(), QByteArray("eca6"));
+        const double gap = shortest_line_gap_ms(link, 0, 1, 2);
+        QVERIFY2(gap >= TransferTiming{kInterruptScale}.ms(kFrameWait),
+                 qPrintable(QString::number(gap)));
+        w.reject();
+    }
+
+    // The port hands what was written to the system at flush(), not when the loop next runs.
+    void port_flush_sends_at_once() {
+        SimRadio sink({});
+        PortLink link;
+        QVERIFY(link.open(sink.device(), kBaud4800).ok());
+        const QByteArray frame(kFrameSize100, 'U');
+        QVERIFY(link.write(frame));
+        link.flush();
+        // No event loop runs from here on: only the flush can have sent the bytes.
+        constexpr int kTries = 300;
+        for (int i = 0; i < kTries && sink.received() != frame; ++i)
+            QThread::msleep(10);
+        QCOMPARE(sink.received(), frame);
     }
 
     // Stop ends a download that is waiting for the radio; nothing is changed.
@@ -408,6 +507,48 @@ private slots:
                                                      "com:" + device.toLatin1() + "\r",
                                                      "cominit #1 ok\r", "cominit #2 ok\r"}));
         QCOMPARE(lines.at(lines.size() - 2), QByteArray("cominit #6 ok\r"));
+    }
+
+    // With "debug" ticked a download leaves what it received in its debug files: a line a
+    // byte ("65 / 1 / 85"), and for a WS1025 also the bytes as one line.
+    void download_debug_files_data() {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<bool>("debug");
+        QTest::newRow("WS1025 US 300") << 4 << true;
+        QTest::newRow("WS1010 UK") << 5 << true;
+        QTest::newRow("debug unticked") << 4 << false;
+    }
+    void download_debug_files() {
+        QFETCH(int, variant);
+        QFETCH(bool, debug);
+        TransferCase c{qint16(variant)};
+        const DebugFilesHere here(c.dir);
+        FakeScannerHost radio_side;
+        const SimRadio::Options o = source_options(built_image(*radio_side.doc), variant);
+        SimRadio source(o);
+        TransferWindow w(TransferWindow::Mode::Download);
+        w.show();
+        if (debug) tick_debug(w);
+        start_on(&w, source);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), kScaledTimeoutMs);
+        QVERIFY(w.downloaded());
+        QVERIFY(c.fakes.prompter->shown.isEmpty());
+        const bool ws1025 = variant100(variant)->ws1025;
+        const QString lines_file =
+            ws1025 ? here.data + "/ws1025us.txt" : here.app + "/ws1010uk.txt";
+        QCOMPARE(QFile::exists(here.data + "/ws1025us.txt"), debug && ws1025);
+        QCOMPARE(QFile::exists(here.data + "/ws1025us_raw.txt"), debug && ws1025);
+        QCOMPARE(QFile::exists(here.app + "/ws1010uk.txt"), debug && !ws1025);
+        if (!debug) return;
+        const QByteArray stream = SimRadio::source_stream(o);
+        const QList<QByteArray> lines = file_bytes(lines_file).split('\n');
+        QCOMPARE(lines.size(), stream.size() + 1);
+        QCOMPARE(lines.front(), QByteArray("1 / 0 / 17\r"));
+        QCOMPARE(lines[64], "65 / 1 / " + QByteArray::number(quint8(stream[64])) + "\r");
+        QCOMPARE(lines[lines.size() - 2], QByteArray::number(stream.size()) + " / " +
+                                              QByteArray::number((stream.size() - 1) / 64) + " / " +
+                                              QByteArray::number(quint8(stream.back())) + "\r");
+        if (ws1025) QCOMPARE(file_bytes(here.data + "/ws1025us_raw.txt"), stream + "\r\n");
     }
 
     // The window keeps its port and radio choice in the "com" settings.

@@ -111,6 +111,33 @@ private slots:
         }
     }
 
+    // A stream the model chosen does not send says what it is: another model's, or one with
+    // bytes past the end; a damaged frame stays damaged.
+    void download_verdicts_data() {
+        QTest::addColumn<QByteArray>("stream");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("message");
+        const QString other = "does not fit the radio model chosen";
+        QTest::newRow("WS1010 stream, WS1025 chosen") << stream_of(2, 116) << 4 << other;
+        QTest::newRow("WS1010 stream cut where the WS1025 count ends")
+            << stream_of(2, 116).left(3900) << 3 << other;
+        QTest::newRow("WS1025 stream, WS1010 chosen") << stream_of(11, 110) << 1 << other;
+        QTest::newRow("40 bytes after a complete stream")
+            << (stream_of(2, 116) + QByteArray(40, 'x')) << 0
+            << "more than this radio model holds: 116 records and 40 further bytes";
+        QTest::newRow("damaged WS1025 frame")
+            << stream_of(11, 110, 3) << 6 << "the check of record 3 failed";
+    }
+    void download_verdicts() {
+        QFETCH(QByteArray, stream);
+        QFETCH(int, chosen);
+        QFETCH(QString, message);
+        const Variant100& v = *variant100(chosen);
+        const QString text =
+            stream_failure_text(check_download(stream, v), int(stream.size()), v.frames_min);
+        QVERIFY2(text.contains(message) && text.endsWith("Nothing was changed."), qPrintable(text));
+    }
+
     void priority_answers_data() {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<bool>("enabled");

@@ -38,6 +38,13 @@ const QColor kStartUpload(0, 224, 224); // cyan
 constexpr int kVariantRowTwips = 255;
 constexpr double kWarningFontShare = 0.85; // the cable warning fits its panel
 
+// The first sentence of a message, for the status line.
+QString first_sentence(const QString& message) {
+    const QString line = message.section(u'\n', 0, 0);
+    const qsizetype end = line.indexOf(QStringLiteral(". "));
+    return end < 0 ? line : line.left(end + 1);
+}
+
 void tint(QPushButton* b, const QColor& c) {
     QPalette p = b->palette();
     p.setColor(QPalette::Button, c);
@@ -69,6 +76,9 @@ TransferWindow::TransferWindow(Mode mode, QWidget* parent, TransferTiming timing
     download_ = new DownloadSession(*link_, timing_, this);
     watch(upload_);
     watch(download_);
+    for (TransferSession* session :
+         {static_cast<TransferSession*>(upload_), static_cast<TransferSession*>(download_)})
+        connect(debug_, &QCheckBox::toggled, session, &TransferSession::set_debug);
     load_settings();
 }
 
@@ -197,7 +207,13 @@ void TransferWindow::set_upload_source(const UploadSource& source) {
     turbo_->setVisible(family300);
 }
 
-QString TransferWindow::status_text() const { return status_->text(); }
+QString TransferWindow::status_text() const { return status_->toolTip(); }
+
+void TransferWindow::set_status(const QString& text) {
+    // The line is narrow: what does not fit ends in "...", the whole text is its tool tip.
+    status_->setText(status_->fontMetrics().elidedText(text, Qt::ElideRight, status_->width()));
+    status_->setToolTip(text);
+}
 
 void TransferWindow::log(const QString& line) {
     if (debug_->isChecked()) add_log(line);
@@ -205,8 +221,10 @@ void TransferWindow::log(const QString& line) {
 
 bool TransferWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick &&
-        std::find(arrows_.begin(), arrows_.end(), watched) != arrows_.end())
+        std::find(arrows_.begin(), arrows_.end(), watched) != arrows_.end()) {
         debug_->show();
+        return true; // not a double-click on the window's background as well
+    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -217,7 +235,7 @@ void TransferWindow::watch(TransferSession* session) {
         progress_->setMaximum(maximum);
         progress_->setValue(value);
     });
-    connect(session, &TransferSession::status, status_, &QLabel::setText);
+    connect(session, &TransferSession::status, this, &TransferWindow::set_status);
     connect(session, &TransferSession::finished, this, &TransferWindow::on_finished);
     connect(session, &TransferSession::log, this, &TransferWindow::log);
 }
@@ -287,6 +305,10 @@ void TransferWindow::on_finished(bool ok, const QString& message) {
         if (variant100(radio_id_)->ws1025) beep();
         accept();
         return;
+    }
+    if (!ok) { // the window shows the end, not the last step, behind the message
+        progress_->setValue(0);
+        set_status(first_sentence(message));
     }
     if (!message.isEmpty()) tell(message);
     if (!alive || closed_) return;

@@ -67,6 +67,7 @@ public:
     QRadioButton* variant_button(int index) const;
     QRadioButton* variant300_button(int index) const;
     QCheckBox* turbo_box() const { return turbo_; }
+    // The whole status text (the window may show it shortened).
     QString status_text() const;
     // The hidden "debug" box and the two arrows whose double-click shows it.
     QCheckBox* debug_box() const { return debug_; }
@@ -92,6 +93,7 @@ private:
     void watch(TransferSession* session);
     void on_finished(bool ok, const QString& message);
     void tell(const QString& text);
+    void set_status(const QString& text);
     void log(const QString& line);
 
     Mode mode_;
