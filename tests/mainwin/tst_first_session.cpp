@@ -236,16 +236,16 @@ private slots:
         QVERIFY(write_file_bytes(path, binary).ok);
         ws.fakes.files->choices << FileChoice{path, 1};
         click_menu(w, QStringLiteral("&File"), QStringLiteral("&Open"));
-        QCOMPARE(ws.fakes.files->requests.size(), 1);
-        const QStringList filter = ws.fakes.files->requests[0].filter.split(u'|');
-        QVERIFY2(filter.value(1).contains("*.bin") && filter.value(1).contains("*.rsf"),
-                 qPrintable(filter.join(u'|')));
         QVERIFY(!ws.fakes.prompter->shown.isEmpty());
         const QString text = ws.fakes.prompter->shown.last().text;
         QVERIFY(text.startsWith("File format error. Are you using the latest version? Data: "));
         QVERIFY2(text.size() < 250, qPrintable(QString::number(text.size())));
         for (QChar c : text)
             QVERIFY2(c.isPrint(), qPrintable(QString::number(c.unicode(), 16)));
+        QCOMPARE(ws.fakes.files->requests.size(), 1);
+        const QStringList filter = ws.fakes.files->requests[0].filter.split(u'|');
+        QVERIFY2(filter.value(1).contains("*.bin") && filter.value(1).contains("*.rsf"),
+                 qPrintable(filter.join(u'|')));
     }
 
     // Exports start in the data folder with a real name and say where the file went.
@@ -287,13 +287,13 @@ private slots:
         }
         QCOMPARE(ws.fakes.files->requests.size(), 1);
         const FileRequest& asked = ws.fakes.files->requests[0];
-        if (!name.isEmpty()) {
-            QCOMPARE(asked.file_name, name);
-            QCOMPARE(QDir(asked.init_dir), QDir(w.folders().data_folder));
-        }
         if (caption == QLatin1String("Export CSV")) {
             QVERIFY2(first_bank.startsWith(QLatin1String("Bank 1: ")), qPrintable(first_bank));
             QCOMPARE(asked.default_ext, QStringLiteral("csv"));
+        }
+        if (!name.isEmpty()) {
+            QCOMPARE(asked.file_name, name);
+            QCOMPARE(QDir(asked.init_dir), QDir(w.folders().data_folder));
         }
         QVERIFY(QFileInfo::exists(target) || QFileInfo::exists(target + ".CSV"));
         QVERIFY2(w.status_panel(5)->text().contains(QDir::toNativeSeparators(target)),
