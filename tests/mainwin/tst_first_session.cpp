@@ -253,9 +253,9 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("name");
         QTest::newRow("csv") << "Export CSV"
-                             << "Bank 1_frequencies.csv";
+                             << "FireEMS_ North_frequencies.csv";
         QTest::newRow("html") << "Create HTML"
-                              << "Bank 1_frequencies.html";
+                              << "FireEMS_ North_frequencies.html";
         QTest::newRow("pdf") << "&Print"
                              << "";
     }
@@ -265,6 +265,8 @@ private slots:
         WindowStart ws;
         MainWindow& w = start_on_small_screen(ws);
         QVERIFY(QTest::qWaitForWindowActive(&w));
+        // A "/" in the bank's name must not lead the offered name into another folder.
+        w.doc().bank_names[0] = QStringLiteral("Fire/EMS. North");
         printer_service().printer().setOutputFormat(QPrinter::PdfFormat);
         printer_service().printer().setOutputFileName(QString());
         const QString target = ws.dir.filePath(QStringLiteral("out.file"));
@@ -288,7 +290,8 @@ private slots:
         QCOMPARE(ws.fakes.files->requests.size(), 1);
         const FileRequest& asked = ws.fakes.files->requests[0];
         if (caption == QLatin1String("Export CSV")) {
-            QVERIFY2(first_bank.startsWith(QLatin1String("Bank 1: ")), qPrintable(first_bank));
+            QVERIFY2(first_bank == QLatin1String("Bank 1: Fire/EMS. North"),
+                     qPrintable(first_bank));
             QCOMPARE(asked.default_ext, QStringLiteral("csv"));
         }
         if (!name.isEmpty()) {
