@@ -19,6 +19,7 @@
 #include "tools/csvmapper/widgets/csv_mapper_window.h"
 #include "tools/options/widgets/software_options_dialog.h"
 #include "tools/printing/widgets/print_dialog.h"
+#include "tools/printing/widgets/printer_service.h"
 #include "tools/searcheditor/widgets/search_entry.h"
 #include "transfer/widgets/scanner_menu.h"
 
@@ -131,6 +132,7 @@ const std::vector<WindowCommand>& window_commands() {
         {"mnu_open_bin_1", nullptr, "Save Bin File"},
         {"mnu_print_0",
          [](W& w) {
+             printer_service().set_pdf_folder(export_folder(w));
              const QString pdf = show_print_dialog(&w, w);
              if (!pdf.isEmpty()) tell_written(w, QStringLiteral("PDF file"), pdf);
          }},

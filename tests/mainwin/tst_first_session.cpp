@@ -294,10 +294,8 @@ private slots:
                      qPrintable(first_bank));
             QCOMPARE(asked.default_ext, QStringLiteral("csv"));
         }
-        if (!name.isEmpty()) {
-            QCOMPARE(asked.file_name, name);
-            QCOMPARE(QDir(asked.init_dir), QDir(w.folders().data_folder));
-        }
+        if (!name.isEmpty()) QCOMPARE(asked.file_name, name);
+        QCOMPARE(QDir(asked.init_dir), QDir(w.folders().data_folder));
         QVERIFY(QFileInfo::exists(target) || QFileInfo::exists(target + ".CSV"));
         QVERIFY2(w.status_panel(5)->text().contains(QDir::toNativeSeparators(target)),
                  qPrintable(w.status_panel(5)->text()));
