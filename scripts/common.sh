@@ -4,18 +4,24 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${BUILD_DIR:-$ROOT/build}"
 
-# Debian packages the program and its tests need.
+# Debian packages the program and its tests need. Only real packages: a virtual one (such as
+# libqt6serialport6-dev) is never reported installed and would be fetched on every run.
 PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev qtkeychain-qt6-dev
+  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qtkeychain-qt6-dev
   libgl-dev fonts-dejavu-core socat clang-format poppler-utils
 )
 
-ensure_packages() {
-  local missing=()
+# Prints the listed packages that are not installed, one a line.
+missing_packages() {
   for p in "${PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
   done
+}
+
+ensure_packages() {
+  local missing
+  mapfile -t missing < <(missing_packages)
   if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     local sudo=""

@@ -5,6 +5,7 @@
 #include "core/services.h"
 #include "document/document.h"
 #include "document/rsf_sections.h"
+#include "core/printable_excerpt.h"
 #include "core/text_file.h"
 #include "grid/engine_state.h"
 #include "grid/storage_mapping.h"
@@ -16,8 +17,10 @@ QString format_error_text(const QString& line, RsfFault fault) {
            QStringLiteral(" Error: ") + QString::number(int(fault));
 }
 
-RsfRead failed(RsfFault fault, const QString& line, const StatusFn& status) {
+RsfRead failed(RsfFault fault, const QString& raw_line, const StatusFn& status) {
     if (status) status(QStringLiteral("Load failed."));
+    // A file that is no data file at all (a memory image, say) gives a line of binary bytes.
+    const QString line = printable_excerpt(raw_line);
     prompter().ask(format_error_text(line, fault), state().edition_name, Prompter::Buttons::Ok,
                    Prompter::Icon::Critical);
     RsfRead r;

@@ -16,7 +16,10 @@ namespace {
 constexpr int kBarHeightTwips = 675;
 constexpr int kButtonTop = 60;
 constexpr int kButtonHeight = 495;
-constexpr int kLabel5Left = 14040;
+// The progress label sits just right of the last button, and the bar needs room for the
+// label's longest text and no more, so that the window fits a screen 1024 pixels wide.
+constexpr int kLabel5Left = 13290;
+constexpr char kLongestProgress[] = "Validating Data";
 constexpr int kRrElement = 30;
 constexpr int kRrTimerMs = 2500;
 
@@ -105,7 +108,8 @@ CommandBar::CommandBar(MainWindow& window, QWidget* parent) : QWidget(parent), w
     setPalette(pal);
     setFont(QFont(QStringLiteral("Arial")));
     setFixedHeight(twips_to_px(kBarHeightTwips));
-    setMinimumWidth(twips_to_px(kLabel5Left) + 120);
+    setMinimumWidth(twips_to_px(kLabel5Left) +
+                    fontMetrics().horizontalAdvance(QLatin1String(kLongestProgress)) + 8);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed); // across the whole window
     for (const BarButtonDef& d : bar_buttons()) {
         auto* b = new CandyButton(QStringLiteral("CandyButton1_%1").arg(d.element), this);

@@ -21,8 +21,11 @@
 
 namespace {
 
+// First an entry that shows every file the commands read, so a data file is not hidden
+// behind the image filter.
 const QString kFileFilter =
-    QStringLiteral("JIX100/404 Binary Files|*.bin|RS CSV Data Files|*.rsf|All Files|*.*");
+    QStringLiteral("JIX100/404 Binary and RS Data Files|*.bin;*.rsf|JIX100/404 Binary "
+                   "Files|*.bin|RS CSV Data Files|*.rsf|All Files|*.*");
 const QString kClearData =
     QStringLiteral("This will clear your data.\rIf not saved, data is lost!\rSave data?");
 const QString kClearTable =

@@ -1,5 +1,6 @@
 #include "mainwin/update_check.h"
 
+#include "core/desktop_open.h"
 #include "core/program_state.h"
 #include "core/services.h"
 #include "core/settings_store.h"
@@ -108,8 +109,7 @@ void UpdateChecker::report(const QString& page) {
                                                           "Click OK to open the download page.\r"),
                                            QString(), Prompter::Buttons::OkCancel);
         const QString download = download_url(st.modelnumber, st.rs_edition != 0);
-        if (answer == Prompter::Answer::Ok && !download.isEmpty())
-            services().opener->open_url(download);
+        if (answer == Prompter::Answer::Ok && !download.isEmpty()) open_url_or_say(download);
     }
     end(verdict);
 }

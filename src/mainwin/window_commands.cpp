@@ -1,6 +1,7 @@
 // The one table of the main window's commands and their wiring.
 #include "mainwin/window_commands.h"
 
+#include "core/desktop_open.h"
 #include "core/model_profile.h"
 #include "core/program_state.h"
 #include "core/services.h"
@@ -18,6 +19,7 @@
 #include "tools/csvmapper/widgets/csv_mapper_window.h"
 #include "tools/options/widgets/software_options_dialog.h"
 #include "tools/printing/widgets/print_dialog.h"
+#include "tools/printing/widgets/printer_service.h"
 #include "tools/searcheditor/widgets/search_entry.h"
 #include "transfer/widgets/scanner_menu.h"
 
@@ -45,7 +47,7 @@ constexpr Manual kManuals[] = {
 void open_manual(W&) {
     for (const Manual& m : kManuals)
         if (m.model == state().modelnumber) {
-            services().opener->open_file(
+            open_file_or_say(
                 QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(m.file)));
             return;
         }
@@ -128,7 +130,12 @@ const std::vector<WindowCommand>& window_commands() {
         {"mnu_ex_csv_6", [](W&) {}}, // only toggles its own mark
         {"mnu_open_bin_0", nullptr, "Opening ICF files"},
         {"mnu_open_bin_1", nullptr, "Save Bin File"},
-        {"mnu_print_0", [](W& w) { show_print_dialog(&w, w); }},
+        {"mnu_print_0",
+         [](W& w) {
+             printer_service().set_pdf_folder(export_folder(w));
+             const QString pdf = show_print_dialog(&w, w);
+             if (!pdf.isEmpty()) tell_written(w, QStringLiteral("PDF file"), pdf);
+         }},
         {"mnu_exit_0", [](W& w) { w.close(); }},
         {"mnu_vw_tab_0", [](W& w) { w.laatzien(QStringLiteral("Frequencies")); }},
         {"mnu_vw_tab_3", [](W& w) { w.show_settings_page(); }},
@@ -162,7 +169,7 @@ const std::vector<WindowCommand>& window_commands() {
         {"mnu_tools1_4", [](W&) {}}, // no GPS search window on this edition
         {"mnu_tools1_5", [](W& w) { reset_vc(w); }},
         {"mnu_tools1_6", [](W& w) { tell_linux_tool(w, "mnu_tools1_6"); }},
-        {"mnu_tools1_7", [](W& w) { services().opener->open_file(w.folders().data_folder); }},
+        {"mnu_tools1_7", [](W& w) { open_file_or_say(w.folders().data_folder); }},
         {"mnu_about_0", [](W& w) { open_manual(w); }},
         {"mnu_about_2", [](W& w) { w.update_checker()->request(true); }},
         {"mnu_about_3", [](W& w) { auto_check(w); }},

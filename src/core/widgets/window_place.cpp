@@ -1,6 +1,41 @@
 #include "core/widgets/window_place.h"
 
+#include <QApplication>
+#include <QScreen>
 #include <QWidget>
+
+QRect placed_rect(const QSize& size, const QRect& parent, const QRect& area,
+                  const QMargins& frame) {
+    const QRect room = area.marginsRemoved(frame);
+    const int w = std::min(size.width(), room.width());
+    const int h = std::min(size.height(), room.height());
+    const QPoint centre = parent.isValid() ? parent.center() : area.center();
+    const int x = std::clamp(centre.x() - w / 2, room.left(), room.right() - w + 1);
+    const int y = std::clamp(centre.y() - h / 2, room.top(), room.bottom() - h + 1);
+    return QRect(x, y, w, h);
+}
+
+void place_on_parent(QWidget* window, QWidget* parent) {
+    if (!window) return;
+    QWidget* top = window->window();
+    QWidget* owner = parent ? parent->window()
+                            : (top->parentWidget() ? top->parentWidget()->window()
+                                                   : QApplication::activeWindow());
+    if (owner == top || (owner && !owner->isVisible())) owner = nullptr;
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    if (!top->testAttribute(Qt::WA_Resized)) top->adjustSize();
+    // Before a window is first shown its frame is unknown: take its owner's.
+    QMargins frame;
+    if (owner) {
+        const QRect f = owner->frameGeometry(), g = owner->geometry();
+        frame = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+                         f.bottom() - g.bottom());
+    }
+    const QRect r = placed_rect(top->size(), owner ? owner->geometry() : QRect(),
+                                screen->availableGeometry(), frame);
+    top->setGeometry(r);
+}
 
 int set_topmost(QWidget* window, bool on) {
     if (!window) return 0;

@@ -1,7 +1,20 @@
-// Window placement: keeping a window above all others.
+// Window placement: opening a window centred on its parent, and keeping it above all others.
 #pragma once
 
+#include <QRect>
+
 class QWidget;
+
+// Where a window of this size opens: centred on the parent's rectangle (on the screen's free
+// area without one), made no larger than that area and moved fully onto it, so that its
+// title bar is always in reach. frame: the extra room the title bar and borders take around
+// the window (left, top, right, bottom). The result is the window's own rectangle.
+QRect placed_rect(const QSize& size, const QRect& parent, const QRect& area,
+                  const QMargins& frame = QMargins());
+
+// Places a window that is about to be shown as above: on its parent widget's window, or on
+// the active window when parent is nullptr and it has none.
+void place_on_parent(QWidget* window, QWidget* parent = nullptr);
 
 // on: keeps the window above all other windows, without moving or resizing it, and returns
 // non-zero (0 without a window). Off: releases it and returns 0. A window that is already as

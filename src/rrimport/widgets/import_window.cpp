@@ -1,9 +1,11 @@
 #include "rrimport/widgets/import_window.h"
 
+#include "core/desktop_open.h"
 #include "core/folders.h"
 #include "core/model_profile.h"
 #include "core/program_state.h"
 #include "core/services.h"
+#include "core/widgets/window_place.h"
 #include "document/document.h"
 #include "rrimport/browser_input.h"
 #include "rrimport/import_command.h"
@@ -141,6 +143,7 @@ QWidget* show_rr_import(QWidget* parent, Document& doc) {
     if (!g_window) {
         g_window = new ImportWindow(doc, parent);
         g_window->setAttribute(Qt::WA_DeleteOnClose);
+        place_on_parent(g_window, parent);
     }
     g_window->show();
     g_window->raise();
@@ -351,7 +354,7 @@ QWidget* ImportWindow::build_untagged_frame() {
 }
 
 void ImportWindow::open_page(const QUrl& url) {
-    if (url.isValid() && !url.isEmpty()) services().opener->open_url(url.toString());
+    if (url.isValid() && !url.isEmpty()) open_url_or_say(url.toString());
 }
 
 void ImportWindow::open_county_page(PageForm form) {

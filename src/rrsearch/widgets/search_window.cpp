@@ -1,9 +1,11 @@
 #include "rrsearch/widgets/search_window.h"
 
+#include "core/desktop_open.h"
 #include "core/key_filters.h"
 #include "core/list_items.h"
 #include "core/program_state.h"
 #include "core/services.h"
+#include "core/widgets/window_place.h"
 #include "rrimport/widgets/import_window.h"
 #include "rrsearch/hit_cells.h"
 #include "rrsearch/result_actions.h"
@@ -99,6 +101,7 @@ QWidget* show_rr_search(QWidget* parent, Document& doc) {
     if (!g_window) {
         g_window = new SearchWindow(doc, parent);
         g_window->setAttribute(Qt::WA_DeleteOnClose);
+        place_on_parent(g_window, parent);
     }
     g_window->show();
     g_window->raise();
@@ -365,7 +368,7 @@ void SearchWindow::show_view_buttons() {
 
 void SearchWindow::view_clicked(int index) {
     const QUrl page = view_page(ViewPage(index), results_, selected_row());
-    if (page.isValid()) services().opener->open_url(page.toString());
+    if (page.isValid()) open_url_or_say(page.toString());
 }
 
 void SearchWindow::show_session() {

@@ -4,6 +4,7 @@
 #include "controls/tool_window_look.h"
 #include "controls/twips_rect.h"
 #include "core/services.h"
+#include "core/widgets/window_place.h"
 #include "tools/converter/number_convert.h"
 
 #include <QEvent>
@@ -129,7 +130,10 @@ void ConverterWindow::paintEvent(QPaintEvent*) {
 
 ConverterWindow* show_converter(QWidget* main_window) {
     static QPointer<ConverterWindow> window;
-    if (!window) window = new ConverterWindow(main_window);
+    if (!window) {
+        window = new ConverterWindow(main_window);
+        place_on_parent(window, main_window);
+    }
     window->show();
     window->raise();
     window->activateWindow();

@@ -1,5 +1,6 @@
 #include "tools/csvmapper/widgets/csv_mapper_window.h"
 
+#include "core/widgets/window_place.h"
 #include "grid/widgets/grid_table_model.h"
 #include "tools/csvmapper/cell_tools.h"
 #include "tools/csvmapper/clipboard_import.h"
@@ -35,6 +36,9 @@ constexpr int kPanelHeight = 2235; // twips, the bottom panel
 constexpr double kTwipsPerInch = 1440.0;
 
 double twips_per_pixel(const QWidget* w) { return kTwipsPerInch / w->logicalDpiX(); }
+
+// Room beside a column caption for the header's margins and frame.
+constexpr int kCaptionPadding = 16;
 
 } // namespace
 
@@ -190,8 +194,12 @@ void CsvMapperWindow::run(const std::function<void()>& command) {
 void CsvMapperWindow::apply_widths() {
     const double per_pixel = twips_per_pixel(this);
     const Grid& grid = mapper_.trunkgrid;
+    const QFontMetrics caption_font = view_->horizontalHeader()->fontMetrics();
+    // A column is never narrower than its caption, so a chosen column kind reads in full.
     for (int c = 0; c < grid.cols(); ++c)
-        view_->setColumnWidth(c, int(grid.col_width(c) / per_pixel));
+        view_->setColumnWidth(
+            c, std::max(int(grid.col_width(c) / per_pixel),
+                        caption_font.horizontalAdvance(grid.text(0, c)) + kCaptionPadding));
 }
 
 void CsvMapperWindow::view_to_grid() {
@@ -349,6 +357,7 @@ CsvMapperWindow* show_csv_mapper(QWidget* parent, Document&) {
         open = new CsvMapperWindow(parent);
         open->setWindowFlag(Qt::Window);
         open->setAttribute(Qt::WA_DeleteOnClose);
+        place_on_parent(open, parent);
     }
     open->show();
     open->raise();

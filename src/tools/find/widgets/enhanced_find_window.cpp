@@ -312,6 +312,7 @@ EnhancedFindWindow* reopen_enhanced_find_window(Document& doc, qint16 mode) {
     auto* window = new EnhancedFindWindow(doc, mode);
     window->setAttribute(Qt::WA_DeleteOnClose);
     open = window;
+    place_on_parent(window);
     window->show();
     set_topmost(window, true);
     return window;

@@ -146,6 +146,7 @@ FindReplaceDialog* show_find_dialog(Document& doc) {
     if (!dialog) {
         dialog = new FindReplaceDialog(doc);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
+        place_on_parent(dialog);
     }
     dialog->show();
     set_topmost(dialog, true);

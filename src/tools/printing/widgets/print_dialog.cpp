@@ -121,10 +121,14 @@ void PrintDialog::print() {
     std::unique_ptr<LinePrinter> job = printer_service().open_job();
     if (!job) return;
     PrinterReports reports(*job, host_);
-    if (run_print(request, reports)) accept();
+    if (!run_print(request, reports)) return;
+    const QPrinter& printer = printer_service().printer();
+    pdf_file_ =
+        printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    accept();
 }
 
-void show_print_dialog(QWidget* parent, EditorForm& host) {
+QString show_print_dialog(QWidget* parent, EditorForm& host) {
     PrintDialog dialog(host, parent);
-    dialog.exec();
+    return dialog.exec() == QDialog::Accepted ? dialog.pdf_file() : QString();
 }

@@ -34,6 +34,8 @@ public:
     // "Print": prints the choice on the printer service's printer and closes, or stays
     // open when the printing failed or the user gave up.
     void print();
+    // The PDF file the last print went to, or "" when it went to a printer or nowhere.
+    QString pdf_file() const { return pdf_file_; }
 
 private:
     void build();
@@ -50,7 +52,9 @@ private:
     QPushButton* setup_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPushButton* print_ = nullptr;
+    QString pdf_file_;
 };
 
-// File > "Print" and the command bar's "Print": shows the print dialog modally.
-void show_print_dialog(QWidget* parent, EditorForm& host);
+// File > "Print" and the command bar's "Print": shows the print dialog modally. Returns the
+// PDF file printed to, or "" when nothing was printed to a file.
+QString show_print_dialog(QWidget* parent, EditorForm& host);

@@ -15,8 +15,9 @@ std::shared_ptr<PrinterService>& installed() {
 
 // Where no printer is installed, or the printer prints to a file without a name, the user
 // names the PDF file.
-bool choose_pdf_file(QPrinter& printer) {
+bool choose_pdf_file(QPrinter& printer, const QString& folder) {
     FileRequest request;
+    request.init_dir = folder;
     request.save = true;
     request.title = QStringLiteral("Print to PDF file");
     request.filter = QStringLiteral("PDF files (*.pdf)|*.pdf");
@@ -36,7 +37,7 @@ std::unique_ptr<LinePrinter> PrinterService::open_job() {
     const bool to_file =
         p.outputFormat() == QPrinter::PdfFormat || QPrinterInfo::availablePrinterNames().isEmpty();
     if (to_file && (p.outputFileName().isEmpty() || pdf_stand_in_)) {
-        if (!choose_pdf_file(p)) return nullptr;
+        if (!choose_pdf_file(p, pdf_folder_)) return nullptr;
         pdf_stand_in_ = true;
     }
     return std::make_unique<PainterPrinter>(p);

@@ -5,6 +5,7 @@
 #include "tools/printing/line_printer.h"
 
 #include <QPrinter>
+#include <QString>
 #include <memory>
 
 class QWidget;
@@ -20,9 +21,12 @@ public:
     // to print. Where no printer is installed, this asks for the PDF file to print to (every
     // time, offering the last one), as it does for a PDF printer without a file name.
     virtual std::unique_ptr<LinePrinter> open_job();
+    // Where the question for a PDF file starts (the desktop's choice when empty).
+    void set_pdf_folder(const QString& folder) { pdf_folder_ = folder; }
 
 private:
     bool pdf_stand_in_ = false; // the PDF file was asked for here
+    QString pdf_folder_;
 };
 
 // The service on the desktop's printers.
