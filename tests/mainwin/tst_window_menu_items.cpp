@@ -37,22 +37,6 @@ QAction* menu_item(MainWindow& w, const QString& title, const QString& caption) 
     return nullptr;
 }
 
-// Runs the step, closing each modal window it opens as the user would; their titles.
-QStringList modal_titles(const std::function<void()>& step) {
-    QStringList titles;
-    QTimer closer;
-    closer.setInterval(20);
-    QObject::connect(&closer, &QTimer::timeout, [&titles] {
-        if (QWidget* m = QApplication::activeModalWidget()) {
-            titles << m->windowTitle();
-            m->close();
-        }
-    });
-    closer.start();
-    step();
-    return titles;
-}
-
 // An address on this machine where nothing listens.
 QString refusing_address() {
     QTcpServer server;
@@ -227,8 +211,15 @@ private slots:
         MainWindow& w = ws.start();
         QAction* priority = w.action(QStringLiteral("mnu_setup1_8"));
         QVERIFY(!priority->isVisible());
-        QCOMPARE(modal_titles([priority] { priority->trigger(); }),
-                 QStringList{QStringLiteral("Priority Channel Settings:")});
+        QString opened; // the modal window, closed as the user closes it
+        QTimer::singleShot(100, [&opened] {
+            if (QWidget* m = QApplication::activeModalWidget()) {
+                opened = m->windowTitle();
+                m->close();
+            }
+        });
+        priority->trigger();
+        QCOMPARE(opened, QStringLiteral("Priority Channel Settings:"));
         QVERIFY(ws.fakes.prompter->shown.isEmpty());
     }
 };
