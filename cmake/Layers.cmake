@@ -21,7 +21,8 @@ function(qurel_tests)
     add_executable(${exe} ${src})
     target_link_libraries(${exe} PRIVATE ${ARGN} qurel_testsupport Qt6::Test)
     target_compile_definitions(${exe} PRIVATE QUREL_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
-                                              QUREL_BUILD_DIR="${CMAKE_BINARY_DIR}")
+                                              QUREL_BUILD_DIR="${CMAKE_BINARY_DIR}"
+                                              QUREL_BIN_DIR="${QUREL_BIN_DIR}")
     if(src IN_LIST tests)
       add_test(NAME ${exe} COMMAND ${exe})
       set_tests_properties(${exe} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)

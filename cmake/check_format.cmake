@@ -5,7 +5,8 @@ cmake_minimum_required(VERSION 3.21)
 if(NOT ROOT OR NOT CLANG_FORMAT)
   message(FATAL_ERROR "pass -DROOT=<project folder> -DCLANG_FORMAT=<program>")
 endif()
-file(GLOB_RECURSE files ${ROOT}/src/*.h ${ROOT}/src/*.cpp ${ROOT}/tests/*.h ${ROOT}/tests/*.cpp)
+file(GLOB_RECURSE files ${ROOT}/src/*.h ${ROOT}/src/*.cpp ${ROOT}/tests/*.h ${ROOT}/tests/*.cpp
+     ${ROOT}/doctools/*.cpp)
 list(LENGTH files count)
 execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${files}
                 RESULT_VARIABLE rc ERROR_VARIABLE out)

@@ -45,7 +45,14 @@ bool delete_tree(const QString& path) {
     return dir.rmdir(path) && ok;
 }
 
+QString& program_folder_override() {
+    static QString path;
+    return path;
+}
+
 } // namespace
+
+void set_program_folder(const QString& path) { program_folder_override() = path; }
 
 QString get_special_folder(qint32 csidl) {
     QString path;
@@ -57,7 +64,9 @@ QString get_special_folder(qint32 csidl) {
         path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
         break;
     case kFolderPrograms:
-        if (QCoreApplication::instance()) path = QCoreApplication::applicationDirPath();
+        path = program_folder_override();
+        if (path.isEmpty() && QCoreApplication::instance())
+            path = QCoreApplication::applicationDirPath();
         break;
     default:
         break;

@@ -17,6 +17,10 @@ inline constexpr qint32 kFolderPrograms = 38; // the folder of the program and i
 // which the shipped data files are installed.
 QString get_special_folder(qint32 csidl);
 
+// Points kFolderPrograms at another folder (tests use the build's program folder, where the
+// shipped files are); the empty text returns to the program binary's folder.
+void set_program_folder(const QString& path);
+
 // Asks the user for a folder; the empty text when cancelled. A flags value of 0 becomes 1
 // (file-system folders only), also in the caller's variable.
 QString browse_folder(const QString& title, qint32& flags);

@@ -44,10 +44,9 @@ MainWindow::MainWindow(Document& doc, QWidget* parent)
     build_navigation();
     build_grid_menus();
     connect_commands();
-    connect(&doc_.notifier, &DocumentNotifier::modified_changed, this, [this](bool modified) {
-        update_caption();
-        if (QAction* save = action(QStringLiteral("mnu_save_0"))) save->setEnabled(modified);
-    });
+    // Save stays available whatever the modified state: the caption's " *" shows that.
+    connect(&doc_.notifier, &DocumentNotifier::modified_changed, this,
+            [this](bool) { update_caption(); });
     resize(900, 600);
     update_caption();
 }

@@ -18,6 +18,8 @@
 #include "mainwin/update_check.h"
 #include "mainwin/window_commands.h"
 #include "mainwin/window_geometry.h"
+#include "webservice/rr_settings.h"
+#include "webservice/rr_settings_notifier.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -63,7 +65,6 @@ void MainWindow::build_menus() {
     action(QStringLiteral("mnu_save_0"))->setShortcut(QKeySequence::Save);
     action(QStringLiteral("mnu_open_0"))->setShortcut(QKeySequence::Open);
     action(QStringLiteral("mnu_new_0"))->setShortcut(QKeySequence::New);
-    action(QStringLiteral("mnu_save_0"))->setEnabled(false);
     action(QStringLiteral("mnu_ex_csv_7"))->setEnabled(false); // Import Bank: no action here
 
     timer_rr_ = new QTimer(this);
@@ -83,7 +84,9 @@ QAction* MainWindow::scanner_model_action(int index) const {
 }
 
 void MainWindow::apply_menu_configuration() {
-    for (const MenuChange& change : menu_configuration(false)) {
+    // Tools > "RadioReference Frequency Search" shows once a web-service user name is stored.
+    const bool rr_user_stored = !get_rr_setting(QStringLiteral("user"), QString()).isEmpty();
+    for (const MenuChange& change : menu_configuration(rr_user_stored)) {
         QAction* a = action(change.key);
         if (!a) continue;
         switch (change.kind) {
@@ -116,6 +119,14 @@ void MainWindow::connect_commands() {
         uitlijn();
     });
     connect_window_commands(*this);
+    // A log-in stored later in the run (the import window keeps it when it closes) shows the
+    // search item as a stored one does at start-up.
+    connect(&rr_settings_notifier(), &RrSettingsNotifier::stored, this,
+            [this](const QString& name, const QString& text) {
+                if (name.compare(QLatin1String("user"), Qt::CaseInsensitive) == 0 &&
+                    !text.isEmpty())
+                    action(QStringLiteral("mnu_tools1_3"))->setVisible(true);
+            });
     auto* bar = new QToolBar(tr("Commands"), this);
     bar->setObjectName(QStringLiteral("command_bar"));
     bar->setMovable(false);

@@ -89,6 +89,7 @@ const std::vector<MenuItemDef>& menu_items() {
         {"&Tools", "mnu_tools1", 5, "Reset VC", H},
         {"&Tools", "mnu_tools1", 6, "Open Device &Manager"},
         {"&Tools", "mnu_tools1", 7, "Open Data &Folder"},
+        {"&Internet", "mnu_rr", 0, "&RadioReference.com Import"},
         {"&Internet", "mnu_rr_free", 0, "Free RadioReference Download"},
         {"&Help", "mnu_about", 0, "Open Software &Manual"},
         {"&Help", "mnu_about", 1, "-"},

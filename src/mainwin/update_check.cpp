@@ -56,7 +56,13 @@ void UpdateChecker::request(bool manual) {
     start_timer_.start();
 }
 
+void UpdateChecker::request_by_user() {
+    user_waiting_ = true;
+    request(true);
+}
+
 void UpdateChecker::cancel() {
+    user_waiting_ = false;
     start_timer_.stop();
     if (QNetworkReply* r = reply_.data()) {
         reply_.clear();
@@ -67,10 +73,23 @@ void UpdateChecker::cancel() {
 }
 
 void UpdateChecker::run_check() {
+    const bool user_waiting = user_waiting_;
     cancel();
+    user_waiting_ = user_waiting;
     const ProgramState& st = state();
     const QString url = status_url(st.modelnumber, st.rs_edition != 0);
-    if (url.isEmpty()) return end(UpdateVerdict::NoRelease);
+    if (update_host().isEmpty()) {
+        fail(QStringLiteral("No update address is set (an http or https address is needed), so "
+                            "nothing was checked. Enter it under \"%1\" in the section \"%2\" "
+                            "of the settings file:\r\n%3")
+                 .arg(QString::fromLatin1(kUpdateHostKey), QString::fromLatin1(kUpdateSection),
+                      settings_file()));
+        return end(UpdateVerdict::NoRelease);
+    }
+    if (url.isEmpty()) {
+        fail(QStringLiteral("No update information is published for this model."));
+        return end(UpdateVerdict::NoRelease);
+    }
     QNetworkRequest request{QUrl(url)};
     request.setTransferTimeout(timeout_ms_);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -87,7 +106,12 @@ void UpdateChecker::page_arrived(QNetworkReply* reply) {
     reply->deleteLater();
     if (reply != reply_) return;
     reply_.clear();
-    if (reply->error() != QNetworkReply::NoError) return end(UpdateVerdict::NoRelease);
+    if (reply->error() != QNetworkReply::NoError) {
+        fail(QStringLiteral("The update server did not answer (%1). Check the Internet "
+                            "connection and try again later.")
+                 .arg(reply->errorString()));
+        return end(UpdateVerdict::NoRelease);
+    }
     report(QString::fromLatin1(reply->read(kMaxPageBytes)));
 }
 
@@ -110,8 +134,18 @@ void UpdateChecker::report(const QString& page) {
                                            QString(), Prompter::Buttons::OkCancel);
         const QString download = download_url(st.modelnumber, st.rs_edition != 0);
         if (answer == Prompter::Answer::Ok && !download.isEmpty()) open_url_or_say(download);
+    } else {
+        fail(QStringLiteral("The update server's answer names no release, so it cannot tell "
+                            "whether a newer version exists. Try again later."));
     }
     end(verdict);
 }
 
-void UpdateChecker::end(UpdateVerdict verdict) { emit finished(verdict); }
+void UpdateChecker::fail(const QString& why) {
+    if (user_waiting_) prompter().message(why);
+}
+
+void UpdateChecker::end(UpdateVerdict verdict) {
+    user_waiting_ = false;
+    emit finished(verdict);
+}

@@ -28,6 +28,9 @@ public:
     // Schedules one check shortly after; manual also confirms an up-to-date program. Once the
     // user has asked, later automatic checks of the run confirm too.
     void request(bool manual);
+    // The check the user asked for from the Help menu: manual, and when it cannot tell (no
+    // address set, no answer, a page naming no release) it says so instead of ending silently.
+    void request_by_user();
     // Stops a scheduled or running check (the shutdown calls it).
     void cancel();
     bool busy() const { return start_timer_.isActive() || reply_; }
@@ -48,10 +51,13 @@ private:
     void page_arrived(QNetworkReply* reply);
     void report(const QString& page);
     void end(UpdateVerdict verdict);
+    // Tells the user waiting for this check why it could not tell.
+    void fail(const QString& why);
 
     QNetworkAccessManager network_;
     QTimer start_timer_;
     QPointer<QNetworkReply> reply_;
     bool manual_ = false;
+    bool user_waiting_ = false; // the scheduled check is one the user asked for
     int timeout_ms_ = kDefaultTimeoutMs;
 };

@@ -2,6 +2,7 @@
 #include "mainwin/window_commands.h"
 
 #include "core/desktop_open.h"
+#include "core/folders.h"
 #include "core/model_profile.h"
 #include "core/program_state.h"
 #include "core/services.h"
@@ -21,11 +22,12 @@
 #include "tools/printing/widgets/print_dialog.h"
 #include "tools/printing/widgets/printer_service.h"
 #include "tools/searcheditor/widgets/search_entry.h"
+#include "transfer/widgets/priority_dialog.h"
 #include "transfer/widgets/scanner_menu.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -47,8 +49,16 @@ constexpr Manual kManuals[] = {
 void open_manual(W&) {
     for (const Manual& m : kManuals)
         if (m.model == state().modelnumber) {
-            open_file_or_say(
-                QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(m.file)));
+            const QString path =
+                QDir(get_special_folder(kFolderPrograms)).filePath(QString::fromLatin1(m.file));
+            if (!QFileInfo(path).isFile())
+                prompter().message(QStringLiteral("The manual was not found. It was looked for "
+                                                  "at:\r\n") +
+                                   path);
+            else if (!services().opener->open_file(path))
+                prompter().message(QStringLiteral("No program to show PDF files was found. The "
+                                                  "manual is at:\r\n") +
+                                   path);
             return;
         }
     prompter().message(QStringLiteral("Sorry this manual is not available yet."));
@@ -61,7 +71,7 @@ void about(W&) {
 
 void auto_check(W& w) {
     // The item has already toggled its mark: switching it on also checks at once.
-    if (w.action(QStringLiteral("mnu_about_3"))->isChecked()) w.update_checker()->request(true);
+    if (w.action(QStringLiteral("mnu_about_3"))->isChecked()) w.update_checker()->request_by_user();
 }
 
 void reset_vc(W&) {
@@ -142,7 +152,7 @@ const std::vector<WindowCommand>& window_commands() {
         {"mnu_setup1_0", [](W& w) { open_bank_names(&w, w); }},
         {"mnu_setup1_2", [](W& w) { open_search_ranges(&w, w.doc(), SearchEntry::SetupMenu); }},
         {"mnu_setup1_6", [](W&) { prompter().message(QStringLiteral("no item assigned")); }},
-        {"mnu_setup1_8", nullptr, "The priority dialog"},
+        {"mnu_setup1_8", [](W& w) { show_priority_dialog(&w); }},
         {"mnu_setup1_10", [](W& w) { show_software_options(w.folders().data_folder, &w); }},
         {"mnu_setup1_12", [](W& w) { show_scanlists(&w); }},
         {"mnu_setup1_4", [](W&) {}},  // WX / FIPS: no window on this edition
@@ -171,7 +181,7 @@ const std::vector<WindowCommand>& window_commands() {
         {"mnu_tools1_6", [](W& w) { tell_linux_tool(w, "mnu_tools1_6"); }},
         {"mnu_tools1_7", [](W& w) { open_file_or_say(w.folders().data_folder); }},
         {"mnu_about_0", [](W& w) { open_manual(w); }},
-        {"mnu_about_2", [](W& w) { w.update_checker()->request(true); }},
+        {"mnu_about_2", [](W& w) { w.update_checker()->request_by_user(); }},
         {"mnu_about_3", [](W& w) { auto_check(w); }},
         {"mnu_about_4", [](W&) { prompter().message(shortcuts_text(state().mode_p25 != 0)); }},
         {"mnu_about_6", [](W& w) { tell_linux_tool(w, "mnu_about_6"); }},

@@ -1,6 +1,7 @@
 #include "webservice/rr_settings.h"
 
 #include "core/settings_store.h"
+#include "webservice/rr_settings_notifier.h"
 
 #include <QSettings>
 #include <QStringList>
@@ -43,7 +44,7 @@ QString get_rr_setting(const QString& name, const QString& default_value) {
 
 void save_rr_setting(const QString& name, const QString& text) {
     const QString data = text + u'x';
-    if (reg_set_value(kRootCurrentUser, QLatin1String(kRrSettingsKey), name, data) &&
-        data.startsWith(u' '))
-        store_untrimmed(name, data);
+    if (!reg_set_value(kRootCurrentUser, QLatin1String(kRrSettingsKey), name, data)) return;
+    if (data.startsWith(u' ')) store_untrimmed(name, data);
+    emit rr_settings_notifier().stored(name, text);
 }

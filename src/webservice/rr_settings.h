@@ -11,5 +11,6 @@ inline constexpr char kRrSettingsKey[] = "Software\\Qurel\\Skorvel\\settings";
 // character (callers pass defaults ending in "x"; an empty default gives "").
 QString get_rr_setting(const QString& name, const QString& default_value);
 
-// Stores text & "x" exactly as given: leading and trailing blanks are kept.
+// Stores text & "x" exactly as given: leading and trailing blanks are kept. A stored setting
+// is announced by rr_settings_notifier().
 void save_rr_setting(const QString& name, const QString& text);

@@ -321,7 +321,7 @@ private slots:
         QCOMPARE(flags, line_of(golden.readAll(), "[HASFLAGS]"));
         QCOMPARE(state().data_modified, qint16(0));
         QCOMPARE(w.windowTitle(), QStringLiteral("JIX404 - started.rsf"));
-        QVERIFY(!w.action(QStringLiteral("mnu_save_0"))->isEnabled());
+        QVERIFY(w.action(QStringLiteral("mnu_save_0"))->isEnabled()); // Save is always there
     }
 
     void keyboardEditsTheShownGrid() {

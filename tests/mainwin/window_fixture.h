@@ -1,7 +1,8 @@
 // A main window started as the program starts it, with its settings in a temporary file,
-// fake services and the user folders in the test locations.
+// fake services, the user folders in the test locations and the build's program folder.
 #pragma once
 
+#include "core/folders.h"
 #include "core/model_profile.h"
 #include "core/program_state.h"
 #include "core/settings_store.h"
@@ -38,6 +39,7 @@ struct WindowStart {
         reset_engine_state();
         reset_value_tables();
         set_settings_file(dir.filePath(QStringLiteral("settings.ini")));
+        set_program_folder(QStringLiteral(QUREL_BIN_DIR)); // the shipped files of the build
         state().edition_name = QStringLiteral("JIX404");
         for (const Stored& s : stored)
             write_setting(s.name, s.value, s.section);
@@ -45,6 +47,7 @@ struct WindowStart {
     }
     ~WindowStart() {
         window.reset();
+        set_program_folder(QString());
         set_settings_file(QString());
     }
     MainWindow& start() {

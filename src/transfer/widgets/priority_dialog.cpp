@@ -130,3 +130,8 @@ void PriorityDialog::done(int result) {
     }
     QDialog::done(result);
 }
+
+void show_priority_dialog(QWidget* parent) {
+    PriorityDialog dialog(parent);
+    dialog.exec();
+}

@@ -50,3 +50,6 @@ private:
     QComboBox* interval_ = nullptr;
     PortBox* port_box_ = nullptr;
 };
+
+// Shows the dialog modally (Setup > "Priority", Scanner > "Priority Settings").
+void show_priority_dialog(QWidget* parent);

@@ -117,7 +117,5 @@ void scanner_upload(ScannerHost& host, QWidget* parent) {
 void scanner_upload_backup() {}
 
 void scanner_misc(const QString& caption, QWidget* parent) {
-    if (caption != QStringLiteral("Priority Settings")) return;
-    PriorityDialog dialog(parent);
-    dialog.exec();
+    if (caption == QStringLiteral("Priority Settings")) show_priority_dialog(parent);
 }

@@ -1,0 +1,6 @@
+#include "webservice/rr_settings_notifier.h"
+
+RrSettingsNotifier& rr_settings_notifier() {
+    static RrSettingsNotifier notifier;
+    return notifier;
+}
