@@ -1,6 +1,7 @@
 #include "rrimport/import_browser.h"
 
 #include "core/item_key.h"
+#include "core/tree_items.h"
 #include "core/services.h"
 #include "rrimport/import_settings.h"
 
@@ -151,6 +152,18 @@ void ImportBrowser::CheckChildNodes(QStandardItem* node, bool state, bool first)
         const int next = n->row() + 1;
         n = parent && next < parent->rowCount() ? parent->child(next) : nullptr;
     }
+}
+
+void ImportBrowser::check_all(TreeModel& tree, bool ticked) {
+    checking_ = true;
+    {
+        const QSignalBlocker block(&tree);
+        tree_check_all(tree, ticked);
+    }
+    for (int r = 0; r < tree.rowCount(); ++r)
+        announce_ticks(tree, tree.item(r));
+    checking_ = false;
+    emit changed();
 }
 
 void ImportBrowser::restart_recount() {

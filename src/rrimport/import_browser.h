@@ -130,6 +130,8 @@ public:
     // Gives node (and with first unset, its following siblings) and everything below the
     // state; a single node called with first keeps the state it has.
     void CheckChildNodes(QStandardItem* node, bool state, bool first);
+    // Ticks (clears) every node of the tree, as the buttons under the trees do.
+    void check_all(TreeModel& tree, bool ticked);
     // Restarts the recount one full interval from now.
     void restart_recount();
     // The recount's tick.

@@ -25,7 +25,9 @@ BusyScope::BusyScope(ImportSession& s) : s_(s) {
 }
 
 BusyScope::~BusyScope() {
-    if (--s_.busy_depth_ == 0) emit s_.busy_changed(false);
+    if (--s_.busy_depth_ > 0) return;
+    if (exchange_chain_cancelled()) s_.set_status(QLatin1String(kCallCancelled));
+    emit s_.busy_changed(false);
 }
 
 ImportSession::ImportSession(QObject* parent) : QObject(parent) {
@@ -93,7 +95,16 @@ void ImportSession::watchdog_tick() {
 void ImportSession::keep_alive_tick() {
     keep_alive_timer.setInterval(scaled(kKeepAliveMs, scale_));
     if (call_running() || status_red()) return;
-    getCountryInfo(country);
+    bool alive = false;
+    {
+        BusyScope busy(*this);
+        alive = getCountryInfo(country);
+    }
+    if (alive) return;
+    // the service no longer answers for this session: one word, and the log-in is offered
+    keep_alive_timer.stop();
+    logged_in = false;
+    set_status(QLatin1String(kSessionEnded));
 }
 
 bool ImportSession::probe_local_server() {
@@ -115,7 +126,12 @@ void ImportSession::log_in() {
         return;
     }
     login_running_ = true;
+    BusyScope busy(*this);
     const auto done = qScopeGuard([this] {
+        if (exchange_chain_cancelled()) { // the user broke the log-in off: no retry either
+            logged_in = false;
+            watchdog_timer.stop();
+        }
         login_running_ = false;
         emit changed();
     });
@@ -130,7 +146,6 @@ void ImportSession::log_in() {
         set_status(QStringLiteral("INIT not ok, check firewall settings."));
         return;
     }
-    BusyScope busy(*this);
     if (c.soap_location == 0) {
         if (!getUserData()) {
             set_status(QStringLiteral("INIT not ok, can't read user data."));
@@ -144,13 +159,15 @@ void ImportSession::log_in() {
         if (logged_in) expiry_text = QStringLiteral("UnKnown");
     }
     if (!logged_in) {
-        prompter().ask(QStringLiteral("No Response From Web Service."), QString(),
-                       Prompter::Buttons::Ok, Prompter::Icon::Critical);
+        if (!exchange_chain_cancelled())
+            prompter().ask(QStringLiteral("No Response From Web Service."), QString(),
+                           Prompter::Buttons::Ok, Prompter::Icon::Critical);
         return;
     }
     watchdog_timer.stop();
     for (LookupKind kind : kLoginLookups)
         fetch_lookup(kind, 0);
+    if (exchange_chain_cancelled()) return;
     keep_alive_timer.setInterval(scaled(kKeepAliveFirstMs, scale_));
     keep_alive_timer.start();
     load_country(country);
@@ -175,8 +192,15 @@ void ImportSession::reload() {
 
 void ImportSession::choose_country(qint32 id) {
     if (call_running()) return;
+    if (id > 0) {
+        const int row = country_index(id);
+        set_status(
+            QStringLiteral("Reading States for Country ") +
+            (row < 0 ? QString::number(id) : QLatin1String(kCountries[std::size_t(row)].text)));
+    }
     BusyScope busy(*this);
     load_country(id);
+    if (!states.isEmpty()) set_status(QStringLiteral("Please select State."));
 }
 
 void ImportSession::load_country(qint32 id) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "rrimport/import_layout.h"
+#include "webservice/exchange_gate.h"
 #include "webservice/soap_client.h"
 
 #include <QObject>
@@ -16,6 +17,8 @@ inline constexpr int kKeepAliveMs = 20000;
 inline constexpr int kWatchdogLimit = 10;
 inline constexpr char kServiceDomain[] = "RadioReference.com";
 inline constexpr char kStateListPrompt[] = ">>>  Select State <<<";
+inline constexpr char kSessionEnded[] =
+    "The session with the web service ended. Press Connect to log in again.";
 
 class ImportSession : public QObject, public LoginBoxes {
     Q_OBJECT
@@ -82,7 +85,8 @@ private:
     double scale_ = 1.0;
 };
 
-// Shows the busy state for its lifetime, whatever way the handler leaves.
+// Shows the busy state for its lifetime, whatever way the handler leaves. Its exchanges form
+// one chain: when the user breaks one off, the rest end at once and the status says so.
 class BusyScope {
 public:
     explicit BusyScope(ImportSession& s);
@@ -92,4 +96,5 @@ public:
 
 private:
     ImportSession& s_;
+    ExchangeChain chain_;
 };

@@ -1,5 +1,7 @@
 #include "webservice/http_exchange.h"
 
+#include "webservice/exchange_gate.h"
+
 #include <QAuthenticator>
 #include <QEventLoop>
 #include <QHostAddress>
@@ -55,7 +57,8 @@ QNetworkReply::NetworkError status_error(int status) {
     return status > 500 ? QNetworkReply::UnknownServerError : QNetworkReply::UnknownContentError;
 }
 
-// Runs one request to its end in a local loop that holds back user input.
+// Runs one request to its end in a local loop that holds back user input (unless a gate is
+// open, ExchangeGate).
 HttpResult exchange(QNetworkAccessManager& nam, QNetworkReply* reply, const QString& user,
                     const QString& password, int timeout_ms) {
     HttpResult result;
@@ -84,15 +87,18 @@ HttpResult exchange(QNetworkAccessManager& nam, QNetworkReply* reply, const QStr
         }
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    ExchangeWait wait(reply);
     timer.start(timeout_ms);
-    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!reply->isFinished()) loop.exec(wait.flags());
     timer.stop();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     result.status = status.isValid() ? status.toInt() : 0;
     result.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     const QNetworkReply::NetworkError error = reply->error();
-    if (timed_out)
+    if (wait.aborted())
+        result.outcome = HttpResult::Outcome::Cancelled;
+    else if (timed_out)
         result.outcome = HttpResult::Outcome::TimedOut;
     else if (too_large)
         result.outcome = HttpResult::Outcome::TooLarge;

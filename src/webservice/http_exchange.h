@@ -18,6 +18,7 @@ struct HttpResult {
         AuthRefused, // the server refused the user name and password
         Failed,      // any other failure: broken connection, truncated answer, TLS ...
         TooLarge,    // the answer exceeded kMaxAnswerBytes
+        Cancelled,   // the user broke the exchange off (abort_exchange)
     };
     Outcome outcome = Outcome::Failed;
     int status = 0;       // the HTTP status of an answer

@@ -73,6 +73,8 @@ QString transport_failure(const HttpResult& r) {
         return QStringLiteral("Error, the server refused the user name or password.");
     case HttpResult::Outcome::TooLarge:
         return QStringLiteral("Error, the server's answer is too large.");
+    case HttpResult::Outcome::Cancelled:
+        return QLatin1String(kCallCancelled);
     default:
         return QStringLiteral("HTTP connect error: %1 - %2 Check your firewall!")
             .arg(r.error_number)
@@ -128,7 +130,7 @@ bool HTML_GETSOURCE(const QString& url, const QString& user, const QString& pass
     const HttpResult r = http_get(address, user, password, c.get_timeout_ms);
     if (r.outcome != HttpResult::Outcome::Answered) {
         c.last_error = transport_failure(r);
-        show(c.last_error);
+        if (r.outcome != HttpResult::Outcome::Cancelled) show(c.last_error);
         return false;
     }
     c.last_http_status = r.status;
@@ -154,7 +156,8 @@ bool INITSOAP() {
         HTML_GETSOURCE(c.soap_endpoint + QStringLiteral("?wsdl&v=13"), c.rr_user, c.rr_password);
     c.busy = false;
     if (!answered) {
-        show(QStringLiteral("Error, can't load WSDL site, check firewall settings"));
+        if (c.last_error != QLatin1String(kCallCancelled)) // the user broke it off
+            show(QStringLiteral("Error, can't load WSDL site, check firewall settings"));
         return false;
     }
     if (c.last_http_status != 200) {

@@ -16,6 +16,8 @@ inline constexpr char kApiVersion[] = "15";
 // The two waits: the description download and one method call.
 inline constexpr int kGetTimeoutMs = 30000;
 inline constexpr int kPostTimeoutMs = 60000;
+// Why a call failed when the user broke it off.
+inline constexpr char kCallCancelled[] = "Web service call cancelled.";
 
 // The user-name and password boxes of the window that logs in; emptied when the service
 // refuses the pair.

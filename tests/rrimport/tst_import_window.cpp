@@ -1,8 +1,11 @@
 // The import window against the stand-in service on 127.0.0.1: the automatic log-in and its
 // calls, the local-server log-in, the watchdog's one retry, a refused password, the
-// keep-alive, no nested log-in, the endpoint dialog, closing, and screenshots.
+// keep-alive and its end, the way out of a silent call, no nested log-in, the endpoint
+// dialog, the tree buttons, the small commands, closing, the fit on a 1024 x 768 screen, and
+// screenshots.
 #include "answer_fixtures.h"
 #include "core/item_key.h"
+#include "core/tree_items.h"
 #include "import_world.h"
 #include "client_fixture.h"
 #include "core/model_profile.h"
@@ -13,17 +16,20 @@
 #include "core/text_file.h"
 #include "memory_store.h"
 #include "webservice/credentials.h"
+#include "webservice/exchange_gate.h"
 #include "webservice/lookup_tables.h"
 #include "webservice/rr_county.h"
 #include "webservice/rr_geography.h"
 #include "webservice/rr_settings.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -636,6 +642,253 @@ private slots:
         QVERIFY(!box->isVisible());
         QTest::mouseClick(child<QLabel>(w, "Label1_3"), Qt::RightButton);
         QVERIFY(box->isVisible());
+    }
+
+    // A keep-alive the service refuses ends the session once: one word in the status line,
+    // the keep-alive stopped, Connect offered again; no box every interval.
+    void keepAliveFaultEndsTheSessionOnce() {
+        WindowCase c;
+        ImportWindow* w = c.open();
+        QTRY_VERIFY_WITH_TIMEOUT(w->session().logged_in && !w->session().login_running(), 10000);
+        c.f.standin.set_default(QStringLiteral("getCountryInfo"),
+                                StandInReply::fault(QStringLiteral("SOAP-ENV:Server"),
+                                                    QStringLiteral("Session expired")));
+        c.f.standin.clear_log();
+        c.f.fakes.prompter->shown.clear();
+        QTRY_COMPARE_WITH_TIMEOUT(w->session().status(), QLatin1String(kSessionEnded), 5000);
+        QTest::qWait(5 * kKeepAliveMs * kScale);
+        QCOMPARE(c.f.standin.calls_of(QStringLiteral("getCountryInfo")).size(), 1);
+        QCOMPARE(c.f.fakes.prompter->shown.size(), 1); // the service's own fault, once
+        QCOMPARE(c.statuses.count(QLatin1String(kSessionEnded)), 1);
+        QVERIFY(!w->session().keep_alive_timer.isActive());
+        QVERIFY(!w->session().logged_in);
+        QCOMPARE(child<QLabel>(w, "lbl_status")->text(), QLatin1String(kSessionEnded));
+        QVERIFY(child<QPushButton>(w, "LogInBtn")->isEnabled());
+    }
+
+    // A service that never answers: Esc or Cancel breaks the wait off as a failed call, with
+    // the status saying so, user input held back meanwhile and nothing half filled.
+    void wayOutOfASilentCall_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<bool>("during_login");
+        QTest::newRow("Esc during a country choice") << true << false;
+        QTest::newRow("Cancel during the log-in") << false << true;
+    }
+    void wayOutOfASilentCall() {
+        QFETCH(bool, escape);
+        QFETCH(bool, during_login);
+        WindowCase c;
+        ws().post_timeout_ms = 5000;
+        if (during_login)
+            c.f.standin.set_default(QStringLiteral("getUserData"), StandInReply::silent());
+        ImportWindow* w = c.open();
+        auto* user = child<QLineEdit>(w, "UNameTxt");
+        auto* cancel = child<QPushButton>(w, "CancelCallBtn");
+        QVERIFY(cancel && !cancel->isVisible());
+        const QString waited_for =
+            during_login ? QStringLiteral("getUserData") : QStringLiteral("getCountryInfo");
+        bool acted = false, cancel_shown = false;
+        QString typed;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, w, [&] {
+            if (acted || !exchange_running() || c.f.standin.calls_of(waited_for).isEmpty()) return;
+            acted = true; // inside the wait
+            cancel_shown = cancel->isVisible();
+            QTest::keyClicks(user, QStringLiteral("zz")); // held back
+            typed = user->text();
+            if (escape)
+                QTest::keyClick(w, Qt::Key_Escape);
+            else
+                QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+        if (during_login) {
+            poll.start(5);
+            QTRY_VERIFY_WITH_TIMEOUT(acted && !w->session().login_running(), 10000);
+            QVERIFY(!w->session().logged_in);
+            QVERIFY(!w->session().watchdog_timer.isActive()); // no retry after the way out
+            QCOMPARE(c.methods(), QStringList{"getUserData"});
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(w->session().logged_in && !w->session().login_running(),
+                                     10000);
+            c.f.standin.set_default(QStringLiteral("getCountryInfo"), StandInReply::silent());
+            c.f.standin.clear_log();
+            c.f.fakes.prompter->shown.clear();
+            poll.start(5);
+            QTest::keyClick(child<QComboBox>(w, "cmb_country"), Qt::Key_Down); // Canada
+            QVERIFY(acted);
+            QCOMPARE(child<QComboBox>(w, "CboState")->count(), 0);
+        }
+        QVERIFY(cancel_shown);
+        QCOMPARE(typed, QLatin1String(kTestUser));
+        QCOMPARE(child<QLabel>(w, "lbl_status")->text(), QLatin1String(kCallCancelled));
+        QCOMPARE(c.f.fakes.prompter->texts(), QStringList());
+        QVERIFY(!cancel->isVisible());
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    // The buttons under the trees tick, clear, expand and collapse every node; the count
+    // follows the ticks. The lower tree's buttons show with the talkgroup tree only.
+    void treeButtons_data() {
+        QTest::addColumn<bool>("upper");
+        QTest::addColumn<QStringList>("buttons"); // tick, clear, expand, collapse
+        QTest::newRow("upper tree")
+            << true << QStringList{"Command1_0", "Command1_1", "Command1_4", "Command1_5"};
+        QTest::newRow("lower tree")
+            << false << QStringList{"Command1_2", "Command1_3", "Command1_6", "Command1_7"};
+    }
+    void treeButtons() {
+        QFETCH(bool, upper);
+        QFETCH(QStringList, buttons);
+        WindowCase c(false);
+        state().modelnumber = 96;
+        ImportWindow* w = c.open();
+        w->browser().set_time_scale(kScale);
+        ImportBrowser& b = w->browser();
+        TreeModel& tree = upper ? b.tv1 : b.tv2;
+        const QString prefix = QLatin1String(upper ? kFrequencyKeyPrefix : kTalkgroupKeyPrefix);
+        QStandardItem* parent =
+            tree_add_node(tree, nullptr, QStringLiteral("cat1"), QStringLiteral("Category"));
+        for (int i = 1; i <= 3; ++i)
+            tree_add_node(tree, parent, prefix + QString::number(i), QStringLiteral("node"));
+        b.view_type = qint16(upper ? ViewKind::Conventional : ViewKind::TrunkSystems);
+        b.selected_view = b.view_type;
+        emit b.changed();
+        QStringList captions;
+        for (const QString& name : buttons) {
+            auto* button = child<QPushButton>(w, name);
+            QVERIFY2(button, qPrintable(name));
+            QVERIFY(button->isVisible());
+            captions << button->text();
+        }
+        const QStringList expected =
+            upper ? QStringList{"Select All", "Unselect All", "Expand", "Collapse"}
+                  : QStringList{"Select All", "Unselect All", "Exp.", "Coll."};
+        QCOMPARE(captions, expected);
+        auto* view = child<QTreeView>(w, upper ? "TV1" : "tv2");
+        auto* count = child<QLabel>(w, "Label3");
+        QTest::mouseClick(child<QPushButton>(w, buttons[0]), Qt::LeftButton);
+        QCOMPARE(parent->checkState(), Qt::Checked);
+        QCOMPARE(parent->child(2)->checkState(), Qt::Checked);
+        QTRY_COMPARE(count->text(), QStringLiteral("3 / 3"));
+        QTest::mouseClick(child<QPushButton>(w, buttons[1]), Qt::LeftButton);
+        QCOMPARE(parent->child(0)->checkState(), Qt::Unchecked);
+        QTRY_COMPARE(count->text(), QStringLiteral("0 / 3"));
+        view->collapseAll();
+        QTest::mouseClick(child<QPushButton>(w, buttons[2]), Qt::LeftButton);
+        QVERIFY(view->isExpanded(parent->index()));
+        QTest::mouseClick(child<QPushButton>(w, buttons[3]), Qt::LeftButton);
+        QVERIFY(!view->isExpanded(parent->index()));
+        // the talkgroup tree's buttons go with the talkgroup tree
+        b.selected_view = int(ViewKind::Agencies);
+        emit b.changed();
+        QCOMPARE(child<QPushButton>(w, buttons[0])->isVisible(), upper);
+    }
+
+    // "Find Free Qkey" writes the first free quick key; with all in use the box keeps its key.
+    void findFreeQkey_data() {
+        QTest::addColumn<int>("in_use"); // keys 0 .. in_use - 1 taken
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("none in use") << 0 << "0";
+        QTest::newRow("0 and 1 in use") << 2 << "2";
+        QTest::newRow("all in use") << kQuickKeys << "7";
+    }
+    void findFreeQkey() {
+        QFETCH(int, in_use);
+        QFETCH(QString, shown);
+        WindowCase c(false);
+        state().modelnumber = 396;
+        model_profile().modelnumber2 = 1396;
+        ImportWindow* w = c.open();
+        for (int k = 0; k < in_use; ++k)
+            w->qkey_table[std::size_t(k)] = QStringLiteral("1");
+        auto* keys = child<QComboBox>(w, "Combo8");
+        keys->setCurrentIndex(keys->findText(QStringLiteral("7")));
+        auto* find = child<QPushButton>(w, "Command24");
+        QVERIFY(find->isVisible());
+        QTest::mouseClick(find, Qt::LeftButton);
+        QCOMPARE(keys->currentText(), shown);
+        QCOMPARE(c.f.fakes.prompter->texts(), QStringList());
+    }
+
+    // The user-name box's tool tip: its text, " #:" and its length.
+    void userNameToolTip() {
+        WindowCase c(false);
+        ImportWindow* w = c.open();
+        auto* user = child<QLineEdit>(w, "UNameTxt");
+        QTest::keyClicks(user, QStringLiteral("abc"));
+        QCOMPARE(user->toolTip(), QStringLiteral("abc #:3"));
+        user->selectAll();
+        QTest::keyClick(user, Qt::Key_Backspace);
+        QCOMPARE(user->toolTip(), QStringLiteral(" #:0"));
+    }
+
+    // A country chosen after the log-in: "Reading States for Country ...", then the request
+    // for a state.
+    void countryChoiceAsksForTheState() {
+        WindowCase c;
+        ImportWindow* w = c.open();
+        QTRY_VERIFY_WITH_TIMEOUT(w->session().logged_in && !w->session().login_running(), 10000);
+        c.statuses.clear();
+        QTest::keyClick(child<QComboBox>(w, "cmb_country"), Qt::Key_Down); // Canada
+        QCOMPARE(c.statuses,
+                 (QStringList{"Reading States for Country Canada", "Please select State."}));
+        QCOMPARE(child<QLabel>(w, "lbl_status")->text(), QStringLiteral("Please select State."));
+        QCOMPARE(child<QComboBox>(w, "CboState")->currentText(), QLatin1String(kStateListPrompt));
+    }
+
+    // On a 1024 x 768 screen the window opens whole: no widget shorter than its text, none
+    // over another, in every model's layout and with the talkgroup tree and its buttons.
+    void fitsA1024By768Screen_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("model2");
+        QTest::newRow("100") << 100 << 1100;
+        QTest::newRow("96, trunked") << 96 << 1250;
+        QTest::newRow("245") << 245 << 1245;
+        QTest::newRow("396") << 396 << 1396;
+        QTest::newRow("0") << 0 << 1500;
+    }
+    void fitsA1024By768Screen() {
+        QFETCH(int, model);
+        QFETCH(int, model2);
+        WindowCase c(false);
+        state().modelnumber = qint16(model);
+        model_profile().modelnumber2 = qint16(model2);
+        ImportWindow* w = c.open();
+        ImportBrowser& b = w->browser();
+        b.county_position = {QStringLiteral("34.05"), QStringLiteral("-118.25"),
+                             QStringLiteral("25")};
+        b.zip_labels = {QStringLiteral("34.0522"), QStringLiteral("-118.2437"),
+                        QStringLiteral("Los Angeles")};
+        b.selected_view = int(model == 100 ? ViewKind::Conventional : ViewKind::TrunkSystems);
+        emit b.changed();
+        const QSize screen(1024, 768);
+        QApplication::processEvents();
+        const QSize least = w->minimumSizeHint().expandedTo(w->minimumSize());
+        QVERIFY2(least.width() <= screen.width() && least.height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
+        for (const QSize size : {w->size(), screen}) {
+            w->resize(size);
+            QApplication::processEvents();
+            for (QWidget* widget : w->findChildren<QWidget*>()) {
+                if (!widget->isVisible() || widget->isWindow()) continue;
+                const QString name =
+                    widget->objectName() + u' ' + widget->metaObject()->className();
+                if (qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget))
+                    QVERIFY2(widget->width() >= widget->minimumSizeHint().width(),
+                             qPrintable(name + QStringLiteral(" is clipped")));
+                if (!widget->parentWidget()->layout() ||
+                    widget->parentWidget()->layout()->indexOf(widget) < 0)
+                    continue;
+                for (QWidget* other : widget->parentWidget()->findChildren<QWidget*>(
+                         QString(), Qt::FindDirectChildrenOnly))
+                    if (other != widget && other->isVisible() &&
+                        widget->parentWidget()->layout()->indexOf(other) >= 0)
+                        QVERIFY2(
+                            !widget->geometry().intersects(other->geometry()),
+                            qPrintable(name + QStringLiteral(" overlaps ") + other->objectName()));
+            }
+        }
+        if (model == 96) QVERIFY(w->grab().save(QUREL_BUILD_DIR "/import-1024.png"));
     }
 
     void resetControlsEmptiesTheCounty() {

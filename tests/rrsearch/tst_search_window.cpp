@@ -1,6 +1,7 @@
 // The frequency search window against the stand-in service on 127.0.0.1, opened through its
 // entry function: the log-in after opening and its outcomes, the search with its rows, the
-// "View" buttons, the copy, the frequency box's keys, the remembered values, a screenshot.
+// "View" buttons, the copy, the way out of a silent search, the frequency box's keys, the
+// remembered values, a screenshot.
 #include "client_fixture.h"
 #include "core/settings_store.h"
 #include "core/widgets/widget_services.h"
@@ -11,6 +12,7 @@
 #include "search_fixtures.h"
 #include "support/model_start.h"
 #include "webservice/lookup_tables.h"
+#include "webservice/exchange_gate.h"
 #include "webservice/rr_settings.h"
 
 #include <QApplication>
@@ -212,6 +214,47 @@ private slots:
         sync_settings();
         QVERIFY(settings.open(QIODevice::ReadOnly));
         QVERIFY(!settings.readAll().contains(kTestPassword));
+    }
+
+    // A search the service never answers: Esc or Cancel ends it as a failed call, the status
+    // says so and the list stays empty.
+    void wayOutOfASilentSearch_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Esc") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void wayOutOfASilentSearch() {
+        QFETCH(bool, escape);
+        WindowCase c;
+        ws().post_timeout_ms = 5000;
+        SearchWindow* w = c.open();
+        auto* status = child<QLabel>(w, "lbl_status");
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(), kConnected, 10000);
+        c.f.standin.set_default(QStringLiteral("searchStateFreq"), StandInReply::silent());
+        auto* cancel = child<QPushButton>(w, "CancelCallBtn");
+        QVERIFY(!cancel->isVisible());
+        bool acted = false, cancel_shown = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, w, [&] {
+            if (acted || !exchange_running() ||
+                c.f.standin.calls_of(QStringLiteral("searchStateFreq")).isEmpty())
+                return;
+            acted = true;
+            cancel_shown = cancel->isVisible();
+            if (escape)
+                QTest::keyClick(w, Qt::Key_Escape);
+            else
+                QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+        poll.start(5);
+        QTest::keyClicks(child<QLineEdit>(w, "Text1"), QStringLiteral("154.45625"));
+        choose(child<QComboBox>(w, "CboState"), QStringLiteral("CA / California"));
+        QTest::mouseClick(child<QPushButton>(w, "Command2"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(), QLatin1String(kCallCancelled), 10000);
+        QVERIFY(acted && cancel_shown);
+        QVERIFY(!cancel->isVisible());
+        QCOMPARE(w->results().rowCount(), 0);
+        QCOMPARE(c.f.fakes.prompter->texts(), QStringList());
     }
 
     void loginOutcomes_data() {

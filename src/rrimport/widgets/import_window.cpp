@@ -5,12 +5,13 @@
 #include "core/model_profile.h"
 #include "core/program_state.h"
 #include "core/services.h"
+#include "core/tree_items.h"
+#include "core/widgets/tree_view_ops.h"
 #include "core/widgets/window_place.h"
 #include "document/document.h"
 #include "rrimport/browser_input.h"
 #include "rrimport/import_command.h"
 #include "rrimport/import_handlers.h"
-#include "rrimport/panel_align.h"
 #include "rrimport/widgets/bank_name_frame.h"
 #include "rrimport/widgets/browser_views.h"
 #include "rrimport/widgets/endpoint_dialog.h"
@@ -36,6 +37,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -92,6 +94,8 @@ constexpr ListPlace kListPlaces[] = {
 // Keys that pass in the ZIP box besides digits, backspace and the full stop.
 constexpr int kZipKeys[] = {Qt::Key_Left,      Qt::Key_Right,  Qt::Key_Delete,
                             Qt::Key_Backspace, Qt::Key_Period, Qt::Key_Tab};
+// The tab control is this much narrower than the window.
+constexpr int kTabMarginTwips = 330;
 // The trunk information panel beside the two trees.
 constexpr int kPanelWidthPx = 430;
 // The scan-list tab: ten boxes a row and the three ways of assigning scan lists.
@@ -106,6 +110,13 @@ constexpr int kCaptionUser = 1;
 constexpr int kCaptionPassword = 2;
 constexpr int kCaptionCounty = 3;
 constexpr int kCaptionSystem = 6;
+// The least widths of the state, county and system lists.
+constexpr int kStateListWidthPx = 180;
+constexpr int kCountyListWidthPx = 180;
+constexpr int kSystemListWidthPx = 260;
+// The county's position beside the ZIP code's place: captions and the room for a value.
+constexpr const char* kCountyCaptions[] = {"Lat:", "Lon:", "Range:"};
+constexpr int kPositionWidthPx = 60;
 // "Starting at channel:" holds at most three characters.
 constexpr int kStartTextLength = 3;
 
@@ -131,6 +142,17 @@ void paint_list(QComboBox* box, bool enabled, bool white) {
     box->setEnabled(enabled);
     box->setStyleSheet(white && enabled ? QStringLiteral("QComboBox { background: white; }")
                                         : QString());
+}
+
+// An option tab's page scrolls when it is taller than the tab; the data and list tabs follow
+// the tab's size themselves.
+QWidget* scrolled(QWidget* page, ImportTab tab) {
+    if (tab == ImportTab::Data || tab == ImportTab::Conv || tab == ImportTab::Trunk) return page;
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    return area;
 }
 
 QString setting_name(const char* prefix, int i) {
@@ -187,7 +209,8 @@ ImportWindow::ImportWindow(Document& doc, QWidget* parent)
 
     build();
     const QRect& g = settings_.geometry;
-    setMinimumWidth(px(kMinWindowWidth));
+    // never narrower than the designed minimum, nor than what the rows need
+    tabs_->setMinimumWidth(px(kMinWindowWidth - kTabMarginTwips));
     setGeometry(px(g.left()), px(g.top()), px(g.width()), px(g.height()));
     session_.user_text = settings_.user;
     session_.password_text = settings_.password;
@@ -462,6 +485,9 @@ void ImportWindow::build() {
     main->addLayout(login);
     connect(user_, &QLineEdit::textEdited, this,
             [this](const QString& t) { session_.user_text = t; });
+    connect(user_, &QLineEdit::textChanged, this, [this](const QString& t) {
+        user_->setToolTip(t + QStringLiteral(" #:") + QString::number(t.size()));
+    });
     connect(password_, &QLineEdit::textEdited, this,
             [this](const QString& t) { session_.password_text = t; });
     connect(zip_, &QLineEdit::textEdited, this,
@@ -475,7 +501,7 @@ void ImportWindow::build() {
         country_->addItem(QLatin1String(r.text), r.id);
     state_ = new QComboBox(this);
     state_->setObjectName(QStringLiteral("CboState"));
-    state_->setMinimumWidth(220);
+    state_->setMinimumWidth(kStateListWidthPx);
     view_options_ = new QWidget(this);
     view_options_->setObjectName(QStringLiteral("Picture4"));
     auto* vl = new QHBoxLayout(view_options_);
@@ -562,7 +588,7 @@ void ImportWindow::build() {
         } else if (tab == ImportTab::LedColors) {
             add_alert_page(page);
         }
-        tabs_->addTab(page, QLatin1String(import_tab_caption(tab)));
+        tabs_->addTab(scrolled(page, tab), QLatin1String(import_tab_caption(tab)));
     }
     main->addWidget(tabs_, 1);
 
@@ -603,8 +629,10 @@ void ImportWindow::build() {
     find_free_qkey_ = new QPushButton(QStringLiteral("Find Free Qkey"), this);
     find_free_qkey_->setObjectName(QStringLiteral("Command24"));
     find_free_qkey_->hide();
-    connect(find_free_qkey_, &QPushButton::clicked, this,
-            [] { prompter().message(QStringLiteral("Find Free Qkey: not available yet.")); });
+    connect(find_free_qkey_, &QPushButton::clicked, this, [this] {
+        const int key = find_free_qkey(qkey_table);
+        if (key >= 0) quick_keys_->setCurrentIndex(quick_keys_->findText(QString::number(key)));
+    });
     target->addWidget(find_free_qkey_);
     target->addStretch();
     import_ = new QPushButton(QStringLiteral("Import"), this);
@@ -627,7 +655,13 @@ void ImportWindow::build() {
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("lbl_status"));
     status_->setAutoFillBackground(true);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setObjectName(QStringLiteral("CancelCallBtn"));
+    cancel_->setToolTip(QStringLiteral("Stop waiting for the web service (Esc)"));
+    cancel_->hide();
+    make_way_out_button(cancel_);
     status->addWidget(progress);
+    status->addWidget(cancel_);
     status->addWidget(busy_marker_);
     status->addWidget(status_, 1);
     for (int i = 0; i < kTalkgroupKinds; ++i) {
@@ -755,6 +789,7 @@ void ImportWindow::show_session() {
     if (password_->text() != session_.password_text) password_->setText(session_.password_text);
     const bool calling = session_.call_running();
     connect_->setEnabled(!session_.login_running());
+    cancel_->setVisible(calling);
     country_->setEnabled(!calling);
     state_->setEnabled(!calling && !session_.states.isEmpty());
     view_options_->setEnabled(!calling && !session_.status_red());
@@ -820,13 +855,6 @@ void ImportWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void ImportWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    if (!is_loaded_ || isMinimized() || isMaximized()) return;
-    if (const auto g = align_panels(twips(width()), twips(height()), false))
-        tabs_->setMinimumHeight(px(g->tab_height));
-}
-
 void ImportWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const int band = height() * 3 / 10;
@@ -850,13 +878,13 @@ void ImportWindow::build_browser_row(QBoxLayout* main) {
     auto* row = new QHBoxLayout;
     county_ = new QComboBox(this);
     county_->setObjectName(QStringLiteral("CboCounty"));
-    county_->setMinimumWidth(180);
+    county_->setMinimumWidth(kCountyListWidthPx);
     county_->setEnabled(false);
     system_caption_ = new QLabel(QStringLiteral("Trunk Systems:"), this);
     system_caption_->setObjectName(QStringLiteral("Label1_6"));
     system_ = new QComboBox(this);
     system_->setObjectName(QStringLiteral("CboSystem"));
-    system_->setMinimumWidth(320);
+    system_->setMinimumWidth(kSystemListWidthPx);
     system_->setEnabled(false);
     captions_[kCaptionCounty] = new QLabel(QStringLiteral("County:"), this);
     captions_[kCaptionSystem] = system_caption_;
@@ -877,15 +905,17 @@ void ImportWindow::build_browser_row(QBoxLayout* main) {
             captions_[i]->setObjectName(setting_name("Label1_", int(i)));
             captions_[i]->installEventFilter(this);
         }
-    const char* county_captions[] = {"Lat:", "Lon:", "Range:"};
+    main->addLayout(row);
+    // the county's position and the ZIP code's place share the row below the lists
+    auto* zip_row = new QHBoxLayout;
     for (std::size_t i = 0; i < county_labels_.size(); ++i) {
-        row->addWidget(new QLabel(QLatin1String(county_captions[i]), this));
+        zip_row->addWidget(new QLabel(QLatin1String(kCountyCaptions[i]), this));
         county_labels_[i] = new QLabel(this);
         county_labels_[i]->setObjectName(QStringLiteral("Label10_%1").arg(i));
-        row->addWidget(county_labels_[i]);
+        county_labels_[i]->setMinimumWidth(kPositionWidthPx);
+        zip_row->addWidget(county_labels_[i]);
     }
-    main->addLayout(row);
-    auto* zip_row = new QHBoxLayout;
+    zip_row->addSpacing(kPositionWidthPx);
     const char* zip_captions[] = {"Latitude:", "Longitude:", "City:"};
     const char* zip_tips[] = {"City's Latitude", "City's Longitude", "City Name"};
     for (std::size_t i = 0; i < zip_labels_.size(); ++i) {
@@ -913,7 +943,8 @@ QWidget* ImportWindow::build_data_page(QWidget* parent) {
     auto* page = new QWidget(parent);
     auto* l = new QGridLayout(page);
     l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(make_tree_view(browser_.tv1, QStringLiteral("TV1"), page), 0, 0);
+    tv1_view_ = make_tree_view(browser_.tv1, QStringLiteral("TV1"), page);
+    l->addWidget(tv1_view_, 0, 0);
     tv2_view_ = make_tree_view(browser_.tv2, QStringLiteral("tv2"), page);
     tv2_view_->hide();
     l->addWidget(tv2_view_, 0, 1);
@@ -921,10 +952,60 @@ QWidget* ImportWindow::build_data_page(QWidget* parent) {
     panel_->setMaximumWidth(kPanelWidthPx);
     panel_->hide();
     l->addWidget(panel_, 0, 2);
-    tick_count_ = new QLabel(page);
-    tick_count_->setObjectName(QStringLiteral("Label3"));
-    l->addWidget(tick_count_, 1, 0, 1, 2);
+    l->addWidget(build_tree_buttons(page, true), 1, 0);
+    // the lower tree's strip may reach under the panel beside it
+    l->addWidget(build_tree_buttons(page, false), 1, 1, 1, 2);
     return page;
+}
+
+// The buttons under a tree: tick, clear, expand and collapse every node; the lower tree's
+// strip also holds the tick count.
+QWidget* ImportWindow::build_tree_buttons(QWidget* parent, bool upper) {
+    struct TreeButton {
+        int index;
+        const char* caption;
+        bool upper;
+        enum {
+            Tick,
+            Clear,
+            Expand,
+            Collapse
+        } action;
+    };
+    static constexpr TreeButton kButtons[] = {
+        {0, "Select All", true, TreeButton::Tick},  {1, "Unselect All", true, TreeButton::Clear},
+        {4, "Expand", true, TreeButton::Expand},    {5, "Collapse", true, TreeButton::Collapse},
+        {2, "Select All", false, TreeButton::Tick}, {3, "Unselect All", false, TreeButton::Clear},
+        {6, "Exp.", false, TreeButton::Expand},     {7, "Coll.", false, TreeButton::Collapse}};
+    auto* strip = new QWidget(parent);
+    strip->setObjectName(setting_name("Picture5_", upper ? 0 : 1));
+    auto* l = new QHBoxLayout(strip);
+    l->setContentsMargins(0, 0, 0, 0);
+    for (const TreeButton& t : kButtons) {
+        if (t.upper != upper) continue;
+        auto* b = new QPushButton(QLatin1String(t.caption), strip);
+        b->setObjectName(setting_name("Command1_", t.index));
+        connect(b, &QPushButton::clicked, this, [this, t] {
+            TreeModel& tree = t.upper ? browser_.tv1 : browser_.tv2;
+            QTreeView* view = t.upper ? tv1_view_ : tv2_view_;
+            if (t.action == TreeButton::Tick || t.action == TreeButton::Clear)
+                browser_.check_all(tree, t.action == TreeButton::Tick);
+            else if (t.action == TreeButton::Expand)
+                tree_expand_all(*view);
+            else
+                tree_collapse_all(*view);
+            browser_.restart_recount();
+        });
+        l->addWidget(b);
+        if (!upper) tv2_buttons_ << b;
+    }
+    if (!upper) {
+        tick_count_ = new QLabel(strip);
+        tick_count_->setObjectName(QStringLiteral("Label3"));
+        l->addWidget(tick_count_);
+    }
+    l->addStretch();
+    return strip;
 }
 
 void ImportWindow::add_counters(QWidget* page, bool service_tags) {
@@ -977,6 +1058,8 @@ void ImportWindow::show_browser() {
     }
     const bool trunk_view = b.selected_view == int(ViewKind::TrunkSystems);
     tv2_view_->setVisible(trunk_view);
+    for (QPushButton* button : tv2_buttons_)
+        button->setVisible(trunk_view);
     panel_->setVisible(trunk_view);
     if (auto* lists = findChild<QComboBox*>(QStringLiteral("Combo1")))
         lists->setVisible(trunk_view && state().modelnumber == 96);

@@ -5,11 +5,13 @@
 
 #include "core/twips.h"
 #include "rrimport/import_browser.h"
+#include "rrimport/import_command.h"
 #include "rrimport/import_handlers.h"
 #include "rrimport/import_input.h"
 #include "rrimport/import_layout.h"
 #include "rrimport/import_session.h"
 #include "rrimport/import_settings.h"
+#include "rrimport/widgets/exchange_way_out.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -65,11 +67,12 @@ public:
     bool IsLoaded() const { return is_loaded_; }
     // Kept for the families' windows; nothing here reads it.
     qint16 IsGrpLoaded = 0;
+    // The quick keys in use ("" or "0": free), read by "Find Free Qkey".
+    std::array<QString, kQuickKeys + 1> qkey_table{};
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -84,6 +87,7 @@ private:
     void add_filter_buttons(QWidget* page, bool service_tags);
     void build_browser_row(QBoxLayout* main);
     QWidget* build_data_page(QWidget* parent);
+    QWidget* build_tree_buttons(QWidget* parent, bool upper);
     void add_list_page(QTabWidget* tabs, ImportTab tab);
     void add_counters(QWidget* page, bool service_tags);
     void show_browser();
@@ -136,7 +140,11 @@ private:
     QLabel* system_caption_ = nullptr;
     QLabel* tick_count_ = nullptr;
     QProgressBar* progress_ = nullptr;
+    QTreeView* tv1_view_ = nullptr;
     QTreeView* tv2_view_ = nullptr;
+    QList<QPushButton*> tv2_buttons_;
+    QPushButton* cancel_ = nullptr;
+    ExchangeWayOut way_out_;
     TrunkPanelView* panel_ = nullptr;
     std::array<QLabel*, 3> county_labels_{};
     std::array<QLabel*, 3> zip_labels_{};

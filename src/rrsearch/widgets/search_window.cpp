@@ -170,6 +170,12 @@ void SearchWindow::build() {
     place(copy, {6540, 6240, 1755, 315});
     connect(copy, &QPushButton::clicked, this,
             [this] { lv_copy_all(results_, kCopySkippedColumns); });
+    // in the place of the fourth page button, which never shows
+    cancel_ = named(new QPushButton(QStringLiteral("Cancel"), this), "CancelCallBtn");
+    place(cancel_, {60 + 3 * 1620, 6240, 1515, 315});
+    cancel_->setToolTip(QStringLiteral("Stop waiting for the web service (Esc)"));
+    cancel_->hide();
+    make_way_out_button(cancel_);
     status_ = named(new QLabel(QStringLiteral("---"), this), "lbl_status");
     place(status_, {8460, 6300, 7455, 255});
 
@@ -319,7 +325,13 @@ template <class F> void SearchWindow::calling_service(F&& handler) {
     if (searching_) return;
     searching_ = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    handler();
+    {
+        const ExchangeChain chain;
+        cancel_->show();
+        handler();
+        cancel_->hide();
+        if (exchange_chain_cancelled()) session_.set_status(QLatin1String(kCallCancelled));
+    }
     QApplication::restoreOverrideCursor();
     searching_ = false;
     finish_pending_close();

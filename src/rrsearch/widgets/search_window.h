@@ -3,6 +3,7 @@
 // shared window, opened by show_rr_search.
 #pragma once
 
+#include "rrimport/widgets/exchange_way_out.h"
 #include "rrsearch/freq_search.h"
 #include "rrsearch/search_session.h"
 #include "rrsearch/search_settings.h"
@@ -62,6 +63,7 @@ private:
     void view_clicked(int index);
     void show_session();
     // Runs a handler that calls the web service; a close asked for meanwhile waits for its end.
+    // Esc or Cancel breaks its calls off.
     template <class F> void calling_service(F&& handler);
     void finish_pending_close();
 
@@ -84,4 +86,6 @@ private:
     QTreeView* list1_ = nullptr;
     std::array<QPushButton*, 4> view_buttons_{};
     QLabel* status_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    ExchangeWayOut way_out_;
 };
