@@ -234,6 +234,7 @@ void GridEditFront::grid_gotfocus(Attached& a) {
 // Keys go to the grid's cursor: a grid reached by the keyboard shows it as the current cell,
 // on screen. (A click sets the cell itself and must not scroll under the mouse.)
 void GridEditFront::show_cursor_on_screen(Attached& a) {
+    cursor_to_shown_cell(*a.grid);
     show_cursor(a.grid);
     a.view->scrollTo(a.view->currentIndex());
 }
@@ -279,6 +280,7 @@ void GridEditFront::grid_entercell(Attached& a) {
 
 bool GridEditFront::grid_key(Attached& a, QKeyEvent* e) {
     Grid* g = a.grid;
+    if (cursor_to_shown_cell(*g)) show_cursor_on_screen(a); // no key acts on an unseen cell
     if (e->key() == Qt::Key_F2) {
         if (a.view->horizontalHeader()->underMouse())
             sort_by_column(g, g->col());

@@ -136,10 +136,24 @@ private slots:
         click_node(w, "CFG-00"); // the settings page and its FIPS grid once
         click_node(w, "BNK-003");
         Grid* g = w.doc().convgrid(2);
-        const int lockout = caption_column(*g, QStringLiteral("LockOut"));
-        g->set_text(g->rows() - 1, lockout, QStringLiteral("On"));
-        g_mark_found(g, QStringLiteral("LockOut"), QStringLiteral("On")); // the cursor goes there
+        const int freq = caption_column(*g, QStringLiteral("Frequency"));
+        const int tag = caption_column(*g, QStringLiteral("Tag (file only)"));
+        QVERIFY(g->col_hidden(tag)); // the tag is kept in the file only
+        const int last = g->rows() - 1;
+        g->set_text(last, tag, QStringLiteral("Relay"));
+        g_mark_found(g, QStringLiteral("Tag (file only)"), QStringLiteral("Relay")); // as Find
+        // From the bank-name box Tab goes on to the grid, whose cursor Find left in the
+        // hidden tag column: the keys go to the nearest shown cell, in view.
         w.bank_name_box()->box()->setFocus();
+        press(QKeySequence(Qt::Key_Tab));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.channel_view()));
+        verify_current_cell_shown(w.channel_view());
+        for (char c : {'1', '4', '6'})
+            QTest::keyClick(QApplication::focusWidget(), c);
+        QCOMPARE(g->text(last, tag), QStringLiteral("Relay"));
+        QCOMPARE(g->text(last, freq), QStringLiteral("146"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
         int grids_reached = 0;
         for (int i = 0; i < 40; ++i) {
             press(QKeySequence(Qt::Key_Tab));
