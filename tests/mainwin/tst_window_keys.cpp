@@ -148,6 +148,7 @@ private slots:
         press(QKeySequence(Qt::Key_Tab));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.channel_view()));
         verify_current_cell_shown(w.channel_view());
+        if (QTest::currentTestFailed()) return;
         for (char c : {'1', '4', '6'})
             QTest::keyClick(QApplication::focusWidget(), c);
         QCOMPARE(g->text(last, tag), QStringLiteral("Relay"));
@@ -164,6 +165,7 @@ private slots:
                 view && qobject_cast<GridView*>(view)) {
                 ++grids_reached;
                 verify_current_cell_shown(view);
+                if (QTest::currentTestFailed()) return;
             }
         }
         QVERIFY(grids_reached > 0);
