@@ -17,20 +17,23 @@ bool cell_matches(const QString& cell, const QString& search) {
 
 } // namespace
 
-void g_mark_found(Grid* grid, const QString& caption, const QString& search) {
+int g_mark_found(Grid* grid, const QString& caption, const QString& search) {
     if (!grid) {
         log_guard(kGuard);
-        return;
+        return 0;
     }
     const int col = g_get_colnum(grid, caption);
-    if (col < 0) return;
+    if (col < 0) return 0;
     RedrawOff redraw_off(*grid);
+    int marked = 0;
     for (int r = 1; r < grid->rows(); ++r) {
         if (!cell_matches(grid->text(r, col), search)) continue;
         grid->set_fill_style(Grid::FillStyle::Single);
         grid->select(r, col, r, col);
         grid->set_cell_back_color(bgr_to_rgb(kFoundMarkBgr));
+        ++marked;
     }
+    return marked;
 }
 
 void g_replace_text(Grid* grid, const QString& caption, const QString& search,

@@ -12,8 +12,9 @@ inline constexpr quint32 kFoundMarkBgr = 0xFFFF00;
 
 // Colours every data cell of the caption's column whose text, blanks around it removed,
 // contains the search text (letter case ignored; an empty search text matches every cell
-// that is not blank). Earlier marks stay; the cursor ends on the last marked cell.
-void g_mark_found(Grid* grid, const QString& caption, const QString& search);
+// that is not blank). Earlier marks stay; the cursor ends on the last marked cell. Returns
+// the number of cells marked.
+int g_mark_found(Grid* grid, const QString& caption, const QString& search);
 
 // Replaces every occurrence of the search text (letter case counts, left to right, no
 // overlaps) in every data cell of the caption's column. An empty search text changes

@@ -7,6 +7,7 @@
 #include "grid/grid.h"
 #include "grid/grid_edit_support.h"
 #include "grid/grid_presentation.h"
+#include "grid/paste_check.h"
 
 #include <algorithm>
 #include <limits>
@@ -18,6 +19,10 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 // A single line of cells is pasted no further right than this column.
 constexpr int kLastLineColumn = 20;
+
+int saturate_int(qint64 v) {
+    return int(std::clamp<qint64>(v, 0, std::numeric_limits<int>::max()));
+}
 
 qint16 saturate16(qint64 v) {
     return qint16(std::clamp<qint64>(v, 0, std::numeric_limits<qint16>::max()));
@@ -33,14 +38,39 @@ QString paste_text(const QString& raw) {
     return t;
 }
 
+// Writes a pasted cell when its column takes the text; a refused cell keeps its text and
+// is counted.
+void paste_cell(Grid& grid, int row, int col, const QString& text, PasteReport& report) {
+    if (column_takes(grid, row, col, text))
+        write_cell(grid, row, col, text);
+    else
+        ++report.cells_refused;
+}
+
 // One line of cells into every row from the cursor row to the selection's end row.
-void paste_line(Grid& grid, int row, int col, const QString& text) {
+void paste_line(Grid& grid, int row, int col, const QString& text, PasteReport& report) {
     const QStringList cells = text.split(u'\t');
     const int last_col = std::min(kLastLineColumn, grid.cols() - 1);
     const int last_row = grid.row_sel();
     for (int k = 0; k < cells.size() && col + k <= last_col; ++k)
         for (int r = row; r <= last_row; ++r)
-            write_cell(grid, r, col + k, cells[k]);
+            paste_cell(grid, r, col + k, cells[k], report);
+}
+
+// Several lines as a block over the selection from its top-left cell: line i into the
+// block's row i, cell j into its column j; what falls outside the block is dropped and the
+// lines below the block are counted. The block stays selected.
+void paste_block(Grid& grid, const QString& text, PasteReport& report) {
+    const QStringList lines = text.split(u'\r');
+    const int top = grid.sel_top(), left = grid.sel_left();
+    const int bottom = grid.sel_bottom(), right = grid.sel_right();
+    const qsizetype fitting = std::min<qsizetype>(lines.size(), bottom - top + 1);
+    report.rows_left_out = saturate_int(lines.size() - fitting);
+    for (qsizetype i = 0; i < fitting; ++i) {
+        const QStringList cells = lines[i].split(u'\t');
+        for (qsizetype j = 0; j < cells.size() && left + j <= right; ++j)
+            paste_cell(grid, top + int(i), left + int(j), cells[j], report);
+    }
 }
 
 } // namespace
@@ -103,10 +133,11 @@ void g_cut_selection(Grid* grid) {
     if (changed) mark_modified();
 }
 
-void g_paste_clipboard(Grid* grid, int) {
+PasteReport g_paste_clipboard(Grid* grid, int) {
+    PasteReport report;
     if (!grid) {
         log_guard(kGuard);
-        return;
+        return report;
     }
     mark_modified();
     RedrawOff redraw_off(*grid); // views hear of the whole paste once
@@ -127,18 +158,21 @@ void g_paste_clipboard(Grid* grid, int) {
     const bool at_data_cell = row >= 1 && col >= 1; // never into captions or row labels
     if (shape.lines == 0) {
         if (!text.isEmpty() && at_data_cell) {
-            if (shape.tabs == 0) {
+            if (shape.tabs != 0) {
+                paste_line(*grid, row, col, text, report);
+            } else if (column_takes(*grid, row, col, text)) {
                 fill_block(*grid, grid->sel_top(), col, grid->sel_bottom(), col, text);
                 grid->tag = text;
             } else {
-                paste_line(*grid, row, col, text);
+                report.cells_refused = grid->sel_bottom() - grid->sel_top() + 1;
             }
         }
         grid->set_col(col);
         grid->set_row(row);
     } else if (!text.isEmpty() && at_data_cell) {
-        grid->set_clip(text);
+        paste_block(*grid, text, report);
     }
     g_stripe_rows(grid, 0);
     grid->visible = true;
+    return report;
 }

@@ -38,8 +38,17 @@ void g_copy_selection(Grid* grid);
 // Copies the selection, then empties its data cells.
 void g_cut_selection(Grid* grid);
 
+// What a paste left out: the lines below the grid's last row, and the cells whose column
+// does not take the pasted text (they keep their text).
+struct PasteReport {
+    int rows_left_out = 0;
+    int cells_refused = 0;
+    bool complete() const { return rows_left_out == 0 && cells_refused == 0; }
+};
+
 // Writes the clipboard text into the grid at the cursor: one value into every selected row
 // of the cursor's column; one line of cells into every selected row (up to column 20);
 // several lines as a block from the cursor. Nothing is written outside the data area, and
-// the grid never grows. The second argument is not used.
-void g_paste_clipboard(Grid* grid, int unused = 0);
+// the grid never grows; a cell takes only a text its column's validation rule accepts. The
+// second argument is not used.
+PasteReport g_paste_clipboard(Grid* grid, int unused = 0);

@@ -36,3 +36,18 @@ bool step(Grid& g, int d) {
 bool step_next_cell(Grid& grid) { return step(grid, 1); }
 
 bool step_prev_cell(Grid& grid) { return step(grid, -1); }
+
+bool cursor_to_shown_cell(Grid& grid) {
+    auto nearest = [](int at, auto shown) {
+        const int before = shown(at, -1);
+        return before >= 0 ? before : shown(at, 1);
+    };
+    int row = grid.row(), col = grid.col();
+    if (col >= 1 && col < grid.cols() && grid.col_hidden(col))
+        col = nearest(col, [&grid](int c, int d) { return shown_col(grid, c, d); });
+    if (row >= 1 && row < grid.rows() && grid.row_hidden(row))
+        row = nearest(row, [&grid](int r, int d) { return shown_row(grid, r, d); });
+    if (row < 0 || col < 0 || (row == grid.row() && col == grid.col())) return false;
+    grid.select(row, col, row, col);
+    return true;
+}

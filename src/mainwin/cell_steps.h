@@ -11,3 +11,7 @@ bool step_next_cell(Grid& grid);
 
 // The same backwards: to the left, then the last shown column of the row above.
 bool step_prev_cell(Grid& grid);
+
+// A cursor left on a hidden data column or row (Find in a hidden column, a paste) goes to
+// the nearest shown one, the left or upper one first; true when it moved.
+bool cursor_to_shown_cell(Grid& grid);

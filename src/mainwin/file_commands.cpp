@@ -10,6 +10,7 @@
 #include "document/rsf_reader.h"
 #include "document/rsf_writer.h"
 #include "document/validation_result.h"
+#include "grid/grid_presentation.h"
 #include "image/gre100_bin.h"
 #include "image/gre100_decode.h"
 #include "image/gre100_layout.h"
@@ -71,6 +72,9 @@ void MainWindow::show_document(const QString& path) {
 void MainWindow::clear_document() {
     if (state().modelnumber == 100) decode_default_image100(gre100_image(), doc_);
     doc_.reset();
+    for (int b = 0; b < doc_.bank_grid_count(); ++b) // find marks and refusals go too
+        for (Grid* g : {doc_.convgrid(b), doc_.trunkgrid(b)})
+            if (g) g_stripe_rows(g, 0);
     set_data_modified(0);
 }
 

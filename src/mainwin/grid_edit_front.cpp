@@ -66,6 +66,9 @@ bool is_tab(const QKeyEvent* e) { return e->key() == Qt::Key_Tab || e->key() == 
 bool is_back(const QKeyEvent* e) {
     return e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
 }
+bool is_chord(const QKeyEvent* e) {
+    return e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
 bool is_enter(const QKeyEvent* e) {
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
 }
@@ -115,7 +118,8 @@ GridEditFront::GridEditFront(QWidget* window, Document& doc)
     connect(editors_.opt_group, &QButtonGroup::idClicked, this,
             [this](int k) { option_value(editors_.opt_setbar[k]->text()); });
     connect(editors_.cmb_setbar, &QComboBox::activated, this, [this] {
-        if (QTableView* v = view_of(engine_state().cur_grid)) v->setFocus();
+        QTableView* v = view_of(engine_state().cur_grid);
+        if (v && v->isVisible()) v->setFocus();
         option_value(editors_.cmb_setbar->currentText());
     });
 }
@@ -227,6 +231,14 @@ void GridEditFront::grid_gotfocus(Attached& a) {
     edit_.edit_closed = 0;
 }
 
+// Keys go to the grid's cursor: a grid reached by the keyboard shows it as the current cell,
+// on screen. (A click sets the cell itself and must not scroll under the mouse.)
+void GridEditFront::show_cursor_on_screen(Attached& a) {
+    cursor_to_shown_cell(*a.grid);
+    show_cursor(a.grid);
+    a.view->scrollTo(a.view->currentIndex());
+}
+
 void GridEditFront::current_changed(Attached& a, const QModelIndex& now) {
     if (!now.isValid()) return;
     hide_editboxes(); // the cursor leaves a cell
@@ -268,6 +280,7 @@ void GridEditFront::grid_entercell(Attached& a) {
 
 bool GridEditFront::grid_key(Attached& a, QKeyEvent* e) {
     Grid* g = a.grid;
+    if (cursor_to_shown_cell(*g)) show_cursor_on_screen(a); // no key acts on an unseen cell
     if (e->key() == Qt::Key_F2) {
         if (a.view->horizontalHeader()->underMouse())
             sort_by_column(g, g->col());
@@ -282,6 +295,12 @@ bool GridEditFront::grid_key(Attached& a, QKeyEvent* e) {
     }
     const KeyPress kp = key_press_from_qt(e->key(), e->modifiers());
     if (kp.key_code != 0) g_grid_keydown(g, kp.key_code, kp.shift);
+    // A chord (Ctrl+Z, Alt+1 ...) carries a control code or its plain character, but it is
+    // a command, never typing: it opens no editor and writes no typed text.
+    if (is_chord(e)) {
+        show_cursor(g);
+        return false;
+    }
     const int ch = char_code(e);
     if (ch != 0) {
         grid_keypress(g, ch);
@@ -469,7 +488,7 @@ void GridEditFront::back_to_grid(Grid* grid) {
     Attached* a = attached_grid(grid);
     if (!a) return;
     show_cursor(grid);
-    a->view->setFocus();
+    if (a->view->isVisible()) a->view->setFocus(); // a page not shown takes no keys
 }
 
 void GridEditFront::write_target(const QString& text) {
@@ -593,7 +612,12 @@ bool GridEditFront::eventFilter(QObject* watched, QEvent* event) {
     Attached* a = attached(watched);
     if (!a) return false;
     if (watched == a->view) {
-        if (type == QEvent::FocusIn) grid_gotfocus(*a);
+        if (type == QEvent::FocusIn) {
+            grid_gotfocus(*a);
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason)
+                show_cursor_on_screen(*a);
+        }
         if (key) return grid_key(*a, key);
         return false;
     }

@@ -104,6 +104,7 @@ private:
     void show_cursor(Grid* grid);
 
     void grid_gotfocus(Attached& a);
+    void show_cursor_on_screen(Attached& a);
     void grid_entercell(Attached& a);
     void current_changed(Attached& a, const QModelIndex& now);
     bool grid_key(Attached& a, class QKeyEvent* e);

@@ -60,7 +60,20 @@ Action whole_rows(void (*fn)(Grid*)) {
     };
 }
 
-void paste_zero(Grid* grid) { g_paste_clipboard(grid, 0); }
+// A paste that left rows or cells out says how many.
+void paste_zero(Grid* grid) {
+    const PasteReport report = g_paste_clipboard(grid, 0);
+    if (report.complete()) return;
+    QStringList lines;
+    if (report.rows_left_out > 0)
+        lines << QStringLiteral("%1 copied row(s) did not fit into the grid and were left out.")
+                     .arg(report.rows_left_out);
+    if (report.cells_refused > 0)
+        lines << QStringLiteral("%1 cell(s) kept their text: the column does not take what was "
+                                "pasted there.")
+                     .arg(report.cells_refused);
+    prompter().message(lines.join(u'\r'));
+}
 
 void insert_and_stripe(GridMenus::Run& r) {
     g_insert_lines(r.grid);

@@ -9,6 +9,7 @@
 #include "grid/grid_setup.h"
 #include "grid/record_layouts.h"
 #include "image/gre100_layout.h"
+#include "mainwin/bank_keys.h"
 #include "mainwin/grid_view.h"
 #include "mainwin/icon_toolbar.h"
 #include "mainwin/menu_tables.h"
@@ -62,9 +63,11 @@ void MainWindow::build_menus() {
     menus_by_title_ = menus;
     for (const char* key : {"mnu_browser_0", "mnu_about_3", "mnu_ex_csv_6"})
         action(QString::fromLatin1(key))->setCheckable(true);
-    action(QStringLiteral("mnu_save_0"))->setShortcut(QKeySequence::Save);
-    action(QStringLiteral("mnu_open_0"))->setShortcut(QKeySequence::Open);
-    action(QStringLiteral("mnu_new_0"))->setShortcut(QKeySequence::New);
+    static const std::pair<const char*, const char*> kKeys[] = {
+        {"mnu_new_0", "Ctrl+N"},           {"mnu_open_0", "Ctrl+O"},  {"mnu_save_0", "Ctrl+S"},
+        {"mnu_save_as_0", "Ctrl+Shift+S"}, {"mnu_print_0", "Ctrl+P"}, {"mnu_exit_0", "Ctrl+Q"}};
+    for (const auto& [key, keys] : kKeys)
+        action(QString::fromLatin1(key))->setShortcut(QKeySequence(QString::fromLatin1(keys)));
     action(QStringLiteral("mnu_ex_csv_7"))->setEnabled(false); // Import Bank: no action here
 
     timer_rr_ = new QTimer(this);
@@ -127,6 +130,7 @@ void MainWindow::connect_commands() {
                     !text.isEmpty())
                     action(QStringLiteral("mnu_tools1_3"))->setVisible(true);
             });
+    add_bank_keys(*this);
     auto* bar = new QToolBar(tr("Commands"), this);
     bar->setObjectName(QStringLiteral("command_bar"));
     bar->setMovable(false);

@@ -48,7 +48,8 @@ void MainWindow::build_navigation() {
         }
     });
     set_bar_->focus_grid = [this] {
-        if (QTableView* view = front_.view_of(get_wobject())) view->setFocus();
+        QTableView* view = front_.view_of(get_wobject());
+        if (view && view->isVisible()) view->setFocus();
     };
 }
 

@@ -197,6 +197,49 @@ private slots:
         QCOMPARE(state().data_modified, qint16(1)); // every paste, even of nothing
     }
 
+    // What a paste leaves out is counted: lines below the last row, and cells whose column
+    // refuses the text (a flag column takes "On", "Off" or nothing); those keep their text.
+    void pasteReport_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<int>("rowsLeftOut");
+        QTest::addColumn<int>("cellsRefused");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("block fits")
+            << 5 << "x\tOn\r\ny\tOff" << 0 << 0
+            << QStringList{"1,2=old", "5,1=x", "5,2=On", "6,1=y", "6,2=Off"};
+        QTest::newRow("block two rows too long")
+            << 6 << "1\r\n2\r\n3\r\n4\r\n"
+            << 2 << 0 << QStringList{"1,2=old", "6,1=1", "7,1=2"};
+        QTest::newRow("flag column refuses a mode")
+            << 1 << "a\tFM\r\nb\tOn" << 0 << 1
+            << QStringList{"1,1=a", "1,2=old", "2,1=b", "2,2=On"};
+        QTest::newRow("one value refused") << 1 << "FM" << 0 << 1 << QStringList{"1,2=old"};
+        QTest::newRow("10,000 lines")
+            << 3 << repeated("z\tOn\r\n", 10000) << 9995 << 0
+            << QStringList{"1,2=old", "3,1=z", "3,2=On", "4,1=z", "4,2=On", "5,1=z",
+                           "5,2=On",  "6,1=z", "6,2=On", "7,1=z", "7,2=On"};
+    }
+    void pasteReport() {
+        QFETCH(int, row);
+        QFETCH(QString, clipboard);
+        QFETCH(int, rowsLeftOut);
+        QFETCH(int, cellsRefused);
+        QFETCH(QStringList, written);
+        FakeServices fakes;
+        fakes.clipboard->contents = clipboard;
+        Grid g = grid_of({"#", "C1", "Delay"}, QList<QStringList>(7));
+        g.set_text(1, 2, QStringLiteral("old"));
+        const int col = clipboard.contains(u'\r') || clipboard.contains(u'\t') ? 1 : 2;
+        g.select(row, col, row, col);
+
+        const PasteReport report = g_paste_clipboard(&g);
+
+        QCOMPARE(report.rows_left_out, rowsLeftOut);
+        QCOMPARE(report.cells_refused, cellsRefused);
+        QCOMPARE(written_cells(g), written);
+    }
+
     void noGridGuards() {
         FakeServices fakes;
         g_copy_selection(nullptr);

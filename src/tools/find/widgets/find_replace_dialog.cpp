@@ -87,10 +87,13 @@ void FindReplaceDialog::init_combo() {
 }
 
 void FindReplaceDialog::run_find() {
-    for (Grid* g : shown_grids(doc_)) {
+    const std::vector<Grid*> grids = shown_grids(doc_);
+    int marked = 0;
+    for (Grid* g : grids) {
         g_stripe_rows(g, 0);
-        g_mark_found(g, columns_->currentText(), find_->text());
+        marked += g_mark_found(g, columns_->currentText(), find_->text());
     }
+    result_->setText(grids.empty() || marked > 0 ? QString() : QStringLiteral("not found"));
     update();
 }
 

@@ -266,6 +266,20 @@ private slots:
         QCOMPARE(g->cell_back_color(1, 1) == kCyan, false);
         QTRY_VERIFY(guard.isNull());
     }
+
+    // Enter in the search box searches; a search that marks nothing says so.
+    void find_says_when_nothing_is_found() {
+        FindReplaceDialog* d = show_find_dialog(*doc_);
+        QPointer<FindReplaceDialog> guard(d);
+        QTest::keyClicks(d->find_box(), QStringLiteral("999"));
+        QTest::keyClick(d->find_box(), Qt::Key_Return);
+        QCOMPARE(d->result_label()->text(), QStringLiteral("not found"));
+        d->find_box()->setText(QStringLiteral("146"));
+        QTest::keyClick(d->find_box(), Qt::Key_Return);
+        QCOMPARE(d->result_label()->text(), QString());
+        d->close();
+        QTRY_VERIFY(guard.isNull());
+    }
 };
 
 QTEST_MAIN(TestFindWindows)
