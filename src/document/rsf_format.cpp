@@ -39,11 +39,21 @@ template <typename T, size_t N> const T* element(const std::array<T, N>& a, int 
 
 QString rsf_field_text(const QString& text) {
     if (!text.contains(u',') && !text.contains(u'\r') && !text.contains(u'\n')) return text;
-    QString out = text;
-    out.replace(u',', u';');
-    out.replace(u'\r', u' ');
-    out.replace(u'\n', u' ');
+    QString out;
+    append_rsf_field(out, text);
     return out;
+}
+
+void append_rsf_field(QString& out, const QString& text) {
+    const qsizetype start = out.size();
+    out += text;
+    QChar* const end = out.data() + out.size();
+    for (QChar* ch = out.data() + start; ch != end; ++ch) {
+        if (*ch == u',')
+            *ch = u';';
+        else if (*ch == u'\r' || *ch == u'\n')
+            *ch = u' ';
+    }
 }
 
 QString rsf_text_of_field(const QString& field) {

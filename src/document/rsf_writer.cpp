@@ -40,16 +40,24 @@ private:
     // One line: the tag and its fields, comma-separated.
     void line(const char* tag, const QStringList& fields = {}) {
         out_ += QLatin1String(tag);
-        for (const QString& f : fields)
-            out_ += u',' + f;
+        for (const QString& f : fields) {
+            out_ += u',';
+            out_ += f;
+        }
         out_ += QLatin1String(kEol);
     }
 
-    // The tag, the row number and every data cell of the row quoted.
+    // The tag, the row number and every data cell of the row quoted. The bulk of the file, so
+    // each cell goes straight into the text.
     void row_line(const char* tag, const Grid& g, int r) {
-        out_ += QLatin1String(tag) + u',' + QString::number(r);
-        for (int c = 1; c < g.cols(); ++c)
-            out_ += QLatin1String(",\"") + rsf_field_text(g.text(r, c)) + u'"';
+        out_ += QLatin1String(tag);
+        out_ += u',';
+        out_ += QString::number(r);
+        for (int c = 1; c < g.cols(); ++c) {
+            out_ += QLatin1String(",\"");
+            append_rsf_field(out_, g.text(r, c));
+            out_ += u'"';
+        }
         out_ += QLatin1String(kEol);
     }
 
