@@ -48,17 +48,26 @@ private:
     }
 
     // The tag, the row number and every data cell of the row quoted. The bulk of the file, so
-    // each cell goes straight into the text.
+    // the cells are written straight into room made for the whole row.
     void row_line(const char* tag, const Grid& g, int r) {
         out_ += QLatin1String(tag);
         out_ += u',';
         out_ += QString::number(r);
+        constexpr qsizetype kQuotesAndComma = 3;
+        qsizetype room = qsizetype(std::size(kEol)) - 1;
+        for (int c = 1; c < g.cols(); ++c)
+            room += g.text(r, c).size() + kQuotesAndComma;
+        const qsizetype start = out_.size();
+        out_.resize(start + room);
+        QChar* to = out_.data() + start;
         for (int c = 1; c < g.cols(); ++c) {
-            out_ += QLatin1String(",\"");
-            append_rsf_field(out_, g.text(r, c));
-            out_ += u'"';
+            *to++ = u',';
+            *to++ = u'"';
+            to = put_rsf_field(to, g.text(r, c));
+            *to++ = u'"';
         }
-        out_ += QLatin1String(kEol);
+        for (const char* eol = kEol; *eol; ++eol)
+            *to++ = QLatin1Char(*eol);
     }
 
     static QString text(const QString& t) { return rsf_field_text(t); }
