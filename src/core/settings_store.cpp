@@ -12,6 +12,8 @@
 #include <limits>
 #include <optional>
 
+namespace qurel::core {
+
 namespace {
 
 // The open settings file. One QSettings object lives as long as the file is in use; it is
@@ -274,3 +276,5 @@ bool sync_settings() {
     s->sync();
     return s->status() == QSettings::NoError;
 }
+
+} // namespace qurel::core

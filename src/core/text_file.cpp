@@ -6,6 +6,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+namespace qurel::core {
+
 namespace {
 constexpr char kCodePage[] = "windows-1252";
 }
@@ -107,3 +109,5 @@ QString too_large_message(const QString& path, qint64 size, qint64 max_bytes) {
         .arg(max_bytes)
         .arg(QDir::toNativeSeparators(path));
 }
+
+} // namespace qurel::core

@@ -4,6 +4,7 @@
 // The main window attaches each of its grid views and forwards its editor-host methods.
 #pragma once
 
+#include "core/namespaces.h"
 #include "core/editor_host.h"
 #include "mainwin/cell_editors.h"
 #include "model/widgets/cell_edit_state.h"
@@ -14,10 +15,18 @@
 #include <QPointer>
 #include <functional>
 
-class Document;
-class Grid;
 class QMenu;
 class QTableView;
+
+namespace qurel::grid {
+class Grid;
+} // namespace qurel::grid
+
+namespace qurel::document {
+class Document;
+} // namespace qurel::document
+
+namespace qurel::mainwin {
 
 enum class GridKind {
     Channel,
@@ -132,3 +141,5 @@ private:
     QPointer<QMenu> popup_;
     bool closing_ = false;
 };
+
+} // namespace qurel::mainwin

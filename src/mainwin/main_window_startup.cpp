@@ -42,6 +42,8 @@
 #include <exception>
 #include <functional>
 
+namespace qurel::mainwin {
+
 namespace {
 
 const QString kNoSection;
@@ -216,3 +218,5 @@ void MainWindow::setup_windows() {
     else if (g.window_state == StoredGeometry::State::Normal)
         setWindowState(Qt::WindowNoState);
 }
+
+} // namespace qurel::mainwin

@@ -8,6 +8,9 @@
 #include <QTabBar>
 #include <QtTest>
 
+using namespace qurel::document;
+using namespace qurel::mainwin;
+
 class BenchMainWindow : public QObject {
     Q_OBJECT
 private slots:

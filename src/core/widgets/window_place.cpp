@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QWidget>
 
+namespace qurel::core {
+
 QRect placed_rect(const QSize& size, const QRect& parent, const QRect& area,
                   const QMargins& frame) {
     const QRect room = area.marginsRemoved(frame);
@@ -52,3 +54,5 @@ int set_topmost(QWidget* window, bool on) {
     }
     return on ? 1 : 0;
 }
+
+} // namespace qurel::core
