@@ -16,7 +16,9 @@
 #include <functional>
 
 class QMenu;
+class QKeyEvent;
 class QTableView;
+class QWheelEvent;
 
 namespace qurel::grid {
 class Grid;
@@ -116,20 +118,20 @@ private:
     void show_cursor_on_screen(Attached& a);
     void grid_entercell(Attached& a);
     void current_changed(Attached& a, const QModelIndex& now);
-    bool grid_key(Attached& a, class QKeyEvent* e);
-    bool grid_wheel(Attached& a, class QWheelEvent* e);
+    bool grid_key(Attached& a, QKeyEvent* e);
+    bool grid_wheel(Attached& a, QWheelEvent* e);
     void sort_by_column(Grid* grid, int col);
 
     void begin_edit(Grid* grid);
     void commit_text_box();
     void close_text_box(bool commit);
     void back_to_grid(Grid* grid);
-    bool text_box_key(class QKeyEvent* e);
-    bool list_key(QComboBox* combo, class QKeyEvent* e);
+    bool text_box_key(QKeyEvent* e);
+    bool list_key(QComboBox* combo, QKeyEvent* e);
     void list_pick(QComboBox* combo);
     void write_target(const QString& text);
     void option_value(const QString& text);
-    bool edit_text_key(class QKeyEvent* e);
+    bool edit_text_key(QKeyEvent* e);
     void show_status(int panel, const QString& text);
 
     QWidget* window_;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 
+class QAction;
 class QMenu;
 
 namespace qurel::mainwin {
@@ -29,7 +30,7 @@ QList<GridMenuItemDef> popup_menu_items();      // the grids' right-button menu
 // Adds the items to the menu as actions (separators for "-", hidden items kept hidden) whose
 // trigger calls click with the item's index and caption. Returns the actions by index.
 using MenuClick = std::function<void(int index, const QString& caption)>;
-QList<class QAction*> populate_menu(QMenu* menu, const QList<GridMenuItemDef>& items,
-                                    const MenuClick& click);
+QList<QAction*> populate_menu(QMenu* menu, const QList<GridMenuItemDef>& items,
+                              const MenuClick& click);
 
 } // namespace qurel::mainwin

@@ -51,7 +51,7 @@ class MainWindow : public QMainWindow,
                    public MenuHost {
     Q_OBJECT
 public:
-    explicit MainWindow(Document& doc = document(), QWidget* parent = nullptr);
+    explicit MainWindow(Document& doc = qurel::document::document(), QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The ten start-up steps in their order; a step that fails is noted and the next runs.
