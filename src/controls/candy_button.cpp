@@ -112,6 +112,14 @@ void CandyButton::redraw(int& state) {
     DrawIconWCaption(state);
 }
 
+void CandyButton::set_up(const std::function<void(CandyButton&)>& setters) {
+    const bool ready = m_Ready;
+    m_Ready = false;
+    setters(*this);
+    m_Ready = ready;
+    repaint_in(kStateNormal);
+}
+
 void CandyButton::DrawIconWCaption(int& vState) {
     ensure_surface();
     CaptionLook look;

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QRegion>
 #include <QVariantMap>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -68,6 +69,10 @@ public:
 
     // Draws the caption and picture for a drawing state over the body and shows the image.
     void DrawIconWCaption(int& vState);
+
+    // Runs the setters with drawing held, then draws the button once: a button set up in code
+    // would otherwise draw itself again after every property.
+    void set_up(const std::function<void(CandyButton&)>& setters);
 
     // Persistence: every property under its stored name. Writing leaves out a value equal
     // to its default; reading takes the default for a missing name and replaces all

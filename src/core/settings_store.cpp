@@ -3,6 +3,7 @@
 #include "core/blank_trim.h"
 #include "core/lenient_number.h"
 #include "core/program_state.h"
+#include "core/settings_index.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -17,11 +18,14 @@ namespace qurel::core {
 namespace {
 
 // The open settings file. One QSettings object lives as long as the file is in use; it is
-// closed (and written) when another file is chosen and when the application ends.
+// closed (and written) when another file is chosen and when the application ends. The index
+// of its names is made when the file is opened and follows every write, so that finding a
+// name never walks the file.
 struct Store {
     QString chosen_path; // set by set_settings_file; empty means the default file
     QString open_path;
     QSettings* settings = nullptr;
+    SettingsIndex index;
     bool writable = false;
     bool post_routine_added = false;
 };
@@ -39,6 +43,7 @@ void close_store() {
         delete st.settings;
         st.settings = nullptr;
     }
+    st.index.clear();
     st.open_path.clear();
 }
 
@@ -59,26 +64,12 @@ QSettings& open_settings() {
     st.settings = new QSettings(path, QSettings::IniFormat);
     st.open_path = path;
     st.writable = st.settings->isWritable();
+    st.index.rebuild(st.settings->allKeys());
     if (!st.post_routine_added) {
         qAddPostRoutine(close_store);
         st.post_routine_added = true;
     }
     return *st.settings;
-}
-
-// Runs a lookup inside a group of the settings ("" is the top).
-template <typename F> auto in_group(QSettings& s, const QString& group, F&& f) {
-    if (group.isEmpty()) return f();
-    s.beginGroup(group);
-    auto result = f();
-    s.endGroup();
-    return result;
-}
-
-QString find_without_case(const QStringList& names, const QString& wanted) {
-    for (const QString& n : names)
-        if (n.compare(wanted, Qt::CaseInsensitive) == 0) return n;
-    return {};
 }
 
 // The parts of a "\"-separated key path; nullopt when a part cannot be a group name.
@@ -95,13 +86,13 @@ bool valid_value_name(const QString& name) {
 
 // The stored spelling of a key path: every part that exists is matched without case, the
 // parts after the first missing one keep the caller's spelling. found tells whether all exist.
-QString resolve_group(QSettings& s, const QStringList& parts, bool& found) {
+QString resolve_group(const QStringList& parts, bool& found) {
+    const SettingsIndex& index = store().index;
     QString path;
     found = true;
     for (const QString& part : parts) {
         QString match;
-        if (found)
-            match = find_without_case(in_group(s, path, [&] { return s.childGroups(); }), part);
+        if (found) match = index.group(path, part);
         if (match.isEmpty()) {
             found = false;
             match = part;
@@ -190,14 +181,11 @@ bool store_value(qint32 root, const QString& subkey, const QString& name, const 
         return false;
     }
     bool found = false;
-    const QString group = resolve_group(s, *parts, found);
-    QString key = name;
-    if (found) {
-        const QString existing =
-            find_without_case(in_group(s, group, [&] { return s.childKeys(); }), name);
-        if (!existing.isEmpty()) key = existing;
-    }
+    const QString group = resolve_group(*parts, found);
+    const QString existing = found ? store().index.value_name(group, name) : QString();
+    const QString key = existing.isEmpty() ? name : existing;
     s.setValue(join_key(group, key), data);
+    if (existing.isEmpty()) store().index.add(group, key);
     result = kRegOk;
     return true;
 }
@@ -216,12 +204,12 @@ QVariant reg_get_value(qint32 root, const QString& subkey, const QString& name) 
     qint32& result = state().reg_last_result;
     QSettings& s = open_settings();
     bool found = false;
-    const QString group = resolve_group(s, *parts, found);
+    const QString group = resolve_group(*parts, found);
     if (!found) {
         result = kRegNotFound;
         return QString();
     }
-    const QString key = find_without_case(in_group(s, group, [&] { return s.childKeys(); }), name);
+    const QString key = store().index.value_name(group, name);
     if (key.isEmpty()) {
         result = kRegNotFound;
         return QString();

@@ -10,9 +10,19 @@ namespace qurel::core {
 
 namespace {
 constexpr char kCodePage[] = "windows-1252";
+
+// The code page and Latin-1 agree on every character but those of U+0080 to U+009F.
+bool same_in_latin1(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 && (u < 0xA0 || u > 0xFF)) return false;
+    }
+    return true;
 }
+} // namespace
 
 QByteArray to_windows1252(const QString& text, bool* lossy) {
+    if (same_in_latin1(text)) return text.toLatin1();
     QStringEncoder encode(kCodePage);
     QByteArray out = encode(text);
     if (!encode.hasError()) return out;

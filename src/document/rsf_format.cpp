@@ -41,11 +41,21 @@ template <typename T, size_t N> const T* element(const std::array<T, N>& a, int 
 
 QString rsf_field_text(const QString& text) {
     if (!text.contains(u',') && !text.contains(u'\r') && !text.contains(u'\n')) return text;
-    QString out = text;
-    out.replace(u',', u';');
-    out.replace(u'\r', u' ');
-    out.replace(u'\n', u' ');
+    QString out(text.size(), Qt::Uninitialized);
+    put_rsf_field(out.data(), text);
     return out;
+}
+
+QChar* put_rsf_field(QChar* to, QStringView text) {
+    for (const QChar ch : text) {
+        if (ch == u',')
+            *to++ = u';';
+        else if (ch == u'\r' || ch == u'\n')
+            *to++ = u' ';
+        else
+            *to++ = ch;
+    }
+    return to;
 }
 
 QString rsf_text_of_field(const QString& field) {

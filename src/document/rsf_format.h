@@ -72,6 +72,10 @@ inline constexpr int kRsfSearchLimitLines = 10; // SLIMIT k written 0..9
 // CR and LF become blanks so that the line never breaks.
 QString rsf_field_text(const QString& text);
 
+// The same written from `to` on, which has room for all of text; returns the end of what was
+// written (the writer's bulk path, without a text of its own).
+QChar* put_rsf_field(QChar* to, QStringView text);
+
 // The reverse of the comma rule: every ";" of a field becomes a comma.
 QString rsf_text_of_field(const QString& field);
 

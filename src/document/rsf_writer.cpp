@@ -42,17 +42,34 @@ private:
     // One line: the tag and its fields, comma-separated.
     void line(const char* tag, const QStringList& fields = {}) {
         out_ += QLatin1String(tag);
-        for (const QString& f : fields)
-            out_ += u',' + f;
+        for (const QString& f : fields) {
+            out_ += u',';
+            out_ += f;
+        }
         out_ += QLatin1String(kEol);
     }
 
-    // The tag, the row number and every data cell of the row quoted.
+    // The tag, the row number and every data cell of the row quoted. The bulk of the file, so
+    // the cells are written straight into room made for the whole row.
     void row_line(const char* tag, const Grid& g, int r) {
-        out_ += QLatin1String(tag) + u',' + QString::number(r);
+        out_ += QLatin1String(tag);
+        out_ += u',';
+        out_ += QString::number(r);
+        constexpr qsizetype kQuotesAndComma = 3;
+        qsizetype room = qsizetype(std::size(kEol)) - 1;
         for (int c = 1; c < g.cols(); ++c)
-            out_ += QLatin1String(",\"") + rsf_field_text(g.text(r, c)) + u'"';
-        out_ += QLatin1String(kEol);
+            room += g.text(r, c).size() + kQuotesAndComma;
+        const qsizetype start = out_.size();
+        out_.resize(start + room);
+        QChar* to = out_.data() + start;
+        for (int c = 1; c < g.cols(); ++c) {
+            *to++ = u',';
+            *to++ = u'"';
+            to = put_rsf_field(to, g.text(r, c));
+            *to++ = u'"';
+        }
+        for (const char* eol = kEol; *eol; ++eol)
+            *to++ = QLatin1Char(*eol);
     }
 
     static QString text(const QString& t) { return rsf_field_text(t); }

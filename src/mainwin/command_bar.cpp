@@ -115,16 +115,18 @@ CommandBar::CommandBar(MainWindow& window, QWidget* parent) : QWidget(parent), w
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed); // across the whole window
     for (const BarButtonDef& d : bar_buttons()) {
         auto* b = new CandyButton(QStringLiteral("CandyButton1_%1").arg(d.element), this);
-        b->set_Caption(QString::fromLatin1(d.caption));
-        b->setToolTip(QString::fromLatin1(d.tip));
-        b->set_Picture(bar_icon(QString::fromLatin1(d.caption)));
-        b->set_ColorButtonHover(0xFFC090);
-        b->set_ColorButtonUp(0xE99950);
-        b->set_ColorButtonDown(0xE99950);
-        b->set_ColorBright(0xFFEDB0);
-        b->set_BorderBrightness(0);
-        b->setGeometry(twips_to_px(d.left), twips_to_px(d.top), twips_to_px(d.width),
-                       twips_to_px(kButtonHeight));
+        b->set_up([&d](CandyButton& button) {
+            button.set_Caption(QString::fromLatin1(d.caption));
+            button.setToolTip(QString::fromLatin1(d.tip));
+            button.set_Picture(bar_icon(QString::fromLatin1(d.caption)));
+            button.set_ColorButtonHover(0xFFC090);
+            button.set_ColorButtonUp(0xE99950);
+            button.set_ColorButtonDown(0xE99950);
+            button.set_ColorBright(0xFFEDB0);
+            button.set_BorderBrightness(0);
+            button.setGeometry(twips_to_px(d.left), twips_to_px(d.top), twips_to_px(d.width),
+                               twips_to_px(kButtonHeight));
+        });
         b->setVisible(d.element != 31);
         connect(b, &CandyButton::Click, this, [this, b] { run_caption(b->Caption()); });
         buttons_.emplace_back(d.element, b);

@@ -36,6 +36,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTimer>
@@ -190,8 +191,14 @@ QStringList MainWindow::start_up() {
              }
          }},
     };
-    for (const auto& [name, step] : steps)
-        if (!run_step(step)) failed << QString::fromLatin1(name);
+    {
+        // The bank tabs are built twice on the way (for the model, then for its sub-model);
+        // the first bank's page is chosen once, in the last step, not for every tab that comes
+        // and goes meanwhile.
+        const QSignalBlocker quiet_tabs(bank_tabs_);
+        for (const auto& [name, step] : steps)
+            if (!run_step(step)) failed << QString::fromLatin1(name);
+    }
     apply_bnames();
     s.page_code = QStringLiteral("FREQ");
     nav_->pages().show_grid();

@@ -156,6 +156,25 @@ private slots:
         QCOMPARE(pixel_of(*b, QPoint(30, 1)), ole(blend(kOleBlack, 0xE99950, 50)));
     }
 
+    // Properties set up in one go draw the button once, and draw it as set one by one.
+    void setUpDrawsOnce() {
+        Stage stage;
+        CandyButton* one_by_one = stage.add(2, QSize(75, 25));
+        CandyButton* at_once = stage.add(2, QSize(75, 25), QPoint(0, 30));
+        stage.show();
+        const auto setters = [](CandyButton& b) {
+            b.set_Caption(QStringLiteral("Save"));
+            b.set_ColorButtonUp(0x3060C0);
+            b.set_BorderBrightness(40);
+            b.setGeometry(0, 30, 80, 24);
+        };
+        setters(*one_by_one);
+        const int before = at_once->paint_count();
+        at_once->set_up(setters);
+        QCOMPARE(at_once->paint_count() - before, 1);
+        QCOMPARE(at_once->surface(), one_by_one->surface());
+    }
+
     void storedBrightnessPaintsClamped() {
         Stage stage;
         auto* b = new CandyButton(QString(), &stage);

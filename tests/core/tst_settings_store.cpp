@@ -118,6 +118,38 @@ private slots:
                  QVariant(QStringLiteral("900x")));
     }
 
+    // Names are found in the file in use: one written elsewhere with two spellings of a
+    // group (the first in sorted order holds), groups made by writes, and after a switch of
+    // file the other file's own names.
+    void namesFollowTheFileInUse() {
+        {
+            QSettings raw(file_, QSettings::IniFormat);
+            raw.setValue(QStringLiteral("SOFTWARE/Qurel/JIX404/Grid/Width"), u"700x"_qs);
+            raw.setValue(QStringLiteral("software/qurel/jix404/grid/Height"), u"50x"_qs);
+        }
+        const QString other = dir_->filePath(QStringLiteral("other.ini"));
+        set_settings_file(other);
+        set_settings_file(file_);
+        QCOMPARE(read_setting(u"WIDTH"_qs, u"x"_qs, u"grid"_qs), u"700"_qs);
+        QCOMPARE(read_setting(u"height"_qs, u"nonex"_qs, u"grid"_qs), u"none"_qs);
+        write_setting(u"Made"_qs, u"1"_qs, u"NewSection"_qs);
+        write_setting(u"MADE"_qs, u"2"_qs, u"newsection"_qs);
+        QCOMPARE(read_setting(u"made"_qs, u"x"_qs, u"NEWSECTION"_qs), u"2"_qs);
+
+        set_settings_file(other);
+        QCOMPARE(read_setting(u"made"_qs, u"nonex"_qs, u"newsection"_qs), u"none"_qs);
+        write_setting(u"MADE"_qs, u"3"_qs, u"NEWSECTION"_qs);
+        sync_settings();
+        QSettings raw(other, QSettings::IniFormat);
+        QCOMPARE(raw.allKeys(), QStringList{u"Software/Qurel/JIX404/NEWSECTION/MADE"_qs});
+
+        set_settings_file(file_);
+        QCOMPARE(read_setting(u"made"_qs, u"x"_qs, u"newsection"_qs), u"2"_qs);
+        QCOMPARE(in_file(u"NewSection/Made"_qs), QVariant()); // the file's own spelling holds
+        QSettings mine(file_, QSettings::IniFormat);
+        QCOMPARE(mine.value(u"SOFTWARE/Qurel/JIX404/NewSection/Made"_qs).toString(), u"2x"_qs);
+    }
+
     void sectionAndEditionKey() {
         write_setting(QStringLiteral("key"), QStringLiteral("top"), QString());
         write_setting(QStringLiteral("key"), QStringLiteral("widths"), QStringLiteral("colwidth"));

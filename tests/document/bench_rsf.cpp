@@ -1,3 +1,4 @@
+#include "core/text_file.h"
 #include "document/rsf_reader.h"
 #include "document/rsf_writer.h"
 #include "document_fixture.h"
@@ -5,6 +6,7 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
 using namespace qurel::document;
 
 // Saving and opening a full document: ten banks of 40 channels, every row used.
@@ -38,6 +40,17 @@ private slots:
         QString path = dir_.filePath("full.rsf");
         QBENCHMARK { save_file(doc, path); }
         QVERIFY(QFileInfo(path).size() > 10 * 40 * 100);
+    }
+    // The floor of save(): a durable write of the same bytes, built beforehand.
+    void durableWriteOfTheSameBytes() {
+        ModelStart start{2};
+        FakeServices fakes;
+        Document doc;
+        fill(doc);
+        const QByteArray bytes = to_windows1252(rsf_text(doc));
+        const QString path = dir_.filePath(QStringLiteral("floor.rsf"));
+        QBENCHMARK { write_file_bytes(path, bytes); }
+        QCOMPARE(QFileInfo(path).size(), bytes.size());
     }
 
     void open() {

@@ -96,6 +96,18 @@ private slots:
         QDir::setCurrent(cwd);
     }
 
+    // A cell's commas and line breaks never split its field or its line.
+    void cellBreaksStayInTheirField() {
+        ModelStart start;
+        FakeServices fakes;
+        Document doc;
+        new_document(doc);
+        set_row(doc.convgrid(1), 2, {"146.5200", "a,b\r\nc\rd\ne,"});
+        const QString text = rsf_text(doc);
+        QVERIFY(text.contains("[C-CHAN],2,\"146.5200\",\"a;b  c d e;\",\"\""));
+        QCOMPARE(text.count("\r\n"), text.count("\n"));
+    }
+
     // On a trunk-capable model the talkgroup banks, systems and plans go through the file.
     void trunkRoundTrip() {
         ModelStart start;

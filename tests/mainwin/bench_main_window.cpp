@@ -1,19 +1,92 @@
-// Benchmarks, run by hand: start-up to the shown, idle main window, and switching the ten
-// banks of 40 channels between pages.
+// Benchmarks, run by hand: start-up to the shown, idle main window (against an empty main
+// window on the same display), and switching the ten banks of 40 channels between pages.
 #include "window_fixture.h"
 
 #include "document/document.h"
 
 #include "mainwin/grid_view.h"
+#include <QApplication>
+#include <QMainWindow>
+#include <QProcess>
 #include <QTabBar>
 #include <QtTest>
 
 using namespace qurel::document;
 using namespace qurel::mainwin;
 
+namespace {
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// Runs the event loop until the window has been painted once, then once more to idle.
+void to_idle_after_first_paint(const PaintCounter& counter) {
+    while (counter.paints == 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+}
+
+const char kChildFlag[] = "--once";
+const QString kEmptyWindow = QStringLiteral("empty");
+const QString kProgram = QStringLiteral("program");
+
+// Shows an empty main window (the floor), or starts the program's main window as the program
+// does, and runs to the first idle after the window's first paint.
+void show_once(const QString& what) {
+    PaintCounter counter;
+    if (what == kEmptyWindow) {
+        QMainWindow w;
+        w.installEventFilter(&counter);
+        w.resize(900, 600);
+        w.show();
+        to_idle_after_first_paint(counter);
+        return;
+    }
+    WindowStart ws({{QStringLiteral("general"), QStringLiteral("modelpopup"), "9"}});
+    ws.window->installEventFilter(&counter);
+    ws.start();
+    to_idle_after_first_paint(counter);
+}
+
+} // namespace
+
 class BenchMainWindow : public QObject {
     Q_OBJECT
 private slots:
+    // To the first idle after the first paint, the program against an empty main window on
+    // the same display: in a fresh process each time (with the application's own start, fonts
+    // and styles), and again in this process, where the first-time costs are paid already.
+    void toFirstIdleAfterPaint_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("fresh_process");
+        QTest::newRow("empty main window, fresh process") << kEmptyWindow << true;
+        QTest::newRow("program, fresh process") << kProgram << true;
+        QTest::newRow("empty main window, warm") << kEmptyWindow << false;
+        QTest::newRow("program, warm") << kProgram << false;
+    }
+    void toFirstIdleAfterPaint() {
+        QFETCH(QString, what);
+        QFETCH(bool, fresh_process);
+        if (!fresh_process) {
+            QBENCHMARK { show_once(what); }
+            return;
+        }
+        QBENCHMARK {
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QString::fromLatin1(kChildFlag), what});
+            QVERIFY(child.waitForFinished(-1));
+            QCOMPARE(child.exitCode(), 0);
+        }
+    }
+
     void startUpToIdleWindow() {
         QBENCHMARK {
             WindowStart ws({{QStringLiteral("general"), QStringLiteral("modelpopup"), "9"}});
@@ -41,5 +114,14 @@ private slots:
     }
 };
 
-QTEST_MAIN(BenchMainWindow)
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], kChildFlag) == 0) {
+        show_once(QString::fromLatin1(argv[2]));
+        return 0;
+    }
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    BenchMainWindow bench;
+    return QTest::qExec(&bench, argc, argv);
+}
 #include "bench_main_window.moc"
