@@ -9,7 +9,7 @@ if(NOT NM OR NOT ARCHIVES)
 endif()
 
 # What a symbol's name may start with, after the prefixes the compiler adds (vtable for ...).
-set(allowed "^(qurel::|main$|qInitResources_|qCleanupResources_)")
+set(allowed "^(qurel::|main$|qInitResources_|qCleanupResources_|qt_version_tag)")
 # Names the compiler makes for a type or routine: the name after the prefix is what counts.
 set(prefixes "^(vtable for |typeinfo for |typeinfo name for |VTT for |guard variable for |non-virtual thunk to |virtual thunk to |covariant return thunk to |construction vtable for |TLS init function for |TLS wrapper function for )")
 # Global code that other libraries emit weakly (templates and inline routines of std and Qt)

@@ -34,8 +34,11 @@ void place_on_parent(QWidget* window, QWidget* parent) {
         frame = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
                          f.bottom() - g.bottom());
     }
-    const QRect r = placed_rect(top->size(), owner ? owner->geometry() : QRect(),
-                                screen->availableGeometry(), frame);
+    // A stored size below what the layout needs grows when the window shows: centre that size.
+    const QSize size =
+        top->size().expandedTo(top->minimumSizeHint()).expandedTo(top->minimumSize());
+    const QRect r =
+        placed_rect(size, owner ? owner->geometry() : QRect(), screen->availableGeometry(), frame);
     top->setGeometry(r);
 }
 
