@@ -8,7 +8,7 @@
 namespace qurel::rrimport {
 
 // Talkgroup-list columns as the window fills them.
-enum TalkgroupColumn {
+enum TalkgroupListColumn {
     tg_row = 0,
     tg_decimal = 1,
     tg_description = 2,
