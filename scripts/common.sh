@@ -35,3 +35,11 @@ build() {
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
   cmake --build "$BUILD" -j "$(nproc)"
 }
+
+# The one-definition-rule check: every library linked whole into one program with link-time
+# optimisation, where GCC reports a type defined twice with different layouts.
+odr_check() {
+  local dir="$BUILD/odr-check"
+  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=OdrCheck -DQUREL_ODR_CHECK=ON >/dev/null
+  cmake --build "$dir" -j "$(nproc)" --target qurel_odr_check
+}

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+using namespace qurel::mainwin;
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Qurel"));

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <cmath>
 
+namespace qurel::controls {
+
 void paint_activation_band(QPainter& painter, int width, int height) {
     if (height <= 0) return;
     double red = 255;
@@ -13,3 +15,5 @@ void paint_activation_band(QPainter& painter, int width, int height) {
         painter.drawLine(0, y, width, y);
     }
 }
+
+} // namespace qurel::controls

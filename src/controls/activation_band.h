@@ -2,7 +2,13 @@
 // window.
 #pragma once
 
+#include "core/namespaces.h"
+
 class QPainter;
+
+namespace qurel::controls {
 
 // Paints the band over a window of the given outer width and height.
 void paint_activation_band(QPainter& painter, int width, int height);
+
+} // namespace qurel::controls

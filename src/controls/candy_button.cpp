@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace qurel::controls {
+
 namespace {
 
 // Mouse buttons and shift keys as the button's mouse events report them.
@@ -284,3 +286,5 @@ void CandyButton::focusOutEvent(QFocusEvent* e) {
     if (m_Enabled && !m_Checked) repaint_in(kStateNormal);
     QWidget::focusOutEvent(e);
 }
+
+} // namespace qurel::controls

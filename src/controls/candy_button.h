@@ -2,6 +2,7 @@
 // styles, hover tracking and properties kept in a property map.
 #pragma once
 
+#include "core/namespaces.h"
 #include "controls/ole_color.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,8 @@
 #include <functional>
 #include <optional>
 #include <vector>
+
+namespace qurel::controls {
 
 // The button paints itself into an image of its own, only when something changes, and
 // shows that image whenever the window system asks. Its Enabled property is its own: the
@@ -165,3 +168,5 @@ private:
     int m_DrawnState = -1;
     int m_PaintCount = 0;
 };
+
+} // namespace qurel::controls

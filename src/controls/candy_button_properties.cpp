@@ -7,6 +7,8 @@
 
 #include <QApplication>
 
+namespace qurel::controls {
+
 namespace {
 
 // The caption stored when none was written, used both when writing and when reading.
@@ -279,3 +281,5 @@ void CandyButton::set_Caption(const QString& New_Caption) {
     notify(QStringLiteral("Caption"));
     repaint_in(kStateNormal);
 }
+
+} // namespace qurel::controls

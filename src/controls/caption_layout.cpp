@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace qurel::controls {
+
 CaptionPlacement place_caption_and_picture(int w, int h, QSize picture, QSize caption,
                                            int alignment, int radius, int state) {
     const int pw = picture.width(), ph = picture.height();
@@ -35,3 +37,5 @@ CaptionPlacement place_caption_and_picture(int w, int h, QSize picture, QSize ca
     }
     return p;
 }
+
+} // namespace qurel::controls

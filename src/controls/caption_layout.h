@@ -2,8 +2,12 @@
 // with the one-pixel offset of the pressed state.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QPoint>
 #include <QSize>
+
+namespace qurel::controls {
 
 struct CaptionPlacement {
     QPoint picture; // top-left corner of the picture
@@ -15,3 +19,5 @@ struct CaptionPlacement {
 // alignment places both at (0, 0). State 1 (pressed) moves both one pixel right and down.
 CaptionPlacement place_caption_and_picture(int width, int height, QSize picture, QSize caption,
                                            int alignment, int radius, int state);
+
+} // namespace qurel::controls

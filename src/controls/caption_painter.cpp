@@ -6,6 +6,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+namespace qurel::controls {
+
 namespace {
 
 // The embossed look of a disabled control: a light copy one pixel down and right, then a
@@ -73,3 +75,5 @@ void draw_caption_and_picture(QImage& image, const CaptionLook& look) {
         }
     }
 }
+
+} // namespace qurel::controls

@@ -2,10 +2,14 @@
 // and the embossed look of a disabled button.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QFont>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+
+namespace qurel::controls {
 
 struct CaptionLook {
     QString caption; // "&" underlines the next character, "&&" draws one "&"
@@ -28,3 +32,5 @@ QSize picture_size(const QPixmap& picture);
 QSize caption_size(const QString& caption, const QFont& font);
 
 void draw_caption_and_picture(QImage& image, const CaptionLook& look);
+
+} // namespace qurel::controls

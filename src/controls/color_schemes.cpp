@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace qurel::controls {
+
 namespace {
 
 constexpr std::array<ColorSchemeRow, 6> kSchemes = {{
@@ -19,3 +21,5 @@ std::optional<ColorSchemeRow> color_scheme(int scheme) {
     if (scheme < 1 || scheme > int(kSchemes.size())) return std::nullopt;
     return kSchemes[size_t(scheme - 1)];
 }
+
+} // namespace qurel::controls

@@ -1,9 +1,12 @@
 // The button's colour schemes and the colours a new button starts with.
 #pragma once
 
+#include "core/namespaces.h"
 #include "controls/ole_color.h"
 
 #include <optional>
+
+namespace qurel::controls {
 
 struct ColorSchemeRow {
     OleColor up;
@@ -21,3 +24,5 @@ constexpr OleColor kDefaultColorDown = 0xE99950;
 constexpr OleColor kDefaultColorHover = 0xFFC090;
 constexpr OleColor kDefaultColorBright = 0xFFEDB0;
 constexpr OleColor kDefaultHighLiteColor = 0xFF00;
+
+} // namespace qurel::controls

@@ -5,6 +5,8 @@
 #include <array>
 #include <optional>
 
+namespace qurel::controls {
+
 namespace {
 
 constexpr OleColor kSystemColorFlag = 0x80000000u;
@@ -99,3 +101,5 @@ QRgb to_qrgb(OleColor color) {
     GetRGB(r, g, b, color);
     return qRgb(r, g, b);
 }
+
+} // namespace qurel::controls

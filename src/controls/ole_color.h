@@ -2,8 +2,12 @@
 // the small number routines its painting leans on.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QRgb>
 #include <QtGlobal>
+
+namespace qurel::controls {
 
 // A plain colour is red + 256 * green + 65536 * blue; &H80000000 + n refers to system
 // colour n and stands for that colour as the desktop shows it now.
@@ -38,3 +42,5 @@ OleColor blend(OleColor Color1, OleColor Color2, int Percentage);
 
 // The colour as an opaque pixel value of an image.
 QRgb to_qrgb(OleColor color);
+
+} // namespace qurel::controls

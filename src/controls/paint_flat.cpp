@@ -7,6 +7,8 @@
 #include <array>
 #include <vector>
 
+namespace qurel::controls {
+
 namespace {
 
 struct Rgb {
@@ -182,3 +184,5 @@ void draw_style1(QImage& image, int state, std::optional<QRgb> parent) {
         break;
     }
 }
+
+} // namespace qurel::controls

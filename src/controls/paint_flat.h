@@ -2,8 +2,12 @@
 // the button's image for one drawing state.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QImage>
 #include <optional>
+
+namespace qurel::controls {
 
 // Drawing states of the button.
 enum ButtonState {
@@ -18,3 +22,5 @@ enum ButtonState {
 // be read (the background is then left as it was).
 void draw_style0(QImage& image, int state, std::optional<QRgb> parent);
 void draw_style1(QImage& image, int state, std::optional<QRgb> parent);
+
+} // namespace qurel::controls

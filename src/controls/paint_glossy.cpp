@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace qurel::controls {
+
 namespace {
 
 constexpr OleColor kDisabledBody = 0xB0C0C0;
@@ -193,3 +195,5 @@ void draw_style6(QImage& image, const GlossyLook& look, int radius) {
         }
     }
 }
+
+} // namespace qurel::controls

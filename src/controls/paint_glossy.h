@@ -2,11 +2,14 @@
 // colours of the button's properties.
 #pragma once
 
+#include "core/namespaces.h"
 #include "controls/ole_color.h"
 
 #include <QImage>
 #include <QRegion>
 #include <optional>
+
+namespace qurel::controls {
 
 // What the glossy painters read of the button.
 struct GlossyLook {
@@ -47,3 +50,5 @@ void draw_style_n(QImage& image, const GlossyLook& look, int& radius, int& borde
 
 // Style 6, painted pixel by pixel; the outermost columns and rows are left as they were.
 void draw_style6(QImage& image, const GlossyLook& look, int radius);
+
+} // namespace qurel::controls

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace qurel::controls {
+
 void PixelCanvas::point(int x, int y, QRgb color) {
     if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
         reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = color;
@@ -73,3 +75,5 @@ void PixelCanvas::ellipse(int left, int top, int right, int bottom, QRgb color) 
         span(y, int(std::max(from, -1.0)), int(std::min(to, double(image_.width()))), color);
     }
 }
+
+} // namespace qurel::controls

@@ -2,7 +2,11 @@
 // their end point, boxes include both corners, everything outside the image is clipped.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QImage>
+
+namespace qurel::controls {
 
 class PixelCanvas {
 public:
@@ -26,3 +30,5 @@ private:
 
     QImage& image_;
 };
+
+} // namespace qurel::controls

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace qurel::controls {
+
 bool in_circle(int a, int b, int r) {
     const qint64 rest = qint64(r) * r - qint64(a) * a;
     if (rest < 0) return false;
@@ -113,3 +115,5 @@ bool RoundRectArea::contains(int x, int y) const {
         dy = py - (bottom_ - ry_);
     return (dx * dx) / (rx_ * rx_) + (dy * dy) / (ry_ * ry_) <= 1.0;
 }
+
+} // namespace qurel::controls

@@ -2,8 +2,12 @@
 // rectangle test, the window outline and body regions, and the rounded band of the shine.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QRegion>
 #include <optional>
+
+namespace qurel::controls {
 
 // True when b lies within the vertical chord of a circle of radius r at horizontal offset
 // a: h = sqrt(r*r - a*a) rounded half to even, inside when |b - r| < h.
@@ -39,3 +43,5 @@ private:
     int left_, top_, right_, bottom_;
     double rx_, ry_;
 };
+
+} // namespace qurel::controls

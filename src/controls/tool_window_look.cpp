@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace qurel::controls {
+
 void set_tool_window_look(QWidget* window) {
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(8.25);
@@ -10,3 +12,5 @@ void set_tool_window_look(QWidget* window) {
     white.setColor(QPalette::Window, Qt::white);
     window->setPalette(white);
 }
+
+} // namespace qurel::controls

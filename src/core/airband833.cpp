@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace qurel::core {
+
 namespace {
 
 struct ChannelName {
@@ -62,3 +64,5 @@ AirbandName airband_channel_name(QStringView value, double airband, double worki
     out.marked = has_833_ending(value);
     return out;
 }
+
+} // namespace qurel::core

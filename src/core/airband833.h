@@ -4,6 +4,8 @@
 
 #include <QStringView>
 
+namespace qurel::core {
+
 struct AirbandName {
     double working = 0; // the working value (100 Hz units), the channel's frequency if converted
     bool converted = false; // the value was a channel name
@@ -20,3 +22,5 @@ AirbandName airband_channel_name(QStringView value, double airband, double worki
 
 // The last three characters of value are those of an 8.33 kHz channel.
 bool has_833_ending(QStringView value);
+
+} // namespace qurel::core

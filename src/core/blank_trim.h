@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace qurel::core {
+
 // The text without the spaces at both ends.
 inline QString trim_blanks(const QString& text) {
     qsizetype first = 0;
@@ -13,3 +15,5 @@ inline QString trim_blanks(const QString& text) {
         --last;
     return text.mid(first, last - first);
 }
+
+} // namespace qurel::core

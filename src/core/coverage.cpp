@@ -3,6 +3,8 @@
 #include "core/program_state.h"
 #include "core/ws1010_band.h"
 
+namespace qurel::core {
+
 namespace {
 
 using G = CoverageLimit::Gate;
@@ -141,3 +143,5 @@ double keep_in_coverage(double working, ProgramState& s) {
     flags.band_custom = s.band_custom != 0;
     return apply_coverage(model_coverage(m, s.sub_model), working, flags);
 }
+
+} // namespace qurel::core

@@ -6,6 +6,8 @@
 
 #include <span>
 
+namespace qurel::core {
+
 struct ProgramState;
 
 // One limit: a working value strictly above `above` and strictly below `below` becomes `to`.
@@ -63,3 +65,5 @@ CoverageTable model_coverage(qint16 model, qint16 sub_model);
 // its "Extended Frequencies" box; models 75, 125, 245 and 370 never take the generic gaps),
 // then the generic gaps when band_custom is clear, then the model's limits.
 double keep_in_coverage(double working, ProgramState& s);
+
+} // namespace qurel::core

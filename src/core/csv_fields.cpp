@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace qurel::core {
+
 namespace {
 
 void strip_line_breaks(QString& line) {
@@ -38,3 +40,5 @@ QString set_csv_field(const QString& line, const QString& value, qint16 index) {
     fields[index] = value;
     return fields.join(u',');
 }
+
+} // namespace qurel::core

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace qurel::core {
+
 // One field read by csv_field.
 struct CsvField {
     enum class Kind {
@@ -30,3 +32,5 @@ QString csv_field_raw(QString& line, qint16 index);
 // The line with field index replaced by value. An empty line or an index outside the line
 // gives the line unchanged.
 QString set_csv_field(const QString& line, const QString& value, qint16 index);
+
+} // namespace qurel::core

@@ -2,6 +2,8 @@
 
 #include "core/services.h"
 
+namespace qurel::core {
+
 namespace {
 
 bool opened_or_said(bool opened, const QString& target) {
@@ -22,3 +24,5 @@ bool open_url_or_say(const QString& url) {
 bool open_file_or_say(const QString& path) {
     return opened_or_said(services().opener->open_file(path), path);
 }
+
+} // namespace qurel::core

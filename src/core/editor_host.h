@@ -2,6 +2,8 @@
 // and their widget helpers). The full host of the windows is EditorForm (document/).
 #pragma once
 
+namespace qurel::core {
+
 class EditorHost {
 public:
     virtual ~EditorHost() = default;
@@ -13,3 +15,5 @@ public:
 // The program's host, or nullptr while no main window is up (tests, start-up).
 EditorHost* editor_host();
 void set_editor_host(EditorHost* host);
+
+} // namespace qurel::core

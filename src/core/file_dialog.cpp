@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+namespace qurel::core {
+
 namespace {
 
 // Filters of one kind. save == nullptr: the same as open; save == "": the save dialog keeps
@@ -113,3 +115,5 @@ QString file_dialog(qint16 action, qint16 kind, bool use_dir, const QString& ini
         (choice.filter_index >= 1 && choice.filter_index <= entries) ? choice.filter_index : 1);
     return choice.path;
 }
+
+} // namespace qurel::core

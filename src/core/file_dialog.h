@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace qurel::core {
+
 inline constexpr qint16 kFileOpen = 1;
 inline constexpr qint16 kFileSave = 2;
 
@@ -40,3 +42,5 @@ struct FileDialogMemory {
 };
 
 FileDialogMemory& file_dialog_memory();
+
+} // namespace qurel::core

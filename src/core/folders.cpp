@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace qurel::core {
+
 namespace {
 
 QString without_trailing_separator(QString path) {
@@ -119,3 +121,5 @@ QString file_part(const QString& path) {
     const qsizetype sep = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
     return sep < 0 ? QString() : path.mid(sep + 1);
 }
+
+} // namespace qurel::core

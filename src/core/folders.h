@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace qurel::core {
+
 // Numbers of the special folders that the program asks for.
 inline constexpr qint32 kFolderDocuments = 5; // the user's documents
 inline constexpr qint32 kFolderAppData = 26;  // the user's application data (not per program)
@@ -40,3 +42,5 @@ bool delete_folder(const QString& path);
 // The text after the last "\" or "/" of path (possibly empty); the empty text when the path
 // holds no separator.
 QString file_part(const QString& path);
+
+} // namespace qurel::core

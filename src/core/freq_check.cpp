@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace qurel::core {
+
 namespace {
 
 // Decimals of the final shape: 5 on the 10 Hz receivers, 6 on model 245, 4 elsewhere.
@@ -86,3 +88,5 @@ FreqCheck check_freq_detailed(QString& value) {
 }
 
 QString check_freq(QString& value) { return check_freq_detailed(value).text; }
+
+} // namespace qurel::core

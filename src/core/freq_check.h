@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace qurel::core {
+
 struct FreqCheck {
     enum class Outcome : quint8 {
         Accepted, // text holds the frequency
@@ -30,3 +32,5 @@ FreqCheck check_freq_detailed(QString& value);
 
 // The same, giving only the text: the frequency, or an empty text.
 QString check_freq(QString& value);
+
+} // namespace qurel::core

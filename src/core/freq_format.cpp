@@ -9,6 +9,8 @@
 #include <cmath>
 #include <string>
 
+namespace qurel::core {
+
 namespace {
 
 // Drops one leading "0" and, after that, a leading "00" (the frequency check's order).
@@ -188,3 +190,5 @@ QString shaped_mhz(double mhz, int digits) {
     drop_leading_zeros(r, rn);
     return QString::fromLatin1(r, rn);
 }
+
+} // namespace qurel::core

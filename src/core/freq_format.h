@@ -6,6 +6,8 @@
 #include <QStringView>
 #include <optional>
 
+namespace qurel::core {
+
 // Brings a decimal number text to a fixed shape: leading blanks and zeros go, a point is
 // added when missing, zeros are put in front until the point stands at point_pos (1-based)
 // and appended until the text is digits + 1 long. The caller's text keeps that padded form;
@@ -42,3 +44,5 @@ std::optional<double> read_plain_number(QStringView text);
 // position 5 and the given digits (8, 9 or 10), then one leading "0" removed and after that
 // a leading "00": 29 gives "029.0000", 5.5 gives "5.5000", 146.52 gives "146.5200".
 QString shaped_mhz(double mhz, int digits);
+
+} // namespace qurel::core

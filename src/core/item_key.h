@@ -4,9 +4,13 @@
 #include <QStandardItem>
 #include <QString>
 
+namespace qurel::core {
+
 inline constexpr int kItemKeyRole = Qt::UserRole + 1;
 
 // The key of an item; an empty text for no item.
 inline QString item_key(const QStandardItem* item) {
     return item ? item->data(kItemKeyRole).toString() : QString();
 }
+
+} // namespace qurel::core

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+namespace qurel::core {
+
 namespace {
 
 struct KeyMap {
@@ -90,3 +92,5 @@ KeyPress key_press_from_qt(int qt_key, Qt::KeyboardModifiers modifiers) {
     }
     return k;
 }
+
+} // namespace qurel::core

@@ -5,6 +5,8 @@
 
 #include <Qt>
 
+namespace qurel::core {
+
 namespace vk {
 inline constexpr int Backspace = 8;
 inline constexpr int Tab = 9;
@@ -56,3 +58,5 @@ struct KeyPress {
 // Maps a Qt key event's key() and modifiers() to the code and mask: letters by their
 // capital, shifted digits of a US keyboard back to the digit, keypad keys by the keypad flag.
 KeyPress key_press_from_qt(int qt_key, Qt::KeyboardModifiers modifiers);
+
+} // namespace qurel::core

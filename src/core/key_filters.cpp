@@ -6,6 +6,8 @@
 
 #include <span>
 
+namespace qurel::core {
+
 namespace {
 
 struct CodeRange {
@@ -64,3 +66,5 @@ bool key_filter_freq(int key) { return run_filter(kFreq, key); }
 
 bool name_key_accepted(int key) { return accepts(kName, key); }
 bool digits_key_accepted(int key) { return accepts(kDigitsFilter, key); }
+
+} // namespace qurel::core

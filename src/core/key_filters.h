@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+namespace qurel::core {
+
 // Each filter takes the typed character code (control keys 0-24 included) and returns
 // true to accept it; a rejected key is swallowed by the caller.
 
@@ -22,3 +24,5 @@ bool key_filter_freq(int key);
 // pasted text, and for boxes whose typing changes no data until their dialog stores it.
 bool name_key_accepted(int key);
 bool digits_key_accepted(int key);
+
+} // namespace qurel::core

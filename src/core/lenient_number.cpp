@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+namespace qurel::core {
+
 namespace {
 
 bool is_skipped_blank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
@@ -157,3 +159,5 @@ QString written_as_number(double value) {
         s.remove(1, 1);
     return s.startsWith(u'-') ? s : u' ' + s;
 }
+
+} // namespace qurel::core

@@ -6,6 +6,8 @@
 #include <QStringView>
 #include <optional>
 
+namespace qurel::core {
+
 // The leading number of a text: blanks, tabs and line feeds are skipped, then an optional
 // sign, digits with at most one point and an optional exponent ("E" or "D") are read;
 // "&H" or "&O" start a hexadecimal or octal number. Reading stops at the first other
@@ -31,3 +33,5 @@ QString written_as_text(double value);
 // As written_as_text, but a blank before a number that is not negative and no zero before
 // the point of a fraction: " 12.5", " .6", "-.5".
 QString written_as_number(double value);
+
+} // namespace qurel::core

@@ -5,6 +5,8 @@
 
 #include <QStandardItemModel>
 
+namespace qurel::core {
+
 namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
@@ -117,3 +119,5 @@ int lv_any_checked(const QStandardItemModel& list) {
         count += checked(row_item(list, row)) ? 1 : 0;
     return count;
 }
+
+} // namespace qurel::core

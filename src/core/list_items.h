@@ -11,6 +11,8 @@
 
 class QStandardItemModel;
 
+namespace qurel::core {
+
 // Appends an unchecked item with a key, a text and sub-items 1, 2...; returns its number.
 int lv_add_item(QStandardItemModel& list, const QString& key, const QString& text,
                 const QStringList& subitems = {});
@@ -46,3 +48,5 @@ void lv_uncheck_all(QStandardItemModel& list);
 
 // The number of checked items.
 int lv_any_checked(const QStandardItemModel& list);
+
+} // namespace qurel::core

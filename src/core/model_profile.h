@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace qurel::core {
+
 struct ModelProfile {
     QString model_list_text;
     QString version_text;
@@ -28,3 +30,5 @@ struct ModelProfile {
 
 ModelProfile& model_profile();
 void reset_model_profile();
+
+} // namespace qurel::core

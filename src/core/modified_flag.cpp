@@ -4,6 +4,8 @@
 
 #include <utility>
 
+namespace qurel::core {
+
 namespace {
 ModifiedListener& listener() {
     static ModifiedListener l;
@@ -19,3 +21,5 @@ void set_data_modified(qint16 value) {
     flag = value;
     if (was != (value != 0) && listener()) listener()(value != 0);
 }
+
+} // namespace qurel::core

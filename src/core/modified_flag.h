@@ -5,6 +5,8 @@
 #include <QtGlobal>
 #include <functional>
 
+namespace qurel::core {
+
 // Called with the new state whenever data_modified changes between set and clear.
 using ModifiedListener = std::function<void(bool modified)>;
 
@@ -13,3 +15,5 @@ void set_modified_listener(ModifiedListener listener);
 
 // Writes data_modified (1 set, 0 clear) and tells the listener when the state changed.
 void set_data_modified(qint16 value);
+
+} // namespace qurel::core

@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+namespace qurel::core {
+
 namespace {
 
 enum class Level {
@@ -166,3 +168,5 @@ int g_n_i(const QString& level, const TreeModel& tree, qint16 sys) {
     }
     return number_index(tree, *kind, layout).lowest_free(sys);
 }
+
+} // namespace qurel::core

@@ -13,6 +13,8 @@
 
 #include <QString>
 
+namespace qurel::core {
+
 class TreeModel;
 
 // Most nodes a record tree may hold before new ones are refused.
@@ -25,3 +27,5 @@ inline constexpr int kTreeNodeLimit = 30000;
 // Messages: a tree past kTreeNodeLimit nodes, an unknown level (which then gives 1), and a
 // group, site or talkgroup asked for while sys is 0 (which gives -1).
 int g_n_i(const QString& level, const TreeModel& tree, qint16 sys);
+
+} // namespace qurel::core

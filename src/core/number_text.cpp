@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace qurel::core {
+
 QString clamp_text(QString& text, qint16 min, qint32 max, qint16 deflt) {
     if (text.isEmpty()) return written_as_text(deflt);
     text = written_as_text(leading_number(text));
@@ -32,3 +34,5 @@ HexNumber hex_to_dec(const QString& text) {
     if (!std::isfinite(result)) return {HexNumber::Kind::Invalid, 0};
     return {HexNumber::Kind::Number, result};
 }
+
+} // namespace qurel::core

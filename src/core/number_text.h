@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace qurel::core {
+
 // Brings text to its leading number, raised to min and lowered to max, and returns it; the
 // caller's text holds the same. An empty text stays empty and gives default written as text.
 QString clamp_text(QString& text, qint16 min, qint32 max, qint16 deflt);
@@ -18,3 +20,5 @@ struct HexNumber {
     double value = 0;
 };
 HexNumber hex_to_dec(const QString& text);
+
+} // namespace qurel::core

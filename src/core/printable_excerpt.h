@@ -3,7 +3,11 @@
 
 #include <QString>
 
+namespace qurel::core {
+
 // Control and other non-printable characters dropped, cut to max_chars characters with
 // "..." after it.
 inline constexpr int kExcerptChars = 120;
 QString printable_excerpt(const QString& text, int max_chars = kExcerptChars);
+
+} // namespace qurel::core

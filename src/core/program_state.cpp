@@ -1,5 +1,7 @@
 #include "core/program_state.h"
 
+namespace qurel::core {
+
 namespace {
 ProgramState g_state;
 }
@@ -63,3 +65,5 @@ bool apply_model_limits(ProgramState& s, qint16 model) {
     s.trunk_capable = kFalse;
     return true;
 }
+
+} // namespace qurel::core

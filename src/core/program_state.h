@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <array>
 
+namespace qurel::core {
+
 // Flags follow the old convention: True is -1, False is 0, readers test for non-zero.
 // data_modified and wait_cancel use 1 for True.
 inline constexpr qint16 kTrue = -1;
@@ -114,3 +116,5 @@ bool apply_model_limits(ProgramState& s, qint16 model);
 
 // Channels per bank for a model-100 variant (20, 30 or 40); 20 for unknown variants.
 qint16 channels_for_sub_model(qint16 sub_model);
+
+} // namespace qurel::core

@@ -9,6 +9,8 @@
 #include <array>
 #include <cmath>
 
+namespace qurel::core {
+
 namespace {
 
 // Whether a frequency in some unit, taken to the nearest whole number, is off a multiple.
@@ -164,3 +166,5 @@ RasterTable raster_rules_for(qint16 model, qint16 sub_model, bool band_split) {
 bool model_has_freq_rules(qint16 model) {
     return std::find(kKnownModels.begin(), kKnownModels.end(), model) != kKnownModels.end();
 }
+
+} // namespace qurel::core

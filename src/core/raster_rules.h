@@ -5,6 +5,8 @@
 #include <QtGlobal>
 #include <span>
 
+namespace qurel::core {
+
 // A frequency in the working unit of the frequency check: 100 Hz (MHz x 10000).
 constexpr qint32 mhz(double value) { return qint32(value * 10000.0 + 0.5); }
 
@@ -94,3 +96,5 @@ RasterTable raster_rules_for(qint16 model, qint16 sub_model, bool band_split);
 
 // Whether the frequency check knows the model code at all.
 bool model_has_freq_rules(qint16 model);
+
+} // namespace qurel::core

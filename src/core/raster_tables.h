@@ -3,6 +3,8 @@
 
 #include "core/raster_rules.h"
 
+namespace qurel::core {
+
 // Models 75, 125 and 370; sub_model 0 has the US band plan, the others the general one.
 RasterTable raster_table_75(bool sub_model_zero);
 // Models 245 and 396: one 5 kHz raster that leaves 6.25 and 7.5 kHz channels alone.
@@ -20,3 +22,5 @@ RasterTable raster_table_200();
 RasterTable raster_table_1005();
 // Models 1020 and 1500.
 RasterTable raster_table_1020();
+
+} // namespace qurel::core

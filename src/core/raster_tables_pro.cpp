@@ -1,6 +1,8 @@
 // Raster tables of models 96, 135, 137 and 160.
 #include "core/raster_tables.h"
 
+namespace qurel::core {
+
 namespace {
 
 using namespace raster;
@@ -67,3 +69,5 @@ RasterTable raster_table_96(bool band_split) {
 
 RasterTable raster_table_135() { return k135; }
 RasterTable raster_table_137() { return k137; }
+
+} // namespace qurel::core

@@ -1,6 +1,8 @@
 // Raster tables of model 300 and of every model that no other table names.
 #include "core/raster_tables.h"
 
+namespace qurel::core {
+
 namespace {
 
 using namespace raster;
@@ -67,3 +69,5 @@ constexpr RasterRule kGeneral[] = {
 
 RasterTable raster_table_300() { return k300; }
 RasterTable raster_table_general() { return kGeneral; }
+
+} // namespace qurel::core

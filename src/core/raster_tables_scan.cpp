@@ -1,6 +1,8 @@
 // Raster tables of models 75, 125 and 370, and of models 245 and 396.
 #include "core/raster_tables.h"
 
+namespace qurel::core {
+
 namespace {
 
 using namespace raster;
@@ -54,3 +56,5 @@ RasterTable raster_table_75(bool sub_model_zero) {
 }
 
 RasterTable raster_table_245() { return k245; }
+
+} // namespace qurel::core

@@ -1,6 +1,8 @@
 // Raster tables of the wide-band receivers: models 200, 1005, 1006, 1020 and 1500.
 #include "core/raster_tables.h"
 
+namespace qurel::core {
+
 namespace {
 
 using namespace raster;
@@ -23,3 +25,5 @@ constexpr RasterRule k1020[] = {
 RasterTable raster_table_200() { return k200; }
 RasterTable raster_table_1005() { return k1005; }
 RasterTable raster_table_1020() { return k1020; }
+
+} // namespace qurel::core

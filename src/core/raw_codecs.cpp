@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <cmath>
 
+namespace qurel::core {
+
 namespace {
 
 constexpr qint16 kModel250Hz = 96;
@@ -120,3 +122,5 @@ QString raw2_to_khz(int lo, int hi) {
 }
 
 bool decimal_comma() { return QLocale().toString(2.0 / 3.0).contains(u','); }
+
+} // namespace qurel::core

@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+namespace qurel::core {
+
 // Encoders read the text with "." as the decimal point and return the count's bytes, low
 // byte first. An empty text gives zero bytes; an unreadable text or a count that does not fit
 // the bytes (negative, or too large) gives no value. Counts are rounded half to even.
@@ -42,3 +44,5 @@ QString raw2_to_khz(int lo, int hi);
 
 // Whether the user's locale writes numbers with a decimal comma.
 bool decimal_comma();
+
+} // namespace qurel::core

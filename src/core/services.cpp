@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+namespace qurel::core {
+
 namespace {
 
 class LogPrompter final : public Prompter {
@@ -64,3 +66,5 @@ Services g_services = make_defaults();
 } // namespace
 
 Services& services() { return g_services; }
+
+} // namespace qurel::core

@@ -5,6 +5,8 @@
 #include <QString>
 #include <memory>
 
+namespace qurel::core {
+
 // Message boxes and questions. Tests script the answers, so no test blocks on a dialog.
 class Prompter {
 public:
@@ -108,3 +110,5 @@ Services& services();
 // Shorthands for the most used calls.
 inline Prompter& prompter() { return *services().prompter; }
 inline void beep() { services().beeper->beep(); }
+
+} // namespace qurel::core

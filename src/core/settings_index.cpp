@@ -1,5 +1,7 @@
 #include "core/settings_index.h"
 
+namespace qurel::core {
+
 QString SettingsIndex::entry(const QString& parent, const QString& name) {
     // A name never holds "/", so the last "/" of the entry ends the parent's path.
     return parent + u'/' + name.toCaseFolded();
@@ -42,3 +44,5 @@ void SettingsIndex::add(const QString& group, const QString& name) {
         start = end + 1;
     }
 }
+
+} // namespace qurel::core

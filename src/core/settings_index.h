@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace qurel::core {
+
 // Every group and value name of one settings file, by its parent group's stored spelling and
 // its own name folded to one case. Where a file holds a name in several spellings, the first
 // in code-unit order is the one found, as in a sorted listing of the group.
@@ -34,3 +36,5 @@ private:
     QHash<QString, QString> groups_;
     QHash<QString, QString> values_;
 };
+
+} // namespace qurel::core

@@ -13,6 +13,8 @@
 #include <limits>
 #include <optional>
 
+namespace qurel::core {
+
 namespace {
 
 // The open settings file. One QSettings object lives as long as the file is in use; it is
@@ -262,3 +264,5 @@ bool sync_settings() {
     s->sync();
     return s->status() == QSettings::NoError;
 }
+
+} // namespace qurel::core

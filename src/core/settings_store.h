@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+namespace qurel::core {
+
 // The root of the value tree that the program uses (the current user's settings). Other
 // roots are not kept: a call on them fails with kRegInvalidRoot.
 inline constexpr qint32 kRootCurrentUser = qint32(0x80000001u);
@@ -53,3 +55,5 @@ QString settings_file();
 // Writes pending changes to the file; false when it cannot be written. Changes are also
 // written from the event loop shortly after they are made, and when the application ends.
 bool sync_settings();
+
+} // namespace qurel::core

@@ -5,4 +5,8 @@
 #include <QString>
 #include <functional>
 
+namespace qurel::core {
+
 using StatusFn = std::function<void(const QString&)>;
+
+} // namespace qurel::core

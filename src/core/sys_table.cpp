@@ -1,5 +1,7 @@
 #include "core/sys_table.h"
 
+namespace qurel::core {
+
 SysTable::SysTable() : values_(static_cast<size_t>(kSystems) * kFields) {}
 
 bool SysTable::in_range(int system, int field) {
@@ -26,3 +28,5 @@ SysTable& sys_table() {
     static SysTable table;
     return table;
 }
+
+} // namespace qurel::core

@@ -4,6 +4,8 @@
 #include <QString>
 #include <vector>
 
+namespace qurel::core {
+
 class SysTable {
 public:
     static constexpr int kSystems = 1000; // systems 0..999
@@ -25,3 +27,5 @@ private:
 
 // The one table of the run.
 SysTable& sys_table();
+
+} // namespace qurel::core

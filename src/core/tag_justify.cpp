@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace qurel::core {
+
 namespace {
 
 // The tag cut to the display width and trimmed of blanks at both ends.
@@ -37,3 +39,5 @@ QString mixed_case(QString& text) {
         text[i] = i % 2 == 0 ? text[i].toUpper() : text[i].toLower();
     return text;
 }
+
+} // namespace qurel::core

@@ -7,6 +7,8 @@
 #include <span>
 #include "core/settings_store.h"
 
+namespace qurel::core {
+
 namespace {
 
 // Unicode characters of the code page's positions 0x80-0x9F; the five unused positions
@@ -117,3 +119,5 @@ QString clean_paste_text(const QString& text) { return apply_steps(text, kCleanP
 QString keep_digits_dot(const QString& text) { return apply_steps(text, kKeepDigitsDot); }
 QString clean_tgid(const QString& text, qint16) { return apply_steps(text, kCleanTgid); }
 QString keep_digits_minus(const QString& text) { return apply_steps(text, kKeepDigitsMinus); }
+
+} // namespace qurel::core

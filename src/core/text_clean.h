@@ -4,6 +4,8 @@
 #include <QChar>
 #include <QString>
 
+namespace qurel::core {
+
 // The Windows-1252 code of a character (0-255), or -1 when the code page has no such
 // character. Every sanitiser works on these codes: a character without one matches no range.
 int cp1252_code(QChar c);
@@ -38,3 +40,5 @@ QString clean_tgid(const QString& text, qint16 unused = 0);
 
 // Digits and "-".
 QString keep_digits_minus(const QString& text);
+
+} // namespace qurel::core

@@ -6,6 +6,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+namespace qurel::core {
+
 namespace {
 constexpr char kCodePage[] = "windows-1252";
 
@@ -117,3 +119,5 @@ QString too_large_message(const QString& path, qint64 size, qint64 max_bytes) {
         .arg(max_bytes)
         .arg(QDir::toNativeSeparators(path));
 }
+
+} // namespace qurel::core

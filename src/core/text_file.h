@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace qurel::core {
+
 // The largest file the readers take whole; far above any real document of the program.
 inline constexpr qint64 kMaxReadBytes = 16 * 1024 * 1024;
 
@@ -50,3 +52,5 @@ FileRead read_file_bytes(const QString& path, qint64 max_bytes = kMaxReadBytes);
 
 // The message for a file refused as too large: names the file and both sizes.
 QString too_large_message(const QString& path, qint64 size, qint64 max_bytes = kMaxReadBytes);
+
+} // namespace qurel::core

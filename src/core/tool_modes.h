@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace qurel::core {
+
 struct ToolModes {
     // 1 duplicate frequencies in the current bank, 2 duplicate talkgroups there, 3 the same
     // frequency with equal subtone; 5, 6, 7 those over all banks; 8 lock-out review; 15 to
@@ -17,3 +19,5 @@ ToolModes& tool_modes();
 
 // Back to the state of program start (tests call it between cases).
 void reset_tool_modes();
+
+} // namespace qurel::core

@@ -6,6 +6,8 @@
 #include <QItemSelectionModel>
 #include <QStandardItemModel>
 
+namespace qurel::core {
+
 namespace {
 
 // Shortest key that names a node for removal.
@@ -69,3 +71,5 @@ QString tree_node_text(const QString& key, const TreeModel& tree) {
     const QStandardItem* node = tree_find_key(tree, key);
     return node ? node->text() : QString();
 }
+
+} // namespace qurel::core

@@ -13,6 +13,9 @@
 class QItemSelectionModel;
 class QStandardItem;
 class QStandardItemModel;
+
+namespace qurel::core {
+
 class TreeModel;
 
 // Appends an unchecked node with a key and a text under `parent` (nullptr: at the top
@@ -42,3 +45,5 @@ void tree_remove_key(TreeModel& tree, const QString& key);
 
 // The text of the node with this key, or an empty text.
 QString tree_node_text(const QString& key, const TreeModel& tree);
+
+} // namespace qurel::core

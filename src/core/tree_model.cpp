@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace qurel::core {
+
 namespace {
 
 // The rows from the root down to the node, to compare nodes in tree order.
@@ -158,3 +160,5 @@ void TreeModel::rebuild() {
         if (QStandardItem* node = root->child(row)) add_subtree(node, true);
     }
 }
+
+} // namespace qurel::core

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+namespace qurel::core {
+
 // Follows the keys of a tree as nodes come and go (for example to keep the numbers that
 // keys of one kind use). A node counts as top level when it sits directly under the root.
 class TreeKeyIndex {
@@ -60,3 +62,5 @@ private:
     QHash<QStandardItem*, Entry> key_of_;
     mutable std::vector<std::pair<QString, std::unique_ptr<TreeKeyIndex>>> extra_;
 };
+
+} // namespace qurel::core

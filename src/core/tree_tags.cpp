@@ -7,6 +7,8 @@
 #include <QStandardItem>
 #include <QStandardItemModel>
 
+namespace qurel::core {
+
 namespace {
 
 // Leading and trailing blanks removed; other white space stays.
@@ -80,3 +82,5 @@ void tree_justify_node(TreeModel& tree, const QString& key, int field, int mode)
 void tree_case_node(TreeModel& tree, const QString& key, int field, int mode) {
     rewrite_field(tree, key, field, [mode](const QString& f) { return cased(f, mode); });
 }
+
+} // namespace qurel::core

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace qurel::core {
+
 class TreeModel;
 
 // Rewrites field `field` (0-based) of the text of the node with this key: mode 0 trims its
@@ -16,3 +18,5 @@ void tree_case_node(TreeModel& tree, const QString& key, int field, int mode);
 
 // The first letter of each blank-separated word upper case, every other letter lower case.
 QString proper_case(const QString& text);
+
+} // namespace qurel::core

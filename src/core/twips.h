@@ -2,4 +2,8 @@
 // Qt's device-independent pixels use.
 #pragma once
 
+namespace qurel::core {
+
 inline constexpr int kTwipsPerPixel = 15;
+
+} // namespace qurel::core

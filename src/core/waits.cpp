@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace qurel::core {
+
 namespace {
 
 // How often a running wait looks whether the main window is closing.
@@ -56,3 +58,5 @@ void wait_secs(float& seconds) {
             return;
     }
 }
+
+} // namespace qurel::core

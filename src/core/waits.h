@@ -1,6 +1,8 @@
 // Waits that keep the program's windows alive: pending events run while the caller waits.
 #pragma once
 
+namespace qurel::core {
+
 // The longest wait, in seconds.
 inline constexpr float kMaxWaitSecs = 5.0f;
 
@@ -10,3 +12,5 @@ inline constexpr float kMaxWaitSecs = 5.0f;
 // window is closing) and ends early when it becomes 1 during the wait or when the application
 // is quitting. A wait started by an event handler while another wait runs returns at once.
 void wait_secs(float& seconds);
+
+} // namespace qurel::core

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTime>
 
+namespace qurel::core {
+
 namespace {
 
 constexpr char kDataFolder[] = "My Scanner Data Files";
@@ -94,3 +96,5 @@ QStringList remove_run_files(const WorkFolders& w) {
         }
     return removed;
 }
+
+} // namespace qurel::core

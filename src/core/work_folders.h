@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace qurel::core {
+
 // Work files the transfer code leaves in the data folder.
 inline const QStringList kWorkFileNames = {
     QStringLiteral("totalbuffer.txt"), QStringLiteral("totalbuffer_save.txt"),
@@ -32,3 +34,5 @@ QStringList remove_run_files(const WorkFolders& folders);
 
 // The time of day in tenths of a second (rounded half to even), naming this run's folder.
 qint32 instance_stamp_now();
+
+} // namespace qurel::core

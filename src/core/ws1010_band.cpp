@@ -3,6 +3,8 @@
 #include "core/lenient_number.h"
 #include "core/program_state.h"
 
+namespace qurel::core {
+
 namespace {
 
 using namespace raster;
@@ -97,3 +99,5 @@ QString ws1010_round_step(const QString& working, quint32 tests) {
     const double out = apply_raster_rules(ws1010_step_rules(state().sub_model), v, tests, beeped);
     return out == v ? working : written_as_number(out);
 }
+
+} // namespace qurel::core

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace qurel::core {
+
 // The band limits of a variant: below 29 MHz, above 512 MHz and inside a gap a value goes to
 // a band edge. Variants other than 0-6 keep only the 29-512 MHz limits.
 CoverageTable ws1010_band_limits(qint16 sub_model);
@@ -22,3 +24,5 @@ QString ws1010_clamp_band(const QString& working);
 // raster tests of the frequency (raster::kOff5 ... and raster::kUnmarked for a value not
 // taken as an 8.33 kHz channel). A value no rule moves is returned unchanged.
 QString ws1010_round_step(const QString& working, quint32 tests);
+
+} // namespace qurel::core

@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+namespace qurel::document {
+
 namespace {
 
 constexpr char kEol[] = "\r\n";
@@ -89,3 +91,5 @@ bool export_banks_csv(const Document& doc, const QString& file_name, CsvKind kin
         if (const Grid* g = grid_of(b)) text += csv_text(*g, 1, b, b == first);
     return write_csv(file_name, to_windows1252(text));
 }
+
+} // namespace qurel::document

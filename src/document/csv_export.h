@@ -1,10 +1,17 @@
 // Exporting channel and talkgroup grids as comma-separated text.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 
-class Document;
+namespace qurel::grid {
 class Grid;
+} // namespace qurel::grid
+
+namespace qurel::document {
+
+class Document;
 
 // The CSV text of a grid: with header, the line "Bank,Channel" and the caption of every
 // exported column; then one line per data row, empty rows included: the bank number (bank
@@ -28,3 +35,5 @@ enum class CsvKind {
 // each row with its own bank number. A kind without grids on this model writes nothing and
 // answers false.
 bool export_banks_csv(const Document& doc, const QString& file_name, CsvKind kind, int bank);
+
+} // namespace qurel::document

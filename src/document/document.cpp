@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace qurel::document {
+
 namespace {
 
 constexpr int kSameCols = 4;
@@ -161,3 +163,5 @@ Document& document() {
     Q_UNUSED(listening);
     return doc;
 }
+
+} // namespace qurel::document

@@ -2,6 +2,7 @@
 // per-bank and program-wide tables, and the settings-panel values that are document data.
 #pragma once
 
+#include "core/namespaces.h"
 #include "document/document_notifier.h"
 #include "document/family_tables.h"
 #include "grid/grid.h"
@@ -11,6 +12,8 @@
 #include <array>
 #include <memory>
 #include <vector>
+
+namespace qurel::document {
 
 // Table sizes (highest index + 1).
 inline constexpr int kBankTableEntries = 101; // bank_names, bank_enabled: banks 0..100
@@ -161,3 +164,5 @@ private:
 // The program's open document (the main window shows it); routines take a Document& so
 // that tests work on their own.
 Document& document();
+
+} // namespace qurel::document

@@ -2,6 +2,8 @@
 
 #include "core/modified_flag.h"
 
+namespace qurel::document {
+
 namespace {
 DocumentNotifier* g_listening = nullptr;
 }
@@ -17,3 +19,5 @@ void DocumentNotifier::listen_to_modified_flag() {
     g_listening = this;
     set_modified_listener([this](bool modified) { emit modified_changed(modified); });
 }
+
+} // namespace qurel::document

@@ -2,9 +2,12 @@
 // Save command, the tree and the panels follow the data instead of polling it.
 #pragma once
 
+#include "core/namespaces.h"
 #include "grid/grid.h"
 
 #include <QObject>
+
+namespace qurel::document {
 
 class DocumentNotifier : public QObject {
     Q_OBJECT
@@ -27,4 +30,6 @@ signals:
     void grid_reloaded(Grid* grid);
 };
 
-Q_DECLARE_METATYPE(Grid*)
+} // namespace qurel::document
+
+Q_DECLARE_METATYPE(qurel::grid::Grid*)

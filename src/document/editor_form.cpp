@@ -1,5 +1,7 @@
 #include "document/editor_form.h"
 
+namespace qurel::document {
+
 namespace {
 EditorForm* g_form = nullptr;
 }
@@ -10,3 +12,5 @@ void set_editor_form(EditorForm* form) {
     g_form = form;
     set_editor_host(form);
 }
+
+} // namespace qurel::document

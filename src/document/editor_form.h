@@ -2,12 +2,18 @@
 // and tool code call them; the main window implements it, tests use a fake.
 #pragma once
 
+#include "core/namespaces.h"
 #include "core/editor_host.h"
 
 #include <QString>
 
-class Document;
+namespace qurel::grid {
 class Grid;
+} // namespace qurel::grid
+
+namespace qurel::document {
+
+class Document;
 
 class EditorForm : public EditorHost {
 public:
@@ -39,3 +45,5 @@ public:
 EditorForm* editor_form();
 // Installs (or, with nullptr, removes) the window; it becomes the core host too.
 void set_editor_form(EditorForm* form);
+
+} // namespace qurel::document

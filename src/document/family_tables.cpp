@@ -1,5 +1,7 @@
 #include "document/family_tables.h"
 
+namespace qurel::document {
+
 void FamilyTables::clear_family_tables() {
     sys_dirty.clear();
     sys_group_table.clear();
@@ -23,3 +25,5 @@ void ChannelMemoryTables::clear_channel_memory() {
     mem_channel_codes.clear();
     trunk_talkgroups.clear();
 }
+
+} // namespace qurel::document

@@ -3,9 +3,12 @@
 // core's sys_table).
 #pragma once
 
+#include "core/namespaces.h"
 #include "document/sized_table.h"
 
 #include <QString>
+
+namespace qurel::document {
 
 inline constexpr int kFamilySystems = 1000;  // system numbers 0..999, as in sys_table
 inline constexpr int kGroupSlots = 21;       // group slots 1..20
@@ -78,3 +81,5 @@ struct ChannelMemoryTables {
     // Empties every cell of the three tables, keeping their sizes.
     void clear_channel_memory();
 };
+
+} // namespace qurel::document

@@ -6,6 +6,8 @@
 #include "core/text_file.h"
 #include "grid/grid.h"
 
+namespace qurel::document {
+
 namespace {
 
 constexpr int kFixedColumns = 4; // columns 1..4 are always written
@@ -110,3 +112,5 @@ bool write_html(const Document& doc, const QString& file_name, int page_index, c
                        s.edition_name, Prompter::Buttons::Ok, Prompter::Icon::Critical);
     return w.ok;
 }
+
+} // namespace qurel::document

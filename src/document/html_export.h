@@ -1,11 +1,18 @@
 // Writing the grid of the page shown as a web page: a title block and one table.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QDate>
 #include <QString>
 
-class Document;
+namespace qurel::grid {
 class Grid;
+} // namespace qurel::grid
+
+namespace qurel::document {
+
+class Document;
 
 // The text shown at the foot of the page.
 inline constexpr char kHtmlFooter[] = "Created with the Qurel scanner memory editor";
@@ -22,3 +29,5 @@ QString html_page(const Grid& grid, bool talkgroups, const QString& bank_name,
 // nothing. A failed write is shown to the user. True when the file was written.
 bool write_html(const Document& doc, const QString& file_name, int page_index,
                 const QDate& date = QDate::currentDate());
+
+} // namespace qurel::document

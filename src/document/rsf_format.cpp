@@ -2,6 +2,8 @@
 
 #include "core/lenient_number.h"
 
+namespace qurel::document {
+
 namespace {
 
 using A = PanelValue::Array;
@@ -121,3 +123,5 @@ void set_panel_value(PanelState& panel, PanelValue v, const QString& field) {
         break;
     }
 }
+
+} // namespace qurel::document

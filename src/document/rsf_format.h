@@ -2,12 +2,15 @@
 // writer and reader.
 #pragma once
 
+#include "core/namespaces.h"
 #include "core/status_fn.h"
 #include "document/document.h"
 
 #include <QString>
 #include <QStringList>
 #include <span>
+
+namespace qurel::document {
 
 // The first line: this text, then a free notice.
 inline constexpr char kRsfHeader[] = "RS file V1.01 - ";
@@ -126,3 +129,5 @@ QString panel_field(const PanelState& panel, PanelValue v);
 
 // Sets a panel value from its field: a check box is ticked only by the number 1.
 void set_panel_value(PanelState& panel, PanelValue v, const QString& field);
+
+} // namespace qurel::document

@@ -10,6 +10,8 @@
 #include "grid/engine_state.h"
 #include "grid/storage_mapping.h"
 
+namespace qurel::document {
+
 namespace {
 
 QString format_error_text(const QString& line, RsfFault fault) {
@@ -155,3 +157,5 @@ RsfRead open_file(Document& doc, const QString& file_name, const StatusFn& statu
     if (!read.ok()) return failed(RsfFault::CannotRead, file_name, status);
     return open_rsf_bytes(doc, read.bytes, status, before_commit);
 }
+
+} // namespace qurel::document

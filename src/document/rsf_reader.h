@@ -1,11 +1,14 @@
 // Reading the RS data file (".rsf") into the document.
 #pragma once
 
+#include "core/namespaces.h"
 #include "document/rsf_format.h"
 
 #include <QByteArray>
 #include <QStringList>
 #include <functional>
+
+namespace qurel::document {
 
 class Document;
 
@@ -57,3 +60,5 @@ RsfRead open_file(Document& doc, const QString& file_name, const StatusFn& statu
 // The same on the file's bytes.
 RsfRead open_rsf_bytes(Document& doc, const QByteArray& bytes, const StatusFn& status = {},
                        const std::function<void()>& before_commit = {});
+
+} // namespace qurel::document

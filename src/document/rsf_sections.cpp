@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace qurel::document {
+
 namespace rsf_read {
 
 namespace {
@@ -318,3 +320,5 @@ QString section_line(const SectionReader& section, const QString& line) {
         if (state().modelnumber == r.model) out.replace(QLatin1String(r.from), QLatin1String(r.to));
     return out;
 }
+
+} // namespace qurel::document

@@ -3,6 +3,7 @@
 // takes over only when the whole file was read without a fault.
 #pragma once
 
+#include "core/namespaces.h"
 #include "core/program_state.h"
 #include "document/document.h"
 #include "document/rsf_format.h"
@@ -11,6 +12,8 @@
 #include <span>
 #include <utility>
 #include <vector>
+
+namespace qurel::document {
 
 // Counts of what was not loaded.
 struct RsfLosses {
@@ -104,3 +107,5 @@ const SectionReader* section_of(const QString& line);
 // The line as its section reader takes it: on models 101 and 1030 a channel line first gets
 // the model's own spelling of a bandwidth or tone kind that files of other models use.
 QString section_line(const SectionReader& section, const QString& line);
+
+} // namespace qurel::document

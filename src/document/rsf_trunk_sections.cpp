@@ -2,6 +2,8 @@
 #include "document/rsf_sections.h"
 #include "grid/grid_access.h"
 
+namespace qurel::document {
+
 namespace {
 constexpr int kTalkgroupPlanFields = 5;
 constexpr int kBandPlanFieldsRead = 6;
@@ -96,3 +98,5 @@ bool t_chan(RsfContext& ctx, const RsfFields& f) {
 }
 
 } // namespace rsf_read
+
+} // namespace qurel::document

@@ -10,6 +10,8 @@
 #include "grid/grid_presentation.h"
 #include "grid/storage_mapping.h"
 
+namespace qurel::document {
+
 namespace {
 
 constexpr char kEol[] = "\r\n";
@@ -253,3 +255,5 @@ bool save_file(Document& doc, QString& file_name, const StatusFn& status) {
                        state().edition_name, Prompter::Buttons::Ok, Prompter::Icon::Warning);
     return true;
 }
+
+} // namespace qurel::document

@@ -1,7 +1,10 @@
 // Writing the RS data file (".rsf"): the whole document as comma-separated lines.
 #pragma once
 
+#include "core/namespaces.h"
 #include "document/rsf_format.h"
+
+namespace qurel::document {
 
 class Document;
 
@@ -16,3 +19,5 @@ bool save_file(Document& doc, QString& file_name, const StatusFn& status = {});
 
 // The file's text exactly as save_file writes it (every line ended by CR LF).
 QString rsf_text(Document& doc, const StatusFn& status = {});
+
+} // namespace qurel::document

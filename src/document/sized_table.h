@@ -2,9 +2,13 @@
 // written; reads outside give the empty value, writes outside are refused.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QHash>
 #include <array>
 #include <initializer_list>
+
+namespace qurel::document {
 
 template <typename T, int N> class SizedTable {
 public:
@@ -56,3 +60,5 @@ private:
     std::array<int, N> extents_;
     QHash<quint64, T> cells_;
 };
+
+} // namespace qurel::document

@@ -7,6 +7,8 @@
 #include "document/document.h"
 #include "model/value_lists.h"
 
+namespace qurel::document {
+
 namespace {
 
 constexpr int kMaxIdDelay = 10000;
@@ -152,3 +154,5 @@ void apply_trunks(Document& doc, const std::function<void(const QString&)>& prog
         trunk_record_to_panel(doc, b, doc.trunk_panels[size_t(b)]);
     }
 }
+
+} // namespace qurel::document

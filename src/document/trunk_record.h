@@ -2,13 +2,20 @@
 // its settings panel: the copy into the panel (apply_trunks) and back (the validation).
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <array>
 #include <functional>
 
+namespace qurel::model {
+struct TrunkTables;
+} // namespace qurel::model
+
+namespace qurel::document {
+
 class Document;
 struct TrunkPanel;
-struct TrunkTables;
 
 // Positions of trunk_settings(b, p).
 enum TrunkSetting : int {
@@ -62,3 +69,5 @@ void trunk_panel_to_record(TrunkPanel& panel, int bank, TrunkTables& tables);
 // apply_trunks: every bank's record into its panel (trunk families only); `progress` gets
 // "Apply Trunk: " and the bank number for each bank.
 void apply_trunks(Document& doc, const std::function<void(const QString&)>& progress = {});
+
+} // namespace qurel::document

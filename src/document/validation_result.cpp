@@ -1,5 +1,7 @@
 #include "document/validation_result.h"
 
+namespace qurel::document {
+
 namespace {
 ValidationResult g_last;
 }
@@ -12,3 +14,5 @@ QString refused_cells_message(const ValidationResult& result) {
                           "be saved.)")
         .arg(result.refused);
 }
+
+} // namespace qurel::document

@@ -2,7 +2,11 @@
 // to the radio: a radio image is built or uploaded only while no cell was refused.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
+
+namespace qurel::document {
 
 struct ValidationResult {
     bool ran = false; // false when a run was already going on (the second start is refused)
@@ -16,3 +20,5 @@ ValidationResult& last_validation();
 
 // The message shown when a radio image build or upload stops because cells were refused.
 QString refused_cells_message(const ValidationResult& result);
+
+} // namespace qurel::document

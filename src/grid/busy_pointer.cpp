@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace qurel::grid {
+
 namespace {
 BusyPointerHook& hook() {
     static BusyPointerHook h;
@@ -18,3 +20,5 @@ BusyPointer::BusyPointer() {
 BusyPointer::~BusyPointer() {
     if (hook()) hook()(false);
 }
+
+} // namespace qurel::grid

@@ -2,7 +2,11 @@
 // that shows the pointer for one pass and always puts it back.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <functional>
+
+namespace qurel::grid {
 
 // Called with true when a pass starts (show the hourglass) and false when it ends. The
 // main window installs one; without it nothing is shown.
@@ -17,3 +21,5 @@ public:
     BusyPointer(const BusyPointer&) = delete;
     BusyPointer& operator=(const BusyPointer&) = delete;
 };
+
+} // namespace qurel::grid

@@ -2,6 +2,8 @@
 
 #include "grid/grid_edit_support.h"
 
+namespace qurel::grid {
+
 void mark_data_modified() { mark_modified(); }
 
 bool write_changed_cell(Grid& grid, int row, int col, const QString& text) {
@@ -15,3 +17,5 @@ bool blank_block(Grid& grid, int top, int left, int bottom, int right) {
     if (changed) mark_modified();
     return changed;
 }
+
+} // namespace qurel::grid

@@ -2,7 +2,11 @@
 // document modified when one did.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
+
+namespace qurel::grid {
 
 class Grid;
 
@@ -18,3 +22,5 @@ bool blank_block(Grid& grid, int top, int left, int bottom, int right);
 
 // Sets data_modified.
 void mark_data_modified();
+
+} // namespace qurel::grid

@@ -14,6 +14,8 @@
 #include <functional>
 #include <vector>
 
+namespace qurel::grid {
+
 namespace {
 
 constexpr int kCommentsLength = 60;
@@ -160,3 +162,5 @@ bool g_commit_cell(Grid* grid, const QString& text, int /*mode*/) {
     mark_modified();
     return o.kind == Outcome::Write;
 }
+
+} // namespace qurel::grid

@@ -3,7 +3,11 @@
 // style is Repeat), and the document marked as changed.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
+
+namespace qurel::grid {
 
 class Grid;
 
@@ -14,3 +18,5 @@ class Grid;
 // label column, or no grid, writes nothing, and a selection reaching into them writes only
 // its data cells. `mode` is accepted for the editors' calls and has no effect.
 bool g_commit_cell(Grid* grid, const QString& text, int mode = 0);
+
+} // namespace qurel::grid

@@ -3,6 +3,8 @@
 #include "grid/engine_state.h"
 #include "grid/grid.h"
 
+namespace qurel::grid {
+
 namespace {
 
 constexpr int kHighlightNever = 0;
@@ -74,3 +76,5 @@ void g_cell_enter() {
     grid->set_row(r);
     if (at_right_end && first >= 1) grid->set_col(first);
 }
+
+} // namespace qurel::grid

@@ -4,6 +4,10 @@
 // cursor stays where it is.
 #pragma once
 
+#include "core/namespaces.h"
+
+namespace qurel::grid {
+
 class Grid;
 
 // One shown row up, not above row 1. No grid: a guard line.
@@ -19,3 +23,5 @@ void g_cell_right();
 // when no shown column lies right of the cursor. Nothing on the last shown row, or while
 // cur_grid is none.
 void g_cell_enter();
+
+} // namespace qurel::grid

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace qurel::grid {
+
 void write_column_selection(Grid* grid, const QString& text) {
     if (!grid) return;
     const int col = grid->col();
@@ -14,3 +16,5 @@ void write_column_selection(Grid* grid, const QString& text) {
     for (int r = top; r <= bottom; ++r)
         write_changed_cell(*grid, r, col, text); // marks the document changed
 }
+
+} // namespace qurel::grid

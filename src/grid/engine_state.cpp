@@ -2,6 +2,8 @@
 
 #include <QTime>
 
+namespace qurel::grid {
+
 static_assert(bgr_to_rgb(kStripeBgrDefault) == 0xDEF4FF, "red 222, green 244, blue 255");
 static_assert(rgb_to_bgr(0xDEF4FF) == kStripeBgrDefault);
 
@@ -22,3 +24,5 @@ void forget_grid(const Grid* grid) {
 }
 
 void set_stripe_color_bgr(quint32 bgr) { g_engine.stripe_color = bgr_to_rgb(bgr); }
+
+} // namespace qurel::grid

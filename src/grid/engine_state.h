@@ -2,10 +2,14 @@
 // the column-width table and the stripe colour.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
 #include <array>
+
+namespace qurel::grid {
 
 class Grid;
 
@@ -63,3 +67,5 @@ void forget_grid(const Grid* grid);
 
 // Sets the stripe colour from an &HBBGGRR value.
 void set_stripe_color_bgr(quint32 bgr);
+
+} // namespace qurel::grid

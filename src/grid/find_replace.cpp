@@ -6,6 +6,8 @@
 #include "grid/grid_access.h"
 #include "core/blank_trim.h"
 
+namespace qurel::grid {
+
 namespace {
 
 const QString kGuard = QStringLiteral("g_r_elines no_invoer");
@@ -53,3 +55,5 @@ void g_replace_text(Grid* grid, const QString& caption, const QString& search,
         }
     }
 }
+
+} // namespace qurel::grid

@@ -2,8 +2,12 @@
 // text, or replace a text in every cell of the column.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QColor>
 #include <QString>
+
+namespace qurel::grid {
 
 class Grid;
 
@@ -21,3 +25,5 @@ int g_mark_found(Grid* grid, const QString& caption, const QString& search);
 // nothing. Sets data_modified when a cell changed.
 void g_replace_text(Grid* grid, const QString& caption, const QString& search,
                     const QString& replacement);
+
+} // namespace qurel::grid

@@ -6,6 +6,8 @@
 #include <numeric>
 #include <utility>
 
+namespace qurel::grid {
+
 namespace {
 const QString kEmpty;
 }
@@ -295,3 +297,5 @@ void Grid::notify_cursor() {
     for (GridObserver* o : std::vector<GridObserver*>(observers_))
         o->grid_cursor_changed();
 }
+
+} // namespace qurel::grid

@@ -2,9 +2,13 @@
 // cursor, selection, fill style, block clip text, sizes and colours the grid routines use.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QColor>
 #include <QString>
 #include <vector>
+
+namespace qurel::grid {
 
 // Told about changes, so that a view can follow the grid; the grid never owns it. While the
 // grid's redraw is off, changes are gathered and told once when it comes back on: one
@@ -167,3 +171,5 @@ public:
 private:
     Grid& grid_;
 };
+
+} // namespace qurel::grid

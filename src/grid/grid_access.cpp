@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 
+namespace qurel::grid {
+
 namespace {
 
 // The column of a caption without touching the drawing flag.
@@ -117,3 +119,5 @@ void g_clear_row(Grid* grid, int row) {
     grid->set_cell_text(QString());
     grid->set_fill_style(Grid::FillStyle::Single);
 }
+
+} // namespace qurel::grid

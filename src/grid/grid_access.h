@@ -3,7 +3,11 @@
 // labels; a data row is used when its column-1 cell is not empty.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
+
+namespace qurel::grid {
 
 class Grid;
 
@@ -35,3 +39,5 @@ void g_clear_grid(Grid* grid);
 
 // Blanks the data cells of one data row (rows outside 1 to Rows - 1 are left alone).
 void g_clear_row(Grid* grid, int row);
+
+} // namespace qurel::grid

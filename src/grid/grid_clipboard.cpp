@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace qurel::grid {
+
 namespace {
 
 const QString kGuard = QStringLiteral("g_r_elines no_invoer");
@@ -176,3 +178,5 @@ PasteReport g_paste_clipboard(Grid* grid, int) {
     grid->visible = true;
     return report;
 }
+
+} // namespace qurel::grid

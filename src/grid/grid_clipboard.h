@@ -2,9 +2,13 @@
 // rows, nothing after the last row), copy, cut and paste by the shape of the text.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+namespace qurel::grid {
 
 class Grid;
 
@@ -52,3 +56,5 @@ struct PasteReport {
 // the grid never grows; a cell takes only a text its column's validation rule accepts. The
 // second argument is not used.
 PasteReport g_paste_clipboard(Grid* grid, int unused = 0);
+
+} // namespace qurel::grid

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace qurel::grid {
+
 namespace {
 
 // Empties the scratch grid and gives it the grid's columns and no rows, then appends every
@@ -143,3 +145,5 @@ int g_remove_line(Grid* grid, Grid* tempgrid) {
     grid->visible = true;
     return 0;
 }
+
+} // namespace qurel::grid

@@ -2,6 +2,10 @@
 // rows, remove the selected row. The last two stage the rows in a scratch grid.
 #pragma once
 
+#include "core/namespaces.h"
+
+namespace qurel::grid {
+
 class Grid;
 
 // The target takes the source's row and column counts and the texts of its data cells,
@@ -24,3 +28,5 @@ void g_r_elines(Grid* grid, Grid* tempgrid, int shrink, int unused = 0);
 // one and the last row becomes blank; the row count stays. 0 when a row was removed, else -1
 // (with "Please select only one row." when the selection is not one data row).
 int g_remove_line(Grid* grid, Grid* tempgrid);
+
+} // namespace qurel::grid

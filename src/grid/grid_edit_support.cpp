@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace qurel::grid {
+
 void mark_modified() { set_data_modified(1); }
 
 SavedCursor SavedCursor::of(const Grid& grid) {
@@ -52,3 +54,5 @@ bool write_cell(Grid& grid, int row, int col, const QString& text) {
     grid.set_text(row, col, text);
     return true;
 }
+
+} // namespace qurel::grid

@@ -2,7 +2,11 @@
 // cursor, and block tests and fills over a rectangle of cells.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
+
+namespace qurel::grid {
 
 class Grid;
 
@@ -26,3 +30,5 @@ bool fill_block(Grid& grid, int top, int left, int bottom, int right, const QStr
 
 // Writes one cell; returns whether its text changed (false outside the grid).
 bool write_cell(Grid& grid, int row, int col, const QString& text);
+
+} // namespace qurel::grid

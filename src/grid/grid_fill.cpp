@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <algorithm>
 
+namespace qurel::grid {
+
 namespace {
 
 const QString kGuard = QStringLiteral("g_r_elines no_invoer");
@@ -88,3 +90,5 @@ void g_fill_series(Grid* grid) {
     }
     if (changed) mark_modified();
 }
+
+} // namespace qurel::grid

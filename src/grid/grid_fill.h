@@ -2,6 +2,10 @@
 // series ("CH009" gives CH10, CH11 ...) down the selected column.
 #pragma once
 
+#include "core/namespaces.h"
+
+namespace qurel::grid {
+
 class Grid;
 
 // For each selected column (but "Object_ID", "tindex" and "index"), writes the text of the
@@ -13,3 +17,5 @@ void g_fill_down(Grid* grid);
 // numbers of the cursor cell and the cell below when that is positive, else 1. An empty
 // cursor cell starts at "1". Needs cur_grid. The cursor ends on the last written row.
 void g_fill_series(Grid* grid);
+
+} // namespace qurel::grid

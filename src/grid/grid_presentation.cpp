@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <algorithm>
 
+namespace qurel::grid {
+
 namespace {
 
 // Twips per screen pixel at 96 dots per inch.
@@ -173,3 +175,5 @@ void g_sort_column(Grid* grid, int column, int key_col, int as_text) {
     }
     g_stripe_rows(grid, 0);
 }
+
+} // namespace qurel::grid

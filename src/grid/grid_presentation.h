@@ -1,8 +1,12 @@
 // Grid presentation: row stripes, row labels, column widths, trailing sort column, header sort.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <functional>
+
+namespace qurel::grid {
 
 class Grid;
 
@@ -39,3 +43,5 @@ void g_remove_hidd(Grid* grid);
 // Sorts all data rows by key_col, ascending and descending in turn (sort_mark "^" / "v"),
 // as text without letter case when as_text != 0, else by leading number; then restripes.
 void g_sort_column(Grid* grid, int column, int key_col, int as_text);
+
+} // namespace qurel::grid

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace qurel::grid {
+
 namespace {
 
 constexpr int kCaptionRowHeight = 400;
@@ -174,3 +176,5 @@ void setup_lgrid(Grid* grid) {
     write_captions(grid, model_state().limit_colnames, count);
     g_stripe_rows(grid, 0);
 }
+
+} // namespace qurel::grid

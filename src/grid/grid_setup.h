@@ -2,6 +2,10 @@
 // set, with the column widths the user left at the end of the last run.
 #pragma once
 
+#include "core/namespaces.h"
+
+namespace qurel::grid {
+
 class Grid;
 
 // Given no grid, each routine only logs a guard line.
@@ -28,3 +32,5 @@ void setup_tgrid(Grid* grid);
 // included) labelled from srange_first + 1, widths from "lcol_width<n>". Without captions
 // it leaves the grid alone; sets lgrid_on accordingly.
 void setup_lgrid(Grid* grid);
+
+} // namespace qurel::grid

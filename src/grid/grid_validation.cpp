@@ -7,6 +7,8 @@
 #include "grid/grid_edit_support.h"
 #include "grid/validation_rules.h"
 
+namespace qurel::grid {
+
 namespace {
 
 quint64 cell_key(int r, int c) { return (quint64(quint32(r)) << 32) | quint32(c); }
@@ -85,3 +87,5 @@ GridValidation g_validate_grid(Grid* grid, qint16 keep_modes) {
     if (!result.changed.isEmpty()) mark_modified();
     return result;
 }
+
+} // namespace qurel::grid

@@ -3,10 +3,14 @@
 // rule of its caption (letter case counts).
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+
+namespace qurel::grid {
 
 class Grid;
 
@@ -36,3 +40,5 @@ struct GridValidation {
 // is left exactly as it is. The document is marked as changed only when a cell's text
 // changed. No grid: a guard line and an empty, valid result.
 GridValidation g_validate_grid(Grid* grid, qint16 keep_modes = 0);
+
+} // namespace qurel::grid

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace qurel::grid {
+
 namespace {
 
 const QString kGuard = QStringLiteral("g_r_elines no_invoer");
@@ -65,3 +67,5 @@ void g_unlock_row(Grid* grid, int row) {
         write_changed_cell(*grid, row, col, QString());
     }
 }
+
+} // namespace qurel::grid

@@ -3,6 +3,10 @@
 // Each tool sets data_modified only when it emptied a cell that held text.
 #pragma once
 
+#include "core/namespaces.h"
+
+namespace qurel::grid {
+
 class Grid;
 
 // Empties every data cell of each row whose "LockOut" flag (or, without that column, whose
@@ -15,3 +19,5 @@ void g_unlock_all(Grid* grid);
 
 // Empties the "LockOut" cell of one data row; any other row number changes nothing.
 void g_unlock_row(Grid* grid, int row);
+
+} // namespace qurel::grid

@@ -3,6 +3,8 @@
 #include "grid/grid.h"
 #include "grid/validation_rules.h"
 
+namespace qurel::grid {
+
 bool column_takes(const Grid& grid, int row, int col, const QString& text) {
     if (text.trimmed().isEmpty()) return true;
     const ColumnRule* rule = validation_rule(grid.text(0, col));
@@ -21,3 +23,5 @@ bool column_takes(const Grid& grid, int row, int col, const QString& text) {
     (*rule)(pass);
     return report.valid() && !row_copy.text(1, col).trimmed().isEmpty();
 }
+
+} // namespace qurel::grid

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <algorithm>
 
+namespace qurel::grid {
+
 bool RuleCondition::holds(const ProgramState& s) const {
     if (!models.empty()) {
         const bool listed = std::find(models.begin(), models.end(), s.modelnumber) != models.end();
@@ -248,3 +250,5 @@ const std::vector<KeyRule>* quick_key_rules(const QString& caption) {
     if (it != t.by_caption.constEnd()) return &it.value();
     return is_flag_column(caption) ? &t.common_flag_rules : nullptr;
 }
+
+} // namespace qurel::grid

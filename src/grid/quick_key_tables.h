@@ -1,11 +1,14 @@
 // The per-column quick-key rules: which key writes which value in a column, by caption.
 #pragma once
 
+#include "core/namespaces.h"
 #include "core/program_state.h"
 
 #include <QString>
 #include <optional>
 #include <vector>
+
+namespace qurel::grid {
 
 // What a rule needs besides its key: the model code and the capability flags.
 struct RuleCondition {
@@ -35,3 +38,5 @@ bool is_flag_column(const QString& caption);
 // The rules of a column, tried in order (the value written last stays); null when the
 // caption has no fixed-value quick keys.
 const std::vector<KeyRule>* quick_key_rules(const QString& caption);
+
+} // namespace qurel::grid

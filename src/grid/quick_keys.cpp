@@ -9,6 +9,8 @@
 #include "grid/row_commands.h"
 #include "grid/stepped_keys.h"
 
+namespace qurel::grid {
+
 namespace {
 
 const QString kPriority = QStringLiteral("Priority");
@@ -69,3 +71,5 @@ void g_grid_keydown(Grid* grid, int key_code, int shift) {
         if (r.matches(key_code, before, s)) last = &r;
     if (last) write_value(grid, caption, last->value);
 }
+
+} // namespace qurel::grid

@@ -9,6 +9,8 @@
 #include <QString>
 #include <algorithm>
 
+namespace qurel::grid {
+
 namespace {
 
 // The largest row count a grid of the program takes (16-bit row numbers).
@@ -54,3 +56,5 @@ void define_staging_grids(Grid* savegrid, Grid* opengrid, Grid* tsavegrid, Grid*
     define_tsavegrid(tg_rows, tsavegrid);
     define_tsavegrid(tg_rows, topengrid);
 }
+
+} // namespace qurel::grid

@@ -1,6 +1,10 @@
 // The hidden staging grids laid out as channel and talkgroup records.
 #pragma once
 
+#include "core/namespaces.h"
+
+namespace qurel::grid {
+
 class Grid;
 
 // Lays a grid out as a channel record of `rows` channels: every cell cleared, 31 columns
@@ -16,3 +20,5 @@ void define_tsavegrid(int rows, Grid* grid);
 // calls it at start-up and again whenever num_chan changes, so that a bank of 30 or 40
 // channels fits the staging grids as it fits the live grids.
 void define_staging_grids(Grid* savegrid, Grid* opengrid, Grid* tsavegrid, Grid* topengrid);
+
+} // namespace qurel::grid

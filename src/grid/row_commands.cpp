@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <algorithm>
 
+namespace qurel::grid {
+
 namespace {
 
 const QString kGuard = QStringLiteral("g_r_elines no_invoer");
@@ -181,3 +183,5 @@ void g_cleanup_grid(Grid* grid) {
         grid->set_row_sel(1);
     }
 }
+
+} // namespace qurel::grid

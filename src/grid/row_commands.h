@@ -2,6 +2,10 @@
 // whole rows, move a row up or down, and empty the rows that lack their key field.
 #pragma once
 
+#include "core/namespaces.h"
+
+namespace qurel::grid {
+
 class Grid;
 
 // Pushes the rows from the cursor down by the number of selected rows, leaving those rows
@@ -32,3 +36,5 @@ void g_shift_down(Grid* grid);
 // Empties every data row whose cell under a key caption ("Frequency", "Talkgroup ID" ...)
 // is empty; the cursor goes to (1, 1).
 void g_cleanup_grid(Grid* grid);
+
+} // namespace qurel::grid

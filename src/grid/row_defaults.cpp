@@ -11,6 +11,8 @@
 #include <iterator>
 #include <span>
 
+namespace qurel::grid {
+
 namespace {
 
 enum class Fill {
@@ -196,3 +198,5 @@ void g_fill_defaults(Grid* grid, int kind, int row) {
     if (!grid || kind < 0 || kind >= int(std::size(kWorkers))) return;
     kWorkers[kind](grid, row);
 }
+
+} // namespace qurel::grid

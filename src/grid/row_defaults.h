@@ -2,6 +2,10 @@
 // search ranges), switched on field by field in the program's default tables.
 #pragma once
 
+#include "core/namespaces.h"
+
+namespace qurel::grid {
+
 class Grid;
 
 // Row kinds of g_fill_defaults.
@@ -26,3 +30,5 @@ void g_defaults_trunk(Grid* grid, int row);
 void g_defaults_search3(Grid* grid, int row);
 void g_defaults_search4(Grid* grid, int row);
 void g_defaults_special(Grid* grid, int row);
+
+} // namespace qurel::grid

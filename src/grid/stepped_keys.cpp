@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <cmath>
 
+namespace qurel::grid {
+
 namespace {
 
 const QString kServiceType = QStringLiteral("Service Type");
@@ -146,3 +148,5 @@ void g_stepped_key(Grid* grid, const QString& caption, int key_code) {
     else if (caption == kGroups || caption == kSubBands)
         groups_key(grid, caption, key_code);
 }
+
+} // namespace qurel::grid

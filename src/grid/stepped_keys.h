@@ -2,8 +2,12 @@
 // Group", "Scan Lists", "Groups" and "Sub Bands".
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <array>
+
+namespace qurel::grid {
 
 class Grid;
 
@@ -28,3 +32,5 @@ MemberSet<kScanListCount> read_scan_lists(const QString& text);
 MemberSet<kGroupCount> read_groups(const QString& text);
 QString scan_lists_text(const MemberSet<kScanListCount>& set);
 QString groups_text(const MemberSet<kGroupCount>& set);
+
+} // namespace qurel::grid

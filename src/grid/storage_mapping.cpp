@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <array>
 
+namespace qurel::grid {
+
 namespace {
 
 // The channel record's columns past "channel" on the wide models.
@@ -225,3 +227,5 @@ void g_load_trunkgrid(Grid* grid, const Grid& topengrid) {
     }
     load_rows(kTalkgroupMap, *grid, topengrid);
 }
+
+} // namespace qurel::grid

@@ -2,6 +2,10 @@
 // record grids the data file is printed from and read into.
 #pragma once
 
+#include "core/namespaces.h"
+
+namespace qurel::grid {
+
 class Grid;
 
 // Replaces the whole content of savegrid (keys and labels included) with the bank in
@@ -17,3 +21,5 @@ void g_load_convgrid(Grid* grid, const Grid& opengrid);
 // The same for a bank's talkgroups and the talkgroup record grids.
 void g_save_trunkgrid(const Grid* grid, Grid& tsavegrid);
 void g_load_trunkgrid(Grid* grid, const Grid& topengrid);
+
+} // namespace qurel::grid

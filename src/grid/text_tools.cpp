@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace qurel::grid {
+
 namespace {
 
 bool begins_word_after(QChar c) {
@@ -196,3 +198,5 @@ void g_convert_decimal(Grid* grid) {
         if (text.size() >= 3 && text[2] == u'-') write_changed_cell(*grid, r, 1, afs_to_dec(text));
     }
 }
+
+} // namespace qurel::grid

@@ -4,7 +4,11 @@
 // changed a cell.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
+
+namespace qurel::grid {
 
 class Grid;
 
@@ -56,3 +60,5 @@ void g_convert_afs(Grid* grid);
 
 // Column 1: AFS talkgroups (third character "-") become four-digit decimal texts.
 void g_convert_decimal(Grid* grid);
+
+} // namespace qurel::grid

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+namespace qurel::grid {
+
 namespace {
 
 struct NumberRule {
@@ -154,3 +156,5 @@ ColumnRule number_rule(const QString& caption) {
                 return [&rule](ColumnPass& pass) { apply(rule, pass); };
     return [](ColumnPass&) {};
 }
+
+} // namespace qurel::grid

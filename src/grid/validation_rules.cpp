@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace qurel::grid {
+
 namespace {
 
 using Models = std::vector<int>;
@@ -331,3 +333,5 @@ const ColumnRule* validation_rule(const QString& caption) {
         if ((found < 0 || i < found) && resolve_caption(ref) == caption) found = i;
     return found < 0 ? nullptr : &rule_table()[size_t(found)].rule;
 }
+
+} // namespace qurel::grid

@@ -2,12 +2,15 @@
 // chosen by a caption, and the number rules of the numeric columns.
 #pragma once
 
+#include "core/namespaces.h"
 #include "grid/grid.h"
 #include "grid/grid_validation.h"
 
 #include <QHash>
 #include <QString>
 #include <functional>
+
+namespace qurel::grid {
 
 // One column of the grid being validated; writes go through it so that every change and
 // refusal is reported.
@@ -42,3 +45,5 @@ const ColumnRule* validation_rule(const QString& caption);
 // "Threshold Low", "LCN", "NumberTag", "Object-ID", "Car", "Car#"; another caption gives
 // a rule that changes nothing.
 ColumnRule number_rule(const QString& caption);
+
+} // namespace qurel::grid

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace qurel::image {
+
 namespace {
 
 const QString kSaveTitle = QStringLiteral("Save File");
@@ -82,3 +84,5 @@ bool save_bin(const QString& path, const RecordImage& image, const BinFormat& fo
 void report_bin_read(const BinRead& read) {
     if (!read.loaded()) prompter().message(read.error, kOpenTitle);
 }
+
+} // namespace qurel::image

@@ -2,10 +2,13 @@
 // image byte for byte, with the variants a family's tags select.
 #pragma once
 
+#include "core/namespaces.h"
 #include "image/record_image.h"
 
 #include <QString>
 #include <span>
+
+namespace qurel::image {
 
 // A header tag and the number of records (from BinFormat::first_record on) a file with it holds.
 struct BinVariant {
@@ -52,3 +55,5 @@ bool save_bin(const QString& path, const RecordImage& image, const BinFormat& fo
 
 // The message of a refused read shown to the user, titled "Open File".
 void report_bin_read(const BinRead& read);
+
+} // namespace qurel::image

@@ -3,6 +3,8 @@
 #include "image/gre100_decode.h"
 #include "image/gre100_layout.h"
 
+namespace qurel::image {
+
 const BinFormat kBin100Format{
     .header_size = kBin100HeaderSize,
     .write_tag = kBin100Tag,
@@ -29,3 +31,5 @@ BinRead load_bin100(const QString& path, Document& doc, Gre100Image& image) {
     if (read.loaded()) decode_image100(image, doc);
     return read;
 }
+
+} // namespace qurel::image

@@ -1,12 +1,18 @@
 // The JIX100 ".bin" file: a 40-byte header beginning "JIX100", then image records 1 to 116.
 #pragma once
 
+#include "core/namespaces.h"
 #include "image/bin_file.h"
 
 #include <QByteArray>
 #include <QString>
 
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::image {
+
 class Gre100Image;
 
 inline constexpr int kBin100HeaderSize = 40;
@@ -31,3 +37,5 @@ BinRead read_bin100(const QString& path, Gre100Image& image);
 // File > Open of a ".bin" file: reads it into the image and decodes it into the document.
 // A file that is refused is reported and decodes nothing, so the document stays as it was.
 BinRead load_bin100(const QString& path, Document& doc, Gre100Image& image);
+
+} // namespace qurel::image

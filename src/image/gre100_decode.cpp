@@ -9,6 +9,8 @@
 #include "image/gre100_layout.h"
 #include "image/gre100_panel_map.h"
 
+namespace qurel::image {
+
 namespace {
 
 void set_grids_shown(Document& doc, bool shown) {
@@ -144,3 +146,5 @@ void decode_default_image100(Gre100Image& image, Document& doc) {
     default_image_for(image, state().sub_model);
     decode_image100(image, doc);
 }
+
+} // namespace qurel::image

@@ -2,9 +2,16 @@
 // service-search words and the general-settings panel.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::image {
+
 class Gre100Image;
 
 // Decodes the image for the current sub_model: the channel rows of banks 0 to 9 (a used slot
@@ -19,3 +26,5 @@ void decode_default_image100(Gre100Image& image, Document& doc);
 
 // The marine flag digit of a byte: the first character of byte / 4 written as a number.
 QChar marine_digit(quint8 byte);
+
+} // namespace qurel::image

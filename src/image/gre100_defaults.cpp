@@ -5,6 +5,8 @@
 #include <QList>
 #include <span>
 
+namespace qurel::image {
+
 namespace {
 
 // One write of a routine: records first to last each get the same 32 bytes.
@@ -75,3 +77,5 @@ void default_image_for(Gre100Image& image, qint16 sub_model) {
     else if (v.uk)
         default_image1025uk(image);
 }
+
+} // namespace qurel::image

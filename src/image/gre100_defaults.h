@@ -1,7 +1,11 @@
 // The factory-default contents of the PSR-100/WS1010 memory image, byte for byte.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QtGlobal>
+
+namespace qurel::image {
 
 class Gre100Image;
 
@@ -18,3 +22,5 @@ void default_image1025uk(Gre100Image& image);
 // The defaults of a radio variant, as the image build and New both start from: the base
 // image in the sub-model's layout, then the UK image of sub-model 5 or 6 over it.
 void default_image_for(Gre100Image& image, qint16 sub_model);
+
+} // namespace qurel::image

@@ -5,6 +5,8 @@
 #include "image/gre100_frequency.h"
 #include "image/gre100_layout.h"
 
+namespace qurel::image {
+
 namespace {
 
 // The cell under a caption, read without touching the grid's drawing.
@@ -29,3 +31,5 @@ bool encode_channel100(Gre100Image& image, const Grid& grid, int bank, int row, 
     if (flag_is_on(cell(grid, row, QStringLiteral("Delay")))) flags |= kSlotDelay;
     return write_slot(image, bank * num_chan + row - 1, {*count, flags});
 }
+
+} // namespace qurel::image

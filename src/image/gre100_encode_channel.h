@@ -1,9 +1,16 @@
 // The channel encoder of the PSR-100/WS1010 image: one grid row into its 4-byte slot.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QtGlobal>
 
+namespace qurel::grid {
 class Grid;
+} // namespace qurel::grid
+
+namespace qurel::image {
+
 class Gre100Image;
 
 // Writes row `row` of bank `bank`'s grid into slot bank x num_chan + row - 1: the count of the
@@ -16,3 +23,5 @@ bool encode_channel100(Gre100Image& image, const Grid& grid, int bank, int row, 
 
 // Whether a flag cell ("On", "ON", "on" ...) is on.
 bool flag_is_on(const QString& cell);
+
+} // namespace qurel::image

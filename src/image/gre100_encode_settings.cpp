@@ -6,6 +6,8 @@
 #include "image/gre100_layout.h"
 #include "image/gre100_panel_map.h"
 
+namespace qurel::image {
+
 namespace {
 
 constexpr int kServiceGroupsSr3 = 7;  // groups 0 to 2
@@ -144,3 +146,5 @@ void encode_settings100uk(Gre100Image& image, const Document& doc) {
         image.set_number(a.banks, banks_word(sum, sum));
     }
 }
+
+} // namespace qurel::image

@@ -2,10 +2,17 @@
 // codes and the service-search words of the document into the settings fields.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QByteArray>
 #include <QString>
 
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::image {
+
 class Gre100Image;
 
 // The US radios (sub-models 0 to 4): both settings copies (base and WS1025 positions, the
@@ -27,3 +34,5 @@ QByteArray priority_bytes(const QString& mhz);
 
 // A marine flag digit as its byte: 4 x the digit, 0 for any other character.
 quint8 marine_byte(QChar digit);
+
+} // namespace qurel::image

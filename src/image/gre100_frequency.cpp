@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace qurel::image {
+
 namespace {
 
 constexpr double kAirBaseHz = 108000000;
@@ -39,3 +41,5 @@ QByteArray gre100_count_bytes(quint32 count) {
 QString gre100_freq_text(quint32 count) {
     return raw3_to_mhz_100(int(count & 0xFF), int((count >> 8) & 0xFF), int((count >> 16) & 0xFF));
 }
+
+} // namespace qurel::image

@@ -2,9 +2,13 @@
 // 108-136.x MHz counted in 8.33 kHz steps from the count 86400.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
+
+namespace qurel::image {
 
 inline constexpr quint32 kAirFirstCount100 = 86400;
 inline constexpr quint32 kAirLastCount100 = 89879;
@@ -20,3 +24,5 @@ QByteArray gre100_count_bytes(quint32 count);
 // The frequency text of a count (86400 to 89879 as air band), four decimals cut, not
 // rounded: 117216 gives 146.5200, 0 gives 0.0000.
 QString gre100_freq_text(quint32 count);
+
+} // namespace qurel::image

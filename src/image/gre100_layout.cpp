@@ -2,6 +2,8 @@
 
 #include "core/program_state.h"
 
+namespace qurel::image {
+
 Gre100Image& gre100_image() {
     static Gre100Image image;
     return image;
@@ -44,3 +46,5 @@ bool write_slot(Gre100Image& image, int n, const ChannelSlot& slot) {
     if (n < 0) return false;
     return image.write(slot_field(n), le_bytes(slot.count, kSlotSize - 1) + char(slot.flags));
 }
+
+} // namespace qurel::image

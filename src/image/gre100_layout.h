@@ -2,11 +2,14 @@
 // address layouts, the channel slots and the settings fields, with typed accessors.
 #pragma once
 
+#include "core/namespaces.h"
 #include "image/record_image.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <optional>
+
+namespace qurel::image {
 
 // Records 1 to 116 are the radio's memory, 32 bytes each; record 0 and record 117 lie outside
 // it (the WS1010 UK defaults give record 117 32 bytes, which nothing saves or reads).
@@ -145,3 +148,5 @@ struct ChannelSlot {
 std::optional<ChannelSlot> read_slot(const ImageText& joined, int n);
 // Writes slot n in place; false when its record is not a full record.
 bool write_slot(Gre100Image& image, int n, const ChannelSlot& slot);
+
+} // namespace qurel::image

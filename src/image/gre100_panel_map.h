@@ -2,9 +2,12 @@
 // belongs to.
 #pragma once
 
+#include "core/namespaces.h"
 #include "document/document.h"
 
 #include <QtGlobal>
+
+namespace qurel::image {
 
 struct FlagBox {
     quint8 bit;
@@ -24,3 +27,5 @@ inline constexpr FlagBox kGeneralFlagBoxes[] = {
 // Banks 1 to 10 are chk_prio 19 to 28; 1 is ticked.
 inline constexpr int kBankBoxes = chk_bank_last - chk_bank_first + 1;
 inline bool box_ticked(qint16 value) { return value == 1; }
+
+} // namespace qurel::image

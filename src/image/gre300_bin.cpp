@@ -4,6 +4,8 @@
 #include "image/gre300_defaults.h"
 #include "image/gre300_layout.h"
 
+namespace qurel::image {
+
 namespace {
 constexpr BinVariant kVariants300[] = {{"JIX300", kGre300RecordsOld}, {"JIX301", kGre300Records}};
 }
@@ -34,3 +36,5 @@ BinRead load_bin300(const QString& path, Document& doc, Gre300Image& image) {
     decode_image300(image, doc);
     return read;
 }
+
+} // namespace qurel::image

@@ -2,12 +2,18 @@
 // records, as written) or "JIX300" (798 records, read only), then the records.
 #pragma once
 
+#include "core/namespaces.h"
 #include "image/bin_file.h"
 
 #include <QByteArray>
 #include <QString>
 
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::image {
+
 class Gre300Image;
 
 inline constexpr int kBin300FileSize = 40 + 813 * 64; // 52,072 bytes
@@ -25,3 +31,5 @@ bool save_bin300(const QString& path, const Gre300Image& image);
 // error, this is not a JIX300 bin file." (or why it cannot be read); then neither the image
 // nor the document changes.
 BinRead load_bin300(const QString& path, Document& doc, Gre300Image& image);
+
+} // namespace qurel::image

@@ -12,6 +12,8 @@
 #include "model/search_defaults.h"
 #include "model/tone_tables.h"
 
+namespace qurel::image {
+
 namespace {
 
 constexpr int kToneCodes = 112;
@@ -204,3 +206,5 @@ void decode_lockouts300(const ImageText& image, Document& doc) {
     for (int k : {5, 6, 0, 1, 2, 3, 4})
         decode_lockout_list(image, a.lockout_list(k).pos, k, doc);
 }
+
+} // namespace qurel::image

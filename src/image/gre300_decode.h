@@ -2,7 +2,14 @@
 // names, trunk panels, band plans, search limit, settings and lockout lists.
 #pragma once
 
+#include "core/namespaces.h"
+
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::image {
+
 class Gre300Image;
 class ImageText;
 
@@ -18,3 +25,5 @@ void decode_chanflags300(const ImageText& image, Document& doc);
 void decode_banks300(const ImageText& image, Document& doc);
 // The seven lockout lists; list 7 is emptied.
 void decode_lockouts300(const ImageText& image, Document& doc);
+
+} // namespace qurel::image

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace qurel::image {
+
 namespace {
 
 QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
@@ -141,3 +143,5 @@ void default_image300(Gre300Image& image) {
 void default_band_plan_records300(Gre300Image& image) {
     image.set_records_from(default_image_bytes300(), kGre300RecordsOld + 1, kGre300Records);
 }
+
+} // namespace qurel::image

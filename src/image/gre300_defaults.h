@@ -2,7 +2,11 @@
 // routines that give the image its records from them.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QByteArray>
+
+namespace qurel::image {
 
 class Gre300Image;
 
@@ -31,3 +35,5 @@ QByteArray default_trunk_plan_row();
 QByteArray default_lockout_section(int size);
 // The default channel label of label number n (bank n / 100, channel n mod 100).
 QByteArray default_channel_label(int n);
+
+} // namespace qurel::image

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace qurel::image {
+
 const Gre300Addresses& set_addresses300() {
     static constexpr Gre300Addresses kAddresses{};
     return kAddresses;
@@ -14,3 +16,5 @@ QString field_text(const QByteArray& bytes, bool trim_trailing) {
             s.chop(1);
     return s;
 }
+
+} // namespace qurel::image

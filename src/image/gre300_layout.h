@@ -2,11 +2,14 @@
 // the positions of every channel, talkgroup and bank field.
 #pragma once
 
+#include "core/namespaces.h"
 #include "core/raw_codecs.h"
 #include "image/pro_encode.h"
 #include "image/record_image.h"
 
 #include <array>
+
+namespace qurel::image {
 
 inline constexpr int kGre300RecordSize = 64;
 inline constexpr int kGre300Records = 813;
@@ -174,3 +177,5 @@ constexpr ByteField opening_line_field(int k) { return {51009 + kTagWidth300 * k
 
 // The bytes of a field as text, one character per byte, trailing blanks kept or removed.
 QString field_text(const QByteArray& bytes, bool trim_trailing);
+
+} // namespace qurel::image

@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace qurel::image {
+
 namespace {
 
 constexpr quint8 kAttMaskBits = 63;
@@ -249,3 +251,5 @@ void decode_settings300(const ImageText& image, Document& doc) {
         if (line.size() == kTagWidth300) doc.oms[size_t(k)] = field_text(line, true);
     }
 }
+
+} // namespace qurel::image

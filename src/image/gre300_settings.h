@@ -3,12 +3,18 @@
 // opening message, between the document and the image.
 #pragma once
 
+#include "core/namespaces.h"
 #include "image/pro_settings.h"
 
 #include <QString>
 #include <QStringList>
 
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::image {
+
 class Gre300Image;
 class ImageText;
 
@@ -26,3 +32,5 @@ void decode_settings300(const ImageText& image, Document& doc);
 
 // The entry count of a settings-panel list filled from the value list `key`.
 int panel_list_count(const char* key);
+
+} // namespace qurel::image

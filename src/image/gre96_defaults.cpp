@@ -2,6 +2,8 @@
 
 #include "image/gre96_image.h"
 
+namespace qurel::image {
+
 namespace {
 
 constexpr int kLastBodyRecord = 479;
@@ -102,3 +104,5 @@ void default_image96(DtsImage& image) {
 void default_tail96(DtsImage& image) {
     image.set_records_from(default_image_bytes96(), kFirstTailRecord, kDtsLastRecord);
 }
+
+} // namespace qurel::image

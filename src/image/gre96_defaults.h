@@ -3,7 +3,11 @@
 // opening message).
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QByteArray>
+
+namespace qurel::image {
 
 class DtsImage;
 
@@ -14,3 +18,5 @@ void default_tail96(DtsImage& image);
 
 // The joined default image, 32,704 bytes.
 QByteArray default_image_bytes96();
+
+} // namespace qurel::image

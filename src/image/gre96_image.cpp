@@ -12,6 +12,8 @@
 #include <QDir>
 #include <cmath>
 
+namespace qurel::image {
+
 namespace {
 
 struct ModeCode {
@@ -128,3 +130,5 @@ BinRead load_bin96(const QString& path) {
     report_bin_read(read);
     return read;
 }
+
+} // namespace qurel::image

@@ -2,15 +2,26 @@
 // and talkgroup encoders and its lockout lists.
 #pragma once
 
+#include "core/namespaces.h"
 #include "image/bin_file.h"
 #include "image/record_image.h"
 
 #include <QString>
 #include <QStringList>
 
-class Grid;
+namespace qurel::model {
 struct SearchTables;
+} // namespace qurel::model
+
+namespace qurel::grid {
+class Grid;
+} // namespace qurel::grid
+
+namespace qurel::document {
 struct TrunkPanel;
+} // namespace qurel::document
+
+namespace qurel::image {
 
 inline constexpr int kDtsRecordSize = 64;
 inline constexpr int kDtsLastRecord = 510;
@@ -76,3 +87,5 @@ void put_lockouts96(DtsImage& image, const SearchTables& tables, QStringList& pr
 // File > Open of a ".bin" file on model 96: this program does not read the family's bin
 // files, so the file is not opened; the user is told so ("Open File") and nothing changes.
 BinRead load_bin96(const QString& path);
+
+} // namespace qurel::image

@@ -8,6 +8,8 @@
 #include "image/pro_settings.h"
 #include "model/tone_tables.h"
 
+namespace qurel::image {
+
 namespace {
 
 // Joined positions of the global settings.
@@ -214,3 +216,5 @@ void encode_settings96(DtsImage& image, const Document& doc, QStringList& proble
     }
     encode_panel96(image, doc, problems);
 }
+
+} // namespace qurel::image

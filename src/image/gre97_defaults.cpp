@@ -3,6 +3,8 @@
 #include "image/gre300_defaults.h"
 #include "image/gre97_layout.h"
 
+namespace qurel::image {
+
 namespace {
 
 // Records 1 to 375 are the same in both families' factory images.
@@ -75,3 +77,5 @@ void default_image97(Gre97Image& image) {
     blank_records97(image);
     default_records97(image);
 }
+
+} // namespace qurel::image

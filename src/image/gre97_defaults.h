@@ -2,7 +2,11 @@
 // 375 are those of the PSR-300 family's factory image, records 373 to 795 the PRO-97's own.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QByteArray>
+
+namespace qurel::image {
 
 class Gre97Image;
 
@@ -17,3 +21,5 @@ void blank_records97(Gre97Image& image);
 void default_records97(Gre97Image& image);
 // All three.
 void default_image97(Gre97Image& image);
+
+} // namespace qurel::image

@@ -6,6 +6,8 @@
 #include "image/lockout_sections.h"
 #include "image/pro_settings.h"
 
+namespace qurel::image {
+
 namespace {
 
 constexpr int kFipsCodes97 = 10;
@@ -114,3 +116,5 @@ void encode_settings97(Gre97Image& image, Document& doc, QStringList& problems) 
         encode_bank97(image, doc, b, problems);
     encode_panel97(image, doc, problems);
 }
+
+} // namespace qurel::image

@@ -2,14 +2,27 @@
 // the upload image.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <QStringList>
 
-class Document;
-class Grid;
-class Gre97Image;
+namespace qurel::model {
 struct SearchTables;
+} // namespace qurel::model
+
+namespace qurel::grid {
+class Grid;
+} // namespace qurel::grid
+
+namespace qurel::document {
+class Document;
 struct TrunkPanel;
+} // namespace qurel::document
+
+namespace qurel::image {
+
+class Gre97Image;
 
 // Channel `channel` (0 to 99) of bank 0 to 9 from its grid row (an empty "Mode" adds no mode
 // value); see encode_channel_pro.
@@ -29,3 +42,5 @@ void put_lockouts97(Gre97Image& image, const SearchTables& tables, QStringList& 
 // every other field is still written. The county-code cells are replaced by their cleaned
 // text.
 void encode_settings97(Gre97Image& image, Document& doc, QStringList& problems);
+
+} // namespace qurel::image

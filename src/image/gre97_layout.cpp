@@ -1,5 +1,7 @@
 #include "image/gre97_layout.h"
 
+namespace qurel::image {
+
 const Pro97Addresses& set_addresses97() {
     static const Pro97Addresses kMap = [] {
         Pro97Addresses a{};
@@ -21,3 +23,5 @@ const Pro97Addresses& set_addresses97() {
     }();
     return kMap;
 }
+
+} // namespace qurel::image

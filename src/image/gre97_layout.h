@@ -2,11 +2,14 @@
 // array stay empty), its sections and the address map of its settings.
 #pragma once
 
+#include "core/namespaces.h"
 #include "core/raw_codecs.h"
 #include "image/pro_encode.h"
 #include "image/record_image.h"
 
 #include <array>
+
+namespace qurel::image {
 
 inline constexpr int kGre97RecordSize = 64;
 inline constexpr int kGre97Records = 795;
@@ -101,3 +104,5 @@ constexpr ByteField bank_name97_field(int b) { return {24869 + kProTagWidth * b,
 constexpr ByteField fips_code97_field(int i) { return {26550 + 6 * i, 6}; }
 constexpr ByteField fips_tag97_field(int i) { return {26610 + kProTagWidth * i, kProTagWidth}; }
 constexpr ByteField opening_line97_field(int k) { return {50817 + kProTagWidth * k, kProTagWidth}; }
+
+} // namespace qurel::image

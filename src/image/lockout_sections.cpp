@@ -4,6 +4,8 @@
 #include "core/raw_codecs.h"
 #include "model/model_state.h"
 
+namespace qurel::image {
+
 namespace {
 
 QString list_place(int k) { return QStringLiteral("Lockout list %1").arg(k); }
@@ -53,3 +55,5 @@ void decode_lockout_list(const ImageText& image, int address, int k, SearchTable
         tables.lockout_counts[size_t(k)] = qint16(i + 1);
     }
 }
+
+} // namespace qurel::image

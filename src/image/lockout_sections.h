@@ -2,11 +2,16 @@
 // frequency codes of 4 bytes with an end mark. Shared by the trunking families.
 #pragma once
 
+#include "core/namespaces.h"
 #include "image/record_image.h"
 
 #include <QStringList>
 
+namespace qurel::model {
 struct SearchTables;
+} // namespace qurel::model
+
+namespace qurel::image {
 
 inline constexpr int kLockoutRoom = 50;
 inline constexpr int kLockoutEntrySize = 4;
@@ -22,3 +27,5 @@ void put_lockout_list(RecordImage& image, int address, int k, const SearchTables
 // Reads the section at `address` into list k: a count of 1 to 50 and its entries as
 // frequency texts (four integer digits, four decimals); any other count leaves the list empty.
 void decode_lockout_list(const ImageText& image, int address, int k, SearchTables& tables);
+
+} // namespace qurel::image

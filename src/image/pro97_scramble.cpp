@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+namespace qurel::image {
+
 namespace {
 
 constexpr int kRecordSize = 64;
@@ -82,3 +84,5 @@ Pro97Upload pro97_upload_frames(const Gre97Image& image,
         up.frames << scramble_frame97(image.record(r), *table);
     return up;
 }
+
+} // namespace qurel::image

@@ -3,12 +3,16 @@
 // given to it in the settings, and refuses the upload until then.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <array>
 #include <optional>
+
+namespace qurel::image {
 
 class Gre97Image;
 
@@ -51,3 +55,5 @@ Pro97Upload pro97_upload_frames(const Gre97Image& image, const std::optional<Scr
 
 // The message of a refused PRO-97 upload.
 QString pro97_refusal_text();
+
+} // namespace qurel::image

@@ -6,6 +6,8 @@
 #include "image/trunk_ids.h"
 #include "model/tone_tables.h"
 
+namespace qurel::image {
+
 namespace {
 
 constexpr int kStandardCtcss = 50;
@@ -126,3 +128,5 @@ void encode_talkgroup_pro(RecordImage& image, const ProLayout& layout, const Gri
     tag.replace(u';', u',');
     image.write(tg_tag_field(layout, bank, talkgroup), text_field(tag, kProTagWidth));
 }
+
+} // namespace qurel::image

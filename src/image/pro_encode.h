@@ -2,6 +2,7 @@
 // row into its bytes, at the positions of the image's layout.
 #pragma once
 
+#include "core/namespaces.h"
 #include "image/record_image.h"
 
 #include <QByteArray>
@@ -9,8 +10,15 @@
 #include <QStringList>
 #include <optional>
 
+namespace qurel::grid {
 class Grid;
+} // namespace qurel::grid
+
+namespace qurel::document {
 struct TrunkPanel;
+} // namespace qurel::document
+
+namespace qurel::image {
 
 // Where an image keeps its channels and talkgroups, and how it codes them.
 struct ProLayout {
@@ -81,3 +89,5 @@ void encode_talkgroup_pro(RecordImage& image, const ProLayout& layout, const Gri
 // Where a problem lies, as the user names it: "Bank 3, channel 12" (1-based channel).
 QString channel_place(int bank, int channel);
 QString talkgroup_place(int bank, int talkgroup);
+
+} // namespace qurel::image

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace qurel::image {
+
 namespace {
 
 constexpr int kBanks = 10;
@@ -239,3 +241,5 @@ void clean_fips_cells(Document& doc, int rows, QStringList& codes, QStringList& 
 void add_problem(QStringList& problems, const QString& place, const QString& what) {
     problems << place + QStringLiteral(": ") + what;
 }
+
+} // namespace qurel::image

@@ -3,6 +3,7 @@
 // channel bytes and a bank's trunked-system bytes, each built from the document and checked.
 #pragma once
 
+#include "core/namespaces.h"
 #include "image/record_image.h"
 
 #include <QByteArray>
@@ -11,8 +12,12 @@
 #include <array>
 #include <optional>
 
+namespace qurel::document {
 class Document;
 struct TrunkPanel;
+} // namespace qurel::document
+
+namespace qurel::image {
 
 // chk_prio elements of the PRO-series settings page.
 enum ProSettingsBox {
@@ -143,3 +148,5 @@ void clean_fips_cells(Document& doc, int rows, QStringList& codes, QStringList& 
 
 // Adds "place: what" to a problem list.
 void add_problem(QStringList& problems, const QString& place, const QString& what);
+
+} // namespace qurel::image

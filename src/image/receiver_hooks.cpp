@@ -1,5 +1,7 @@
 #include "image/receiver_hooks.h"
 
+namespace qurel::image {
+
 bool check_bank_channels(const QObject*, bool) { return false; }
 
 bool read_icf1020(const QString&) { return false; }
@@ -12,3 +14,5 @@ void icom_noop() {}
 QString format_coord(double, qint16) { return {}; }
 QString conv_latitude(const QString& cell) { return cell; }
 QString conv_longitude(const QString& cell) { return cell; }
+
+} // namespace qurel::image

@@ -2,9 +2,13 @@
 // families this program does not carry: they read and write nothing.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 
 class QObject;
+
+namespace qurel::image {
 
 // Never finds two channels on one bank/channel: always false.
 bool check_bank_channels(const QObject* tree = nullptr, bool from_menu = false);
@@ -23,3 +27,5 @@ void icom_noop();
 QString format_coord(double value, qint16 kind);
 QString conv_latitude(const QString& cell);
 QString conv_longitude(const QString& cell);
+
+} // namespace qurel::image

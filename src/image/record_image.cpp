@@ -1,5 +1,7 @@
 #include "image/record_image.h"
 
+namespace qurel::image {
+
 namespace {
 
 constexpr int kMaxNumberBytes = 4;
@@ -146,3 +148,5 @@ std::optional<bool> ImageText::bit(BitField f) const {
 QByteArray ImageText::text(ByteField f) const {
     return f.pos < 1 ? QByteArray() : data_.mid(f.pos - 1, f.length);
 }
+
+} // namespace qurel::image

@@ -2,10 +2,14 @@
 // 1-based image positions across them, checked byte access and typed field descriptors.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <optional>
 #include <vector>
+
+namespace qurel::image {
 
 // How a family's records are numbered and which of them form the joined image.
 struct RecordShape {
@@ -103,3 +107,5 @@ private:
 
 // Little-endian bytes of a number (value mod 256 first).
 QByteArray le_bytes(quint32 value, int length);
+
+} // namespace qurel::image

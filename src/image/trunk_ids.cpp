@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace qurel::image {
+
 namespace {
 
 constexpr quint32 kIdLimit = 0x8000; // 15 bits
@@ -134,3 +136,5 @@ QString unpack_talkgroup(TrunkKind kind, quint32 value) {
     }
     return QString::number(value);
 }
+
+} // namespace qurel::image

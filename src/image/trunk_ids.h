@@ -2,8 +2,12 @@
 // agency-fleet-subfleet and LTR area-home-user packed into 15 bits. Shared by the families.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <optional>
+
+namespace qurel::image {
 
 // The bank's system type by the trunk panel's list position.
 enum class TrunkKind {
@@ -41,3 +45,5 @@ PackedId pack_talkgroup(TrunkKind kind, const QString& id);
 // The ID text of a stored value (not 0): Motorola value x 16, EDACS "AA-FFS", LTR "A-HH-UUU",
 // otherwise the number.
 QString unpack_talkgroup(TrunkKind kind, quint32 value);
+
+} // namespace qurel::image

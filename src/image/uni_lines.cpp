@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace qurel::image {
+
 namespace {
 
 constexpr qint16 kModel135 = 135;
@@ -151,3 +153,5 @@ QStringList build_uni_idlines(const Document& doc) {
 void justify_tmpfile() {}
 void convert_tmpfile() {}
 void delete_tmp_entry() {}
+
+} // namespace qurel::image

@@ -2,10 +2,16 @@
 // talkgroup slot, built from the bank grids.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <QStringList>
 
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::image {
 
 inline constexpr int kUniChanLines = 1001; // entries 0 to 1000
 inline constexpr int kUniIdLines = 2001;   // entries 0 to 2000
@@ -26,3 +32,5 @@ QStringList build_uni_idlines(const Document& doc);
 void justify_tmpfile();
 void convert_tmpfile();
 void delete_tmp_entry();
+
+} // namespace qurel::image

@@ -9,6 +9,8 @@
 #include "image/gre100_layout.h"
 #include "image/receiver_hooks.h"
 
+namespace qurel::image {
+
 namespace {
 
 void build_image(Document& doc, Gre100Image& image) {
@@ -40,3 +42,5 @@ void prepare_upload100(qint16 index, Document& doc, Gre100Image& image, const St
         if (status) status(QString());
     }
 }
+
+} // namespace qurel::image

@@ -1,11 +1,17 @@
 // The PSR-100/WS1010 image build behind Scanner > Upload and saving a ".bin" file.
 #pragma once
 
+#include "core/namespaces.h"
 #include "core/status_fn.h"
 
 #include <QString>
 
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::image {
+
 class Gre100Image;
 
 inline constexpr qint16 kBuildImage100 = 0; // "prepare upload 100"
@@ -17,3 +23,5 @@ inline constexpr qint16 kBuildIcom = 1;     // "prepare upload icom"
 // does nothing) and empties the status again. Any other index does nothing.
 void prepare_upload100(qint16 index, Document& doc, Gre100Image& image,
                        const StatusFn& status = {});
+
+} // namespace qurel::image

@@ -11,6 +11,8 @@
 #include "image/gre97_encode.h"
 #include "image/gre97_layout.h"
 
+namespace qurel::image {
+
 void bank_tables_from_panels(Document& doc) {
     for (int b = 0; b < kBanks300; ++b) {
         doc.bank_names[size_t(b)] = doc.bank_names[size_t(b)].left(state().alpha_len);
@@ -66,3 +68,5 @@ QStringList prepare_upload300(Document& doc, Gre300Image& image300, Gre97Image* 
     build_status(status, QStringLiteral("Ok"));
     return problems;
 }
+
+} // namespace qurel::image

@@ -2,11 +2,18 @@
 // from the document, behind Scanner > Upload and saving a ".bin" file on model 300.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
 
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::image {
+
 class Gre300Image;
 class Gre97Image;
 
@@ -22,3 +29,5 @@ void bank_tables_from_panels(Document& doc);
 // given only the PSR-300 image is built.
 QStringList prepare_upload300(Document& doc, Gre300Image& image300, Gre97Image* image97,
                               const std::function<void(const QString&)>& status = {});
+
+} // namespace qurel::image

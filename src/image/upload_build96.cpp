@@ -8,6 +8,8 @@
 #include "image/gre96_settings.h"
 #include "image/upload_build300.h"
 
+namespace qurel::image {
+
 QStringList prepare_upload96(Document& doc, DtsImage& image,
                              const std::function<void(const QString&)>& status) {
     QStringList problems;
@@ -48,3 +50,5 @@ QStringList prepare_upload96(Document& doc, DtsImage& image,
     build_status(status, QStringLiteral("Ok"));
     return problems;
 }
+
+} // namespace qurel::image

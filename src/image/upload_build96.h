@@ -1,11 +1,18 @@
 // The PRO-96/PRO-2096 upload image build, behind Scanner > Upload on model 96.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
 
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::image {
+
 class DtsImage;
 
 // Rebuilds the image from its defaults: every channel row of banks 0 to 9 whose "Frequency"
@@ -15,3 +22,5 @@ class DtsImage;
 // each with its place; everything else is built.
 QStringList prepare_upload96(Document& doc, DtsImage& image,
                              const std::function<void(const QString&)>& status = {});
+
+} // namespace qurel::image

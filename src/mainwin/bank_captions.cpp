@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace qurel::mainwin {
+
 namespace {
 
 enum class NameBranch {
@@ -81,3 +83,5 @@ BankCaptions bank_captions(const Document& doc) {
     if (s.lgrid_on) out.search_tab = QStringLiteral("Search");
     return out;
 }
+
+} // namespace qurel::mainwin

@@ -2,11 +2,17 @@
 // bank nodes, by the model's branch.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
 
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::mainwin {
 
 struct BankCaptions {
     QStringList tabs;       // tab i + 1 of the bank tab strip belongs to bank i
@@ -25,3 +31,5 @@ QString no_mnemonic(const QString& caption);
 
 // What apply_bnames shows for the document on the current model.
 BankCaptions bank_captions(const Document& doc);
+
+} // namespace qurel::mainwin

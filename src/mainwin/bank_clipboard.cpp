@@ -8,6 +8,8 @@
 #include "grid/grid_copy.h"
 #include "mainwin/nav_keys.h"
 
+namespace qurel::mainwin {
+
 int bank_index_of_node(const QString& key) {
     const int n = bank_number_of_key(key);
     if (n < 0 || n > state().num_banks) return kNoBank;
@@ -35,3 +37,5 @@ bool BankClipboard::paste(const QString& node_key, Document& doc) {
     paste_bank = -1;
     return true;
 }
+
+} // namespace qurel::mainwin

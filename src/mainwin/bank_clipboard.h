@@ -2,9 +2,15 @@
 // another bank's grid, with a question before a filled bank is overwritten.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::mainwin {
 
 // The bank index a tree node key stands for: "BNK-" and n gives n - 1 (the "Banks" node
 // -1); kNoBank for a key that is no bank node or names no bank of the model.
@@ -23,3 +29,5 @@ struct BankClipboard {
     // Returns whether a copy was made (paste_bank is then -1 again).
     bool paste(const QString& node_key, Document& doc);
 };
+
+} // namespace qurel::mainwin

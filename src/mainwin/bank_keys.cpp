@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QTabBar>
 
+namespace qurel::mainwin {
+
 namespace {
 
 struct BankKeys {
@@ -42,3 +44,5 @@ void add_bank_keys(MainWindow& w) {
         });
     }
 }
+
+} // namespace qurel::mainwin

@@ -11,6 +11,8 @@
 #include <QEvent>
 #include <QLabel>
 
+namespace qurel::mainwin {
+
 BankNameBox::BankNameBox(Document& doc, QWidget* strip, int bank)
     : QObject(strip), doc_(doc), bank_(-1),
       caption_(new QLabel(QStringLiteral("Bank Name:"), strip)), box_(new FilteredEdit(strip)),
@@ -65,3 +67,5 @@ bool BankNameBox::eventFilter(QObject* watched, QEvent* event) {
         on_caption_dblclick();
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace qurel::mainwin

@@ -2,13 +2,21 @@
 // bound to one bank's entry of bank_names.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QObject>
 #include <functional>
 
-class Document;
-class FilteredEdit;
 class QLabel;
 class QWidget;
+
+namespace qurel::document {
+class Document;
+} // namespace qurel::document
+
+namespace qurel::mainwin {
+
+class FilteredEdit;
 
 class BankNameBox : public QObject {
     Q_OBJECT
@@ -42,3 +50,5 @@ private:
     FilteredEdit* box_;
     QLabel* length_;
 };
+
+} // namespace qurel::mainwin

@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <vector>
 
+namespace qurel::mainwin {
+
 namespace {
 
 using Captions = std::vector<const char*>;
@@ -349,3 +351,5 @@ bool column_key_accepted(qint16 model, const QString& caption, int ch) {
     const FilterRow* row = filter_for(column_filters(), model, caption);
     return !row || !rejected(row->reject, ch);
 }
+
+} // namespace qurel::mainwin

@@ -3,7 +3,11 @@
 // column takes before and while its editor is open.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
+
+namespace qurel::mainwin {
 
 // What a double-click or F2 on a data cell does (by model group and caption).
 enum class CellAction {
@@ -40,3 +44,5 @@ bool grid_key_accepted(qint16 model, const QString& caption, int ch);
 
 // The text editor box's per-column character filter (every caption has an answer).
 bool column_key_accepted(qint16 model, const QString& caption, int ch);
+
+} // namespace qurel::mainwin

@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QWidget>
 
+namespace qurel::mainwin {
+
 namespace {
 
 constexpr int kModelNoSearch = 1500;
@@ -270,3 +272,5 @@ bool CellEditors::owns(const QWidget* w) const {
         if (w && (w == e || e->isAncestorOf(w))) return true;
     return false;
 }
+
+} // namespace qurel::mainwin

@@ -3,6 +3,7 @@
 // buttons, value list and free-text box; with the routines that fill and place them.
 #pragma once
 
+#include "core/namespaces.h"
 #include "mainwin/window_geometry.h"
 
 #include <QList>
@@ -15,7 +16,12 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 class QWidget;
+
+namespace qurel::grid {
 class Grid;
+} // namespace qurel::grid
+
+namespace qurel::mainwin {
 
 // Layout of the option bar's value buttons and text box, in twips.
 inline constexpr int kOptionButtons = 9;   // opt_setbar 0..8; at most 8 are used
@@ -70,3 +76,5 @@ public:
     bool any_shown() const;
     bool owns(const QWidget* w) const;
 };
+
+} // namespace qurel::mainwin

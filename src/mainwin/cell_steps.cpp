@@ -2,6 +2,8 @@
 
 #include "grid/grid.h"
 
+namespace qurel::mainwin {
+
 namespace {
 
 // The nearest shown column from c in direction d (1 or -1) within the data columns; -1
@@ -51,3 +53,5 @@ bool cursor_to_shown_cell(Grid& grid) {
     grid.select(row, col, row, col);
     return true;
 }
+
+} // namespace qurel::mainwin

@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <QTimer>
 
+namespace qurel::mainwin {
+
 namespace {
 
 constexpr int kBarHeightTwips = 675;
@@ -162,3 +164,5 @@ void CommandBar::run_caption(const QString& caption) {
             c->run(window_);
     }
 }
+
+} // namespace qurel::mainwin

@@ -2,13 +2,21 @@
 // the menu commands by the caption they show, and the progress label Label5 to their right.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QWidget>
 #include <vector>
 
-class CandyButton;
-class MainWindow;
 class QLabel;
 class QTimer;
+
+namespace qurel::controls {
+class CandyButton;
+} // namespace qurel::controls
+
+namespace qurel::mainwin {
+
+class MainWindow;
 
 // A button of the bar: its element number, caption, tool tip, place (twips).
 struct BarButtonDef {
@@ -42,3 +50,5 @@ private:
 
 // A small picture for a button, drawn by the program: a coloured badge with a mark.
 QPixmap bar_icon(const QString& caption);
+
+} // namespace qurel::mainwin

@@ -1,5 +1,7 @@
 #include "mainwin/edition.h"
 
+namespace qurel::mainwin {
+
 namespace {
 
 struct EditionRow {
@@ -24,3 +26,5 @@ qint16 model_for_edition(const QString& edition_code) {
         if (edition_code == QLatin1String(row.code)) return row.model;
     return kNoEditionModel;
 }
+
+} // namespace qurel::mainwin

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace qurel::mainwin {
+
 ExportCsvDialog::ExportCsvDialog(const Document& doc, QWidget* parent, const QString& start_dir)
     : QDialog(parent), doc_(doc), start_dir_(start_dir) {
     setWindowTitle(tr("Export To Csv:"));
@@ -115,3 +117,5 @@ void create_html(MainWindow& window) {
     if (!name.isEmpty() && write_html(window.doc(), name, page))
         tell_written(window, QStringLiteral("Web page"), name);
 }
+
+} // namespace qurel::mainwin

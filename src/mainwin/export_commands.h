@@ -1,12 +1,20 @@
 // File > "Export CSV" (the Export To Csv dialog) and File > "Create HTML".
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QDialog>
 
-class Document;
-class MainWindow;
 class QComboBox;
 class QRadioButton;
+
+namespace qurel::document {
+class Document;
+} // namespace qurel::document
+
+namespace qurel::mainwin {
+
+class MainWindow;
 
 // The Export To Csv dialog: one bank or all banks of frequencies; OK asks for the file.
 class ExportCsvDialog : public QDialog {
@@ -49,3 +57,5 @@ void tell_written(MainWindow& window, const QString& what, const QString& path);
 // The commands.
 void run_export_csv(MainWindow& window);
 void create_html(MainWindow& window);
+
+} // namespace qurel::mainwin

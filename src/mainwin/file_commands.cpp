@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QLabel>
 
+namespace qurel::mainwin {
+
 namespace {
 
 // First an entry that shows every file the commands read, so a data file is not hidden
@@ -184,3 +186,5 @@ bool MainWindow::laad_file(const QString& path) {
     show_document(path);
     return true;
 }
+
+} // namespace qurel::mainwin

@@ -3,6 +3,8 @@
 
 #include <QFileInfo>
 
+namespace qurel::mainwin {
+
 namespace {
 
 struct KindBySuffix {
@@ -28,3 +30,5 @@ QString unknown_kind_text(const QString& path) {
     return QStringLiteral("\"%1\" is neither an RS data file (.rsf) nor a scanner image (.bin).")
         .arg(QFileInfo(path).fileName());
 }
+
+} // namespace qurel::mainwin

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+namespace qurel::mainwin {
+
 namespace {
 constexpr int kEnter = 13;
 }
@@ -24,3 +26,5 @@ void FilteredEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (on_focus_out) on_focus_out();
 }
+
+} // namespace qurel::mainwin

@@ -2,10 +2,13 @@
 // swallowed), with hooks for Enter and for losing the focus.
 #pragma once
 
+#include "core/namespaces.h"
 #include "core/widgets/quiet_text.h"
 
 #include <QLineEdit>
 #include <functional>
+
+namespace qurel::mainwin {
 
 class FilteredEdit : public QLineEdit {
     Q_OBJECT
@@ -22,3 +25,5 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 };
+
+} // namespace qurel::mainwin

@@ -34,6 +34,8 @@
 #include <QTableView>
 #include <QWheelEvent>
 
+namespace qurel::mainwin {
+
 namespace {
 
 constexpr int kWheelNotch = 120; // eighths of a degree per wheel step
@@ -641,3 +643,5 @@ bool GridEditFront::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
 }
+
+} // namespace qurel::mainwin

@@ -4,6 +4,7 @@
 // The main window attaches each of its grid views and forwards its editor-host methods.
 #pragma once
 
+#include "core/namespaces.h"
 #include "core/editor_host.h"
 #include "mainwin/cell_editors.h"
 #include "model/widgets/cell_edit_state.h"
@@ -14,10 +15,20 @@
 #include <QPointer>
 #include <functional>
 
-class Document;
-class Grid;
 class QMenu;
+class QKeyEvent;
 class QTableView;
+class QWheelEvent;
+
+namespace qurel::grid {
+class Grid;
+} // namespace qurel::grid
+
+namespace qurel::document {
+class Document;
+} // namespace qurel::document
+
+namespace qurel::mainwin {
 
 enum class GridKind {
     Channel,
@@ -107,20 +118,20 @@ private:
     void show_cursor_on_screen(Attached& a);
     void grid_entercell(Attached& a);
     void current_changed(Attached& a, const QModelIndex& now);
-    bool grid_key(Attached& a, class QKeyEvent* e);
-    bool grid_wheel(Attached& a, class QWheelEvent* e);
+    bool grid_key(Attached& a, QKeyEvent* e);
+    bool grid_wheel(Attached& a, QWheelEvent* e);
     void sort_by_column(Grid* grid, int col);
 
     void begin_edit(Grid* grid);
     void commit_text_box();
     void close_text_box(bool commit);
     void back_to_grid(Grid* grid);
-    bool text_box_key(class QKeyEvent* e);
-    bool list_key(QComboBox* combo, class QKeyEvent* e);
+    bool text_box_key(QKeyEvent* e);
+    bool list_key(QComboBox* combo, QKeyEvent* e);
     void list_pick(QComboBox* combo);
     void write_target(const QString& text);
     void option_value(const QString& text);
-    bool edit_text_key(class QKeyEvent* e);
+    bool edit_text_key(QKeyEvent* e);
     void show_status(int panel, const QString& text);
 
     QWidget* window_;
@@ -132,3 +143,5 @@ private:
     QPointer<QMenu> popup_;
     bool closing_ = false;
 };
+
+} // namespace qurel::mainwin

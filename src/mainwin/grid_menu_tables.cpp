@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QMenu>
 
+namespace qurel::mainwin {
+
 namespace {
 
 const QString kSep = QStringLiteral("-");
@@ -20,15 +22,15 @@ bool tag_tools_dropped() { return model_in({100, 444}); }
 
 bool has_trunk_caps() { return state().trunk_caps_1 != 0 || state().trunk_caps_2 != 0; }
 
-void hide(QList<MenuItemDef>& items, std::initializer_list<int> indexes) {
+void hide(QList<GridMenuItemDef>& items, std::initializer_list<int> indexes) {
     for (int i : indexes)
         if (i >= 0 && i < items.size()) items[i].shown = false;
 }
 
 } // namespace
 
-QList<MenuItemDef> edit_menu_items() {
-    QList<MenuItemDef> items = {
+QList<GridMenuItemDef> edit_menu_items() {
+    QList<GridMenuItemDef> items = {
         {"Undo", "", false},
         {kSep, "", false},
         {"Cut", "Ctrl+X"},
@@ -68,8 +70,8 @@ QList<MenuItemDef> edit_menu_items() {
     return items;
 }
 
-QList<MenuItemDef> options_menu_items() {
-    QList<MenuItemDef> items = {
+QList<GridMenuItemDef> options_menu_items() {
+    QList<GridMenuItemDef> items = {
         {"Clear Selected Line(s)", ""},
         {"Remove Line", ""},
         {kSep, ""},
@@ -100,27 +102,27 @@ QList<MenuItemDef> options_menu_items() {
     return items;
 }
 
-QList<MenuItemDef> duplicate_menu_items() {
-    QList<MenuItemDef> items = {{"In Current Bank", ""},
-                                {"In All Banks", ""},
-                                {kSep, ""},
-                                {"In Current Bank With Subtone", ""},
-                                {"In All Banks With Subtone", ""}};
+QList<GridMenuItemDef> duplicate_menu_items() {
+    QList<GridMenuItemDef> items = {{"In Current Bank", ""},
+                                    {"In All Banks", ""},
+                                    {kSep, ""},
+                                    {"In Current Bank With Subtone", ""},
+                                    {"In All Banks With Subtone", ""}};
     if (!has_trunk_caps()) hide(items, {2, 3, 4});
     return items;
 }
 
-QList<MenuItemDef> justify_menu_items() {
+QList<GridMenuItemDef> justify_menu_items() {
     return {{"Current Grid", ""}, {"All Grids", ""}, {"Advanced >", ""}};
 }
 
-QList<MenuItemDef> align_menu_items() { return {{"Center", ""}, {"Left", ""}}; }
+QList<GridMenuItemDef> align_menu_items() { return {{"Center", ""}, {"Left", ""}}; }
 
-QList<MenuItemDef> alpha_tags_menu_items() {
+QList<GridMenuItemDef> alpha_tags_menu_items() {
     return {{"All Lower Case", ""}, {"All Upper Case", ""}, {"Advanced >", ""}};
 }
 
-QList<MenuItemDef> popup_menu_items() {
+QList<GridMenuItemDef> popup_menu_items() {
     return {
         {"Edit  (F2)", ""},
         {kSep, ""},
@@ -154,11 +156,11 @@ QList<MenuItemDef> popup_menu_items() {
     };
 }
 
-QList<QAction*> populate_menu(QMenu* menu, const QList<MenuItemDef>& items,
+QList<QAction*> populate_menu(QMenu* menu, const QList<GridMenuItemDef>& items,
                               const MenuClick& click) {
     QList<QAction*> actions;
     for (int i = 0; i < items.size(); ++i) {
-        const MenuItemDef& item = items[i];
+        const GridMenuItemDef& item = items[i];
         QAction* a = item.caption == kSep ? menu->addSeparator() : menu->addAction(item.caption);
         if (!item.shortcut.isEmpty()) a->setShortcut(QKeySequence(item.shortcut));
         a->setVisible(item.shown);
@@ -170,3 +172,5 @@ QList<QAction*> populate_menu(QMenu* menu, const QList<MenuItemDef>& items,
     }
     return actions;
 }
+
+} // namespace qurel::mainwin

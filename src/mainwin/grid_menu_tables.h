@@ -2,28 +2,35 @@
 // with the start-up visibility of the current model, and the building of a QMenu from them.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
 
+class QAction;
 class QMenu;
 
-struct MenuItemDef {
+namespace qurel::mainwin {
+
+struct GridMenuItemDef {
     QString caption; // "-" for a separator
     QString shortcut;
     bool shown = true;
 };
 
-QList<MenuItemDef> edit_menu_items();       // Edit
-QList<MenuItemDef> options_menu_items();    // Options
-QList<MenuItemDef> duplicate_menu_items();  // "Find Duplicates" / "Remove Duplicates"
-QList<MenuItemDef> justify_menu_items();    // "Justify Alpha Tags"
-QList<MenuItemDef> align_menu_items();      // "Center" / "Left"
-QList<MenuItemDef> alpha_tags_menu_items(); // "Alpha Tags"
-QList<MenuItemDef> popup_menu_items();      // the grids' right-button menu
+QList<GridMenuItemDef> edit_menu_items();       // Edit
+QList<GridMenuItemDef> options_menu_items();    // Options
+QList<GridMenuItemDef> duplicate_menu_items();  // "Find Duplicates" / "Remove Duplicates"
+QList<GridMenuItemDef> justify_menu_items();    // "Justify Alpha Tags"
+QList<GridMenuItemDef> align_menu_items();      // "Center" / "Left"
+QList<GridMenuItemDef> alpha_tags_menu_items(); // "Alpha Tags"
+QList<GridMenuItemDef> popup_menu_items();      // the grids' right-button menu
 
 // Adds the items to the menu as actions (separators for "-", hidden items kept hidden) whose
 // trigger calls click with the item's index and caption. Returns the actions by index.
 using MenuClick = std::function<void(int index, const QString& caption)>;
-QList<class QAction*> populate_menu(QMenu* menu, const QList<MenuItemDef>& items,
-                                    const MenuClick& click);
+QList<QAction*> populate_menu(QMenu* menu, const QList<GridMenuItemDef>& items,
+                              const MenuClick& click);
+
+} // namespace qurel::mainwin

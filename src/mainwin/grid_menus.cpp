@@ -21,6 +21,8 @@
 #include <functional>
 #include <vector>
 
+namespace qurel::mainwin {
+
 struct GridMenus::Run {
     GridMenus& menus;
     MenuHost& host;
@@ -364,3 +366,5 @@ void GridMenus::popup_click(int index, const QString& caption) {
     if (!dispatch(popup_commands(), caption, run))
         prompter().message(QStringLiteral("not defined") + QString::number(index));
 }
+
+} // namespace qurel::mainwin

@@ -3,9 +3,12 @@
 // submenus, on its index) through a table, and works on the grid of the page on view.
 #pragma once
 
+#include "core/namespaces.h"
 #include "mainwin/paste_freqs.h"
 
 #include <QString>
+
+namespace qurel::mainwin {
 
 class MenuHost;
 
@@ -36,3 +39,5 @@ public:
 private:
     MenuHost& host_;
 };
+
+} // namespace qurel::mainwin

@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 
+namespace qurel::mainwin {
+
 GridView::GridView(QWidget* parent) : QTableView(parent) {
     verticalHeader()->hide(); // column 0 holds the row labels
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
@@ -67,3 +69,5 @@ void GridView::follow_cursor(int row, int col, int row_sel, int col_sel) {
     }
     syncing_ = false;
 }
+
+} // namespace qurel::mainwin

@@ -3,9 +3,15 @@
 // the grid's cursor in step both ways.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QTableView>
 
+namespace qurel::grid {
 class GridTableModel;
+} // namespace qurel::grid
+
+namespace qurel::mainwin {
 
 class GridView : public QTableView {
     Q_OBJECT
@@ -27,3 +33,5 @@ private:
     GridTableModel* model_ = nullptr;
     bool syncing_ = false;
 };
+
+} // namespace qurel::mainwin

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QTimer>
 
+namespace qurel::mainwin {
+
 namespace {
 
 constexpr int kStartLeft = -150;
@@ -188,3 +190,5 @@ bool IconToolbar::eventFilter(QObject* watched, QEvent* event) {
     }
     return QWidget::eventFilter(watched, event);
 }
+
+} // namespace qurel::mainwin

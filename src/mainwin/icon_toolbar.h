@@ -3,6 +3,8 @@
 // is built at every start-up and kept hidden; its icons run no command.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -13,6 +15,8 @@
 class QFrame;
 class QLabel;
 class QTimer;
+
+namespace qurel::mainwin {
 
 // One placed item: an icon (image > 0) or a separator (image 0), its element index and its
 // place within the strip in twips.
@@ -79,3 +83,5 @@ private:
     QFrame* shape1_ = nullptr;
     QTimer* timer4_ = nullptr;
 };
+
+} // namespace qurel::mainwin

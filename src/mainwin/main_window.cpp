@@ -29,6 +29,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace qurel::mainwin {
+
 namespace {
 constexpr int kChannelPage = 0;
 constexpr int kSettingsPage = 1;
@@ -177,7 +179,7 @@ void MainWindow::apply_bnames() { nav_->apply_bnames(); }
 
 void MainWindow::leeg_status() { nav_->leeg_status(); }
 
-Grid* MainWindow::get_wobject() { return ::get_wobject(doc_); }
+Grid* MainWindow::get_wobject() { return qurel::mainwin::get_wobject(doc_); }
 
 void MainWindow::valideer() { run_valideer(); }
 
@@ -254,3 +256,5 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
     }
 }
+
+} // namespace qurel::mainwin

@@ -4,6 +4,7 @@
 // document; it does not own the data.
 #pragma once
 
+#include "core/namespaces.h"
 #include "core/work_folders.h"
 #include "document/document.h"
 #include "document/editor_form.h"
@@ -17,12 +18,6 @@
 #include <QPointer>
 #include <memory>
 
-class BankNameBox;
-class GridTableModel;
-class GridView;
-class Navigator;
-class SetBar;
-class SettingsPage100;
 class QAction;
 class QActionGroup;
 class QComboBox;
@@ -32,10 +27,22 @@ class QStackedWidget;
 class QMenu;
 class QTabBar;
 class QTimer;
+class QTreeWidget;
+
+namespace qurel::grid {
+class GridTableModel;
+} // namespace qurel::grid
+
+namespace qurel::mainwin {
+
+class BankNameBox;
+class GridView;
+class Navigator;
+class SetBar;
+class SettingsPage100;
 class CommandBar;
 class IconToolbar;
 class UpdateChecker;
-class QTreeWidget;
 
 class MainWindow : public QMainWindow,
                    public EditorForm,
@@ -44,7 +51,7 @@ class MainWindow : public QMainWindow,
                    public MenuHost {
     Q_OBJECT
 public:
-    explicit MainWindow(Document& doc = document(), QWidget* parent = nullptr);
+    explicit MainWindow(Document& doc = qurel::document::document(), QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The ten start-up steps in their order; a step that fails is noted and the next runs.
@@ -222,3 +229,5 @@ private:
     bool closing_ = false;
     bool new_cancelled_ = false;
 };
+
+} // namespace qurel::mainwin

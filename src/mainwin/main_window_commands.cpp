@@ -33,9 +33,11 @@
 #include <QToolBar>
 #include <algorithm>
 
+namespace qurel::mainwin {
+
 void MainWindow::build_menus() {
     QHash<QString, QMenu*> menus;
-    for (const MenuItemDef& item : menu_items()) {
+    for (const MainMenuItemDef& item : menu_items()) {
         const QString title = QString::fromLatin1(item.menu);
         QMenu*& menu = menus[title];
         if (!menu) menu = menuBar()->addMenu(title);
@@ -217,3 +219,5 @@ bool MainWindow::query_unload() {
     state().wait_cancel = 1;
     return true;
 }
+
+} // namespace qurel::mainwin

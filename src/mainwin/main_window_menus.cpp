@@ -17,6 +17,8 @@
 #include <QAction>
 #include <QMenu>
 
+namespace qurel::mainwin {
+
 namespace {
 
 // The shell's own items whose place the grid menus take, by key prefix.
@@ -24,7 +26,7 @@ constexpr const char* kShellEdit = "mnu_edit_";
 constexpr const char* kShellOptions = "mnu_options1_";
 
 // The item of a built menu with the caption given (nullptr when none).
-QAction* item_of(const QList<QAction*>& actions, const QList<MenuItemDef>& items,
+QAction* item_of(const QList<QAction*>& actions, const QList<GridMenuItemDef>& items,
                  const char* caption) {
     for (qsizetype i = 0; i < items.size() && i < actions.size(); ++i)
         if (items[i].caption == QLatin1String(caption)) return actions[i];
@@ -32,7 +34,7 @@ QAction* item_of(const QList<QAction*>& actions, const QList<MenuItemDef>& items
 }
 
 // A submenu under the item, filled from its table.
-QMenu* submenu(QAction* item, const QList<MenuItemDef>& items, const MenuClick& click) {
+QMenu* submenu(QAction* item, const QList<GridMenuItemDef>& items, const MenuClick& click) {
     if (!item) return nullptr;
     auto* menu = new QMenu(qobject_cast<QWidget*>(item->parent()));
     populate_menu(menu, items, click);
@@ -72,7 +74,7 @@ void MainWindow::build_grid_menus() {
     };
     mark(populate_menu(edit, edit_menu_items(),
                        [this](int i, const QString& c) { menus_.edit_click(i, c); }));
-    const QList<MenuItemDef> option_items = options_menu_items();
+    const QList<GridMenuItemDef> option_items = options_menu_items();
     const QList<QAction*> option_actions = mark(populate_menu(
         options, option_items, [this](int i, const QString& c) { menus_.options_click(i, c); }));
     const MenuClick duplicates = [this](int i, const QString&) { menus_.duplicates_click(i); };
@@ -80,7 +82,7 @@ void MainWindow::build_grid_menus() {
             duplicates);
     submenu(item_of(option_actions, option_items, "Remove Duplicates"), duplicate_menu_items(),
             duplicates);
-    const QList<MenuItemDef> justify_items = justify_menu_items();
+    const QList<GridMenuItemDef> justify_items = justify_menu_items();
     if (QMenu* justify =
             submenu(item_of(option_actions, option_items, "Justify Alpha Tags"), justify_items,
                     [this](int i, const QString&) { menus_.justify_click(i); })) {
@@ -104,11 +106,11 @@ void MainWindow::activate_cell(Grid* grid) { front_.activate_cell(grid); }
 
 ValidationResult MainWindow::run_valideer() {
     StatusPanels& panels = nav_->status();
-    return ::valideer(doc_, {[&panels](const QString& t) { panels.set_text(1, t); },
-                             [&panels](const QString& t) { panels.set_text(5, t); }});
+    return qurel::mainwin::valideer(doc_, {[&panels](const QString& t) { panels.set_text(1, t); },
+                                           [&panels](const QString& t) { panels.set_text(5, t); }});
 }
 
-void MainWindow::show_find_dialog() { ::show_find_dialog(doc_); }
+void MainWindow::show_find_dialog() { qurel::tools::show_find_dialog(doc_); }
 
 void MainWindow::reopen_enhanced_find() {
     reopen_enhanced_find_window(doc_, tool_modes().find_mode);
@@ -116,10 +118,12 @@ void MainWindow::reopen_enhanced_find() {
 
 void MainWindow::show_memory_manager() { open_memory_manager(*this, this); }
 
-void MainWindow::show_easy_fill() { ::show_easy_fill(this, doc_); }
+void MainWindow::show_easy_fill() { qurel::tools::show_easy_fill(this, doc_); }
 
 void MainWindow::show_justify() { show_tag_tools(this, *this); }
 
 void MainWindow::log_action(const QString& line) { action_log_ << line; }
 
 void MainWindow::set_item_index(int index) { front_.label10 = QString::number(index); }
+
+} // namespace qurel::mainwin

@@ -25,6 +25,8 @@
 #include <QTabBar>
 #include <QTreeWidget>
 
+namespace qurel::mainwin {
+
 void MainWindow::build_navigation() {
     nav_ = std::make_unique<Navigator>(doc_, *this, *this,
                                        NavWidgets{tree_, bank_tabs_, statusBar(),
@@ -161,7 +163,7 @@ void MainWindow::open_search_editor() { open_search_ranges(this, doc_, SearchEnt
 
 void MainWindow::open_search_events() { open_search_ranges(this, doc_, SearchEntry::TreeNode); }
 
-bool MainWindow::edit_bank_names() { return ::edit_bank_names(this, doc_); }
+bool MainWindow::edit_bank_names() { return qurel::tools::edit_bank_names(this, doc_); }
 
 void MainWindow::show_browser_pane(bool shown) {
     browser_->setVisible(shown);
@@ -169,3 +171,5 @@ void MainWindow::show_browser_pane(bool shown) {
     if (!shown) splitter_->setSizes({0, width()});
     uitlijn();
 }
+
+} // namespace qurel::mainwin

@@ -43,6 +43,8 @@
 #include <exception>
 #include <functional>
 
+namespace qurel::mainwin {
+
 namespace {
 
 const QString kNoSection;
@@ -223,3 +225,5 @@ void MainWindow::setup_windows() {
     else if (g.window_state == StoredGeometry::State::Normal)
         setWindowState(Qt::WindowNoState);
 }
+
+} // namespace qurel::mainwin

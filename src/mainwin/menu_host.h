@@ -3,13 +3,21 @@
 // windows. The tool windows of later work say "not available yet" until they exist.
 #pragma once
 
+#include "core/namespaces.h"
 #include "core/services.h"
 #include "mainwin/valideer.h"
 
 #include <QString>
 
+namespace qurel::grid {
 class Grid;
+} // namespace qurel::grid
+
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::mainwin {
 
 class MenuHost {
 public:
@@ -44,3 +52,5 @@ protected:
         prompter().message(what + QStringLiteral(" is not available yet."));
     }
 };
+
+} // namespace qurel::mainwin

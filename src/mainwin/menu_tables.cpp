@@ -3,6 +3,8 @@
 #include "core/model_profile.h"
 #include "core/program_state.h"
 
+namespace qurel::mainwin {
+
 namespace {
 constexpr bool H = true; // hidden by design
 } // namespace
@@ -11,8 +13,8 @@ QString menu_item_key(const char* array, int index) {
     return QString::fromLatin1(array) + u'_' + QString::number(index);
 }
 
-const std::vector<MenuItemDef>& menu_items() {
-    static const std::vector<MenuItemDef> items = {
+const std::vector<MainMenuItemDef>& menu_items() {
+    static const std::vector<MainMenuItemDef> items = {
         {"&File", "mnu_new", 0, "&New"},
         {"&File", "mnu_open", 0, "&Open"},
         {"&File", "mnu_save", 0, "&Save"},
@@ -174,3 +176,5 @@ std::vector<MenuChange> menu_configuration(bool rr_user_stored) {
     add("mnu_rr_free", 0, K::Hide);
     return out;
 }
+
+} // namespace qurel::mainwin

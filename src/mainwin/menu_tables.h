@@ -2,10 +2,14 @@
 // items hidden by design, and the per-model configuration of which items show.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <vector>
 
-struct MenuItemDef {
+namespace qurel::mainwin {
+
+struct MainMenuItemDef {
     const char* menu;    // the top-level menu's caption, with its mnemonic
     const char* array;   // the item array ("mnu_setup1") or single item name
     int index;           // the element of the array (0 for single items)
@@ -14,7 +18,7 @@ struct MenuItemDef {
 };
 
 // Every item of the main window's menus, in menu order.
-const std::vector<MenuItemDef>& menu_items();
+const std::vector<MainMenuItemDef>& menu_items();
 
 // The object name of an item's action: the array and the index ("mnu_setup1_15").
 QString menu_item_key(const char* array, int index);
@@ -35,3 +39,5 @@ struct MenuChange {
 
 // The configuration of the menus for the current model and stored choices, in order.
 std::vector<MenuChange> menu_configuration(bool rr_user_stored);
+
+} // namespace qurel::mainwin

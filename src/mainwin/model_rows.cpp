@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+namespace qurel::mainwin {
+
 namespace {
 
 using Flag = std::optional<qint16>; // kTrue / kFalse; empty: the row leaves it
@@ -254,3 +256,5 @@ ModelRowResult apply_model_row(qint16 model) {
     if (row.columns) set_model_columns(model);
     return ModelRowResult::Applied;
 }
+
+} // namespace qurel::mainwin

@@ -1,5 +1,7 @@
 #include "mainwin/nav_keys.h"
 
+namespace qurel::mainwin {
+
 namespace {
 
 const TreeNodeSpec kFrequencies{"CNVG-", "Frequencies", nullptr, img_frequencies};
@@ -108,3 +110,5 @@ int bank_number_of_key(const QString& key) {
 int bank_number_of_last_two(const QString& key) {
     return key.size() < 2 ? -1 : leading_digits(key.right(2));
 }
+
+} // namespace qurel::mainwin

@@ -1,8 +1,12 @@
 // Keys of the navigation tree's nodes and the shape of each model family's tree, as data.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <vector>
+
+namespace qurel::mainwin {
 
 // Image numbers of the tree's icon list (1-based, as the keys' tables give them).
 enum TreeImage : int {
@@ -59,3 +63,5 @@ int bank_number_of_key(const QString& key);
 
 // The number formed by the last two characters of a key, or -1.
 int bank_number_of_last_two(const QString& key);
+
+} // namespace qurel::mainwin

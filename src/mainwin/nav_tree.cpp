@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QTreeWidget>
 
+namespace qurel::mainwin {
+
 namespace {
 
 const QColor kWhite(255, 255, 255);
@@ -170,3 +172,5 @@ void NavTree::update_tree(int bank, const std::vector<int>& types, int num_banks
     if (with_icons && bank < int(types.size()) && type_icons(types[size_t(bank)], icons))
         set_images(current, icons.current, icons.current);
 }
+
+} // namespace qurel::mainwin

@@ -2,6 +2,7 @@
 // key-to-node index, the node styles of the current bank and the bank icons by system type.
 #pragma once
 
+#include "core/namespaces.h"
 #include "mainwin/nav_keys.h"
 
 #include <QHash>
@@ -11,6 +12,8 @@
 
 class QTreeWidget;
 class QTreeWidgetItem;
+
+namespace qurel::mainwin {
 
 // Item data roles of a node: its key and the numbers of its two images.
 inline constexpr int kNodeKeyRole = 0x0101;
@@ -64,3 +67,5 @@ private:
     const TreeShape* shape_ = nullptr;
     QHash<QString, QTreeWidgetItem*> index_;
 };
+
+} // namespace qurel::mainwin

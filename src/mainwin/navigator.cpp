@@ -14,6 +14,8 @@
 #include <QTabBar>
 #include <QTreeWidget>
 
+namespace qurel::mainwin {
+
 Grid* get_wobject(Document& doc) {
     const ProgramState& s = state();
     if (s.cur_freq_bank >= 0) return doc.convgrid(s.cur_freq_bank);
@@ -181,7 +183,9 @@ void Navigator::update_tree(int bank) {
 
 void Navigator::apply_trunks() {
     if (!state().trunk_capable) return;
-    ::apply_trunks(doc_, [this](const QString& t) { status_.set_text(1, t); });
+    qurel::document::apply_trunks(doc_, [this](const QString& t) { status_.set_text(1, t); });
     if (trunks_applied) trunks_applied();
     update_status();
 }
+
+} // namespace qurel::mainwin

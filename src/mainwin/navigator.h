@@ -3,6 +3,7 @@
 // window holds one and implements PageSurface and ShellHost for it.
 #pragma once
 
+#include "core/namespaces.h"
 #include "mainwin/bank_clipboard.h"
 #include "mainwin/nav_tree.h"
 #include "mainwin/page_switcher.h"
@@ -14,12 +15,20 @@
 #include <functional>
 #include <memory>
 
-class Document;
-class Grid;
 class QMenu;
 class QStatusBar;
 class QTabBar;
 class QTreeWidget;
+
+namespace qurel::grid {
+class Grid;
+} // namespace qurel::grid
+
+namespace qurel::document {
+class Document;
+} // namespace qurel::document
+
+namespace qurel::mainwin {
 
 // The widgets the navigation works in; setup and trunk menus may be nullptr.
 struct NavWidgets {
@@ -107,3 +116,5 @@ private:
     QMenu* tab_popup_;
     BankClipboard clipboard_;
 };
+
+} // namespace qurel::mainwin

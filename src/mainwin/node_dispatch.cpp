@@ -8,6 +8,8 @@
 
 #include <QTreeWidget>
 
+namespace qurel::mainwin {
+
 namespace {
 
 enum class Trunk {
@@ -189,3 +191,5 @@ void Navigator::bank_names_command() {
     else
         state().bnames_cancelled = 1;
 }
+
+} // namespace qurel::mainwin

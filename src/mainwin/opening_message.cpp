@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace qurel::mainwin {
+
 QString aligned(QString text, Align how) {
     switch (how) {
     case Align::Center:
@@ -85,3 +87,5 @@ void OpeningMessage::refresh() {
 }
 
 void align_name_box(BankNameBox& box, Align how) { box.set_name(aligned(box.box()->text(), how)); }
+
+} // namespace qurel::mainwin

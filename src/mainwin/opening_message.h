@@ -2,15 +2,23 @@
 // alignment buttons of the bank strip's name box.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QGroupBox>
 #include <QWidget>
 #include <array>
 #include <functional>
 
-class BankNameBox;
-class Document;
-class FilteredEdit;
 class QToolButton;
+
+namespace qurel::document {
+class Document;
+} // namespace qurel::document
+
+namespace qurel::mainwin {
+
+class BankNameBox;
+class FilteredEdit;
 
 // Alignment of a text in the tag width: 0 centre, 1 left (blanks trimmed), 2 right.
 enum class Align {
@@ -49,3 +57,5 @@ private:
 // The bank strip's buttons act on the name box of the bank whose settings page is shown,
 // or, on any other page, on the box of the strip that holds them.
 void align_name_box(BankNameBox& box, Align how);
+
+} // namespace qurel::mainwin

@@ -2,7 +2,11 @@
 // (which widget shows for which page; the windows and timers it owns). Tests use fakes.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
+
+namespace qurel::mainwin {
 
 // The work-area pages, numbered as the page array's elements.
 enum class PagePane : int {
@@ -66,3 +70,5 @@ public:
     // the panes out again.
     virtual void show_browser_pane(bool shown) = 0;
 };
+
+} // namespace qurel::mainwin

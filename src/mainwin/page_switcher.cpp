@@ -3,6 +3,8 @@
 #include "core/program_state.h"
 #include "document/document.h"
 
+namespace qurel::mainwin {
+
 namespace {
 
 enum class PageBank {
@@ -183,3 +185,5 @@ void PageSwitcher::view_ververs() {
             if (Grid* g = doc_.trunkgrid(i)) g->set_redraw(true);
     }
 }
+
+} // namespace qurel::mainwin

@@ -2,12 +2,17 @@
 // switch itself: laatzien, show_grid, tab_klik, naar_eerste_tab and view_ververs.
 #pragma once
 
+#include "core/namespaces.h"
 #include "mainwin/page_surface.h"
 
 #include <QString>
 #include <functional>
 
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::mainwin {
 
 // What a switch asks of the other navigation parts; unset hooks are skipped.
 struct PageHooks {
@@ -49,3 +54,5 @@ private:
     PageSurface& surface_;
     ShellHost& host_;
 };
+
+} // namespace qurel::mainwin

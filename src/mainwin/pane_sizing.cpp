@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace qurel::mainwin {
+
 namespace {
 constexpr int kTopMargin = 120;
 constexpr int kLeftMargin = 200;
@@ -24,3 +26,5 @@ PaneSize tree_size(int pane_height, int pane_width) {
     if (pane_height < kMinPaneHeight || pane_width < kMinPaneWidth) return {};
     return {pane_width - kTreeWidthMargin, std::abs(pane_height - kTreeHeightMargin)};
 }
+
+} // namespace qurel::mainwin

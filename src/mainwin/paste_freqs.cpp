@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <array>
 
+namespace qurel::mainwin {
+
 namespace {
 
 constexpr double kLowestFrequency = 25; // MHz; checked values at or below it are dropped
@@ -125,3 +127,5 @@ FreqPasteResult paste_frequencies(Grid* grid, QString& caption) {
     clipboard.set_text(result.entries.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     return result;
 }
+
+} // namespace qurel::mainwin

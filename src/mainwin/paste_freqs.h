@@ -3,10 +3,16 @@
 // the channel grid on view or put back on the clipboard one per line.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <QStringList>
 
+namespace qurel::grid {
 class Grid;
+} // namespace qurel::grid
+
+namespace qurel::mainwin {
 
 // The checked frequencies of the text in order of first appearance, no two of the same
 // value. Only tokens with a "." count; letters, commas and other signs separate or vanish.
@@ -31,3 +37,5 @@ struct FreqPasteResult {
 // changed. Multi mode sets the caption back to "single". With any entry the clipboard then
 // holds the entries, each followed by CR LF; without one, grid and clipboard stay as they were.
 FreqPasteResult paste_frequencies(Grid* grid, QString& caption);
+
+} // namespace qurel::mainwin

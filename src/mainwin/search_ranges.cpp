@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace qurel::mainwin {
+
 SearchRangePanel::SearchRangePanel(QWidget* parent)
     : QWidget(parent), clear_(new QPushButton(QStringLiteral("Clear"), this)) {
     auto* grid = new QGridLayout(this);
@@ -35,3 +37,5 @@ SearchRangePanel::SearchRangePanel(QWidget* parent)
         }
     });
 }
+
+} // namespace qurel::mainwin

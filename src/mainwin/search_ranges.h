@@ -2,12 +2,17 @@
 // of the search-range page.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QWidget>
 #include <array>
 
-class FilteredEdit;
 class QComboBox;
 class QPushButton;
+
+namespace qurel::mainwin {
+
+class FilteredEdit;
 
 class SearchRangePanel : public QWidget {
     Q_OBJECT
@@ -26,3 +31,5 @@ private:
     std::array<QComboBox*, kRanges> preset_{};
     QPushButton* clear_;
 };
+
+} // namespace qurel::mainwin

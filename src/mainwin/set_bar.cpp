@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 
+namespace qurel::mainwin {
+
 bool set_bar_write(const QString& value, const QStringList& allowed) {
     Grid* grid = engine_state().cur_grid;
     if (!grid) return false;
@@ -67,3 +69,5 @@ bool SetBar::eventFilter(QObject* watched, QEvent* event) {
         if (auto* o = qobject_cast<QRadioButton*>(watched)) set_bar_write(o->text(), values_);
     return QWidget::eventFilter(watched, event);
 }
+
+} // namespace qurel::mainwin

@@ -3,12 +3,16 @@
 // through the cell commit rules.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QWidget>
 #include <array>
 #include <functional>
 
 class QComboBox;
 class QRadioButton;
+
+namespace qurel::mainwin {
 
 class SetBar : public QWidget {
     Q_OBJECT
@@ -39,3 +43,5 @@ private:
 // all, and with no list through the cell commit rules. Nothing without a focus grid.
 // A write that changed a cell marks the document. Returns whether a cell was written.
 bool set_bar_write(const QString& value, const QStringList& allowed = {});
+
+} // namespace qurel::mainwin

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace qurel::mainwin {
+
 namespace {
 
 // Frames of the page (twips).
@@ -142,3 +144,5 @@ void SettingsPage100::refresh() {
     set_text_quietly(priority_freq_, doc_.txt_pri[kTxtPriFrequency]);
     refreshing_ = false;
 }
+
+} // namespace qurel::mainwin

@@ -3,15 +3,23 @@
 // document's settings values.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QWidget>
 #include <array>
 
-class Document;
-class FilteredEdit;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QPushButton;
+
+namespace qurel::document {
+class Document;
+} // namespace qurel::document
+
+namespace qurel::mainwin {
+
+class FilteredEdit;
 
 class SettingsPage100 : public QWidget {
     Q_OBJECT
@@ -50,3 +58,5 @@ void chk_prio_click(const Document& doc, int element);
 // The priority channel's mode list chose a mode: the sub-tone list gets the DCS codes for
 // "DCS", the CTCSS tones otherwise, with nothing selected.
 void refill_subtones(const QComboBox* mode, QComboBox* subtone);
+
+} // namespace qurel::mainwin

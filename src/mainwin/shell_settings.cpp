@@ -7,6 +7,8 @@
 #include <QList>
 #include <algorithm>
 
+namespace qurel::mainwin {
+
 namespace {
 const QString kNoSection;
 const QString kGeneral = QStringLiteral("general");
@@ -66,3 +68,5 @@ void write_shutdown_settings(const ShutdownValues& v, const QList<int>& widths) 
     for (int i = 1; i < widths.size(); ++i)
         write_setting(QStringLiteral("ccol_width%1").arg(i), QString::number(widths[i]), kColWidth);
 }
+
+} // namespace qurel::mainwin

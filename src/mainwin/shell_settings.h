@@ -2,7 +2,11 @@
 // sub-model, browser pane) and what shutdown writes back.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
+
+namespace qurel::mainwin {
 
 inline constexpr int kReminderCap = 100;
 inline constexpr int kReminderShownBelow = 4;
@@ -35,3 +39,5 @@ struct ShutdownValues {
 // pane, "sub_model" (models 75, 100 and 125), the options and the channel grid's column
 // widths ("ccol_width1" ..) of the given grid widths (index 1 on).
 void write_shutdown_settings(const ShutdownValues& v, const QList<int>& channel_col_widths);
+
+} // namespace qurel::mainwin

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QStatusBar>
 
+namespace qurel::mainwin {
+
 namespace {
 
 // Design widths of the panels in twips; panel 4 widens for 40 banks.
@@ -78,3 +80,5 @@ void StatusPanels::update_status(const QString& type_text, int type_index, bool 
     set_text(2, type_text);
     set_text(3, closed && type_index > 0 ? QStringLiteral("Closed") : QString());
 }
+
+} // namespace qurel::mainwin

@@ -2,12 +2,19 @@
 // (leeg_status) and the trunk fields of the current bank (update_status).
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <array>
 
-class Document;
 class QLabel;
 class QStatusBar;
+
+namespace qurel::document {
+class Document;
+} // namespace qurel::document
+
+namespace qurel::mainwin {
 
 // One character per bank: "-" for an empty bank, else the last digit of its 0-based index.
 // Empty text when there are more than 40 banks (the panel is then left alone).
@@ -33,3 +40,5 @@ public:
 private:
     std::array<QLabel*, kPanels> labels_{};
 };
+
+} // namespace qurel::mainwin

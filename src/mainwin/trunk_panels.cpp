@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace qurel::mainwin {
+
 namespace {
 
 // How the trunk-system panel looks on each family.
@@ -350,3 +352,5 @@ void TrunkBankPanels::refresh() {
     name_->show_bank(bank_);
     refreshing_ = false;
 }
+
+} // namespace qurel::mainwin

@@ -2,13 +2,12 @@
 // of the trunk families (load_controls), showing and editing the bank's TrunkPanel values.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QObject>
 #include <array>
 #include <functional>
 
-class BankNameBox;
-class Document;
-class FilteredEdit;
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
@@ -16,7 +15,16 @@ class QGroupBox;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+
+namespace qurel::document {
+class Document;
 struct TrunkPanel;
+} // namespace qurel::document
+
+namespace qurel::mainwin {
+
+class BankNameBox;
+class FilteredEdit;
 
 class TrunkBankPanels : public QObject {
     Q_OBJECT
@@ -91,3 +99,5 @@ private:
     QWidget* frm_ts_ = nullptr;
     bool refreshing_ = false;
 };
+
+} // namespace qurel::mainwin

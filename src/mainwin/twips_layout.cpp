@@ -3,6 +3,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
+namespace qurel::mainwin {
+
 void place_twips(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(px(left), px(top), px(width), px(height));
 }
@@ -18,3 +20,5 @@ QGroupBox* twips_frame(QWidget* parent, const char* caption, int left, int top, 
     place_twips(g, left, top, width, height);
     return g;
 }
+
+} // namespace qurel::mainwin

@@ -9,6 +9,8 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+namespace qurel::mainwin {
+
 namespace {
 
 constexpr char kTempSection[] = "tempstrings";
@@ -149,3 +151,5 @@ void UpdateChecker::end(UpdateVerdict verdict) {
     user_waiting_ = false;
     emit finished(verdict);
 }
+
+} // namespace qurel::mainwin

@@ -2,6 +2,7 @@
 // whether a newer release exists.
 #pragma once
 
+#include "core/namespaces.h"
 #include "mainwin/update_pages.h"
 
 #include <QNetworkAccessManager>
@@ -9,6 +10,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+
+namespace qurel::mainwin {
 
 // Settings of the update check (section "update"): the address the status and download pages
 // are found under ("https://host[/path]"); while it is empty nothing is fetched.
@@ -61,3 +64,5 @@ private:
     bool user_waiting_ = false; // the scheduled check is one the user asked for
     int timeout_ms_ = kDefaultTimeoutMs;
 };
+
+} // namespace qurel::mainwin

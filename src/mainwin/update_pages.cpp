@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+namespace qurel::mainwin {
+
 namespace {
 
 // One model code's update pages and own versions; "" where the edition has none.
@@ -122,3 +124,5 @@ StatusFlags read_status_flags(const QString& page) {
         flags.web_link_3 = flags.web_link_3 || page.contains(QLatin1String(key));
     return flags;
 }
+
+} // namespace qurel::mainwin

@@ -2,8 +2,12 @@
 // verdict of a status page and the web-link flags it carries.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <QVector>
+
+namespace qurel::mainwin {
 
 // What a status page says about the running program.
 enum class UpdateVerdict {
@@ -39,3 +43,5 @@ UpdateVerdict read_status_page(const QString& page, qint16 model, bool rs_editio
 
 // The web-link flags of a status page.
 StatusFlags read_status_flags(const QString& page);
+
+} // namespace qurel::mainwin

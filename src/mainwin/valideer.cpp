@@ -14,6 +14,8 @@
 
 #include <QCoreApplication>
 
+namespace qurel::mainwin {
+
 namespace {
 
 constexpr int kEdacsType = 2;          // "Edacs" in the trunk-type list
@@ -175,3 +177,5 @@ ValidationResult valideer(Document& doc, const ValidationStatus& status) {
     last_validation() = result;
     return result;
 }
+
+} // namespace qurel::mainwin

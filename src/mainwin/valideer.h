@@ -4,12 +4,17 @@
 // records.
 #pragma once
 
+#include "core/namespaces.h"
 #include "document/validation_result.h"
 
 #include <QString>
 #include <functional>
 
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::mainwin {
 
 // Where the run shows its progress: status panel 1 and the one-line status label.
 struct ValidationStatus {
@@ -23,3 +28,5 @@ struct ValidationStatus {
 // many cells were refused (they stay marked) and changed. A run that ran is also kept as
 // last_validation().
 ValidationResult valideer(Document& doc, const ValidationStatus& status = {});
+
+} // namespace qurel::mainwin

@@ -4,6 +4,8 @@
 
 #include <QMenu>
 
+namespace qurel::mainwin {
+
 namespace {
 
 constexpr const char* kPageCaptions[ViewMenu::kPageItems] = {
@@ -109,3 +111,5 @@ void ViewMenu::untick_bank_items() {
 void ViewMenu::set_bank_caption(int item, const QString& caption) {
     if (item >= 0 && item < kSearchBanksItem) banks_[item]->setText(no_mnemonic(caption));
 }
+
+} // namespace qurel::mainwin

@@ -3,12 +3,16 @@
 // tables; clicks go to the handlers the navigation sets.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
 
 class QAction;
 class QMenu;
+
+namespace qurel::mainwin {
 
 class ViewMenu {
 public:
@@ -51,3 +55,5 @@ private:
     QAction* browser_ = nullptr;
     QAction* resize_ = nullptr;
 };
+
+} // namespace qurel::mainwin

@@ -1,6 +1,10 @@
 // Mouse-wheel steps of a grid's top row: five rows at a time, one row near either end.
 #pragma once
 
+#include "core/namespaces.h"
+
+namespace qurel::mainwin {
+
 // Rows the wheel moves per step away from the ends.
 inline constexpr int kWheelRows = 5;
 
@@ -17,3 +21,5 @@ constexpr int scroll_up_top(int top, int rows) {
     if (top >= 1 && top < rows - 1) return top + 1;
     return top;
 }
+
+} // namespace qurel::mainwin

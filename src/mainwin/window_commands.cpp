@@ -29,6 +29,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace qurel::mainwin {
+
 namespace {
 
 using W = MainWindow;
@@ -234,3 +236,5 @@ void connect_window_commands(MainWindow& w) {
                     c.run(w);
             });
 }
+
+} // namespace qurel::mainwin

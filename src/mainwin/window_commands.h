@@ -2,9 +2,13 @@
 // the clear "not available yet" of a window still to come), and its wiring to the actions.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <functional>
 #include <vector>
+
+namespace qurel::mainwin {
 
 class MainWindow;
 
@@ -30,3 +34,5 @@ QString shortcuts_text(bool p25);
 
 // What a Linux user does instead of a Windows tool the menu names.
 QString linux_tool_text(const QString& key);
+
+} // namespace qurel::mainwin

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace qurel::mainwin {
+
 namespace {
 
 constexpr int kFallbackPosition = 100;
@@ -64,3 +66,5 @@ int browser_pos_from_setting(const QString& stored) {
     QString text = stored;
     return int(leading_number(clamp_text(text, kBrowserMin, kBrowserMax, kBrowserDefault)));
 }
+
+} // namespace qurel::mainwin

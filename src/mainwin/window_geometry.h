@@ -2,9 +2,12 @@
 // window from the stored values, the pane arithmetic and the splitter's limits.
 #pragma once
 
+#include "core/namespaces.h"
 #include "core/twips.h"
 
 #include <QString>
+
+namespace qurel::mainwin {
 
 // Twips per pixel of the screens the stored values were written for (96 dots per inch).
 inline int twips_to_px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
@@ -46,3 +49,5 @@ inline constexpr int kBrowserMin = 250;
 inline constexpr int kBrowserMax = 6000;
 inline constexpr int kBrowserDefault = 3200;
 int browser_pos_from_setting(const QString& stored);
+
+} // namespace qurel::mainwin

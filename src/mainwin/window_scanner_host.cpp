@@ -2,6 +2,8 @@
 
 #include "mainwin/main_window.h"
 
+namespace qurel::mainwin {
+
 Document& WindowScannerHost::document() { return w_.doc(); }
 
 bool WindowScannerHost::confirm_discard() { return w_.confirm_discard(); }
@@ -19,3 +21,5 @@ void WindowScannerHost::show_downloaded() {
     w_.laatzien(QStringLiteral("Frequencies"));
     w_.update_status();
 }
+
+} // namespace qurel::mainwin

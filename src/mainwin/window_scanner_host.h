@@ -2,7 +2,10 @@
 // upload through the transfer window).
 #pragma once
 
+#include "core/namespaces.h"
 #include "transfer/scanner_host.h"
+
+namespace qurel::mainwin {
 
 class MainWindow;
 
@@ -21,3 +24,5 @@ public:
 private:
     MainWindow& w_;
 };
+
+} // namespace qurel::mainwin

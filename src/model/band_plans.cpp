@@ -5,6 +5,8 @@
 #include "core/services.h"
 #include "model/model_state.h"
 
+namespace qurel::model {
+
 namespace {
 
 constexpr int kClearedTrunkSettings = 13; // fields 0..12; 13..20 keep their content
@@ -110,3 +112,5 @@ void clear_trunk_system(TrunkTables& m, int system) {
 void reset_bandplan(TrunkTables& tables, int system) {
     if (system >= 0 && system < kTrunkSystems) reset_segments(tables, system);
 }
+
+} // namespace qurel::model

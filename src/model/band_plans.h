@@ -1,7 +1,11 @@
 // The predefined trunk band plans and the clearing of trunk-system tables.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QtGlobal>
+
+namespace qurel::model {
 
 struct TrunkTables;
 
@@ -41,3 +45,5 @@ void clear_trunk_system(TrunkTables& tables, int system);
 // Resets segments 1 to 6 of the system to the empty segment; a system outside 0..20 is left
 // alone.
 void reset_bandplan(TrunkTables& tables, int system);
+
+} // namespace qurel::model

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace qurel::model {
+
 namespace {
 
 // Texts a checker accepts on some models beyond its value list; no models means every
@@ -219,3 +221,5 @@ CellCheck cell_checker(const QString& caption) {
     if (state().modelnumber == 5001 && caption == QLatin1String("Attenuator")) return nullptr;
     return checkers.value(caption, nullptr);
 }
+
+} // namespace qurel::model

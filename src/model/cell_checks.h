@@ -3,7 +3,11 @@
 // model, plus the texts stored files have always been allowed to hold.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
+
+namespace qurel::model {
 
 // Blanks at both ends removed, letter case ignored.
 bool check_delay_time(const QString& text);
@@ -49,3 +53,5 @@ using CellCheck = bool (*)(const QString&);
 // The checker the grid validation uses for a column caption on the current model, or
 // nullptr when the column is not checked.
 CellCheck cell_checker(const QString& caption);
+
+} // namespace qurel::model

@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace qurel::model {
+
 namespace {
 
 enum class When {
@@ -233,3 +235,5 @@ QString column_help(const QString& caption) {
         }
     return QStringLiteral("N/A ") + caption;
 }
+
+} // namespace qurel::model

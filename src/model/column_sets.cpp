@@ -7,6 +7,8 @@
 #include <array>
 #include <initializer_list>
 
+namespace qurel::model {
+
 namespace {
 
 constexpr int kMaxSetColumns = 9;
@@ -138,3 +140,5 @@ void set_tab_captions(qint16) {
     model_state().tab_flag = kTrue;
     model_state().tab_flag = kFalse;
 }
+
+} // namespace qurel::model

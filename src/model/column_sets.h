@@ -2,9 +2,12 @@
 // that put one in place (captions, alpha_caption, tone_caption, alpha_len).
 #pragma once
 
+#include "core/namespaces.h"
 #include "model/model_state.h"
 
 #include <QtGlobal>
+
+namespace qurel::model {
 
 // The highest entry of a caption list that is not empty (0 when none is): the number of
 // data columns of a grid built from it.
@@ -28,3 +31,5 @@ bool set_model_columns(qint16 model);
 
 // Called at the end of the model set-up for every model code: leaves tab_flag False.
 void set_tab_captions(qint16 model);
+
+} // namespace qurel::model

@@ -1,5 +1,7 @@
 #include "model/domain_rules.h"
 
+namespace qurel::model {
+
 ItemGroup texts(std::initializer_list<const char*> items) {
     ItemGroup p;
     p.texts = items;
@@ -58,3 +60,5 @@ Domain same_everywhere(std::initializer_list<const char*> keys, std::vector<Item
 Domain by_model(std::initializer_list<const char*> keys, std::vector<DomainCase> cases) {
     return Domain{keys, std::move(cases)};
 }
+
+} // namespace qurel::model

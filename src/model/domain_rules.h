@@ -2,9 +2,13 @@
 // entries, each under an optional condition, gathered in cases chosen by model code.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QtGlobal>
 #include <initializer_list>
 #include <vector>
+
+namespace qurel::model {
 
 // A condition on the program state (or, for the scan-list extras, on the first items).
 enum class When : quint8 {
@@ -100,3 +104,5 @@ std::vector<Domain> tone_code_domains();      // "SQ Code_c" .. "PL/DPL"
 std::vector<Domain> alert_display_domains();  // "Threshold" .. "Delay Time"
 std::vector<Domain> trunk_list_domains();     // "Scanlijst" .. "afs"
 std::vector<Domain> range_flag_domains();     // "range7" .. "SCR"
+
+} // namespace qurel::model

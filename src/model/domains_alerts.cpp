@@ -2,6 +2,8 @@
 // and scan delays.
 #include "model/domain_rules.h"
 
+namespace qurel::model {
+
 std::vector<Domain> alert_display_domains() {
     // "System Type XT" keeps eleven places on every model; only its fourth item differs.
     const ItemGroup kXtHead = texts({"Conventional", "Motorola", "Edacs Narrow/Wide"});
@@ -53,3 +55,5 @@ std::vector<Domain> alert_display_domains() {
                   otherwise({numbers(10, 200, 10)})}),
     };
 }
+
+} // namespace qurel::model

@@ -1,6 +1,8 @@
 // Value domains of bandwidths, tuning steps, skip, filter, tone modes, duplex and groups.
 #include "model/domain_rules.h"
 
+namespace qurel::model {
+
 namespace {
 // The models that carry their own step list.
 constexpr std::initializer_list<int> kOwnStepModels = {101,  1005, 1006, 1020,
@@ -31,3 +33,5 @@ std::vector<Domain> bandwidth_step_domains() {
         same_everywhere({"Group"}, {texts({"Off"}), letters('A', 'Z', "Bank-")}),
     };
 }
+
+} // namespace qurel::model

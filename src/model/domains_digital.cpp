@@ -1,6 +1,8 @@
 // Value domains of the digital-voice receiver fields: filters, slots, user codes, colours.
 #include "model/domain_rules.h"
 
+namespace qurel::model {
+
 std::vector<Domain> digital_voice_domains() {
     return {
         same_everywhere({"ufilter"}, {texts({"Global", "Normal", "Invert", "Auto", "Wide Normal",
@@ -21,3 +23,5 @@ std::vector<Domain> digital_voice_domains() {
         same_everywhere({"SQL Type"}, {texts({"Off", "NAC", "Sel"})}),
     };
 }
+
+} // namespace qurel::model

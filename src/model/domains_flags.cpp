@@ -1,6 +1,8 @@
 // Value domains of the numeric ranges, the on/off flag columns and the receiver settings.
 #include "model/domain_rules.h"
 
+namespace qurel::model {
+
 std::vector<Domain> range_flag_domains() {
     return {
         same_everywhere({"range7"}, {prefixed_numbers(0, 7)}),
@@ -64,3 +66,5 @@ std::vector<Domain> range_flag_domains() {
         same_everywhere({"SCR"}, {texts({"Off"}), numbers(2000, 2200, 50)}),
     };
 }
+
+} // namespace qurel::model

@@ -1,6 +1,8 @@
 // Value domains of bank groups, tuning steps, dimmer, trunk types and receive modes.
 #include "model/domain_rules.h"
 
+namespace qurel::model {
+
 std::vector<Domain> mode_domains() {
     return {
         by_model({"Bank Group"},
@@ -45,3 +47,5 @@ std::vector<Domain> mode_domains() {
         same_everywhere({"modext2"}, {texts({"AM", "NFM", "FM", "WFM", "FMB"})}),
     };
 }
+
+} // namespace qurel::model

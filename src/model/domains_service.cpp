@@ -1,6 +1,8 @@
 // Value domains of service types, transmit offsets, volume offset and trunk-site settings.
 #include "model/domain_rules.h"
 
+namespace qurel::model {
+
 std::vector<Domain> service_offset_domains() {
     return {
         same_everywhere({"FuncTag", "Service Type"}, {from(Source::ServiceTags)}),
@@ -18,3 +20,5 @@ std::vector<Domain> service_offset_domains() {
         same_everywhere({"record"}, {texts({"Off", "Marked", "All On"})}),
     };
 }
+
+} // namespace qurel::model

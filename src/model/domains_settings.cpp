@@ -1,6 +1,8 @@
 // Value domains of radio-wide settings, service searches and squelch modes.
 #include "model/domain_rules.h"
 
+namespace qurel::model {
+
 namespace {
 // The radio-wide settings are offered on model code 0 only.
 Domain model0_only(const char* key, std::initializer_list<const char*> items) {
@@ -30,3 +32,5 @@ std::vector<Domain> radio_setting_domains() {
                   otherwise({texts({"Search", "None", "CTCSS", "DCS", "P25"})})}),
     };
 }
+
+} // namespace qurel::model

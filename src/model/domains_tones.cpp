@@ -1,6 +1,8 @@
 // Value domains of squelch tones and codes: CTCSS, DCS, NAC, RAN and the combined list.
 #include "model/domain_rules.h"
 
+namespace qurel::model {
+
 std::vector<Domain> tone_code_domains() {
     return {
         same_everywhere({"SQ Code_c", "CTCSS", "TSQL", "SQ Code", "CTCSS-R"},
@@ -20,3 +22,5 @@ std::vector<Domain> tone_code_domains() {
                          numbers(0, 16), texts({""})}),
     };
 }
+
+} // namespace qurel::model

@@ -1,6 +1,8 @@
 // Value domains of scan lists, fleet maps, trunk-plan steps and EDACS ID forms.
 #include "model/domain_rules.h"
 
+namespace qurel::model {
+
 std::vector<Domain> trunk_list_domains() {
     return {
         same_everywhere({"Scanlijst"},
@@ -27,3 +29,5 @@ std::vector<Domain> trunk_list_domains() {
         same_everywhere({"afs"}, {texts({"Decimal", "AFS"})}),
     };
 }
+
+} // namespace qurel::model

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace qurel::model {
+
 namespace {
 ModelState g_model;
 }
@@ -39,3 +41,5 @@ QString resolve_caption(const char* entry) {
         if (std::strcmp(entry, ref.name) == 0) return g_model.*(ref.caption);
     return QString::fromLatin1(entry);
 }
+
+} // namespace qurel::model

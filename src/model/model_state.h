@@ -3,9 +3,13 @@
 // holds.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <array>
 #include <vector>
+
+namespace qurel::model {
 
 // Sizes of the model tables (highest index + 1).
 inline constexpr int kColumnNames = 31; // caption lists, entries 0..30
@@ -123,3 +127,5 @@ inline constexpr char kLoutstringRef[] = "<loutstring>";
 
 // The caption a table entry stands for now: the variable's value, or the text itself.
 QString resolve_caption(const char* entry);
+
+} // namespace qurel::model

@@ -2,6 +2,8 @@
 
 #include "model/model_state.h"
 
+namespace qurel::model {
+
 namespace {
 constexpr qint16 kDefaultServiceFlag = 4;
 constexpr qint16 kDefaultMask = 255;
@@ -39,3 +41,5 @@ void clear_fips(SearchTables& tables) {
         for (int field = 0; field < kFipsFields; ++field)
             tables.fips_list.set(entry, field, QString());
 }
+
+} // namespace qurel::model

@@ -1,6 +1,10 @@
 // Default and empty states of the search settings, the lock-out lists and the FIPS list.
 #pragma once
 
+#include "core/namespaces.h"
+
+namespace qurel::model {
+
 struct SearchTables;
 
 // Each routine acts on the search tables it is given (the document's).
@@ -14,3 +18,5 @@ void clear_lockouts(SearchTables& tables);
 
 // Blanks the FIPS county codes.
 void clear_fips(SearchTables& tables);
+
+} // namespace qurel::model

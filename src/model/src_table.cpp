@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+namespace qurel::model {
+
 namespace {
 
 constexpr int kFieldsPerRecord = 3;
@@ -72,3 +74,5 @@ bool load_src_table(const QString& path) {
     }
     return true;
 }
+
+} // namespace qurel::model

@@ -1,7 +1,11 @@
 // The preset search ranges read from "SRC.TXT" in the program folder.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
+
+namespace qurel::model {
 
 inline constexpr int kSrcTableRecords = 200;
 
@@ -15,3 +19,5 @@ QString default_src_table_path();
 // the end of the file keep their content. A missing or unreadable file, or one larger than
 // kMaxReadBytes, leaves src_table as it is and gives false; nothing is shown.
 bool load_src_table(const QString& path = default_src_table_path());
+
+} // namespace qurel::model

@@ -4,6 +4,8 @@
 #include <array>
 #include <iterator>
 
+namespace qurel::model {
+
 namespace {
 
 constexpr const char* kChannelKeys[] = {
@@ -40,3 +42,5 @@ int channel_record_cols(qint16 model) {
 QString channel_record_key(int column) { return key_of(kChannelKeys, column); }
 
 QString talkgroup_record_key(int column) { return key_of(kTalkgroupKeys, column); }
+
+} // namespace qurel::model

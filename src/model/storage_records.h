@@ -2,8 +2,12 @@
 // hidden staging grids.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <QtGlobal>
+
+namespace qurel::model {
 
 // Columns of a channel record (column 0 holds the row label).
 enum ChannelRecordColumn {
@@ -65,3 +69,5 @@ QString channel_record_key(int column);
 
 // The row-0 key of a talkgroup-record column ("tgid" ... "comments"; empty outside).
 QString talkgroup_record_key(int column);
+
+} // namespace qurel::model

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace qurel::model {
+
 namespace {
 
 constexpr int kMaxAgency = 15;
@@ -92,3 +94,5 @@ QString packed_to_ltr(qint16 word) {
         .arg((w >> 8) & 0x1F, 2, 10, QLatin1Char('0'))
         .arg(w & 0xFF, 3, 10, QLatin1Char('0'));
 }
+
+} // namespace qurel::model

@@ -1,7 +1,11 @@
 // EDACS agency-fleet-subfleet ("AA-FFS") and LTR ("A-HH-UUU") talkgroup texts.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
+
+namespace qurel::model {
 
 // Normalises a talkgroup typed for an EDACS system: AFS texts get two-digit agency and
 // fleet fields held within range ("AA-***" and "AA-FF*" for missing fleet or subfleet);
@@ -16,3 +20,5 @@ QString dec_to_afs(qint16 id);
 
 // Packed LTR talkgroup word (area bit 13, repeater bits 8-12, group bits 0-7) to "A-HH-UUU".
 QString packed_to_ltr(qint16 word);
+
+} // namespace qurel::model

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace qurel::model {
+
 namespace {
 
 constexpr int kFirstRadioCode = 6;
@@ -93,3 +95,5 @@ bool check_nac(const QString& text) {
     if (t.isEmpty()) return false;
     return t == kSearch || is_nac_value(t);
 }
+
+} // namespace qurel::model

@@ -2,7 +2,11 @@
 // P25 network access code check.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
+
+namespace qurel::model {
 
 // What a squelch text is on the current model.
 enum ToneKind : qint16 {
@@ -25,3 +29,5 @@ int dcs_code(const QString& text);
 
 // A P25 network access code: "Search" or a hexadecimal value 0..4096.
 bool check_nac(const QString& text);
+
+} // namespace qurel::model

@@ -7,6 +7,8 @@
 #include <map>
 #include <vector>
 
+namespace qurel::model {
+
 namespace {
 
 constexpr const char* kStandardToneList[kStandardTones] = {
@@ -158,3 +160,5 @@ QString step_code(const QString& step) {
         if (s.khz == khz) return QLatin1String(s.code);
     return QStringLiteral("-1");
 }
+
+} // namespace qurel::model

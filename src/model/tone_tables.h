@@ -1,8 +1,12 @@
 // The CTCSS tone and DCS code tables of each model, and the step codes of imported steps.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <array>
+
+namespace qurel::model {
 
 inline constexpr int kCtcssEntries = 100;    // ctcss_list, entries 0..99
 inline constexpr int kCtcssCodeEntries = 57; // ctcss_codes, entries 0..56
@@ -39,3 +43,5 @@ inline const std::array<QString, kDcsEntries>& dcs_list(qint16 model) {
 // The radio's code of a step size in kHz, compared by its numeric value ("12.50" and "12.5"
 // give "3"); "-1" for a step without a code or a text that is not a number.
 QString step_code(const QString& step);
+
+} // namespace qurel::model

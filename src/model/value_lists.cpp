@@ -8,6 +8,8 @@
 #include <QHash>
 #include <algorithm>
 
+namespace qurel::model {
+
 namespace {
 
 struct DispatchTable {
@@ -223,3 +225,5 @@ int selected_position(qint16 list_index, int count) {
     const int pos = int(list_index) - 100;
     return (list_index >= 100 && pos < count) ? pos : -1;
 }
+
+} // namespace qurel::model

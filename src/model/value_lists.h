@@ -2,7 +2,10 @@
 // items of the field's value domain, and the position a caller's list_index selects.
 #pragma once
 
+#include "core/namespaces.h"
 #include "model/value_tables.h"
+
+namespace qurel::model {
 
 // The field keys in dispatch order (182 of them). Keys are compared exactly.
 const QStringList& field_keys();
@@ -25,3 +28,5 @@ QList<ComboItem> value_list(const QString& key, qint16 first_item = 0,
 // The position that list_index selects in a list of count items: list_index - 100 when
 // that lies inside the list, otherwise -1 (no selection).
 int selected_position(qint16 list_index, int count);
+
+} // namespace qurel::model

@@ -1,9 +1,13 @@
 // The program-wide lists that some value lists and cell checkers read, and the list item.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+namespace qurel::model {
 
 // One entry of a value list: the text shown and the number attached to it (0 when unset).
 struct ComboItem {
@@ -34,3 +38,5 @@ struct ValueTables {
 
 // The one set of lists of the run.
 ValueTables& value_tables();
+
+} // namespace qurel::model

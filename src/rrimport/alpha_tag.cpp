@@ -2,6 +2,8 @@
 
 #include "rrimport/import_text.h"
 
+namespace qurel::rrimport {
+
 QString clean_description(const QString& description) {
     QString out = description;
     out.replace(QLatin1String("&amp;"), QLatin1String("&"));
@@ -20,3 +22,5 @@ QString alpha_tag(const QString& display, const QString& description, const TagO
     tag = filter_sp(tag).left(qMax(0, length));
     return options.upper_case ? tag.toUpper() : tag;
 }
+
+} // namespace qurel::rrimport

@@ -2,9 +2,12 @@
 // spaces, length and case by the tag options.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/trunk_rows.h"
 
 #include <QString>
+
+namespace qurel::rrimport {
 
 // The description with "&amp;" as "&", "&quot;" dropped, "," as ";" and quotes as "'".
 QString clean_description(const QString& description);
@@ -15,3 +18,5 @@ QString clean_description(const QString& description);
 // upper-cased when asked.
 QString alpha_tag(const QString& display, const QString& description, const TagOptions& options,
                   int length);
+
+} // namespace qurel::rrimport

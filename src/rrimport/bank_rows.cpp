@@ -8,6 +8,8 @@
 #include "grid/row_defaults.h"
 #include "rrimport/import_text.h"
 
+namespace qurel::rrimport {
+
 bool free_row(const Grid& g, int r) { return leading_number(g.text(r, kFreqColumn)) == 0; }
 // The frequency as a typed one becomes; false when the model cannot hold it (the cell then
 // keeps the service's text and is marked).
@@ -54,3 +56,5 @@ int next_free_row(const Grid& g, int after, int last) {
 }
 
 int last_bank_row(const Grid& g) { return std::min<int>(state().num_chan, g.rows() - 1); }
+
+} // namespace qurel::rrimport

@@ -2,9 +2,15 @@
 // and the frequency written as a typed one is.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 
+namespace qurel::grid {
 class Grid;
+} // namespace qurel::grid
+
+namespace qurel::rrimport {
 
 inline constexpr int kFreqColumn = 1;
 inline constexpr int kTagColumn = 2;
@@ -27,3 +33,5 @@ QString grid_frequency(const QString& service_text);
 
 // The last data row the builders may fill: num_chan, within the grid.
 int last_bank_row(const Grid& g);
+
+} // namespace qurel::rrimport

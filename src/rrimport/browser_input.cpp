@@ -6,15 +6,17 @@
 #include "webservice/rr_geography.h"
 #include "webservice/rr_trs_system.h"
 
+namespace qurel::rrimport {
+
 namespace {
 
 bool ticked(const QModelIndex& i) { return i.data(Qt::CheckStateRole).toInt() == Qt::Checked; }
 
-QList<ImportRow> rows_of(const QStandardItemModel& list) {
-    QList<ImportRow> rows;
+QList<ImportListRow> rows_of(const QStandardItemModel& list) {
+    QList<ImportListRow> rows;
     rows.reserve(list.rowCount());
     for (int r = 0; r < list.rowCount(); ++r) {
-        ImportRow row;
+        ImportListRow row;
         const QModelIndex first = list.index(r, 0);
         row.key = first.data(kItemKeyRole).toString();
         row.checked = ticked(first);
@@ -125,3 +127,5 @@ ImportInput import_input_from(const ImportBrowser& b) {
     in.site_plans = site_plans_of(rr_trs_system());
     return in;
 }
+
+} // namespace qurel::rrimport

@@ -9,6 +9,8 @@
 #include "rrimport/memory_slots.h"
 #include "rrimport/trunk250_builder.h"
 
+namespace qurel::rrimport {
+
 namespace {
 
 constexpr int kCtcssCoded = 38;  // ctcss_list entries 1..38
@@ -55,7 +57,7 @@ int start_after(ImportInput& in, FirstSlot first) {
 }
 
 // The description (without blanks when longer than 16 and remove_spaces is on), cut to 16.
-QString description_tag(const ImportRow& row, const ImportInput& in) {
+QString description_tag(const ImportListRow& row, const ImportInput& in) {
     QString tag = import_text(row.cell(conv_description));
     if (in.remove_spaces && tag.size() > kPlainTagLength) tag.remove(u' ');
     return tag.left(std::min<int>(kPlainTagLength, std::max<int>(0, state().alpha_len)));
@@ -80,7 +82,7 @@ TableImportResult table_import(Document& doc, ImportInput& in, const TableVarian
     const int bank_last = last_memory_slot(mem);
     const int last = v.last_slot > 0 ? std::min(v.last_slot, bank_last) : bank_last;
     int c = start_after(in, v.first);
-    for (const ImportRow& row : rows) {
+    for (const ImportListRow& row : rows) {
         if (!row.checked) continue;
         c = c >= last ? last + 1 : next_free_slot(mem, b, c, last);
         if (c > last) {
@@ -130,3 +132,5 @@ QString tone_code250(const QString& subtone) {
         if (dcs[std::size_t(k)] == s) code = QString::number(kDcsCodeBase + k);
     return code;
 }
+
+} // namespace qurel::rrimport

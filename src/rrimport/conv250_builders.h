@@ -3,11 +3,16 @@
 // (maak_detemp250 for model codes 250 and 433, maak_detemp83 for 83, maak_detemp433 for 95).
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/import_input.h"
 
 #include <QString>
 
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::rrimport {
 
 struct TableImportResult {
     int ticked = 0;
@@ -31,3 +36,5 @@ TableImportResult maak_detemp433(Document& doc, ImportInput& in);
 // CTCSS list, 39 + k when it is entry k (0..103) of its DCS list, else empty (network access
 // codes, "CSQ", a zero value).
 QString tone_code250(const QString& subtone);
+
+} // namespace qurel::rrimport

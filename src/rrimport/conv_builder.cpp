@@ -17,6 +17,8 @@
 
 #include <cmath>
 
+namespace qurel::rrimport {
+
 namespace {
 
 constexpr int kCtcssCompared = 50; // ctcss_list entries 1..50
@@ -89,7 +91,7 @@ void write_mode(Grid& g, int r, const ToneColumns& c, const QString& m) {
     g.set_text(r, c.mode, mode);
 }
 
-void write_tones(Grid& g, int r, const ToneColumns& c, const ImportRow& row, const QString& m) {
+void write_tones(Grid& g, int r, const ToneColumns& c, const ImportListRow& row, const QString& m) {
     QString tone = row.cell(conv_tone);
     QString kind;
     for (const Marker& mk : kMarkers)
@@ -153,14 +155,14 @@ int import_start_row(ImportInput& in) {
 
 ConvImportResult maak_detemp(Document& doc, ImportInput& in) {
     ConvImportResult result;
-    const QList<ImportRow>& rows = in.list(ImportListId::ConvFreqs);
+    const QList<ImportListRow>& rows = in.list(ImportListId::ConvFreqs);
     result.ticked = lv_any_checked(rows);
     Grid* grid = doc.convgrid(in.bank);
     if (!grid || in.bank < 0 || in.bank >= state().num_banks) return result;
     const ToneColumns cols = find_columns(doc);
     const int last = last_bank_row(*grid);
     int r = import_start_row(in);
-    for (const ImportRow& row : rows) {
+    for (const ImportListRow& row : rows) {
         if (!row.checked) continue;
         do {
             ++r;
@@ -222,3 +224,5 @@ bool banknames96(Document& doc, ImportInput& in) {
         in.bank_list.append(bank_list_entry(doc, i, in.bank_base));
     return true;
 }
+
+} // namespace qurel::rrimport

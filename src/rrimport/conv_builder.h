@@ -2,12 +2,17 @@
 // rows of the chosen bank, with tag, mode and tone columns, and the bank named as chosen.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/import_input.h"
 
 #include <QList>
 #include <QString>
 
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::rrimport {
 
 // What an import into a bank did.
 struct ConvImportResult {
@@ -32,3 +37,5 @@ bool banknames96(Document& doc, ImportInput& in);
 
 // The bank list entry of bank i.
 QString bank_list_entry(const Document& doc, int bank, int bank_base);
+
+} // namespace qurel::rrimport

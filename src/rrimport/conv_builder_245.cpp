@@ -14,6 +14,8 @@
 
 #include <QMap>
 
+namespace qurel::rrimport {
+
 namespace {
 
 constexpr int kGroupNameLength = 64;
@@ -89,3 +91,5 @@ void maak_detemp245(ImportHost& host, Document& doc, const ConvRows& rows, Trunk
     fill_tree_header(doc);
     host.create_browser_tree();
 }
+
+} // namespace qurel::rrimport

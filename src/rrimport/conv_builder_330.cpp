@@ -14,6 +14,8 @@
 
 #include <array>
 
+namespace qurel::rrimport {
+
 namespace {
 
 struct Abbreviation {
@@ -56,7 +58,7 @@ bool tone_noise(QChar c) {
     return (u >= 32 && u <= 45) || (u >= 58 && u <= 128);
 }
 
-QString frequency_line(const ImportRow& row, const ImportInput& in, int edition) {
+QString frequency_line(const ImportListRow& row, const ImportInput& in, int edition) {
     QString description = row.cell(conv_description);
     description.remove(QLatin1Char('"'));
     if (description.size() > kNameLength330)
@@ -136,13 +138,15 @@ int maak_detemp330(ImportHost& host, Document& doc, const ImportInput& in, const
     // may be empty), so every row is written at most once and the counts match the lines.
     QStringList lines{grid_line(QStringLiteral("C"), first),
                       grid_line(QStringLiteral("C"), second)};
-    const QList<ImportRow>& rows = in.list(ImportListId::ConvFreqs);
+    const QList<ImportListRow>& rows = in.list(ImportListId::ConvFreqs);
     for (int g = 1; g <= kSlots330; ++g) {
         if (groups.count[std::size_t(g)] <= 0) continue;
-        for (const ImportRow& row : rows)
+        for (const ImportListRow& row : rows)
             if (row.checked && row.cell(conv_group) == groups.name[std::size_t(g)])
                 lines << frequency_line(row, in, edition);
     }
     write_temp_grid(temp_folder, n, lines, prompter);
     return n;
 }
+
+} // namespace qurel::rrimport

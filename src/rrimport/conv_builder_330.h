@@ -3,11 +3,21 @@
 // system's temp grid file.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 
-class Document;
-class ImportHost;
+namespace qurel::core {
 class Prompter;
+} // namespace qurel::core
+
+namespace qurel::document {
+class Document;
+} // namespace qurel::document
+
+namespace qurel::rrimport {
+
+class ImportHost;
 struct GroupTable;
 struct ImportInput;
 
@@ -31,3 +41,5 @@ Tone330 tone_330(const QString& subtone);
 // said).
 int maak_detemp330(ImportHost& host, Document& doc, const ImportInput& in, const GroupTable& groups,
                    const QString& temp_folder, Prompter& prompter);
+
+} // namespace qurel::rrimport

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+namespace qurel::rrimport {
+
 namespace {
 
 constexpr qint16 kModel396 = 396;
@@ -35,7 +37,7 @@ QString system_name(const ImportInput& in, int n) {
 }
 
 // The group record: the row's own position, else the county's, else none.
-QString group_record(const ImportInput& in, const ImportRow& row, const QString& name) {
+QString group_record(const ImportInput& in, const ImportListRow& row, const QString& name) {
     const QString short_name = name.left(kGroupNameLength);
     const QString gps = row.cell(conv_gps);
     if (!gps.isEmpty() && gps != u"0,0,0" && gps != u",,") {
@@ -63,7 +65,7 @@ QString tone_code(const QString& value) {
     return QString();
 }
 
-QString frequency_record(const ImportRow& row, const QString& tag) {
+QString frequency_record(const ImportListRow& row, const QString& tag) {
     const Tone tone = read_tone(ToneFamily::Tree396, row.cell(conv_tone));
     QString code, mode = QStringLiteral("All"), nac;
     switch (tone.kind) {
@@ -107,7 +109,7 @@ void maak_detemp396(ImportHost& host, Document& doc, const ImportInput& in, Prom
 
     std::vector<GroupSlot> groups(kGroups396);
     DroppedItems dropped;
-    for (const ImportRow& row : in.list(ImportListId::ConvFreqs)) {
+    for (const ImportListRow& row : in.list(ImportListId::ConvFreqs)) {
         if (!row.checked) continue;
         const QString subcategory = row.cell(conv_subcategory);
         bool opened = false;
@@ -125,3 +127,5 @@ void maak_detemp396(ImportHost& host, Document& doc, const ImportInput& in, Prom
     host.create_browser_tree();
     dropped.tell(prompter);
 }
+
+} // namespace qurel::rrimport

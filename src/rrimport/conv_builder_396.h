@@ -2,9 +2,19 @@
 // node per subcategory and a frequency node per ticked frequency row.
 #pragma once
 
-class Document;
-class ImportHost;
+#include "core/namespaces.h"
+
+namespace qurel::core {
 class Prompter;
+} // namespace qurel::core
+
+namespace qurel::document {
+class Document;
+} // namespace qurel::document
+
+namespace qurel::rrimport {
+
+class ImportHost;
 struct ImportInput;
 
 // Builds the ticked rows of the conventional list as a new system of the host's data tree,
@@ -12,3 +22,5 @@ struct ImportInput;
 // one message and left out), then has the host rebuild its browser. The host of a model
 // without that window says so.
 void maak_detemp396(ImportHost& host, Document& doc, const ImportInput& in, Prompter& prompter);
+
+} // namespace qurel::rrimport

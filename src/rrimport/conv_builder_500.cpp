@@ -13,6 +13,8 @@
 #include "rrimport/scan_list_500.h"
 #include "rrimport/trunk_builder_500.h"
 
+namespace qurel::rrimport {
+
 namespace {
 
 // Channel-grid columns the builder writes.
@@ -40,7 +42,7 @@ constexpr char16_t kToneLast = u'F';
 
 // The tag: the short tag when wanted and present, else the description without blanks
 // when it is long and that is asked.
-QString channel_tag(const ImportRow& row, const ImportInput& in) {
+QString channel_tag(const ImportListRow& row, const ImportInput& in) {
     QString description = row.cell(conv_description);
     if (in.remove_spaces && description.size() > kTag500) description.remove(u' ');
     TagOptions options;
@@ -71,7 +73,7 @@ void maak_detemp500(ImportHost& host, const ImportInput& in, const GroupTable& g
     QStringList dropped;
     {
         RedrawOff quiet(*grid);
-        for (const ImportRow& row : in.list(ImportListId::ConvFreqs)) {
+        for (const ImportListRow& row : in.list(ImportListId::ConvFreqs)) {
             if (!row.checked) continue;
             const QString frequency = import_text(row.cell(conv_freq));
             const int r = dropped.isEmpty() ? take_free_row(*grid, state().grid_row_limit) : -1;
@@ -98,3 +100,5 @@ void maak_detemp500(ImportHost& host, const ImportInput& in, const GroupTable& g
         prompter.message(QString::fromLatin1(kFrequenciesDropped) +
                          dropped.join(QStringLiteral(", ")));
 }
+
+} // namespace qurel::rrimport

@@ -2,13 +2,19 @@
 // tag, scan list, mode and tone, appended after the channels already there.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/import_input.h"
 #include "rrimport/selection_sync.h"
 
 #include <QString>
 
-class ImportHost;
+namespace qurel::core {
 class Prompter;
+} // namespace qurel::core
+
+namespace qurel::rrimport {
+
+class ImportHost;
 
 inline constexpr char kFrequenciesDropped[] =
     "The channel grid is full. These frequencies were not imported: ";
@@ -28,3 +34,5 @@ ModeTone mode_and_tone(const QString& subtone);
 // model without that window says so and nothing is written.
 void maak_detemp500(ImportHost& host, const ImportInput& in, const GroupTable& groups,
                     Prompter& prompter);
+
+} // namespace qurel::rrimport

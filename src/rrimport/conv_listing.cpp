@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace qurel::rrimport {
+
 namespace {
 
 constexpr int kFreqWidth = 11;
@@ -187,3 +189,5 @@ void ImportBrowser::add_frequency(Listing& l, const RrCategory& cat, const RrSub
                                sub_name, f.mode, gps_text(sub.lat, sub.lon, sub.range), service,
                                f.colorCode, f.slot, f.lastUpdated})};
 }
+
+} // namespace qurel::rrimport

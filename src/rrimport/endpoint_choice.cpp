@@ -5,6 +5,8 @@
 #include <QHostAddress>
 #include <QUrl>
 
+namespace qurel::rrimport {
+
 void EndpointChoice::open() {
     save_enabled = false;
     text_enabled = false;
@@ -70,3 +72,5 @@ QString save_endpoint(const EndpointChoice& choice) {
     ws().soap_endpoint = choice.text;
     return QString();
 }
+
+} // namespace qurel::rrimport

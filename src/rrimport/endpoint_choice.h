@@ -2,7 +2,11 @@
 // and the check that keeps the account off plain http to anything but this computer.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
+
+namespace qurel::rrimport {
 
 struct EndpointChoice {
     qint16 location_choice = 0; // 0 the service, 1 a local server
@@ -29,3 +33,5 @@ QString endpoint_refusal(const QString& address);
 
 // Stores the choice in the client when endpoint_refusal allows it; the refusal otherwise.
 QString save_endpoint(const EndpointChoice& choice);
+
+} // namespace qurel::rrimport

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <array>
 
+namespace qurel::rrimport {
+
 namespace {
 
 constexpr std::array kEditions{1230, 1246, 1396, 1996};
@@ -102,3 +104,5 @@ void write_system_row_330(int system, const QString& name, const QString& quick_
     t.set(system, kTypeCodeColumn, type_code);
     t.set(system, 11, QString::number(kind));
 }
+
+} // namespace qurel::rrimport

@@ -3,13 +3,19 @@
 // system's row of the system table.
 #pragma once
 
+#include "core/namespaces.h"
 #include "document/family_tables.h"
 
 #include <QString>
 #include <QStringList>
 
-class ImportHost;
+namespace qurel::core {
 class Prompter;
+} // namespace qurel::core
+
+namespace qurel::rrimport {
+
+class ImportHost;
 
 // Messages of the builders.
 inline constexpr char kNoFreeSystem[] = "Error, can not create new system: no free system number.";
@@ -52,3 +58,5 @@ QString quick_key_cell(int item, int edition);
 // settings, the type code (column 10) and the kind (column 11: 2 trunked, 1 conventional).
 void write_system_row_330(int system, const QString& name, const QString& quick_key,
                           const QString& type_code, int kind);
+
+} // namespace qurel::rrimport

@@ -2,6 +2,8 @@
 
 #include "grid/grid.h"
 
+namespace qurel::rrimport {
+
 namespace {
 
 bool row_used(const Grid& grid, int r) {
@@ -21,3 +23,5 @@ int take_free_row(Grid& grid, int row_limit) {
     if (free >= grid.rows()) grid.set_rows(free + 1);
     return free;
 }
+
+} // namespace qurel::rrimport

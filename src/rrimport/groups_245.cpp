@@ -12,6 +12,8 @@
 
 #include <QDir>
 
+namespace qurel::rrimport {
+
 namespace {
 
 const QString kGroupPrefix = QStringLiteral("GRP-999-");
@@ -84,3 +86,5 @@ void write_group_files(const QString& temp_folder, int system,
     if (!failed.isEmpty())
         prompter.message(QString::fromLatin1(kGroupFileFailed) + failed.join(QStringLiteral(", ")));
 }
+
+} // namespace qurel::rrimport

@@ -3,6 +3,7 @@
 // talkgroup or frequency, Windows-1252 with CR LF) and the tree header row.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/trunk_rows.h"
 
 #include <QMap>
@@ -11,10 +12,18 @@
 #include <array>
 #include <vector>
 
+namespace qurel::core {
+class Prompter;
+} // namespace qurel::core
+
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::rrimport {
+
 class HostTree;
 class LimitedTree;
-class Prompter;
 
 inline constexpr char kNoNewSystem[] = "Error, can not create new system: ";
 
@@ -44,3 +53,5 @@ QString group_file_name(int system, int slot);
 // is named in one message.
 void write_group_files(const QString& temp_folder, int system,
                        const QMap<int, QStringList>& lines_by_slot, Prompter& prompter);
+
+} // namespace qurel::rrimport

@@ -5,6 +5,8 @@
 #include "rrimport/tree_builder_245.h"
 #include "rrimport/trunk_rows_input.h"
 
+namespace qurel::rrimport {
+
 void HostTrunkBuilders::data245(const ImportInput& in) {
     TrunkRows rows = trunk_rows_from(in);
     state_.import_sys_index = -1;
@@ -20,3 +22,5 @@ void HostTrunkBuilders::site245(const ImportInput& in, int row, const QString& s
 void HostTrunkBuilders::conv245(const ImportInput& in, const GroupTable&) {
     maak_detemp245(host_, doc_, conv_rows_from(in), state_, temp_folder_, prompter_);
 }
+
+} // namespace qurel::rrimport

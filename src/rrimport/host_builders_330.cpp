@@ -7,20 +7,22 @@
 #include "rrimport/site_builder_996.h"
 #include "rrimport/tree_builder_330.h"
 
+namespace qurel::rrimport {
+
 void HostTrunkBuilders::create_data330(const ImportInput& in, int) {
     next_site330_ = 0;
-    ::create_data330(host_, doc_, in, state_, temp_folder_, prompter_);
+    qurel::rrimport::create_data330(host_, doc_, in, state_, temp_folder_, prompter_);
 }
 
 void HostTrunkBuilders::create_site330s(const ImportInput& in, int) {
-    ::create_site330s(doc_, in, state_.import_sys_index);
+    qurel::rrimport::create_site330s(doc_, in, state_.import_sys_index);
 }
 
 // The command names the site by its text; the site is the next ticked row of that text, so
 // two sites of one name each get their own frequencies.
 void HostTrunkBuilders::create_site330(const ImportInput& in, int, const QString& name) {
     if (state_.import_sys_index < 0) return;
-    const QList<ImportRow>& sites = in.list(ImportListId::Sites);
+    const QList<ImportListRow>& sites = in.list(ImportListId::Sites);
     for (int i = next_site330_; i < sites.size(); ++i) {
         if (!sites[i].checked || sites[i].cell(site_name) != name) continue;
         next_site330_ = i + 1;
@@ -33,3 +35,5 @@ void HostTrunkBuilders::create_site330(const ImportInput& in, int, const QString
 void HostTrunkBuilders::conv330(qint16, const ImportInput& in, const GroupTable& groups) {
     maak_detemp330(host_, doc_, in, groups, temp_folder_, prompter_);
 }
+
+} // namespace qurel::rrimport

@@ -5,6 +5,8 @@
 #include "rrimport/tree_builder_396.h"
 #include "rrimport/trunk_rows_input.h"
 
+namespace qurel::rrimport {
+
 void HostTrunkBuilders::data396(const ImportInput& in) {
     TrunkRows rows = trunk_rows_from(in);
     create_data396(host_, doc_, rows, state_, prompter_);
@@ -18,3 +20,5 @@ void HostTrunkBuilders::site396(const ImportInput& in, int row, const QString& s
 void HostTrunkBuilders::conv396(const ImportInput& in, const GroupTable&) {
     maak_detemp396(host_, doc_, in, prompter_);
 }
+
+} // namespace qurel::rrimport

@@ -5,14 +5,18 @@
 #include "rrimport/site_builder_500.h"
 #include "rrimport/trunk_builder_500.h"
 
-int HostTrunkBuilders::count_cc_500(const ImportInput& in) { return ::count_cc_500(in, state_); }
+namespace qurel::rrimport {
+
+int HostTrunkBuilders::count_cc_500(const ImportInput& in) {
+    return qurel::rrimport::count_cc_500(in, state_);
+}
 
 void HostTrunkBuilders::create_data500(const ImportInput& in, bool reband) {
-    ::create_data500(host_, doc_, in, reband, state_, prompter_);
+    qurel::rrimport::create_data500(host_, doc_, in, reband, state_, prompter_);
 }
 
 void HostTrunkBuilders::create_site500(const ImportInput& in, const QString&) {
-    ::create_site500(doc_, in, state_, prompter_);
+    qurel::rrimport::create_site500(doc_, in, state_, prompter_);
 }
 
 // The last call of a trunk import: the next import starts its slots and scan-list question
@@ -26,3 +30,5 @@ void HostTrunkBuilders::count_objects() {
 void HostTrunkBuilders::conv500(const ImportInput& in, const GroupTable& groups) {
     maak_detemp500(host_, in, groups, prompter_);
 }
+
+} // namespace qurel::rrimport

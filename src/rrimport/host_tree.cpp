@@ -5,6 +5,8 @@
 
 #include <QStandardItem>
 
+namespace qurel::rrimport {
+
 namespace {
 
 QStandardItem* new_node(const QString& key, const QString& text, qint16 image,
@@ -41,3 +43,5 @@ bool HostTree::add(const QString& relative, NodeRelation relation, const QString
     parent->insertRow(anchor->row(), node);
     return true;
 }
+
+} // namespace qurel::rrimport

@@ -2,10 +2,16 @@
 // them: a node count and an add that refuses a taken key or a missing relative.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <qnamespace.h>
 
+namespace qurel::core {
 class TreeModel;
+} // namespace qurel::core
+
+namespace qurel::rrimport {
 
 // Where add places a node relative to an existing one.
 enum class NodeRelation : qint16 {
@@ -37,3 +43,5 @@ public:
 private:
     TreeModel& model_;
 };
+
+} // namespace qurel::rrimport

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace qurel::rrimport {
+
 namespace {
 constexpr qint16 kModel396 = 396;
 }
@@ -52,3 +54,5 @@ void HostTrunkBuilders::maak_detemp_tree(qint16 model, const ImportInput& in,
         break;
     }
 }
+
+} // namespace qurel::rrimport

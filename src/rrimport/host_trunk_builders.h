@@ -3,15 +3,24 @@
 // through its ImportHost, and into the document's family tables.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/site_builder_245.h"
 #include "rrimport/trunk_rows.h"
 #include "rrimport/trunk_tree_builders.h"
 
 #include <QString>
 
-class Document;
-class ImportHost;
+namespace qurel::core {
 class Prompter;
+} // namespace qurel::core
+
+namespace qurel::document {
+class Document;
+} // namespace qurel::document
+
+namespace qurel::rrimport {
+
+class ImportHost;
 
 class HostTrunkBuilders final : public TrunkTreeBuilders {
 public:
@@ -63,3 +72,5 @@ private:
     // builder in this import.
     int next_site330_ = 0;
 };
+
+} // namespace qurel::rrimport

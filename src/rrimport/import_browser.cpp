@@ -7,6 +7,8 @@
 
 #include <QSignalBlocker>
 
+namespace qurel::rrimport {
+
 namespace {
 
 constexpr int kClipboardColumnError = -1;
@@ -205,3 +207,5 @@ int list_CopyToClip(const QStandardItemModel& list, bool header, int first, int&
     services().clipboard->set_text(text);
     return 0;
 }
+
+} // namespace qurel::rrimport

@@ -5,6 +5,7 @@
 // its fields.
 #pragma once
 
+#include "core/namespaces.h"
 #include "core/tree_model.h"
 #include "rrimport/import_handlers.h"
 #include "rrimport/import_layout.h"
@@ -17,11 +18,16 @@
 #include <QTimer>
 #include <array>
 
-struct ImportSettings;
+namespace qurel::webservice {
 struct RrCategory;
 struct RrFreq;
 struct RrSubcategory;
 struct RrTalkgroup;
+} // namespace qurel::webservice
+
+namespace qurel::rrimport {
+
+struct ImportSettings;
 
 // The five lists, in the order of list_headers.
 enum class ImportList {
@@ -196,3 +202,5 @@ QString frequency_key(int i, int j, int k);
 // the list (the clipboard is left as it was).
 int list_CopyToClip(const QStandardItemModel& list, bool header, int first, int& last,
                     bool all_rows, const QSet<int>& selected_rows = {});
+
+} // namespace qurel::rrimport

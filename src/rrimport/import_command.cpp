@@ -15,6 +15,8 @@
 
 #include <vector>
 
+namespace qurel::rrimport {
+
 namespace {
 
 constexpr int kStorageLimit = 30000;
@@ -91,7 +93,7 @@ QString check_selection(ImportInput& in) {
     const auto& sites = in.list(ImportListId::Sites);
     if (in.view_type == 0 && sites.size() == 1) {
         in.list(ImportListId::Sites)[0].checked = true;
-        for (ImportRow& r : in.list(ImportListId::SiteFreqs))
+        for (ImportListRow& r : in.list(ImportListId::SiteFreqs))
             r.checked = true;
     }
     if (in.view_type == 0 && lv_any_checked(sites) == 0)
@@ -108,7 +110,7 @@ QString check_selection(ImportInput& in) {
 void record_group_filter(ImportInput& in) {
     in.tg_group_filter.fill(QString());
     int n = 0;
-    for (const ImportRow& r : in.list(ImportListId::TalkgroupCats))
+    for (const ImportListRow& r : in.list(ImportListId::TalkgroupCats))
         if (r.checked && ++n <= kGroupFilterSlots) in.tg_group_filter[std::size_t(n)] = r.cell(0);
 }
 
@@ -164,7 +166,7 @@ ImportOutcome tree_trunk_import(TrunkTreeBuilders& b, TrunkRoad road, ImportInpu
         break;
     case TrunkRoad::Tree996:
         b.create_data330(in, 0);
-        for (const ImportRow& r : sites)
+        for (const ImportListRow& r : sites)
             if (r.checked) b.create_site330(in, 0, r.cell(site_name));
         break;
     case TrunkRoad::Tree245:
@@ -187,8 +189,8 @@ ImportOutcome tree_trunk_import(TrunkTreeBuilders& b, TrunkRoad road, ImportInpu
                                           "system with duplicate talkgroups?"),
                            QString(), Prompter::Buttons::YesNo) != Prompter::Answer::Yes)
             return refuse(QStringLiteral("Please decrease the number of sites and try again."));
-        const auto first =
-            std::find_if(sites.begin(), sites.end(), [](const ImportRow& r) { return r.checked; });
+        const auto first = std::find_if(sites.begin(), sites.end(),
+                                        [](const ImportListRow& r) { return r.checked; });
         const QString site = first == sites.end() ? QString() : first->cell(site_number);
         const bool reband = first != sites.end() && motorola && first->cell(site_reband) == u"1";
         for (int i = 0; i < copies; ++i) {
@@ -365,3 +367,5 @@ int find_free_qkey(const std::array<QString, kQuickKeys + 1>& qkey_table) {
         if (qkey_table[std::size_t(i)].isEmpty() || qkey_table[std::size_t(i)] == u"0") return i;
     return -1;
 }
+
+} // namespace qurel::rrimport

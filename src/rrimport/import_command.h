@@ -2,12 +2,17 @@
 // builders of the current scanner model run by a table of model codes and views.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/import_input.h"
 
 #include <QString>
 #include <array>
 
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::rrimport {
 
 inline constexpr char kNotAvailableYet[] =
     "This import is not available yet for this scanner model.";
@@ -24,3 +29,5 @@ ImportOutcome run_import(Document& doc, ImportInput& in);
 // "Find Free Qkey": the first quick key 0 to 99 whose entry is empty or 0, or -1.
 inline constexpr int kQuickKeys = 100;
 int find_free_qkey(const std::array<QString, kQuickKeys + 1>& qkey_table);
+
+} // namespace qurel::rrimport

@@ -5,6 +5,8 @@
 
 #include <QUrlQuery>
 
+namespace qurel::rrimport {
+
 namespace {
 
 struct FleetCode {
@@ -111,3 +113,5 @@ QUrl system_page(ViewKind view, qint32 sel_system, bool county_first, PageForm f
     }
     return QUrl();
 }
+
+} // namespace qurel::rrimport

@@ -2,11 +2,14 @@
 // the filter status colours and switches, and the web pages of the chosen entries.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/import_settings.h"
 
 #include <QString>
 #include <QUrl>
 #include <array>
+
+namespace qurel::rrimport {
 
 // The fleet-map size of a block code ("A" -> "1" ...), or "" for an unknown code.
 QString lookup_fm(const QString& code);
@@ -53,3 +56,5 @@ QUrl county_page(qint32 sel_county, PageForm form = PageForm::Database);
 // The page of the chosen system or agency; county_first: the county box shows its prompt.
 QUrl system_page(ViewKind view, qint32 sel_system, bool county_first,
                  PageForm form = PageForm::Database);
+
+} // namespace qurel::rrimport

@@ -3,11 +3,21 @@
 // few refresh calls; and the host of a model without such a window.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 
-class Grid;
-class HostTree;
+namespace qurel::core {
 class Prompter;
+} // namespace qurel::core
+
+namespace qurel::grid {
+class Grid;
+} // namespace qurel::grid
+
+namespace qurel::rrimport {
+
+class HostTree;
 
 // Shown when a builder is asked to write into a window this scanner model does not have.
 inline constexpr char kHostNotAvailable[] = "not available for this scanner model";
@@ -85,3 +95,5 @@ public:
 // True when the host has the family's window; otherwise says kHostNotAvailable and gives
 // false, so that the builder writes nothing.
 bool host_available(const ImportHost& host, Prompter& prompter);
+
+} // namespace qurel::rrimport

@@ -3,10 +3,14 @@
 // values, so the window model fills them and tests build them by hand.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
+
+namespace qurel::rrimport {
 
 // The five lists, numbered as the window's lists are.
 enum class ImportListId {
@@ -20,7 +24,7 @@ inline constexpr int kImportLists = 5;
 
 // One list row: its key, its tick and its column texts (cells[0] the item text, cells[i]
 // sub-item i).
-struct ImportRow {
+struct ImportListRow {
     QString key;
     bool checked = false;
     QStringList cells;
@@ -134,7 +138,7 @@ enum class ScanListChoice {
 // The lists, the trees and the window's boxes at the moment of an Import. The builders
 // write back the boxes they rewrite (name_text, custom_text, start_text, bank_list).
 struct ImportInput {
-    std::array<QList<ImportRow>, kImportLists> lists;
+    std::array<QList<ImportListRow>, kImportLists> lists;
     QList<TreeTick> tv1; // frequencies, or sites with their frequencies in the trunked view
     QList<TreeTick> tv2; // talkgroup categories and talkgroups
 
@@ -182,8 +186,8 @@ struct ImportInput {
     QString scan_list_caption;
     bool rename_scanlists = false;
 
-    QList<ImportRow>& list(ImportListId id) { return lists[std::size_t(id)]; }
-    const QList<ImportRow>& list(ImportListId id) const { return lists[std::size_t(id)]; }
+    QList<ImportListRow>& list(ImportListId id) { return lists[std::size_t(id)]; }
+    const QList<ImportListRow>& list(ImportListId id) const { return lists[std::size_t(id)]; }
 
     // Read by the 245 family's builders.
     QString flavor_number;                    // the flavor number caption (decimal text)
@@ -198,10 +202,12 @@ struct ImportInput {
 };
 
 // Number of ticked rows of a list.
-int lv_any_checked(const QList<ImportRow>& rows);
+int lv_any_checked(const QList<ImportListRow>& rows);
 
 // 396 family: the row keys the site and site-frequency lists carry in a column.
 enum ListColumn396 {
     site_key = 3,     // the site's row key, on site rows
     site_freq_key = 5 // the frequency's row key, its site's key and "d" in front
 };
+
+} // namespace qurel::rrimport

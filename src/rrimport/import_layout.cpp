@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace qurel::rrimport {
+
 namespace {
 
 constexpr qint16 kConventionalOnly[] = {20,  75,  83,   95,   100,  101,  125,  135,  137,  200,
@@ -204,3 +206,5 @@ ImportLayout import_layout(qint16 modelnumber, qint16 modelnumber2, qint16 num_b
         l.list_choices << QStringLiteral("List %1").arg(n);
     return l;
 }
+
+} // namespace qurel::rrimport

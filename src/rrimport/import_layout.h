@@ -2,10 +2,14 @@
 // target rows, the bank, quick-key, country and untagged-data lists, and the column headers.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
+
+namespace qurel::rrimport {
 
 enum class ModelFamily {
     ConventionalOnly,
@@ -105,3 +109,5 @@ inline constexpr char kNotDefinedMessage[] = "not defined";
 
 // The edition named by a second model number, or "" when none is.
 QString edition_for_model2(qint16 modelnumber2);
+
+} // namespace qurel::rrimport

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+namespace qurel::rrimport {
+
 namespace {
 
 struct Layout {
@@ -135,3 +137,5 @@ QString node_key(const QString& prefix, const QList<int>& numbers, int width) {
     }
     return key;
 }
+
+} // namespace qurel::rrimport

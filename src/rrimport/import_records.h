@@ -2,10 +2,14 @@
 // once as a field list, and the routines that fill them.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+namespace qurel::rrimport {
 
 // One record kind or file-line layout.
 enum class RecordKind {
@@ -72,3 +76,5 @@ inline constexpr char kMcpFixed[] =
 QString node_key(const QString& prefix, const QList<int>& numbers, int width = 3);
 // A number with at least `width` digits, zeros in front ("-" before them when negative).
 QString padded_number(int value, int width = 3);
+
+} // namespace qurel::rrimport

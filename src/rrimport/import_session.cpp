@@ -9,6 +9,8 @@
 
 #include <QScopeGuard>
 
+namespace qurel::rrimport {
+
 namespace {
 
 int scaled(int ms, double scale) { return std::max(1, int(ms * scale)); }
@@ -218,3 +220,5 @@ void ImportSession::fill_states() {
         states << ChoiceEntry{c.stateList[i].code + QStringLiteral(" / ") + c.stateList[i].name,
                               qint32(i)};
 }
+
+} // namespace qurel::rrimport

@@ -3,12 +3,15 @@
 // Headless: the window shows what it holds and forwards the user's commands.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/import_layout.h"
 #include "webservice/exchange_gate.h"
 #include "webservice/soap_client.h"
 
 #include <QObject>
 #include <QTimer>
+
+namespace qurel::rrimport {
 
 inline constexpr int kAutoLoginMs = 2000;
 inline constexpr int kWatchdogMs = 30000;
@@ -98,3 +101,5 @@ private:
     ImportSession& s_;
     ExchangeChain chain_;
 };
+
+} // namespace qurel::rrimport

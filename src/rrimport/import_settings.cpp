@@ -3,6 +3,8 @@
 #include "webservice/credentials.h"
 #include "webservice/rr_settings.h"
 
+namespace qurel::rrimport {
+
 namespace {
 
 QString read(const QString& name, const QString& def = QString()) {
@@ -118,3 +120,5 @@ void save_import_settings(const ImportSettings& s, qint16 modelnumber) {
     for (int i = 0; i < kServiceTagBoxes; ++i)
         state(indexed("service", i));
 }
+
+} // namespace qurel::rrimport

@@ -2,11 +2,15 @@
 // reader settings. The password is kept in the keychain, never in the settings file.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <map>
+
+namespace qurel::rrimport {
 
 inline constexpr int kAlertRows = 20;
 inline constexpr int kServiceTagBoxes = 40;
@@ -51,3 +55,5 @@ const QList<OptionBox>& option_boxes();
 ImportSettings load_import_settings(QSize screen, qint16 modelnumber);
 // Writes every value (never the password, which goes to the keychain).
 void save_import_settings(const ImportSettings& s, qint16 modelnumber);
+
+} // namespace qurel::rrimport

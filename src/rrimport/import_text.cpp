@@ -3,6 +3,8 @@
 #include "core/program_state.h"
 #include "core/text_clean.h"
 
+namespace qurel::rrimport {
+
 namespace {
 
 constexpr int kUpperHalfFirst = 128;
@@ -49,7 +51,7 @@ QString create_systekst(ImportInput& in) {
     return QString();
 }
 
-QString import_tag(const ImportRow& row, const ImportInput& in) {
+QString import_tag(const ImportListRow& row, const ImportInput& in) {
     QString description = import_text(row.cell(conv_description));
     if (in.remove_spaces && description.size() > alpha_len()) description.remove(u' ');
     QString tag = import_text(row.cell(conv_alpha_tag));
@@ -59,7 +61,9 @@ QString import_tag(const ImportRow& row, const ImportInput& in) {
     return tag;
 }
 
-int lv_any_checked(const QList<ImportRow>& rows) {
+int lv_any_checked(const QList<ImportListRow>& rows) {
     return int(
-        std::count_if(rows.begin(), rows.end(), [](const ImportRow& r) { return r.checked; }));
+        std::count_if(rows.begin(), rows.end(), [](const ImportListRow& r) { return r.checked; }));
 }
+
+} // namespace qurel::rrimport

@@ -2,9 +2,12 @@
 // of a trunk import and the alpha tag of an imported frequency.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/import_input.h"
 
 #include <QString>
+
+namespace qurel::rrimport {
 
 // "&amp;" -> "&", "&quot;" -> "'", "," -> ";", '"' -> "'", then the characters of the upper
 // half of Windows-1252 (the 128 to 159 block included) and the codes 1 to 9 and 11 to 31 go.
@@ -23,4 +26,6 @@ QString create_systekst(ImportInput& in);
 // The alpha tag of a frequency row: the description (without blanks when longer than
 // alpha_len and remove_spaces is on) or the short tag, cleaned, then cut to alpha_len and
 // upper-cased as chosen.
-QString import_tag(const ImportRow& row, const ImportInput& in);
+QString import_tag(const ImportListRow& row, const ImportInput& in);
+
+} // namespace qurel::rrimport

@@ -1,5 +1,7 @@
 #include "rrimport/led_rows.h"
 
+namespace qurel::rrimport {
+
 QString service_name(const QStringList& names, const QString& tag_id) {
     bool ok = false;
     const int id = tag_id.trimmed().toInt(&ok);
@@ -18,3 +20,5 @@ QList<LedRow> matching_leds(const QList<LedRow>& leds, const QString& service) {
         if (led.ticked && led.service == service) out << led;
     return out;
 }
+
+} // namespace qurel::rrimport

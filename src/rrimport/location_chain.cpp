@@ -11,6 +11,8 @@
 #include "webservice/rr_talkgroups.h"
 #include "webservice/rr_trs_system.h"
 
+namespace qurel::rrimport {
+
 namespace {
 
 constexpr int kMaxZipDigits = 5;
@@ -349,3 +351,5 @@ void ImportBrowser::zip_entered(const QString& text) {
 void ImportBrowser::city_clicked() {
     if (zip_found) select_county_by_id(rr_account().zip.ctid);
 }
+
+} // namespace qurel::rrimport

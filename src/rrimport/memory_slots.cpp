@@ -2,6 +2,8 @@
 
 #include "core/lenient_number.h"
 
+namespace qurel::rrimport {
+
 bool memory_bank(const Text3& mem, int bank) { return bank >= 0 && bank < mem.extents()[0]; }
 
 int last_memory_slot(const Text3& mem) { return mem.extents()[1] - 1; }
@@ -21,3 +23,5 @@ bool slot_takes(const Text3& mem, int bank, int slot, const QString& freq) {
     return free_slot(mem, bank, slot) ||
            leading_number(mem.at({bank, slot, mem_freq})) == leading_number(freq);
 }
+
+} // namespace qurel::rrimport

@@ -3,7 +3,10 @@
 // may take a given frequency.
 #pragma once
 
+#include "core/namespaces.h"
 #include "document/family_tables.h"
+
+namespace qurel::rrimport {
 
 // Whether bank b is laid out in the channel memory.
 bool memory_bank(const Text3& mem, int bank);
@@ -21,3 +24,5 @@ int next_free_slot(const Text3& mem, int bank, int after, int last);
 // Whether a slot may take the frequency: it is free or already holds that frequency (compared
 // as numbers, so "851.0125" and "851.01250" are one).
 bool slot_takes(const Text3& mem, int bank, int slot, const QString& freq);
+
+} // namespace qurel::rrimport

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace qurel::rrimport {
+
 namespace {
 constexpr int kTabMarginW = 330;
 constexpr int kTabMarginH = 4960;
@@ -24,3 +26,5 @@ std::optional<PanelGeometry> align_panels(int width, int height, bool second_tre
     g.option_width = g.tab_width - kTreeInset;
     return g;
 }
+
+} // namespace qurel::rrimport

@@ -2,7 +2,11 @@
 // their button panels, the option panels and the width rule.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <optional>
+
+namespace qurel::rrimport {
 
 inline constexpr int kAlignMinHeight = 6000;
 
@@ -20,3 +24,5 @@ inline constexpr int kAlignMinWidth = 11600;
 // The layout for a window of width x height; nothing (keep the last layout) when the window
 // is lower than kAlignMinHeight. A width below the minimum is laid out at the minimum.
 std::optional<PanelGeometry> align_panels(int width, int height, bool second_tree);
+
+} // namespace qurel::rrimport

@@ -4,6 +4,8 @@
 #include "rrimport/import_host.h"
 #include "rrimport/import_text.h"
 
+namespace qurel::rrimport {
+
 namespace {
 
 constexpr qint16 kRefreshScanLists = 4; // Command11_Click argument after a renaming
@@ -45,3 +47,5 @@ QString scan_list_cell(ImportHost& host, const ImportInput& in,
     }
     return QString();
 }
+
+} // namespace qurel::rrimport

@@ -2,13 +2,19 @@
 // window's choice, and the naming of a category's scan list in the family window.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/import_input.h"
 
 #include <QString>
 #include <array>
 
-class ImportHost;
+namespace qurel::core {
 class Prompter;
+} // namespace qurel::core
+
+namespace qurel::rrimport {
+
+class ImportHost;
 
 inline constexpr char kSelectScanList[] = "Please select a scan list for import";
 
@@ -25,3 +31,5 @@ bool scan_list_chosen(const ImportInput& in, Prompter& prompter);
 // "-" and the single list chosen.
 QString scan_list_cell(ImportHost& host, const ImportInput& in,
                        const ScanListCategories& categories, const QString& category);
+
+} // namespace qurel::rrimport

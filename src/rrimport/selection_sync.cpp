@@ -2,11 +2,13 @@
 
 #include <QHash>
 
+namespace qurel::rrimport {
+
 namespace {
 
 using KeyIndex = QHash<QString, QList<int>>;
 
-KeyIndex index_by_key(const QList<ImportRow>& rows) {
+KeyIndex index_by_key(const QList<ImportListRow>& rows) {
     KeyIndex index;
     for (int i = 0; i < rows.size(); ++i)
         index[rows[i].key].append(i);
@@ -17,7 +19,7 @@ KeyIndex index_by_key(const QList<ImportRow>& rows) {
 void tick_from(const QList<TreeTick>& nodes, ImportInput& in,
                std::initializer_list<ImportListId> targets) {
     for (ImportListId id : targets) {
-        QList<ImportRow>& rows = in.list(id);
+        QList<ImportListRow>& rows = in.list(id);
         const KeyIndex index = index_by_key(rows);
         for (const TreeTick& node : nodes) {
             if (!node.checked) continue;
@@ -33,7 +35,7 @@ void tick_from(const QList<TreeTick>& nodes, ImportInput& in,
 
 void sync_listviews(ImportInput& in) {
     for (auto& rows : in.lists)
-        for (ImportRow& r : rows)
+        for (ImportListRow& r : rows)
             r.checked = false;
     if (in.view_type != 0) {
         tick_from(in.tv1, in, {ImportListId::ConvFreqs});
@@ -46,7 +48,7 @@ void sync_listviews(ImportInput& in) {
 GroupTable build_groupienumbers250(const ImportInput& in) {
     GroupTable t;
     int n = 0;
-    for (const ImportRow& row : in.list(ImportListId::ConvFreqs)) {
+    for (const ImportListRow& row : in.list(ImportListId::ConvFreqs)) {
         if (!row.checked) continue;
         const QString g = row.cell(conv_group);
         const auto known = std::find(t.name.begin() + 1, t.name.begin() + 1 + n, g);
@@ -62,3 +64,5 @@ GroupTable build_groupienumbers250(const ImportInput& in) {
     }
     return t;
 }
+
+} // namespace qurel::rrimport

@@ -2,11 +2,14 @@
 // ticked conventional frequencies numbered and counted.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/import_input.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
+
+namespace qurel::rrimport {
 
 // Every row of the five lists unticked, then ticked again where a ticked tree node carries
 // its key: tv1 onto the conventional list, or in the trunked view tv1 onto the site
@@ -24,3 +27,5 @@ struct GroupTable {
 };
 
 GroupTable build_groupienumbers250(const ImportInput& in);
+
+} // namespace qurel::rrimport

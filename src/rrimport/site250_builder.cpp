@@ -9,13 +9,17 @@
 #include <QSet>
 #include <cmath>
 
+namespace qurel::rrimport {
+
 namespace {
 
 constexpr qint16 kEditionFlags = 1433;  // also writes the two edition flags
 constexpr qint16 kEditionNoKind = 1008; // no channel kind on channel-number slots
 constexpr double kLcnCeiling = 1e6;     // beyond any bank
 
-bool is_control(const ImportRow& r) { return r.cell(site_use) == u"d" || r.cell(site_use) == u"a"; }
+bool is_control(const ImportListRow& r) {
+    return r.cell(site_use) == u"d" || r.cell(site_use) == u"a";
+}
 
 // A whole channel number of at least 1, or 0.
 int valid_lcn(const QString& text) {
@@ -51,8 +55,9 @@ Site250Result create_site250(Document& doc, const ImportInput& in, int& site_fre
     const bool lcn_type = type == u"EDACS" || type == u"LTR";
     const bool banded = in.panel.band_mark == u"UHF" || in.panel.band_mark == u"VHF";
     const auto& rows = in.list(ImportListId::SiteFreqs);
-    const bool any_cc = std::any_of(rows.begin(), rows.end(),
-                                    [](const ImportRow& r) { return r.checked && is_control(r); });
+    const bool any_cc = std::any_of(rows.begin(), rows.end(), [](const ImportListRow& r) {
+        return r.checked && is_control(r);
+    });
     const auto& opt = in.cc_options;
     result.control_channels =
         (opt[cc_primary] || (opt[cc_alternate] && any_cc)) && !lcn_type && !banded;
@@ -64,7 +69,7 @@ Site250Result create_site250(Document& doc, const ImportInput& in, int& site_fre
     int& i = site_freq_index;
     int slot = 0; // the last slot a row of the running placement took
     const auto count = [&result](bool placed) { ++(placed ? result.written : result.dropped); };
-    for (const ImportRow& row : rows) {
+    for (const ImportListRow& row : rows) {
         if (!row.checked) continue;
         const QString freq = row.cell(site_freq);
         if (result.control_channels) {
@@ -107,3 +112,5 @@ Site250Result create_site250(Document& doc, const ImportInput& in, int& site_fre
     }
     return result;
 }
+
+} // namespace qurel::rrimport

@@ -3,11 +3,16 @@
 // channel number (EDACS, LTR) or, for control channels only, into free slots.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/import_input.h"
 
 #include <QStringList>
 
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::rrimport {
 
 inline constexpr int kSiteRowsCounted = 100; // the running slot counts up to 100
 inline constexpr int kSiteSlotsUsed = 50;    // and stores below 50
@@ -27,3 +32,5 @@ struct Site250Result {
 // when the slot is free or already holds the same frequency. No bank chosen or no channel
 // memory: nothing is stored, the rows are still counted.
 Site250Result create_site250(Document& doc, const ImportInput& in, int& site_freq_index);
+
+} // namespace qurel::rrimport

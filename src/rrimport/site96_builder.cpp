@@ -8,12 +8,16 @@
 #include "rrimport/bank_rows.h"
 #include "rrimport/import_text.h"
 
+namespace qurel::rrimport {
+
 namespace {
 
 constexpr int kModeColumn = 3;
 constexpr qint16 kModelPro96 = 96;
 
-bool is_control(const ImportRow& r) { return r.cell(site_use) == u"d" || r.cell(site_use) == u"a"; }
+bool is_control(const ImportListRow& r) {
+    return r.cell(site_use) == u"d" || r.cell(site_use) == u"a";
+}
 
 bool holds(const Grid& g, int last, const QString& freq) {
     for (int j = 1; j <= last; ++j)
@@ -46,8 +50,9 @@ Site96Result create_site96(Document& doc, ImportInput& in) {
     const QString type = in.system_type.toUpper();
     const bool lcn_type = type == u"EDACS" || type == u"LTR";
     const auto& rows = in.list(ImportListId::SiteFreqs);
-    const bool any_cc = std::any_of(rows.begin(), rows.end(),
-                                    [](const ImportRow& r) { return r.checked && is_control(r); });
+    const bool any_cc = std::any_of(rows.begin(), rows.end(), [](const ImportListRow& r) {
+        return r.checked && is_control(r);
+    });
     const auto& opt = in.cc_options;
     result.control_channels = !lcn_type && (opt[cc_primary] || (opt[cc_alternate] && any_cc));
     const bool duplicates_allowed = state().modelnumber == kModelPro96 && opt[cc_pro96];
@@ -55,7 +60,7 @@ Site96Result create_site96(Document& doc, ImportInput& in) {
     SiteWriter w{*grid, last_bank_row(*grid), import_text(in.system_text).left(len),
                  lcn_type ? type : QStringLiteral("MOT"), result};
     int r = 0;
-    for (const ImportRow& row : rows) {
+    for (const ImportListRow& row : rows) {
         if (!row.checked) continue;
         const QString freq = row.cell(site_freq);
         const QString cell = grid_frequency(freq);
@@ -93,3 +98,5 @@ Site96Result create_site96(Document& doc, ImportInput& in) {
     }
     return result;
 }
+
+} // namespace qurel::rrimport

@@ -2,12 +2,17 @@
 // rows, by free row or, on EDACS and LTR, by logical channel number.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/import_input.h"
 
 #include <QList>
 #include <QStringList>
 
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::rrimport {
 
 struct Site96Result {
     int written = 0;
@@ -21,3 +26,5 @@ struct Site96Result {
 // with the bank's "Control Channel On" ticked); EDACS and LTR go to row LCN + 1 when that row
 // is free or holds the same frequency.
 Site96Result create_site96(Document& doc, ImportInput& in);
+
+} // namespace qurel::rrimport

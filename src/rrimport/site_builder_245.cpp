@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace qurel::rrimport {
+
 namespace {
 
 constexpr int kSiteNameLength = 64;
@@ -153,3 +155,5 @@ void create_site245(ImportHost& host, const TrunkRows& rows, const SiteRows& sit
                         2);
     }
 }
+
+} // namespace qurel::rrimport

@@ -2,6 +2,7 @@
 // band-plan node and a node per ticked trunk frequency of the site.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/tree_limit.h"
 #include "rrimport/trunk_rows.h"
 
@@ -9,8 +10,13 @@
 #include <functional>
 #include <optional>
 
-class ImportHost;
+namespace qurel::core {
 class Prompter;
+} // namespace qurel::core
+
+namespace qurel::rrimport {
+
+class ImportHost;
 
 // A county's position as the web service gives it.
 struct CountyPosition {
@@ -39,3 +45,5 @@ struct SiteCall {
 void create_site245(ImportHost& host, const TrunkRows& rows, const SiteRows& sites,
                     const TrunkImportState& state, const SiteCall& site, const CountyLookup& county,
                     Prompter& prompter);
+
+} // namespace qurel::rrimport

@@ -7,19 +7,21 @@
 
 #include <cmath>
 
+namespace qurel::rrimport {
+
 namespace {
 
 const QString kPrimary = QStringLiteral("d");
 const QString kAlternate = QStringLiteral("a");
 
-bool control_channel(const ImportRow& row) {
+bool control_channel(const ImportListRow& row) {
     const QString use = row.cell(site_use);
     return use == kPrimary || use == kAlternate;
 }
 
 // Whether the control-channel mode takes the row: the asked kind of control channel, or
 // every row when neither kind is asked for or all control channels are.
-bool cc_takes(const ImportRow& row, const ImportInput& in) {
+bool cc_takes(const ImportListRow& row, const ImportInput& in) {
     const auto& cc = in.cc_options;
     if (cc[cc_all] || (!cc[cc_primary] && !cc[cc_alternate])) return true;
     const QString use = row.cell(site_use);
@@ -40,7 +42,7 @@ bool lcn_type(const ImportInput& in) {
 SiteFreqMode site_freq_mode(const ImportInput& in, const QStringList& plain_types) {
     if (plain_types.contains(trunk_type_upper(in))) return SiteFreqMode::Plain;
     const auto& rows = in.list(ImportListId::SiteFreqs);
-    const bool marked = std::any_of(rows.begin(), rows.end(), [](const ImportRow& r) {
+    const bool marked = std::any_of(rows.begin(), rows.end(), [](const ImportListRow& r) {
         return r.checked && control_channel(r);
     });
     const auto& cc = in.cc_options;
@@ -61,14 +63,15 @@ QString lcn_text(const QString& text) {
     return padded_number(int(std::lround(*v)));
 }
 
-bool site_owns(const ImportRow& site, const ImportRow& freq) {
+bool site_owns(const ImportListRow& site, const ImportListRow& freq) {
     if (site.key.isEmpty() || freq.key.isEmpty()) return freq.cell(1) == site.cell(site_name);
     return freq.key.startsWith(site.key + QLatin1Char('d'));
 }
 
-QList<SiteFreq> chosen_site_freqs(const ImportInput& in, SiteFreqMode mode, const ImportRow* site) {
+QList<SiteFreq> chosen_site_freqs(const ImportInput& in, SiteFreqMode mode,
+                                  const ImportListRow* site) {
     QList<SiteFreq> out;
-    for (const ImportRow& row : in.list(ImportListId::SiteFreqs)) {
+    for (const ImportListRow& row : in.list(ImportListId::SiteFreqs)) {
         if (out.size() >= kSiteFreqLimit) break;
         if (!row.checked || (site && !site_owns(*site, row))) continue;
         const QString freq = fixed_frequency(row.cell(site_freq));
@@ -93,3 +96,5 @@ int create_site330s(Document& doc, const ImportInput& in, int system) {
     }
     return int(freqs.size());
 }
+
+} // namespace qurel::rrimport

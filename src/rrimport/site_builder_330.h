@@ -3,13 +3,18 @@
 // 230/330 site builder that keeps them in the site-frequency table.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/import_input.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::rrimport {
 
 inline constexpr int kSiteFreqLimit = 100; // frequencies a site, in either mode
 
@@ -42,15 +47,17 @@ QString lcn_text(const QString& text);
 
 // True when a site-frequency row belongs to a site row: by the site's key (its frequencies'
 // keys are the site key, "d" and their number), or by the site name for rows without keys.
-bool site_owns(const ImportRow& site, const ImportRow& freq);
+bool site_owns(const ImportListRow& site, const ImportListRow& freq);
 
 // The ticked rows of `freqs` (of `site` only when given) that the mode takes, in list
 // order, without empty or zero frequencies, at most kSiteFreqLimit.
 QList<SiteFreq> chosen_site_freqs(const ImportInput& in, SiteFreqMode mode,
-                                  const ImportRow* site = nullptr);
+                                  const ImportListRow* site = nullptr);
 
 // The 230/330 site builder: the system's entries of the site-frequency table emptied, then
 // the chosen frequencies of every ticked site written as entries 1, 2, ...: field 1 the
 // frequency, and in the plain mode field 3 the LCN (EDACS and LTR) or empty. Returns the
 // number of entries; nothing for a system number outside the table.
 int create_site330s(Document& doc, const ImportInput& in, int system);
+
+} // namespace qurel::rrimport

@@ -12,6 +12,8 @@
 #include "rrimport/trunk_rows.h"
 #include "rrimport/trunk_rules.h"
 
+namespace qurel::rrimport {
+
 namespace {
 
 const QString kNoFrequency = QStringLiteral("0000.0000");
@@ -63,7 +65,7 @@ SifTail sif_tail(const ImportInput& in, const BandPlan& site_plan, const SiteCal
     return tail;
 }
 
-QString site_record(const ImportInput& in, const ImportRow& row, const BandPlan& site_plan,
+QString site_record(const ImportInput& in, const ImportListRow& row, const BandPlan& site_plan,
                     const SiteCall396& site) {
     const QString name = clean_text(site.site_text).left(kSiteNameLength396);
     const SifTail tail = sif_tail(in, site_plan, site);
@@ -86,7 +88,7 @@ FreqMode freq_mode(const ImportInput& in) {
     mode.alternate = in.cc_options[cc_alternate];
     mode.all = in.cc_options[cc_all];
     bool any_control = false;
-    for (const ImportRow& r : in.list(ImportListId::SiteFreqs))
+    for (const ImportListRow& r : in.list(ImportListId::SiteFreqs))
         if (r.checked && (r.cell(site_use) == u"d" || r.cell(site_use) == u"a")) any_control = true;
     mode.control_channels = mode.primary || mode.alternate || (mode.all && any_control);
     const QString type = type_caption(in).toUpper();
@@ -96,7 +98,7 @@ FreqMode freq_mode(const ImportInput& in) {
 }
 
 // The record of one ticked frequency of the site, or an empty text when the mode takes none.
-QString frequency_record(const ImportInput& in, const ImportRow& r, const FreqMode& mode) {
+QString frequency_record(const ImportInput& in, const ImportListRow& r, const FreqMode& mode) {
     QString text = r.cell(site_freq);
     const QString freq = format_freq(text, kFreqDigits, kFreqPoint);
     if (freq == kNoFrequency) return QString();
@@ -129,9 +131,9 @@ void create_site396(ImportHost& host, const ImportInput& in, const TrunkImportSt
         prompter.message(QString::fromLatin1(kNoSystemForSite));
         return;
     }
-    const QList<ImportRow>& sites = in.list(ImportListId::Sites);
+    const QList<ImportListRow>& sites = in.list(ImportListId::Sites);
     const int s = site.site_row;
-    const ImportRow row = s >= 1 && s <= sites.size() ? sites[s - 1] : ImportRow{};
+    const ImportListRow row = s >= 1 && s <= sites.size() ? sites[s - 1] : ImportListRow{};
     const BandPlan site_plan = band_plan(in.site_plans.value(s - 1));
     const QString sif = site_record(in, row, site_plan, site);
 
@@ -151,7 +153,7 @@ void create_site396(ImportHost& host, const ImportInput& in, const TrunkImportSt
     const QString prefix = own_key + QLatin1Char('d');
     const FreqMode mode = freq_mode(in);
     int count = 0;
-    for (const ImportRow& r : in.list(ImportListId::SiteFreqs)) {
+    for (const ImportListRow& r : in.list(ImportListId::SiteFreqs)) {
         if (count >= kSiteFrequencies396) break;
         const QString key = r.key.isEmpty() ? r.cell(site_freq_key) : r.key;
         if (!r.checked || !key.startsWith(prefix)) continue;
@@ -160,3 +162,5 @@ void create_site396(ImportHost& host, const ImportInput& in, const TrunkImportSt
         nodes.add_child(site_node, node_key(QStringLiteral("TFQ-"), {n, s, ++count}), record);
     }
 }
+
+} // namespace qurel::rrimport

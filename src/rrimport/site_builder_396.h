@@ -2,11 +2,17 @@
 // trunk frequency of the site, below the system the system builder made.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/tree_limit.h"
 #include <QString>
 
-class ImportHost;
+namespace qurel::core {
 class Prompter;
+} // namespace qurel::core
+
+namespace qurel::rrimport {
+
+class ImportHost;
 struct ImportInput;
 struct TrunkImportState;
 
@@ -26,3 +32,5 @@ struct SiteCall396 {
 // "d" (plain mode, or control channels only as the control-channel boxes ask); at most 100.
 void create_site396(ImportHost& host, const ImportInput& in, const TrunkImportState& state,
                     SiteCall396 site, Prompter& prompter);
+
+} // namespace qurel::rrimport

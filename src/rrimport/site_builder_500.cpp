@@ -5,17 +5,19 @@
 #include "core/services.h"
 #include "document/document.h"
 
+namespace qurel::rrimport {
+
 namespace {
 
 const QString kNoFrequency = QStringLiteral("0000.0000");
 
 // The frequency of a site-frequency row as four integer digits, a point and four decimals.
-QString slot_text(const ImportRow& row) {
+QString slot_text(const ImportListRow& row) {
     QString text = row.cell(site_freq);
     return format_freq(text, 8, 5);
 }
 
-bool control_channel(const ImportRow& row) {
+bool control_channel(const ImportListRow& row) {
     const QString use = row.cell(site_use);
     return use == u"d" || use == u"a";
 }
@@ -33,7 +35,7 @@ void copy_control_channels(Document& doc, TrunkImportState& state) {
 }
 
 // The LCN of a row as a slot, or 0 when it is no whole number from 1 to 32.
-int lcn_slot(const ImportRow& row) {
+int lcn_slot(const ImportListRow& row) {
     const std::optional<double> lcn = convert_number(row.cell(site_lcn).trimmed());
     if (!lcn || *lcn != std::floor(*lcn) || *lcn < 1 || *lcn > kSlotsPerSystem) return 0;
     return int(*lcn);
@@ -42,7 +44,7 @@ int lcn_slot(const ImportRow& row) {
 QStringList place_by_lcn(Document& doc, const ImportInput& in, TrunkImportState& state) {
     const int system = state.cur_system;
     QStringList not_placed;
-    for (const ImportRow& row : in.list(ImportListId::SiteFreqs)) {
+    for (const ImportListRow& row : in.list(ImportListId::SiteFreqs)) {
         if (!row.checked) continue;
         const QString text = slot_text(row);
         if (text == kNoFrequency) continue;
@@ -68,7 +70,7 @@ QStringList place_by_lcn(Document& doc, const ImportInput& in, TrunkImportState&
 
 int count_cc_500(const ImportInput& in, TrunkImportState& state) {
     state.cc_list.clear();
-    for (const ImportRow& row : in.list(ImportListId::SiteFreqs)) {
+    for (const ImportListRow& row : in.list(ImportListId::SiteFreqs)) {
         if (!row.checked || !control_channel(row)) continue;
         const QString text = slot_text(row);
         if (text == kNoFrequency || state.cc_list.contains(text)) continue;
@@ -92,3 +94,5 @@ void create_site500(Document& doc, const ImportInput& in, TrunkImportState& stat
         prompter.message(QString::fromLatin1(kLcnsNotPlaced) +
                          not_placed.join(QStringLiteral(", ")));
 }
+
+} // namespace qurel::rrimport

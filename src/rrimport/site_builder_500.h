@@ -2,11 +2,19 @@
 // 32 site-frequency slots of each trunk system the import creates.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/import_input.h"
 #include "rrimport/trunk_rows.h"
 
-class Document;
+namespace qurel::core {
 class Prompter;
+} // namespace qurel::core
+
+namespace qurel::document {
+class Document;
+} // namespace qurel::document
+
+namespace qurel::rrimport {
 
 inline constexpr int kCcListSize = 201;    // control channels an import collects at most
 inline constexpr int kSlotsPerSystem = 32; // site-frequency slots 1..32 of a trunk system
@@ -26,3 +34,5 @@ int count_cc_500(const ImportInput& in, TrunkImportState& state);
 // 1 to 32 or already taken and those beyond 32 named in one message; other types get none.
 void create_site500(Document& doc, const ImportInput& in, TrunkImportState& state,
                     Prompter& prompter);
+
+} // namespace qurel::rrimport

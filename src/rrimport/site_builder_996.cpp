@@ -11,6 +11,8 @@
 
 #include <array>
 
+namespace qurel::rrimport {
+
 namespace {
 
 constexpr std::array<const char*, kSitePlanFields996> kSitePlan{
@@ -66,8 +68,8 @@ void add_nodes(ImportHost& host, int system, int slot, const QString& name) {
 }
 
 // Whether a ticked frequency of the site lies above 935 MHz.
-bool above_code_change(const ImportInput& in, const ImportRow& site) {
-    for (const ImportRow& row : in.list(ImportListId::SiteFreqs))
+bool above_code_change(const ImportInput& in, const ImportListRow& site) {
+    for (const ImportListRow& row : in.list(ImportListId::SiteFreqs))
         if (row.checked && site_owns(site, row) &&
             leading_number(fixed_frequency(row.cell(site_freq))) > kCodeChangeAbove)
             return true;
@@ -101,7 +103,7 @@ QString packed_frequency(const QString& fixed_freq, const QString* lcn) {
 }
 
 int create_site996(ImportHost& host, Document& doc, const ImportInput& in, int system,
-                   const ImportRow& site, bool use_tag_filters) {
+                   const ImportListRow& site, bool use_tag_filters) {
     if (system < 0 || system >= kFamilySystems) return 0;
     const int slot = int(leading_number(host.empty_stub2(qint16(system))));
     if (slot < 1 || slot >= kSiteSlots) return 0;
@@ -119,3 +121,5 @@ int create_site996(ImportHost& host, Document& doc, const ImportInput& in, int s
     }
     return int(freqs.size());
 }
+
+} // namespace qurel::rrimport

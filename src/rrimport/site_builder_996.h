@@ -3,12 +3,19 @@
 // tables, and its chosen frequencies handed to the window packed as digit texts.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::rrimport {
+
 class ImportHost;
 struct ImportInput;
-struct ImportRow;
+struct ImportListRow;
 
 // Fields of the fixed 800 MHz band plan every site gets.
 inline constexpr int kSitePlanFields996 = 8;
@@ -23,4 +30,6 @@ QString packed_frequency(const QString& fixed_freq, const QString* lcn);
 // ends the builder before anything is written. `use_tag_filters` is the window's
 // "Use Tag Filters" box. Returns the number of frequencies handed on.
 int create_site996(ImportHost& host, Document& doc, const ImportInput& in, int system,
-                   const ImportRow& site, bool use_tag_filters);
+                   const ImportListRow& site, bool use_tag_filters);
+
+} // namespace qurel::rrimport

@@ -4,13 +4,15 @@
 #include "core/text_clean.h"
 #include "rrimport/import_text.h"
 
+namespace qurel::rrimport {
+
 namespace {
 
 constexpr int kLtrIdLength = 6;
 
 } // namespace
 
-QString talkgroup_number(const ImportRow& row, const QString& upper_type) {
+QString talkgroup_number(const ImportListRow& row, const QString& upper_type) {
     QString id = row.cell(tg_number);
     if (id.isEmpty() || id == u"0") id = row.cell(tg_subfleet);
     if (upper_type == u"LTR" && (id.size() == kLtrIdLength - 2 || id.size() == kLtrIdLength - 1))
@@ -18,7 +20,7 @@ QString talkgroup_number(const ImportRow& row, const QString& upper_type) {
     return id;
 }
 
-QString talkgroup_tag(const ImportRow& row, const ImportInput& in) {
+QString talkgroup_tag(const ImportListRow& row, const ImportInput& in) {
     const int len = std::max<int>(0, state().alpha_len);
     QString name = row.cell(tg_description);
     name.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
@@ -30,3 +32,5 @@ QString talkgroup_tag(const ImportRow& row, const ImportInput& in) {
     tag = clean_text(tag).left(len);
     return in.upper_case ? tag.toUpper() : tag;
 }
+
+} // namespace qurel::rrimport

@@ -2,9 +2,12 @@
 // families store them.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/import_input.h"
 
 #include <QString>
+
+namespace qurel::rrimport {
 
 // Talkgroup rows.
 enum TalkgroupColumn {
@@ -16,9 +19,11 @@ enum TalkgroupColumn {
 
 // The talkgroup number, or the subfleet when it is empty or "0"; on LTR (upper_type "LTR") an
 // ID of 4 or 5 characters padded with zeros to six. Not cleaned.
-QString talkgroup_number(const ImportRow& row, const QString& upper_type);
+QString talkgroup_number(const ImportListRow& row, const QString& upper_type);
 
 // The alpha tag: the short tag (when chosen and given) or the description without blanks
 // when it is longer than alpha_len and remove_spaces is on; entities decoded and cleaned
 // before the cut to alpha_len, then upper-cased as chosen.
-QString talkgroup_tag(const ImportRow& row, const ImportInput& in);
+QString talkgroup_tag(const ImportListRow& row, const ImportInput& in);
+
+} // namespace qurel::rrimport

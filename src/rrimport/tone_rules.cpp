@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <span>
 
+namespace qurel::rrimport {
+
 namespace {
 
 struct Marker {
@@ -146,3 +148,5 @@ QString mode_330(Tone& tone) {
     }
     return {};
 }
+
+} // namespace qurel::rrimport

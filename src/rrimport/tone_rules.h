@@ -2,7 +2,11 @@
 // text ("100.0 PL", "023 DPL", "293 NAC", "1 RAN", "7 CC", "CSQ") by each family's rules.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
+
+namespace qurel::rrimport {
 
 enum class ToneKind {
     None,
@@ -48,3 +52,5 @@ ToneFields tone_fields_245(const QString& text, const QString& mode_code,
 // The 230/330 mode of a tone: "Analog" for DCS and for CTCSS with a value, "Digital" for
 // P25 (whose value is then emptied), otherwise empty.
 QString mode_330(Tone& tone);
+
+} // namespace qurel::rrimport

@@ -16,6 +16,8 @@
 
 #include <QMap>
 
+namespace qurel::rrimport {
+
 namespace {
 
 const QString kGroupPrefix = QStringLiteral("GRP-999-");
@@ -101,3 +103,5 @@ void create_data245(ImportHost& host, Document& doc, TrunkRows& rows, TrunkImpor
     fill_tree_header(doc);
     host.create_browser_tree();
 }
+
+} // namespace qurel::rrimport

@@ -2,14 +2,23 @@
 // one group file per group slot in the work folder, and the system's table rows.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/groups_245.h"
 #include "rrimport/trunk_rows.h"
 
 #include <QString>
 
-class Document;
-class ImportHost;
+namespace qurel::core {
 class Prompter;
+} // namespace qurel::core
+
+namespace qurel::document {
+class Document;
+} // namespace qurel::document
+
+namespace qurel::rrimport {
+
+class ImportHost;
 
 // Messages of the builder.
 
@@ -22,3 +31,5 @@ inline constexpr char kDefaultUpdated[] = "10-10-2001 10:10:10";
 // without that window says so and nothing is written.
 void create_data245(ImportHost& host, Document& doc, TrunkRows& rows, TrunkImportState& state,
                     const QString& temp_folder, Prompter& prompter);
+
+} // namespace qurel::rrimport

@@ -16,6 +16,8 @@
 
 #include <array>
 
+namespace qurel::rrimport {
+
 namespace {
 
 // The images of a system node by the numeric value of its type code.
@@ -173,3 +175,5 @@ void create_data330(ImportHost& host, Document& doc, const ImportInput& in, Trun
         doc.sys_trunk_table.set({n, c.column}, QString::fromLatin1(c.value));
     state.import_sys_index = qint16(n);
 }
+
+} // namespace qurel::rrimport

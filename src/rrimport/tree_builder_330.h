@@ -3,14 +3,23 @@
 // system's temp grid file.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/trunk_rows.h"
 
 #include <QString>
 
+namespace qurel::core {
+class Prompter;
+} // namespace qurel::core
+
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::rrimport {
+
 class ImportHost;
 struct ImportInput;
-class Prompter;
 
 inline constexpr char kTalkgroupLimit[] = "TG Limit reached";
 inline constexpr int kTalkgroupsPerSystem = 500;
@@ -33,3 +42,5 @@ TypeCode330 type_code_330(const QString& type_caption, const QString& flavor,
 // a layout, no free number, each said).
 void create_data330(ImportHost& host, Document& doc, const ImportInput& in, TrunkImportState& state,
                     const QString& temp_folder, Prompter& prompter);
+
+} // namespace qurel::rrimport

@@ -15,6 +15,8 @@
 
 #include <array>
 
+namespace qurel::rrimport {
+
 namespace {
 
 // The system record's type text and the system-type code of each kind.
@@ -164,3 +166,5 @@ void create_data396(ImportHost& host, Document& doc, TrunkRows& rows, TrunkImpor
     }
     dropped.tell(prompter);
 }
+
+} // namespace qurel::rrimport

@@ -2,16 +2,25 @@
 // nodes of the data tree, and the system's table rows.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/trunk_rows.h"
 
 #include <QString>
 #include <QStringList>
 #include <vector>
 
+namespace qurel::core {
+class Prompter;
+} // namespace qurel::core
+
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::rrimport {
+
 class HostTree;
 class ImportHost;
-class Prompter;
 
 inline constexpr int kGroups396 = 20;          // categories a system holds
 inline constexpr int kTalkgroupLimit396 = 500; // ticked talkgroups one import takes
@@ -53,3 +62,5 @@ private:
     QStringList categories_;
     QList<QStringList> items_;
 };
+
+} // namespace qurel::rrimport

@@ -3,6 +3,8 @@
 #include "core/node_numbers.h"
 #include "core/services.h"
 
+namespace qurel::rrimport {
+
 bool LimitedTree::room() {
     if (tree_.count() <= kTreeNodeLimit) return true;
     if (!told_) prompter_.message(QString::fromLatin1(kStorageLimit));
@@ -18,3 +20,5 @@ bool LimitedTree::add_child(const QString& parent, const QString& key, const QSt
 bool LimitedTree::add_top(const QString& key, const QString& text) {
     return room() && tree_.add(key, text, 1, 1);
 }
+
+} // namespace qurel::rrimport

@@ -2,11 +2,16 @@
 // which is said once per build; a full tree refuses every further node.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/host_tree.h"
 
 #include <QString>
 
+namespace qurel::core {
 class Prompter;
+} // namespace qurel::core
+
+namespace qurel::rrimport {
 
 inline constexpr char kStorageLimit[] =
     "Out of storage space, reached storage limit (30000 objects).";
@@ -30,3 +35,5 @@ private:
     Prompter& prompter_;
     bool told_ = false;
 };
+
+} // namespace qurel::rrimport

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace qurel::rrimport {
+
 QStandardItem* new_node(const QString& key, const QString& text) {
     auto* n = new QStandardItem(text);
     n->setData(key, kItemKeyRole);
@@ -35,3 +37,5 @@ QList<QStandardItem*> row_cells(const QString& key, const QStringList& cells) {
     }
     return row;
 }
+
+} // namespace qurel::rrimport

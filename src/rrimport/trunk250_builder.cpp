@@ -6,6 +6,8 @@
 #include "rrimport/import_text.h"
 #include "rrimport/talkgroup_fields.h"
 
+namespace qurel::rrimport {
+
 namespace {
 
 // Positions of trunk_plan(b, k, f) that this family uses.
@@ -85,7 +87,7 @@ void write_talkgroups(Document& doc, int b, const QString& type, ImportInput& in
     Text3& tgs = doc.trunk_talkgroups;
     tgs.clear_first(b);
     int n = 0;
-    for (const ImportRow& row : in.list(ImportListId::Talkgroups)) {
+    for (const ImportListRow& row : in.list(ImportListId::Talkgroups)) {
         if (!row.checked) continue;
         if (n == kTalkgroupWarnAt)
             prompter().message(QStringLiteral(
@@ -126,3 +128,5 @@ Trunk250Result create_data250(Document& doc, ImportInput& in) {
     emit doc.notifier.panel_values_changed();
     return result;
 }
+
+} // namespace qurel::rrimport

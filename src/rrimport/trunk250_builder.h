@@ -2,10 +2,15 @@
 // code, frequency plan, talkgroup slots and setting fields (model codes 250 and 433).
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/conv_builder.h"
 #include "rrimport/import_input.h"
 
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::rrimport {
 
 inline constexpr int kTalkgroupWarnAt = 100;
 
@@ -24,3 +29,5 @@ Trunk250Result create_data250(Document& doc, ImportInput& in);
 // The 250 family names its banks as the PRO-96 family does: the name chosen in the window,
 // the bank list refilled.
 inline bool banknames250(Document& doc, ImportInput& in) { return banknames96(doc, in); }
+
+} // namespace qurel::rrimport

@@ -12,6 +12,8 @@
 #include "rrimport/import_text.h"
 #include "rrimport/talkgroup_fields.h"
 
+namespace qurel::rrimport {
+
 namespace {
 
 constexpr qint16 kTypeMotorola = 1;
@@ -83,7 +85,7 @@ void write_band_plan(Document& doc, TrunkPanel& p, int b, const ImportInput& in)
     p.opt_9600 = n >= 2 ? k9600MultiTables : k9600SingleTable;
 }
 
-QString talkgroup_id(const ImportRow& row, const QString& type, const ImportInput& in,
+QString talkgroup_id(const ImportListRow& row, const QString& type, const ImportInput& in,
                      TrunkPanel& p) {
     const QString id = talkgroup_number(row, type);
     if (type != u"EDACS") return import_text(id);
@@ -129,7 +131,7 @@ Trunk96Result create_data96(Document& doc, ImportInput& in) {
     }
     if (state().modelnumber != kModelLists) in.tg_list_offset = 0;
     Grid* grid = doc.trunkgrid(b);
-    for (const ImportRow& row : in.list(ImportListId::Talkgroups)) {
+    for (const ImportListRow& row : in.list(ImportListId::Talkgroups)) {
         if (!row.checked) continue;
         if (result.talkgroups == kTalkgroupLimit) {
             result.limit_hit = true;
@@ -147,3 +149,5 @@ Trunk96Result create_data96(Document& doc, ImportInput& in) {
     banknames96(doc, in);
     return result;
 }
+
+} // namespace qurel::rrimport

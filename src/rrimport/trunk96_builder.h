@@ -2,10 +2,18 @@
 // panel values, band plan and talkgroup grid (model codes 96, 160 and 300).
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/import_input.h"
 
-class Document;
+namespace qurel::model {
 struct TrunkTables;
+} // namespace qurel::model
+
+namespace qurel::document {
+class Document;
+} // namespace qurel::document
+
+namespace qurel::rrimport {
 
 inline constexpr int kTalkgroupLimit = 150;
 
@@ -20,3 +28,5 @@ Trunk96Result create_data96(Document& doc, ImportInput& in);
 
 // The 800 MHz rebanding plan into segments 1 to 6 of the system.
 void load_reband(TrunkTables& tables, int system);
+
+} // namespace qurel::rrimport

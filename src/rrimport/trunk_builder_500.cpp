@@ -21,6 +21,8 @@
 #include <array>
 #include <climits>
 
+namespace qurel::rrimport {
+
 namespace {
 
 constexpr int kTsInfoNew = 2;    // ts_info_table field set for every new system
@@ -232,3 +234,5 @@ void create_data500(ImportHost& host, Document& doc, const ImportInput& in, bool
         prompter.message(QString::fromLatin1(kTalkgroupsDropped) +
                          dropped.join(QStringLiteral(", ")));
 }
+
+} // namespace qurel::rrimport

@@ -3,15 +3,27 @@
 // the system's custom band plan.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/import_input.h"
 #include "rrimport/trunk_rows.h"
 
 #include <QString>
 
-class Document;
-class Grid;
-class ImportHost;
+namespace qurel::core {
 class Prompter;
+} // namespace qurel::core
+
+namespace qurel::grid {
+class Grid;
+} // namespace qurel::grid
+
+namespace qurel::document {
+class Document;
+} // namespace qurel::document
+
+namespace qurel::rrimport {
+
+class ImportHost;
 
 // Messages of the builder.
 inline constexpr char kNoTrunkSystem[] = "Failed to create new trunk system";
@@ -40,3 +52,5 @@ int new_trunk_system(const Grid& tsgrid);
 // says so and nothing is written.
 void create_data500(ImportHost& host, Document& doc, const ImportInput& in, bool rebanded,
                     TrunkImportState& state, Prompter& prompter);
+
+} // namespace qurel::rrimport

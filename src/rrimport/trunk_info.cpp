@@ -6,6 +6,8 @@
 #include "webservice/rr_lookups.h"
 #include "webservice/rr_trs_system.h"
 
+namespace qurel::rrimport {
+
 namespace {
 
 // The description of the voice entry of the system's type and voice id, or "".
@@ -79,3 +81,5 @@ void fill_trunk_info(TrunkInfoPanel& p) {
     }
     if (n > 0) p.band_mark = band_mark_for(p.band_labels[0].base);
 }
+
+} // namespace qurel::rrimport

@@ -2,9 +2,13 @@
 // names, fleet-map sizes, band-plan rows, the VHF/UHF mark), filled from the system record.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QList>
 #include <QString>
 #include <array>
+
+namespace qurel::rrimport {
 
 inline constexpr int kPanelValueLabels = 17;
 inline constexpr int kPanelBandRows = 3;
@@ -57,3 +61,5 @@ void fill_trunk_info(TrunkInfoPanel& p);
 QString fleetmap_text(bool has_fleetmap, const std::array<QString, 8>& codes);
 // "VHF" from 136 MHz, "UHF" from 200, "" below or for no number.
 QString band_mark_for(const QString& base);
+
+} // namespace qurel::rrimport

@@ -9,6 +9,8 @@
 #include "webservice/rr_talkgroups.h"
 #include "webservice/rr_trs_system.h"
 
+namespace qurel::rrimport {
+
 namespace {
 
 constexpr int kFreqWidth = 11;
@@ -177,3 +179,5 @@ bool ImportBrowser::talkgroup_passes(const RrTalkgroup& tg) const {
     const int enc = enc_kind(tg.enc);
     return enc >= 0 && check(QStringLiteral("tfilter%1").arg(enc));
 }
+
+} // namespace qurel::rrimport

@@ -4,6 +4,7 @@
 // the "Use Tag Filters" box, the group slots and the new system number).
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/trunk_rules.h"
 
 #include <QList>
@@ -11,6 +12,8 @@
 #include <QStringList>
 #include <array>
 #include <vector>
+
+namespace qurel::rrimport {
 
 // The tag check boxes (1 ticked).
 struct TagOptions {
@@ -145,3 +148,5 @@ struct ConvRows {
     std::array<QString, 3> county; // county latitude, longitude, range
     QList<ConvFreqRow> freqs;
 };
+
+} // namespace qurel::rrimport

@@ -3,9 +3,11 @@
 #include "webservice/lookup_tables.h"
 #include "rrimport/trunk_info.h"
 
+namespace qurel::rrimport {
+
 namespace {
 
-TalkgroupRow talkgroup_row(const ImportRow& r) {
+TalkgroupRow talkgroup_row(const ImportListRow& r) {
     TalkgroupRow t;
     t.ticked = r.checked;
     t.talkgroup = r.cell(tg_decimal);
@@ -34,7 +36,7 @@ BandPlan band_plan_of(const QList<RecordPlanEntry>& entries) {
     return plan;
 }
 
-SiteRow site_row(const ImportRow& r, const QList<RecordPlanEntry>& plan) {
+SiteRow site_row(const ImportListRow& r, const QList<RecordPlanEntry>& plan) {
     return {r.key,
             r.cell(site_name),
             r.cell(site_lat),
@@ -44,7 +46,7 @@ SiteRow site_row(const ImportRow& r, const QList<RecordPlanEntry>& plan) {
             band_plan_of(plan)};
 }
 
-SiteFreqRow site_freq_row(const ImportRow& r) {
+SiteFreqRow site_freq_row(const ImportListRow& r) {
     SiteFreqRow f;
     f.ticked = r.checked;
     f.key = r.key;
@@ -58,7 +60,7 @@ SiteFreqRow site_freq_row(const ImportRow& r) {
     return f;
 }
 
-ConvFreqRow conv_freq_row(const ImportRow& r) {
+ConvFreqRow conv_freq_row(const ImportListRow& r) {
     ConvFreqRow f;
     f.ticked = r.checked;
     f.freq = r.cell(conv_freq);
@@ -90,7 +92,7 @@ TrunkRows trunk_rows_from(const ImportInput& in) {
     rows.type_caption = in.system_type.isEmpty() ? in.panel.type : in.system_type;
     rows.sys_name = in.systekst;
     rows.tags = tag_options(in);
-    for (const ImportRow& r : in.list(ImportListId::Talkgroups))
+    for (const ImportListRow& r : in.list(ImportListId::Talkgroups))
         rows.talkgroups << talkgroup_row(r);
     rows.flavor = in.panel.flavor;
     rows.flavor_number = in.flavor_number;
@@ -108,10 +110,10 @@ TrunkRows trunk_rows_from(const ImportInput& in) {
 
 SiteRows site_rows_from(const ImportInput& in) {
     SiteRows rows;
-    const QList<ImportRow>& sites = in.list(ImportListId::Sites);
+    const QList<ImportListRow>& sites = in.list(ImportListId::Sites);
     for (qsizetype i = 0; i < sites.size(); ++i)
         rows.sites << site_row(sites[i], in.site_plans.value(i));
-    for (const ImportRow& r : in.list(ImportListId::SiteFreqs))
+    for (const ImportListRow& r : in.list(ImportListId::SiteFreqs))
         rows.freqs << site_freq_row(r);
     rows.system_plan = band_plan_of(in.record_plan);
     rows.primary = in.cc_options[cc_primary];
@@ -129,7 +131,9 @@ ConvRows conv_rows_from(const ImportInput& in) {
     rows.leds = led_rows_of(in);
     rows.service_tags = rr_tables().rr_service_tags;
     rows.county = in.county_position;
-    for (const ImportRow& r : in.list(ImportListId::ConvFreqs))
+    for (const ImportListRow& r : in.list(ImportListId::ConvFreqs))
         rows.freqs << conv_freq_row(r);
     return rows;
 }
+
+} // namespace qurel::rrimport

@@ -1,11 +1,14 @@
 // The trunk builders' plain rows taken from the import window's values at an Import.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/import_input.h"
 #include "rrimport/trunk_rows.h"
 
+namespace qurel::rrimport {
+
 // Talkgroup-list columns as the window fills them.
-enum TalkgroupColumn {
+enum TalkgroupListColumn {
     tg_row = 0,
     tg_decimal = 1,
     tg_description = 2,
@@ -28,3 +31,5 @@ SiteRows site_rows_from(const ImportInput& in);
 // 245 family: the conventional frequency list (with its ticks) and the options it is built
 // with.
 ConvRows conv_rows_from(const ImportInput& in);
+
+} // namespace qurel::rrimport

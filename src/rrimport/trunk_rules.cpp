@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace qurel::rrimport {
+
 namespace {
 
 const std::array kKindRecords{
@@ -146,3 +148,5 @@ QString fleet_map(QStringList& size_codes) {
     }
     return map;
 }
+
+} // namespace qurel::rrimport

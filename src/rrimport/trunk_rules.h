@@ -2,10 +2,14 @@
 // captions, talkgroup IDs, and the band-plan record of a site.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+namespace qurel::rrimport {
 
 // The kind of a trunked system and what it writes.
 struct SystemKind {
@@ -68,3 +72,5 @@ QString talkgroup_mode_text(const QString& code);
 // hexadecimal digit each; an empty code becomes "0" (written back), and a code that is no
 // number from 0 to 14 counts as 0.
 QString fleet_map(QStringList& size_codes);
+
+} // namespace qurel::rrimport

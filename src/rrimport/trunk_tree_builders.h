@@ -3,10 +3,13 @@
 // installed the command says the import is not available yet.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/import_input.h"
 #include "rrimport/selection_sync.h"
 
 #include <QString>
+
+namespace qurel::rrimport {
 
 class TrunkTreeBuilders {
 public:
@@ -34,3 +37,5 @@ public:
 // The installed builders, or nullptr.
 TrunkTreeBuilders* trunk_tree_builders();
 void set_trunk_tree_builders(TrunkTreeBuilders* builders);
+
+} // namespace qurel::rrimport

@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+namespace qurel::rrimport {
+
 namespace {
 
 constexpr int kErrorCannotRead = 53;
@@ -61,3 +63,5 @@ void save_xml_file() {
     const FileWrite w = write_file_bytes(choice.path, rr_loaded_xml());
     if (!w.ok) report("Save XML: ", kErrorCannotWrite, w.error);
 }
+
+} // namespace qurel::rrimport

@@ -2,7 +2,11 @@
 // loaded text again (byte for byte), and the view mark.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QByteArray>
+
+namespace qurel::rrimport {
 
 // The text of the last file loaded, kept for the rest of the run.
 QByteArray& rr_loaded_xml();
@@ -13,3 +17,5 @@ void load_xml_file();
 // Asks for a file name (the dialog asks before replacing a file) and writes the loaded text
 // atomically; a failure shows a message and leaves the old file.
 void save_xml_file();
+
+} // namespace qurel::rrimport

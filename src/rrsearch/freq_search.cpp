@@ -7,6 +7,8 @@
 #include <QStandardItemModel>
 #include <QStringList>
 
+namespace qurel::rrsearch {
+
 namespace {
 
 // The county search of the hidden option: nothing of its answer is listed.
@@ -50,3 +52,5 @@ SearchOutcome run_freq_search(const SearchRequest& r, QStandardItemModel& list,
     out.county_look_ups = counties.look_ups();
     return out;
 }
+
+} // namespace qurel::rrsearch

@@ -2,6 +2,7 @@
 // hits that pass the subtone filter.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrsearch/result_list.h"
 #include "rrsearch/state_plan.h"
 
@@ -10,6 +11,8 @@
 #include <functional>
 
 class QStandardItemModel;
+
+namespace qurel::rrsearch {
 
 // The search kinds of the window's option buttons; only the state search is reachable.
 enum class SearchScope {
@@ -39,3 +42,5 @@ struct SearchOutcome {
 // names. A state search that fails lists nothing and is named in the status.
 SearchOutcome run_freq_search(const SearchRequest& request, QStandardItemModel& list,
                               const CountyNames::LookUp& look_up = look_up_county);
+
+} // namespace qurel::rrsearch

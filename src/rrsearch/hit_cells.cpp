@@ -4,6 +4,8 @@
 #include "model/tone_tables.h"
 #include "webservice/lookup_tables.h"
 
+namespace qurel::rrsearch {
+
 QStringList subtone_entries(qint16 model) {
     const ToneTables& t = tone_tables(model);
     QStringList entries{QStringLiteral("None")};
@@ -30,3 +32,5 @@ QString tag_cell(const RrSearchHit& hit) {
     if (hit.tag_count < 1 || hit.tags.isEmpty()) return QString();
     return service_tag_name(hit.tags.first().tagId);
 }
+
+} // namespace qurel::rrsearch

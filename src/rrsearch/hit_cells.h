@@ -2,10 +2,13 @@
 // the entries of its list.
 #pragma once
 
+#include "core/namespaces.h"
 #include "webservice/rr_search.h"
 
 #include <QString>
 #include <QStringList>
+
+namespace qurel::rrsearch {
 
 // "None", the model's tones with " PL", then its codes with " DPL"; no blank entries.
 QStringList subtone_entries(qint16 model);
@@ -21,3 +24,5 @@ QString freq_cell(double mhz);
 QString mode_cell(const QString& mode);
 // The service-tag name of the hit's first tag; "" without tags or for an unknown id.
 QString tag_cell(const RrSearchHit& hit);
+
+} // namespace qurel::rrsearch

@@ -3,6 +3,8 @@
 #include "rrimport/import_handlers.h"
 #include "rrsearch/result_list.h"
 
+namespace qurel::rrsearch {
+
 namespace {
 
 struct PageRoute {
@@ -38,3 +40,5 @@ std::array<bool, kViewButtons> pages_available(const QStandardItemModel& list, i
         ready[std::size_t(b)] = view_page(ViewPage(b), list, row).isValid();
     return ready;
 }
+
+} // namespace qurel::rrsearch

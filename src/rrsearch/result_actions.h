@@ -2,10 +2,14 @@
 // its address on the service's https site.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QUrl>
 #include <array>
 
 class QStandardItemModel;
+
+namespace qurel::rrsearch {
 
 // The "View" buttons in their order; "View Callsign Info" has no page.
 enum class ViewPage {
@@ -22,3 +26,5 @@ QUrl view_page(ViewPage page, const QStandardItemModel& list, int row);
 
 // Which buttons have a page for the row (all false for no row): they show green.
 std::array<bool, kViewButtons> pages_available(const QStandardItemModel& list, int row);
+
+} // namespace qurel::rrsearch

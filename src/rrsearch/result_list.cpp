@@ -6,6 +6,8 @@
 
 #include <QStandardItemModel>
 
+namespace qurel::rrsearch {
+
 namespace {
 
 void set_columns(QStandardItemModel& list, const QList<ListColumn>& columns) {
@@ -106,3 +108,5 @@ void list_hits(QStandardItemModel& list, const QList<RrSearchHit>& hits, int cou
         if (how.row_added) how.row_added();
     }
 }
+
+} // namespace qurel::rrsearch

@@ -2,6 +2,7 @@
 // county names reused by county id.
 #pragma once
 
+#include "core/namespaces.h"
 #include "webservice/rr_search.h"
 
 #include <QList>
@@ -11,6 +12,8 @@
 #include <optional>
 
 class QStandardItemModel;
+
+namespace qurel::rrsearch {
 
 // The columns of the frequency result list, 0-based.
 enum class ResultColumn {
@@ -84,3 +87,5 @@ struct HitListing {
 // Appends one row per hit that passes the subtone filter, in answer order.
 void list_hits(QStandardItemModel& list, const QList<RrSearchHit>& hits, int count,
                const HitListing& how, CountyNames& counties);
+
+} // namespace qurel::rrsearch

@@ -3,6 +3,8 @@
 #include "core/freq_format.h"
 #include "core/lenient_number.h"
 
+namespace qurel::rrsearch {
+
 namespace {
 
 constexpr qint16 kPointPos = 5;
@@ -37,3 +39,5 @@ QString normalise_search_freq(const QString& typed) {
 bool search_freq_usable(const QString& typed) {
     return !typed.isEmpty() && leading_number(typed) != 0;
 }
+
+} // namespace qurel::rrsearch

@@ -12,6 +12,8 @@
 
 #include <QScopeGuard>
 
+namespace qurel::rrsearch {
+
 namespace {
 
 int scaled(int ms, double scale) { return std::max(1, int(ms * scale)); }
@@ -130,3 +132,5 @@ QList<ChoiceEntry> SearchSession::country_states() {
                                c.stateList[i].id};
     return entries;
 }
+
+} // namespace qurel::rrsearch

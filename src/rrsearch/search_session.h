@@ -3,10 +3,13 @@
 // Headless: the window shows what it holds.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/import_layout.h"
 
 #include <QObject>
 #include <QTimer>
+
+namespace qurel::rrsearch {
 
 inline constexpr int kLoginDelayMs = 500;
 inline constexpr int kSearchDelayMs = 250;
@@ -69,3 +72,5 @@ private:
     bool connected_ = false;
     bool logging_in_ = false;
 };
+
+} // namespace qurel::rrsearch

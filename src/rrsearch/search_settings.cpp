@@ -4,6 +4,8 @@
 #include "core/settings_store.h"
 #include "webservice/rr_settings.h"
 
+namespace qurel::rrsearch {
+
 namespace {
 
 const QString kGridSection = QStringLiteral("grid");
@@ -45,3 +47,5 @@ void save_state_choices(const std::array<StateChoice, 3>& lists) {
     save_rr_setting(QStringLiteral("rr_src_state_lindex"), QString::number(lists[0].index));
     save_rr_setting(QStringLiteral("rr_src_state_id"), QString::number(lists[0].id));
 }
+
+} // namespace qurel::rrsearch

@@ -2,11 +2,14 @@
 // settings, and the result list's column widths among the program's settings.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrsearch/result_list.h"
 #include "rrsearch/state_plan.h"
 
 #include <QString>
 #include <array>
+
+namespace qurel::rrsearch {
 
 inline constexpr int kDefaultColumnTwips = 1500;
 inline constexpr int kMaxColumnTwips = 10000;
@@ -24,3 +27,5 @@ std::array<QString, 3> load_state_texts();
 // Writes the three texts and the first list's index and id, only when a state is chosen in
 // the first list.
 void save_state_choices(const std::array<StateChoice, 3>& lists);
+
+} // namespace qurel::rrsearch

@@ -1,5 +1,7 @@
 #include "rrsearch/state_plan.h"
 
+namespace qurel::rrsearch {
+
 namespace {
 
 constexpr const char* kPrefixes[] = {"result", "result2", "result3"};
@@ -17,3 +19,5 @@ std::optional<QList<PlannedSearch>> plan_state_searches(const std::array<StateCh
     }
     return plan;
 }
+
+} // namespace qurel::rrsearch

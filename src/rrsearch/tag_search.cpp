@@ -7,6 +7,8 @@
 
 #include <QStandardItemModel>
 
+namespace qurel::rrsearch {
+
 QString run_tag_search(qint32 ctid, qint32 tag_id, QStandardItemModel& list) {
     if (ctid <= 0 || tag_id <= 0)
         return QStringLiteral("Please choose a county and a service tag first.");
@@ -29,3 +31,5 @@ QString run_tag_search(qint32 ctid, qint32 tag_id, QStandardItemModel& list) {
     }
     return QString();
 }
+
+} // namespace qurel::rrsearch

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace qurel::transfer {
+
 namespace {
 
 DebugFolders g_folders;
@@ -72,3 +74,5 @@ FileWrite FrameLog::close() {
     lines_.clear();
     return w;
 }
+
+} // namespace qurel::transfer

@@ -2,11 +2,14 @@
 // frame logs, each written whole through the atomic writer into the program's own folders.
 #pragma once
 
+#include "core/namespaces.h"
 #include "core/text_file.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+
+namespace qurel::transfer {
 
 // Where the debug files go: the data folder (the one of "debug.txt") and the program's folder
 // under the application data.
@@ -47,3 +50,5 @@ private:
     QString path_;
     QByteArray lines_;
 };
+
+} // namespace qurel::transfer

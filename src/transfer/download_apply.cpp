@@ -8,6 +8,8 @@
 #include "image/gre100_layout.h"
 #include "transfer/scanner_host.h"
 
+namespace qurel::transfer {
+
 void apply_download(const Gre100Image& image, int variant, ScannerHost& host) {
     Document& doc = host.document();
     ProgramState& s = state();
@@ -25,3 +27,5 @@ void apply_download(const Gre100Image& image, int variant, ScannerHost& host) {
     decode_image100(image, doc);
     set_data_modified(1);
 }
+
+} // namespace qurel::transfer

@@ -3,6 +3,8 @@
 #include "transfer/debug_files.h"
 #include "transfer/radio_variants.h"
 
+namespace qurel::transfer {
+
 DownloadSession::DownloadSession(SerialLink& link, TransferTiming timing, QObject* parent)
     : TransferSession(link, timing, parent) {
     connect(this, &TransferSession::finished, &poll_timer_, &QTimer::stop);
@@ -104,3 +106,5 @@ void DownloadSession::judge() {
     image_ = std::move(image);
     end(true, QString());
 }
+
+} // namespace qurel::transfer

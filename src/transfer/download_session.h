@@ -2,11 +2,14 @@
 // check it; only a complete stream whose every frame checks out gives an image.
 #pragma once
 
+#include "core/namespaces.h"
 #include "image/gre100_layout.h"
 #include "transfer/frames.h"
 #include "transfer/transfer_session.h"
 
 #include <optional>
+
+namespace qurel::transfer {
 
 struct Variant100;
 
@@ -43,3 +46,5 @@ private:
     QTimer poll_timer_;
     std::optional<Gre100Image> image_;
 };
+
+} // namespace qurel::transfer

@@ -3,6 +3,8 @@
 #include "image/gre100_layout.h"
 #include "transfer/radio_variants.h"
 
+namespace qurel::transfer {
+
 namespace {
 
 constexpr int kMarkBytes = 1;
@@ -155,3 +157,5 @@ QString stream_failure_text(const StreamCheck& c, int received, int frames_min) 
     }
     return QString();
 }
+
+} // namespace qurel::transfer

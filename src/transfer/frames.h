@@ -1,11 +1,15 @@
 // The upload frames of the two families and the check of a received download stream.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <vector>
+
+namespace qurel::transfer {
 
 struct Variant100;
 
@@ -51,3 +55,5 @@ StreamCheck check_download(QByteArrayView stream, const Variant100& chosen);
 // The message for a stream that is not good (empty for a good one); the document is never
 // changed by such a stream, and the message says so.
 QString stream_failure_text(const StreamCheck& check, int received, int frames_min);
+
+} // namespace qurel::transfer

@@ -6,6 +6,8 @@
 #include <QSerialPortInfo>
 #include <algorithm>
 
+namespace qurel::transfer {
+
 namespace {
 
 // Where a window keeps its port: the section, the keys of the list position and the device
@@ -70,3 +72,5 @@ int clamp_port_position(int stored, int count) {
     if (stored < 0) return 1;
     return std::min(stored, count - 1);
 }
+
+} // namespace qurel::transfer

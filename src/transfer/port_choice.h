@@ -2,8 +2,12 @@
 // any device path the user types (pseudo-terminals and unusual adapters are not listed).
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <QStringList>
+
+namespace qurel::transfer {
 
 // The device paths of the system's serial ports, sorted.
 QStringList system_ports();
@@ -25,3 +29,5 @@ void write_vc_settings(const ComSettings& s);
 // The list position a stored one selects in a list of count entries: below 0 the first
 // real port (position 1), past the end the last entry.
 int clamp_port_position(int stored, int count);
+
+} // namespace qurel::transfer

@@ -1,5 +1,7 @@
 #include "transfer/priority_protocol.h"
 
+namespace qurel::transfer {
+
 namespace {
 
 constexpr double kReadGap = 0.3;
@@ -68,3 +70,5 @@ void PriorityExchange::send(int index) {
     link_.write(c.line);
     after(c.wait, [this, index] { send(index + 1); });
 }
+
+} // namespace qurel::transfer

@@ -2,10 +2,13 @@
 // writes them: each command followed by CR LF, "EX" after every exchange, 115200 baud.
 #pragma once
 
+#include "core/namespaces.h"
 #include "transfer/transfer_session.h"
 
 #include <QByteArray>
 #include <QList>
+
+namespace qurel::transfer {
 
 inline constexpr qint32 kBaud115200 = 115200;
 inline constexpr int kPriorityBanks = 40;       // banks 0 to 39
@@ -56,3 +59,5 @@ private:
     QList<TimedCommand> commands_;
     QByteArray answer_;
 };
+
+} // namespace qurel::transfer

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace qurel::transfer {
+
 namespace {
 
 QByteArray bytes(std::initializer_list<int> list) {
@@ -56,3 +58,5 @@ const Variant300* variant300(int index) {
     if (index < 0 || index >= kVariantCount300) return nullptr;
     return &t[size_t(index)];
 }
+
+} // namespace qurel::transfer

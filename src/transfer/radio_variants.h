@@ -2,8 +2,12 @@
 // captions, start commands, wake-up bytes, record counts and the shape of a download stream.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QByteArray>
 #include <QString>
+
+namespace qurel::transfer {
 
 inline constexpr char kFrameMark = 0x55; // "U", first byte of every frame
 inline constexpr qint32 kBaud4800 = 4800;
@@ -40,3 +44,5 @@ const Variant300* variant300(int index);
 inline constexpr int kFrameSize100 = 35;
 inline constexpr int kFrameSize300 = 68;
 inline constexpr int kRecords300 = 813;
+
+} // namespace qurel::transfer

@@ -1,7 +1,13 @@
 // ScannerHost: what the Scanner menu commands need of the main window.
 #pragma once
 
+#include "core/namespaces.h"
+
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::transfer {
 
 class ScannerHost {
 public:
@@ -25,3 +31,5 @@ public:
     // occupancy strip of the status bar.
     virtual void show_downloaded() = 0;
 };
+
+} // namespace qurel::transfer

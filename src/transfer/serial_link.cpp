@@ -7,6 +7,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+namespace qurel::transfer {
+
 namespace {
 
 // How often an open line is checked for a hang-up the port itself does not report (the far
@@ -173,3 +175,5 @@ std::unique_ptr<SerialLink> make_link() {
 }
 
 void set_link_maker(LinkMaker maker) { g_maker = maker; }
+
+} // namespace qurel::transfer

@@ -2,6 +2,8 @@
 // in a buffer, writes drained before any close, open failures that explain themselves.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -9,6 +11,8 @@
 #include <memory>
 
 class QSerialPort;
+
+namespace qurel::transfer {
 
 // Why an open failed; None when it succeeded.
 enum class OpenFailure {
@@ -101,3 +105,5 @@ private:
 using LinkMaker = std::unique_ptr<SerialLink> (*)();
 std::unique_ptr<SerialLink> make_link();
 void set_link_maker(LinkMaker maker); // nullptr: PortLink again
+
+} // namespace qurel::transfer

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace qurel::transfer {
+
 namespace {
 QString g_path;
 }
@@ -23,3 +25,5 @@ void add_log(const QString& line) {
     if (!f.open(QIODevice::Append)) return;
     f.write(line.toLatin1() + "\r\n");
 }
+
+} // namespace qurel::transfer

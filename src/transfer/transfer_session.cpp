@@ -1,5 +1,7 @@
 #include "transfer/transfer_session.h"
 
+namespace qurel::transfer {
+
 TransferTiming& default_transfer_timing() {
     static TransferTiming t;
     return t;
@@ -50,3 +52,5 @@ void TransferSession::end(bool ok, const QString& message) {
     on_end();
     emit finished(ok, message);
 }
+
+} // namespace qurel::transfer

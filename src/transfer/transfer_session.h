@@ -2,6 +2,7 @@
 // wait, so a window stays alive and can stop or close it at any moment.
 #pragma once
 
+#include "core/namespaces.h"
 #include "transfer/serial_link.h"
 #include "transfer/transfer_timing.h"
 
@@ -9,6 +10,8 @@
 #include <QObject>
 #include <QTimer>
 #include <functional>
+
+namespace qurel::transfer {
 
 class TransferSession : public QObject {
     Q_OBJECT
@@ -57,3 +60,5 @@ private:
     std::function<void()> step_;
     bool running_ = false;
 };
+
+} // namespace qurel::transfer

@@ -2,8 +2,12 @@
 // the same steps faster than the radio's real pace.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <algorithm>
 #include <cmath>
+
+namespace qurel::transfer {
 
 struct TransferTiming {
     double scale = 1.0; // 1 is the radio's real pace
@@ -25,3 +29,5 @@ inline constexpr double kPollInterval = 2.0; // the download's poll
 inline constexpr double kQuietAfterCount = 0.25;
 // A radio that has sent nothing this long after the wake-up does not answer.
 inline constexpr double kSilenceTimeout = 6.0;
+
+} // namespace qurel::transfer

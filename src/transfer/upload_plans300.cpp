@@ -5,6 +5,8 @@
 #include "transfer/frames.h"
 #include "transfer/radio_variants.h"
 
+namespace qurel::transfer {
+
 PlanOrRefusal plan_upload97(const Gre97Image& image, const std::optional<ScrambleTable>& table,
                             bool turbo) {
     const Pro97Upload frames = pro97_upload_frames(image, table);
@@ -39,3 +41,5 @@ PlanOrRefusal plan_upload300(const Gre300Image& image300, const Gre97Image* imag
     return plan_records(std::move(plan), image300, 1, kGre300Records, kGre300RecordSize,
                         &build_frame300);
 }
+
+} // namespace qurel::transfer

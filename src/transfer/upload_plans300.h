@@ -2,11 +2,16 @@
 // choice, and the scrambled PRO-97/PRO-2055 frames at 19200 baud.
 #pragma once
 
+#include "core/namespaces.h"
 #include "image/pro97_scramble.h"
 #include "transfer/upload_session.h"
 
+namespace qurel::image {
 class Gre300Image;
 class Gre97Image;
+} // namespace qurel::image
+
+namespace qurel::transfer {
 
 // The radio choice of the PSR-300 family that is a PRO-97/PRO-2055.
 inline constexpr int kVariantPro97 = 2;
@@ -31,3 +36,5 @@ PlanOrRefusal plan_upload97(const Gre97Image& image, const std::optional<Scrambl
 // of image97 with the table given in the settings (refused while there is no such image).
 PlanOrRefusal plan_upload300(const Gre300Image& image300, const Gre97Image* image97, int variant,
                              bool turbo);
+
+} // namespace qurel::transfer

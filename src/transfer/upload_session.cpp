@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+namespace qurel::transfer {
+
 namespace {
 
 // How often the end of an upload looks whether the queued bytes have left (milliseconds).
@@ -133,3 +135,5 @@ void UploadSession::on_written(qint64 bytes) {
     frames_written_ = frames;
     emit progress(frames, int(plan_.frames.size()));
 }
+
+} // namespace qurel::transfer

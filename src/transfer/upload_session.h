@@ -2,6 +2,7 @@
 // record at the radio's pace, and "complete" only once every byte has left the port.
 #pragma once
 
+#include "core/namespaces.h"
 #include "transfer/debug_files.h"
 #include "transfer/transfer_session.h"
 
@@ -10,8 +11,12 @@
 #include <optional>
 #include <vector>
 
+namespace qurel::image {
 class Gre100Image;
 class RecordImage;
+} // namespace qurel::image
+
+namespace qurel::transfer {
 
 inline const QString kUploadComplete =
     QStringLiteral("Upload is complete, please remove USB cable from scanner.");
@@ -68,3 +73,5 @@ private:
     int frames_sent_ = 0;
     int frames_written_ = 0;
 };
+
+} // namespace qurel::transfer

@@ -5,6 +5,8 @@
 
 #include <limits>
 
+namespace qurel::webservice {
+
 namespace {
 
 constexpr int kCenterWidth = 12;
@@ -54,7 +56,7 @@ bool add_import_row(qint32 a, const QString& b, const QString& c, const QString&
     ImportRows& list = import_rows();
     if (list.count == std::numeric_limits<qint16>::max()) return false;
     ++list.count;
-    ImportRow row;
+    ImportAnswerRow row;
     row.text_a = without_commas(d);
     row.text_b = without_commas(c);
     row.text_c = without_commas(b == u"*" || b == u"-" ? c : b);
@@ -64,3 +66,5 @@ bool add_import_row(qint32 a, const QString& b, const QString& c, const QString&
     list.rows.append(row);
     return true;
 }
+
+} // namespace qurel::webservice

@@ -2,8 +2,12 @@
 // tree, short centred texts, and the import row list.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QList>
 #include <QString>
+
+namespace qurel::webservice {
 
 // The frequency in MHz at the start of text: "." is the decimal point whatever the user's
 // locale, blanks are skipped, reading stops at the first character that cannot continue the
@@ -22,7 +26,7 @@ void parse_csd_key(const QString& key, qint16& c, qint16& s, qint16& d);
 // unchanged.
 QString center_text12(const QString& text);
 
-struct ImportRow {
+struct ImportAnswerRow {
     QString text_a;
     QString text_b;
     QString text_c;
@@ -33,7 +37,7 @@ struct ImportRow {
 
 // The rows the import command collects: entries 1 to count, entry 0 empty.
 struct ImportRows {
-    QList<ImportRow> rows{ImportRow{}};
+    QList<ImportAnswerRow> rows{ImportAnswerRow{}};
     qint16 count = 0;
 };
 
@@ -43,3 +47,5 @@ ImportRows& import_rows();
 // made "-"; number_a = a, text_d = e, number_b = f. False when the list is full (32767 rows).
 bool add_import_row(qint32 a, const QString& b, const QString& c, const QString& d,
                     const QString& e, qint32 f);
+
+} // namespace qurel::webservice

@@ -2,6 +2,8 @@
 
 #include "core/lenient_number.h"
 
+namespace qurel::webservice {
+
 const XmlElement* answer_child(const XmlElement* node, QStringView name) {
     return node ? node->child_local(name) : nullptr;
 }
@@ -108,3 +110,5 @@ std::optional<QList<const XmlElement*>> bounded_items(const XmlElement* value, Q
     }
     return items;
 }
+
+} // namespace qurel::webservice

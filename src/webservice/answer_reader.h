@@ -3,11 +3,14 @@
 // a list with a count that must fit 16 bits.
 #pragma once
 
+#include "core/namespaces.h"
 #include "webservice/xml_tree.h"
 
 #include <QList>
 #include <QString>
 #include <optional>
+
+namespace qurel::webservice {
 
 // The child of node named `name` (without prefix); nullptr when node is null or lacks it.
 const XmlElement* answer_child(const XmlElement* node, QStringView name);
@@ -58,3 +61,5 @@ bool fill_list(const XmlElement* value, QList<Record>& list, qint16& count, int 
         fill(list[i], (*items)[i]);
     return items.has_value();
 }
+
+} // namespace qurel::webservice

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <qt6keychain/keychain.h>
 
+namespace qurel::webservice {
+
 namespace {
 
 constexpr char kService[] = "Qurel web service";
@@ -98,3 +100,5 @@ QString recall_password(const QString& user) {
 }
 
 void reset_credential_notice() { g_notice_shown = false; }
+
+} // namespace qurel::webservice

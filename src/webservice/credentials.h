@@ -2,8 +2,12 @@
 // in a log. Where no keychain service runs the password is not remembered.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <memory>
+
+namespace qurel::webservice {
 
 class CredentialStore {
 public:
@@ -48,3 +52,5 @@ QString recall_password(const QString& user);
 
 // Forgets that the "not remembered" message was shown (tests).
 void reset_credential_notice();
+
+} // namespace qurel::webservice

@@ -2,6 +2,8 @@
 
 #include <QNetworkReply>
 
+namespace qurel::webservice {
+
 namespace {
 
 int g_gates = 0;
@@ -46,3 +48,5 @@ void ExchangeWait::abort() {
     aborted_ = true;
     reply_->abort();
 }
+
+} // namespace qurel::webservice

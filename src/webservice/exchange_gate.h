@@ -3,9 +3,13 @@
 // the waiting exchange and, inside a chain, every later exchange of that chain.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QEventLoop>
 
 class QNetworkReply;
+
+namespace qurel::webservice {
 
 // Open while it lives.
 class ExchangeGate {
@@ -51,3 +55,5 @@ private:
     ExchangeWait* outer_;
     bool aborted_ = false;
 };
+
+} // namespace qurel::webservice

@@ -1,5 +1,7 @@
 #include "webservice/fault_text.h"
 
+namespace qurel::webservice {
+
 namespace {
 
 constexpr char16_t kEllipsis = u'\u2026';
@@ -26,3 +28,5 @@ QString fault_log_text(const QString& text) {
     return text.left(keep) + kEllipsis +
            QStringLiteral(" (cut; the fault text holds %1 characters)").arg(text.size());
 }
+
+} // namespace qurel::webservice

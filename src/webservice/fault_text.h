@@ -2,7 +2,11 @@
 // status line, the first 64 KB for the fault log.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
+
+namespace qurel::webservice {
 
 // The most the fault box shows of one text: lines, then characters.
 inline constexpr qsizetype kFaultBoxLines = 20;
@@ -16,3 +20,5 @@ QString fault_box_text(const QString& text);
 
 // The text's first kFaultLogChars characters; when cut, a note of the full length follows.
 QString fault_log_text(const QString& text);
+
+} // namespace qurel::webservice

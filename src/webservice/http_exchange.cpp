@@ -10,6 +10,8 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+namespace qurel::webservice {
+
 namespace {
 
 HttpResult::Outcome outcome_of(QNetworkReply::NetworkError e) {
@@ -156,3 +158,5 @@ HttpResult http_post(const QUrl& url, const QString& soap_action, const QByteArr
     QNetworkReply* reply = nam.post(request, body);
     return exchange(nam, reply, QString(), QString(), timeout_ms);
 }
+
+} // namespace qurel::webservice

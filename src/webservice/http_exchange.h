@@ -2,9 +2,13 @@
 // event loop (user input held back) and ends after a time-out.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
+
+namespace qurel::webservice {
 
 // The largest answer taken; a longer one is broken off as damaged.
 inline constexpr qint64 kMaxAnswerBytes = 64LL * 1024 * 1024;
@@ -41,3 +45,5 @@ HttpResult http_get(const QUrl& url, const QString& user, const QString& passwor
 // POST body (text/xml) with the SOAPAction header.
 HttpResult http_post(const QUrl& url, const QString& soap_action, const QByteArray& body,
                      int timeout_ms);
+
+} // namespace qurel::webservice

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace qurel::webservice {
+
 namespace {
 
 struct IdName {
@@ -150,3 +152,5 @@ void fill_state_combo(ChoiceList& combo) {
         combo.add(QLatin1String(r.name), r.id);
     combo.set_enabled(true);
 }
+
+} // namespace qurel::webservice

@@ -2,9 +2,13 @@
 // states) and the routine that fills a state choice list.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QList>
 #include <QString>
 #include <array>
+
+namespace qurel::webservice {
 
 inline constexpr int kTrunkTypeCount = 200;
 inline constexpr int kFlavorCount = 100;
@@ -55,3 +59,5 @@ public:
 // The prompt, the 53 states ("AL / Alabama" with the state id as data) and seven further
 // regions; the list is enabled, no entry chosen.
 void fill_state_combo(ChoiceList& combo);
+
+} // namespace qurel::webservice

@@ -3,6 +3,8 @@
 #include "webservice/answer_reader.h"
 #include "webservice/soap_client.h"
 
+namespace qurel::webservice {
+
 namespace {
 constexpr qint32 kZipcodeMethod = 24;
 constexpr qint32 kUserDataMethod = 28;
@@ -47,3 +49,5 @@ bool getUserData() {
     read_field(call.result(), u"subExpireDate", user.subExpireDate);
     return true;
 }
+
+} // namespace qurel::webservice

@@ -1,7 +1,11 @@
 // The zip-code lookup and the user's account data.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
+
+namespace qurel::webservice {
 
 struct RrZipRecord {
     qint32 zipCode = 0;
@@ -32,3 +36,5 @@ bool getZipcodeInfo(qint32 zipcode);
 // Asks for the account of the user named in the credentials into rr_account().user (emptied
 // first). True when the exchange succeeded.
 bool getUserData();
+
+} // namespace qurel::webservice

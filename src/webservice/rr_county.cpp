@@ -3,6 +3,8 @@
 #include "webservice/answer_reader.h"
 #include "webservice/soap_client.h"
 
+namespace qurel::webservice {
+
 namespace {
 
 constexpr qint32 kCountyInfoMethod = 15;
@@ -122,3 +124,5 @@ bool getAgencyInfo(qint32 aid) {
     read_field(r, u"lastUpdated", a.lastUpdated);
     return read_categories(r, a.cats, a.catCount, true);
 }
+
+} // namespace qurel::webservice

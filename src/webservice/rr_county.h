@@ -2,8 +2,11 @@
 // categories with their sub-categories; a county's trunked systems and agencies.
 #pragma once
 
+#include "core/namespaces.h"
 #include "webservice/rr_entries.h"
 #include "webservice/rr_freqs.h"
+
+namespace qurel::webservice {
 
 struct RrSubcategory {
     qint32 scid = 0;
@@ -71,3 +74,5 @@ bool getCountyInfo(qint32 ctid);
 bool get_county_record(qint32 ctid);
 // The agency with its categories (emptied first); sub-category names get ";" for ",".
 bool getAgencyInfo(qint32 aid);
+
+} // namespace qurel::webservice

@@ -2,6 +2,8 @@
 
 #include "webservice/answer_reader.h"
 
+namespace qurel::webservice {
+
 void read_trs_entry(RrTrsEntry& e, const XmlElement* item) {
     read_field(item, u"sid", e.sid);
     read_field(item, u"sName", e.sName);
@@ -47,3 +49,5 @@ bool read_bandplan(const XmlElement* node, QList<RrTextTriple>& plan, qint16& co
 }
 
 QString semicolons(QString text) { return text.replace(u',', u';'); }
+
+} // namespace qurel::webservice

@@ -2,10 +2,13 @@
 // agencies of a state or county, and their readers.
 #pragma once
 
+#include "core/namespaces.h"
 #include "webservice/xml_tree.h"
 
 #include <QList>
 #include <QString>
+
+namespace qurel::webservice {
 
 struct RrTag {
     qint32 tagId = 0;
@@ -54,3 +57,5 @@ bool read_bandplan(const XmlElement* node, QList<RrTextTriple>& plan, qint16& co
 
 // Every "," of text made ";".
 QString semicolons(QString text);
+
+} // namespace qurel::webservice

@@ -4,6 +4,8 @@
 #include "webservice/answer_reader.h"
 #include "webservice/soap_client.h"
 
+namespace qurel::webservice {
+
 namespace {
 
 constexpr qint32 kSubcatFreqsMethod = 17;
@@ -85,3 +87,5 @@ bool getCountyFreqsByTag(qint32 ctid, qint32 tag) {
     call.add(QStringLiteral("tag"), tag);
     return fetch_freqs(call, list, FreqStyle::CountyTag);
 }
+
+} // namespace qurel::webservice

@@ -2,7 +2,10 @@
 // carry one service tag.
 #pragma once
 
+#include "core/namespaces.h"
 #include "webservice/rr_entries.h"
+
+namespace qurel::webservice {
 
 struct RrFreq {
     qint32 fid = 0;
@@ -46,3 +49,5 @@ bool getSubcatFreqs(qint32 scid);
 // The frequencies of county ctid with service tag `tag`: out and in read as numbers, descr and
 // alpha as sent, no colour code or slot, tag ids only. The list is emptied first.
 bool getCountyFreqsByTag(qint32 ctid, qint32 tag);
+
+} // namespace qurel::webservice

@@ -3,6 +3,8 @@
 #include "webservice/answer_reader.h"
 #include "webservice/soap_client.h"
 
+namespace qurel::webservice {
+
 namespace {
 
 constexpr qint32 kCountryInfoMethod = 13;
@@ -90,3 +92,5 @@ QString county_name_by_id(qint32 ctid) {
         s.countyList, s.countyCount, ctid, [](const RrCountyEntry& e) { return e.ctid; },
         [](const RrCountyEntry& e) { return e.countyName; });
 }
+
+} // namespace qurel::webservice

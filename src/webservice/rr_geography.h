@@ -2,7 +2,10 @@
 // trunked systems, agencies and counties, and the names of state and county ids.
 #pragma once
 
+#include "core/namespaces.h"
 #include "webservice/rr_entries.h"
+
+namespace qurel::webservice {
 
 struct RrCountryEntry {
     qint32 id = 0;
@@ -52,3 +55,5 @@ bool getStateInfo(qint32 stid);
 // The name of the state or county of that id among the listed ones; "Unknown" when none.
 QString state_name_by_id(qint32 stid);
 QString county_name_by_id(qint32 ctid);
+
+} // namespace qurel::webservice

@@ -4,6 +4,8 @@
 #include "webservice/lookup_tables.h"
 #include "webservice/soap_client.h"
 
+namespace qurel::webservice {
+
 namespace {
 
 constexpr LookupMethod kMethods[kLookupKindCount] = {
@@ -55,3 +57,5 @@ bool fetch_lookup(LookupKind kind, qint32 id) {
                 rr_tables().rr_flavor_names[size_t(list.entries[i].sub_id)] = list.entries[i].descr;
     return fitted;
 }
+
+} // namespace qurel::webservice

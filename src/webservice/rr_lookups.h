@@ -2,8 +2,12 @@
 // voice types, metro areas): one family of method calls described by one table.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QList>
 #include <QString>
+
+namespace qurel::webservice {
 
 // One entry: the id (tagId, mode, sType or mid), the second id of flavors and voice types
 // (sFlavor, sVoice; 0 elsewhere), and the description.
@@ -61,3 +65,5 @@ inline bool getTrsType(qint32 id) { return fetch_lookup(LookupKind::TrsType, id)
 inline bool getTrsFlavor(qint32 id) { return fetch_lookup(LookupKind::TrsFlavor, id); }
 inline bool getTrsVoice(qint32 id) { return fetch_lookup(LookupKind::TrsVoice, id); }
 inline bool getMetroArea(qint32 id) { return fetch_lookup(LookupKind::MetroArea, id); }
+
+} // namespace qurel::webservice

@@ -3,6 +3,8 @@
 #include "webservice/answer_reader.h"
 #include "webservice/soap_client.h"
 
+namespace qurel::webservice {
+
 namespace {
 
 constexpr qint32 kSearchCountyMethod = 18;
@@ -67,3 +69,5 @@ bool searchStateFreq(qint32 stid, const QString& freq, const QString& tone) {
     call.add(QStringLiteral("tone"), tone);
     return search(call, h.rr_state_hits, h.rr_state_hit_count, 1);
 }
+
+} // namespace qurel::webservice

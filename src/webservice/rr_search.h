@@ -1,7 +1,10 @@
 // Frequency search: the database entries that use a frequency within one county or one state.
 #pragma once
 
+#include "core/namespaces.h"
 #include "webservice/rr_entries.h"
+
+namespace qurel::webservice {
 
 struct RrSearchHit {
     double out = 0;
@@ -36,3 +39,5 @@ void reset_rr_search_hits();
 // sent as text in both. Each empties its list first. True when the answer was read.
 bool searchCountyFreq(qint32 ctid, qint32 freq, const QString& tone);
 bool searchStateFreq(qint32 stid, const QString& freq, const QString& tone);
+
+} // namespace qurel::webservice

@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <QStringList>
 
+namespace qurel::webservice {
+
 namespace {
 
 QString matching(const QStringList& names, const QString& wanted) {
@@ -48,3 +50,5 @@ void save_rr_setting(const QString& name, const QString& text) {
     if (data.startsWith(u' ')) store_untrimmed(name, data);
     emit rr_settings_notifier().stored(name, text);
 }
+
+} // namespace qurel::webservice

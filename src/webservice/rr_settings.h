@@ -2,7 +2,11 @@
 // of the settings store.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
+
+namespace qurel::webservice {
 
 // The key of the reader's settings.
 inline constexpr char kRrSettingsKey[] = "Software\\Qurel\\Skorvel\\settings";
@@ -14,3 +18,5 @@ QString get_rr_setting(const QString& name, const QString& default_value);
 // Stores text & "x" exactly as given: leading and trailing blanks are kept. A stored setting
 // is announced by rr_settings_notifier().
 void save_rr_setting(const QString& name, const QString& text);
+
+} // namespace qurel::webservice

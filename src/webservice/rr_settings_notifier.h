@@ -2,8 +2,12 @@
 // log-in stored elsewhere (the main window shows its search item once a user name is kept).
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QObject>
 #include <QString>
+
+namespace qurel::webservice {
 
 class RrSettingsNotifier : public QObject {
     Q_OBJECT
@@ -14,3 +18,5 @@ signals:
 
 // The one notifier of the program.
 RrSettingsNotifier& rr_settings_notifier();
+
+} // namespace qurel::webservice

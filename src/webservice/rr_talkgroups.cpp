@@ -3,6 +3,8 @@
 #include "webservice/answer_reader.h"
 #include "webservice/soap_client.h"
 
+namespace qurel::webservice {
+
 namespace {
 
 constexpr qint32 kTalkgroupsMethod = 0;
@@ -83,3 +85,5 @@ bool getTrsTalkgroups(qint32 slot, qint32 sid, qint32 tgCid, qint32 tgTag, qint3
         [&](RrTalkgroup& t, const XmlElement* item) { fits &= read_talkgroup(t, item, error); });
     return fits;
 }
+
+} // namespace qurel::webservice

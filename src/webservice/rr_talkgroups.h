@@ -1,7 +1,10 @@
 // The talkgroup categories of a trunked system and the talkgroups of each category.
 #pragma once
 
+#include "core/namespaces.h"
 #include "webservice/rr_entries.h"
+
+namespace qurel::webservice {
 
 struct RrTalkgroup {
     qint32 tgId = 0;
@@ -51,3 +54,5 @@ bool getTrsTalkgroupCats(qint32 sid);
 // The talkgroups of one category into category entry `slot`, whose talkgroups are emptied
 // first. A slot outside the listed categories sends nothing and fails.
 bool getTrsTalkgroups(qint32 slot, qint32 sid, qint32 tgCid, qint32 tgTag, qint32 tgDec);
+
+} // namespace qurel::webservice

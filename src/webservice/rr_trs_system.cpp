@@ -4,6 +4,8 @@
 #include "webservice/answer_reader.h"
 #include "webservice/soap_client.h"
 
+namespace qurel::webservice {
+
 namespace {
 
 constexpr qint32 kTrsDetailsMethod = 2;
@@ -119,3 +121,5 @@ bool getTrsSites(qint32 sid) {
                   [&](RrSite& s, const XmlElement* item) { fits &= read_site(s, item, error); });
     return fits;
 }
+
+} // namespace qurel::webservice

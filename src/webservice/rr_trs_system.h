@@ -2,9 +2,12 @@
 // with their licenses, band plans and frequencies.
 #pragma once
 
+#include "core/namespaces.h"
 #include "webservice/rr_entries.h"
 
 #include <array>
+
+namespace qurel::webservice {
 
 inline constexpr int kFleetmapBlocks = 8;
 
@@ -82,3 +85,5 @@ bool getTrsDetails(qint32 sid);
 
 // The sites of system sid, the list emptied first.
 bool getTrsSites(qint32 sid);
+
+} // namespace qurel::webservice

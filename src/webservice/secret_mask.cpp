@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+namespace qurel::webservice {
+
 namespace {
 
 struct NamedEntity {
@@ -77,3 +79,5 @@ QString mask_secrets(const QString& text, const QStringList& secrets) {
     }
     return out;
 }
+
+} // namespace qurel::webservice

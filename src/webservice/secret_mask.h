@@ -3,8 +3,12 @@
 // with their runs of blanks folded.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <QStringList>
+
+namespace qurel::webservice {
 
 // What stands in for a secret.
 inline constexpr char kSecretMask[] = "***";
@@ -12,3 +16,5 @@ inline constexpr char kSecretMask[] = "***";
 // text with every form of each secret replaced by kSecretMask. A secret that is empty or
 // holds only blanks masks nothing but its literal self.
 QString mask_secrets(const QString& text, const QStringList& secrets);
+
+} // namespace qurel::webservice

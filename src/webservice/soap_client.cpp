@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace qurel::webservice {
+
 namespace {
 
 // The program's own application key, the default of the "app_key" setting.
@@ -295,3 +297,5 @@ bool SET_HTTP(SoapCall& call) {
     c.last_error.clear();
     return true;
 }
+
+} // namespace qurel::webservice

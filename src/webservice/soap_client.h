@@ -2,10 +2,13 @@
 // the set-up (INITSOAP), the description download, and the exchange of one method call.
 #pragma once
 
+#include "core/namespaces.h"
 #include "webservice/soap_envelope.h"
 #include "webservice/wsdl_tables.h"
 
 #include <QString>
+
+namespace qurel::webservice {
 
 // The service's own endpoint. Requests go to it over https only.
 inline constexpr char kRemoteEndpoint[] = "https://api.radioreference.com/soap2/";
@@ -124,3 +127,5 @@ private:
 // Sends the call's request and loads the answer. A SOAP fault is shown, logged to
 // "faultlog.txt" and gives false; so does any transport failure (left in ws().last_error).
 bool SET_HTTP(SoapCall& call);
+
+} // namespace qurel::webservice

@@ -2,6 +2,8 @@
 
 #include <QXmlStreamWriter>
 
+namespace qurel::webservice {
+
 namespace {
 
 constexpr char kEnvNs[] = "http://schemas.xmlsoap.org/soap/envelope/";
@@ -90,3 +92,5 @@ SoapAnswer read_answer(const QByteArray& bytes) {
     answer.body_element = body->children.front().get();
     return answer;
 }
+
+} // namespace qurel::webservice

@@ -2,6 +2,7 @@
 // answer read into a tree with its body element, result part and fault.
 #pragma once
 
+#include "core/namespaces.h"
 #include "webservice/xml_tree.h"
 
 #include <QByteArray>
@@ -9,6 +10,8 @@
 #include <QString>
 #include <memory>
 #include <variant>
+
+namespace qurel::webservice {
 
 // One request parameter: a 32-bit integer, a text, or a structure of further parameters.
 struct SoapParam {
@@ -36,3 +39,5 @@ struct SoapAnswer {
 };
 
 SoapAnswer read_answer(const QByteArray& bytes);
+
+} // namespace qurel::webservice

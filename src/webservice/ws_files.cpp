@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QStringDecoder>
 
+namespace qurel::webservice {
+
 namespace {
 
 // Each character of Windows-1252 with its byte, read once from the code page's own decoder:
@@ -64,3 +66,5 @@ QByteArray log_bytes(const QString& text) {
     }
     return out;
 }
+
+} // namespace qurel::webservice

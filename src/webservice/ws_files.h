@@ -2,8 +2,12 @@
 // past a few MB; the description copy is replaced through core's atomic writer.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QByteArray>
 #include <QString>
+
+namespace qurel::webservice {
 
 // Appends bytes, creating the file when missing; false when any write fails.
 bool append_to_file(const QString& path, const QByteArray& bytes);
@@ -20,3 +24,5 @@ bool append_to_log(const QString& path, const QByteArray& bytes);
 
 // The text in Windows-1252; characters the code page lacks become "?".
 QByteArray log_bytes(const QString& text);
+
+} // namespace qurel::webservice

@@ -6,6 +6,8 @@
 #include <array>
 #include <limits>
 
+namespace qurel::webservice {
+
 namespace {
 
 constexpr std::array<const char*, kSoapMethodCount> kMethods = {
@@ -298,3 +300,5 @@ bool find_operation(const WsdlTables& t, qint32 index, SoapOperation& op) {
     }
     return found_in && found_out && found_binding;
 }
+
+} // namespace qurel::webservice

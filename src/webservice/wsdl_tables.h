@@ -2,8 +2,12 @@
 // operations, the service address; the method table and the lookup of one operation.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QList>
 #include <QString>
+
+namespace qurel::webservice {
 
 // Methods of the web service by index (0 to 28).
 inline constexpr int kSoapMethodCount = 29;
@@ -128,3 +132,5 @@ bool find_operation(const WsdlTables& tables, qint32 index, SoapOperation& op);
 
 // The message name without its four-character prefix ("tns:getTag" gives "getTag").
 QString unprefixed_message(const QString& message);
+
+} // namespace qurel::webservice

@@ -1,5 +1,7 @@
 #include "webservice/xml_prescan.h"
 
+namespace qurel::webservice {
+
 namespace {
 
 char16_t unit(QChar c) { return c.unicode(); }
@@ -61,3 +63,5 @@ template <typename View> qsizetype most_attributes(View text) {
 qsizetype most_attributes_in_a_tag(QStringView text) { return most_attributes(text); }
 
 qsizetype most_attributes_in_a_tag(QByteArrayView bytes) { return most_attributes(bytes); }
+
+} // namespace qurel::webservice

@@ -3,8 +3,12 @@
 // minutes) is refused before the reader sees it.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QByteArray>
 #include <QString>
+
+namespace qurel::webservice {
 
 // The largest number of attributes a tag holds (counted as "=" outside quoted values), markup
 // that holds no attributes (comments, CDATA, processing instructions) passed over. Bytes are
@@ -12,3 +16,5 @@
 // UTF-16, either way counted alike.
 qsizetype most_attributes_in_a_tag(QStringView text);
 qsizetype most_attributes_in_a_tag(QByteArrayView bytes);
+
+} // namespace qurel::webservice

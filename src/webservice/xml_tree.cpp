@@ -4,6 +4,8 @@
 
 #include <QXmlStreamReader>
 
+namespace qurel::webservice {
+
 namespace {
 
 template <typename Visit> void walk(const XmlElement& e, Visit&& visit) {
@@ -175,3 +177,5 @@ XmlParseResult parse_xml(const QByteArray& bytes) {
     QXmlStreamReader reader(bytes);
     return parse_with(reader);
 }
+
+} // namespace qurel::webservice

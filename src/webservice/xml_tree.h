@@ -2,12 +2,16 @@
 // document order, and the "//name" searches the service description and the answers use.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace qurel::webservice {
 
 struct XmlAttribute {
     QString name; // as written, prefix included ("xmlns:tns", "wsdl:arrayType")
@@ -61,3 +65,5 @@ struct XmlParseResult {
 XmlParseResult parse_xml(const QString& text);
 // The same for bytes, whose encoding the XML declaration names (UTF-8 when it names none).
 XmlParseResult parse_xml(const QByteArray& bytes);
+
+} // namespace qurel::webservice

@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+using namespace qurel::controls;
+
 inline const QColor kStageColor(10, 20, 30);
 
 inline void send_mouse(QWidget* w, QEvent::Type type, QPointF at, Qt::MouseButton button,

@@ -8,6 +8,8 @@
 #include <QtTest>
 #include <memory>
 
+using namespace qurel::controls;
+
 Q_DECLARE_METATYPE(Look)
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+using namespace qurel::controls;
+
 class TestButtonShapes : public QObject {
     Q_OBJECT
 private slots:

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+
 // Validating a whole document: 400 channel frequencies through the frequency check.
 class BenchFreqCheck : public QObject {
     Q_OBJECT

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace qurel::core;
+
 class BenchSettingsStore : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;

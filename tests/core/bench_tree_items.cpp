@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+
 // A trunk builder's tree: 16 systems of 1,000 talkgroups each (16,000 nodes and more), every
 // node numbered with g_n_i before it is added, then every node looked up once by key.
 class BenchTreeItems : public QObject {

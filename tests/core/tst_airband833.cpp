@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+
 class TestAirband833 : public QObject {
     Q_OBJECT
 private slots:

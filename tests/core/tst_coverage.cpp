@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+
 class TestCoverage : public QObject {
     Q_OBJECT
 private slots:

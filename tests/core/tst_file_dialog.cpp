@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+
 class TestFileDialog : public QObject {
     Q_OBJECT
 

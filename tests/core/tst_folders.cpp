@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace qurel::core;
+
 namespace {
 
 void make_file(const QString& path, QFile::Permissions perms = {}) {

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+using namespace qurel::core;
+
 namespace {
 
 void use_model(qint16 model, qint16 sub_model = 0) {

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QtTest>
 
+using namespace qurel::core;
+
 class TestFreqFormat : public QObject {
     Q_OBJECT
 private slots:

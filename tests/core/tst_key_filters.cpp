@@ -6,6 +6,8 @@
 
 #include <map>
 
+using namespace qurel::core;
+
 class TestKeyFilters : public QObject {
     Q_OBJECT
 private slots:

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+
 class TestLenientNumber : public QObject {
     Q_OBJECT
 private slots:

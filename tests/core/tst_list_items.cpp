@@ -4,6 +4,8 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
+using namespace qurel::core;
+
 namespace {
 
 using Indexes = QList<int>;

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+
 class TestRasterRules : public QObject {
     Q_OBJECT
 private slots:

@@ -7,6 +7,8 @@
 
 #include <map>
 
+using namespace qurel::core;
+
 namespace {
 
 using Encoder = std::optional<QByteArray> (*)(const QString&);

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace qurel::core;
+
 class TestSettingsStore : public QObject {
     Q_OBJECT
 

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+
 class TestTagJustify : public QObject {
     Q_OBJECT
 private slots:

@@ -9,6 +9,8 @@
 
 #include <map>
 
+using namespace qurel::core;
+
 using namespace Qt::StringLiterals;
 
 namespace {

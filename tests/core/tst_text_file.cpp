@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace qurel::core;
+
 namespace {
 
 QByteArray bytes_of(const QString& path) {

@@ -12,6 +12,8 @@
 #include <QtTest>
 #include <memory>
 
+using namespace qurel::core;
+
 namespace {
 
 // A record tree from keys: "SYS-" keys at the top level, every other key under the system

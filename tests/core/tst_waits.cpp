@@ -7,6 +7,8 @@
 #include <QtTest>
 #include <limits>
 
+using namespace qurel::core;
+
 class TestWaits : public QObject {
     Q_OBJECT
 private slots:

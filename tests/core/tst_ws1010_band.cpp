@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+
 class TestWs1010Band : public QObject {
     Q_OBJECT
 private slots:

@@ -6,6 +6,9 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::document;
+
 // Saving and opening a full document: ten banks of 40 channels, every row used.
 class BenchRsf : public QObject {
     Q_OBJECT

@@ -14,6 +14,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+using namespace qurel::core;
+using namespace qurel::model;
+using namespace qurel::grid;
+using namespace qurel::document;
+
 // Program, model and engine state of a model-100 start with the given variant, with the
 // settings in a temporary file and the layout flags the main window leaves.
 struct ModelStart {

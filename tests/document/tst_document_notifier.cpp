@@ -10,6 +10,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::grid;
+using namespace qurel::document;
+
 class TestDocumentNotifier : public QObject {
     Q_OBJECT
 private slots:

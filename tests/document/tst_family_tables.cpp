@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+using namespace qurel::document;
+
 class TestFamilyTables : public QObject {
     Q_OBJECT
 

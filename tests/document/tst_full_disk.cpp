@@ -10,6 +10,9 @@
 #include <QtTest>
 #include <functional>
 
+using namespace qurel::core;
+using namespace qurel::document;
+
 using Writer = std::function<bool(Document&, const QString&)>;
 Q_DECLARE_METATYPE(Writer)
 

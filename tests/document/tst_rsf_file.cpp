@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+using namespace qurel::document;
+
 namespace {
 
 QByteArray bytes_of(const QString& path) {

@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+using namespace qurel::document;
+
 namespace {
 
 constexpr int kRounds = 3000;

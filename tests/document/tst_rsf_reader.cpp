@@ -5,6 +5,9 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::document;
+
 namespace {
 
 // A data file: header lines, the given bank lines, "[SETTINGS]", the given settings lines

@@ -3,6 +3,8 @@
 #include <QtTest>
 #include <vector>
 
+using namespace qurel::grid;
+
 namespace {
 constexpr int kRows = 15000;
 constexpr int kCols = 20;

@@ -6,6 +6,8 @@
 #include <QtTest>
 #include <vector>
 
+using namespace qurel::grid;
+
 // Validating a whole model-100 document before a save: 10 banks of 40 channels.
 class BenchValidation : public QObject {
     Q_OBJECT

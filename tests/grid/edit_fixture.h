@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+using namespace qurel::grid;
+
 // A grid whose row 0 holds the captions (column 0 first) and whose data rows follow;
 // missing cells stay empty.
 inline Grid grid_of(const QStringList& captions, const QList<QStringList>& rows) {

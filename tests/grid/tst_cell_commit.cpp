@@ -7,6 +7,9 @@
 #include <QtTest>
 #include <optional>
 
+using namespace qurel::core;
+using namespace qurel::grid;
+
 namespace {
 const QString kOld = QStringLiteral("old");
 const QString kByFreqCheck = QStringLiteral("<check_freq>");

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+using namespace qurel::grid;
+
 // A grid of 6 data rows and 5 data columns; moves never land on a hidden row or column.
 class TestCellCursor : public QObject {
     Q_OBJECT

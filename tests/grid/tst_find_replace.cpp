@@ -9,6 +9,9 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::grid;
+
 namespace {
 
 // Rows of a label, a frequency, a tag and one more column holding the given texts.

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+using namespace qurel::grid;
+
 class TestGrid : public QObject {
     Q_OBJECT
 private slots:

@@ -9,6 +9,9 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::grid;
+
 class TestGridAccess : public QObject {
     Q_OBJECT
 private slots:

@@ -7,6 +7,9 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::grid;
+
 namespace {
 
 // Non-empty data cells as "row,col=text", row by row.

@@ -7,6 +7,9 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::grid;
+
 namespace {
 
 // Rows under "Frequency" and "Tag", labelled 1, 2 ...; the keyed rows hold "f<r>|t<r>", the others

@@ -6,6 +6,9 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::grid;
+
 namespace {
 
 constexpr QRgb kStripe = 0xDEF4FF; // red 222, green 244, blue 255

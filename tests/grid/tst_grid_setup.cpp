@@ -12,6 +12,10 @@
 #include <QtTest>
 #include <optional>
 
+using namespace qurel::core;
+using namespace qurel::model;
+using namespace qurel::grid;
+
 namespace {
 
 QStringList row_texts(const Grid& g, int r) {

@@ -7,6 +7,8 @@
 #include <QtTest>
 #include <optional>
 
+using namespace qurel::grid;
+
 namespace {
 
 // Rows 1 and 2 are used, row 3 is empty (its column-1 cell is empty).

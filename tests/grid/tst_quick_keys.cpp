@@ -9,6 +9,10 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::model;
+using namespace qurel::grid;
+
 namespace {
 
 const QString kFreq = QStringLiteral("146.5200");

@@ -9,6 +9,9 @@
 #include <QtTest>
 #include <functional>
 
+using namespace qurel::core;
+using namespace qurel::grid;
+
 namespace {
 
 using Command = std::function<void(Grid*)>;

@@ -7,6 +7,10 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::model;
+using namespace qurel::grid;
+
 namespace {
 
 const QString kTag = QStringLiteral("Tag (file only)");

@@ -8,6 +8,10 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::model;
+using namespace qurel::grid;
+
 namespace {
 
 // The alphabetical service-tag names, entry 0 empty.

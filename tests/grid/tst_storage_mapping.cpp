@@ -8,6 +8,8 @@
 #include <QtTest>
 #include <optional>
 
+using namespace qurel::grid;
+
 namespace {
 
 // Record cells given as "column=text"; every other data cell of row 1 is expected empty.

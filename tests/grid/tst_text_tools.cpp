@@ -9,6 +9,10 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::model;
+using namespace qurel::grid;
+
 namespace {
 
 QStringList row_texts(const Grid& g, int r) {

@@ -4,6 +4,8 @@
 #include "image/upload_build100.h"
 #include "image_fixture.h"
 
+using namespace qurel::image;
+
 class BenchGre100 : public QObject {
     Q_OBJECT
     std::unique_ptr<Document> doc;

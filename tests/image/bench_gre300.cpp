@@ -4,6 +4,8 @@
 #include "image/gre300_decode.h"
 #include "support/fakes.h"
 
+using namespace qurel::image;
+
 class BenchGre300 : public QObject {
     Q_OBJECT
     std::unique_ptr<Document> doc;

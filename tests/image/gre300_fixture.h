@@ -11,6 +11,10 @@
 
 #include <QHash>
 
+using namespace qurel::model;
+using namespace qurel::grid;
+using namespace qurel::image;
+
 // Program, model and engine state of a PSR-300 start: 10 banks of 100 channels, talkgroup
 // grids of 5 groups of 30, the PRO-series columns.
 inline void start_model300() {

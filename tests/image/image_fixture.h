@@ -16,6 +16,12 @@
 #include <map>
 #include <memory>
 
+using namespace qurel::core;
+using namespace qurel::model;
+using namespace qurel::grid;
+using namespace qurel::document;
+using namespace qurel::image;
+
 // Program, model and engine state of model 100 with the given variant.
 inline void start_model100(qint16 sub_model) { start_model(100, sub_model); }
 

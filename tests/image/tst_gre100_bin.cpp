@@ -9,6 +9,8 @@
 
 #include <QTemporaryDir>
 
+using namespace qurel::image;
+
 namespace {
 
 // Records 1 to 116 holding every byte value 00 to FF in turn.

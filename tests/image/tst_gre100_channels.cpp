@@ -6,6 +6,9 @@
 #include "image/gre100_frequency.h"
 #include "image_fixture.h"
 
+using namespace qurel::grid;
+using namespace qurel::image;
+
 class TestGre100Channels : public QObject {
     Q_OBJECT
     std::unique_ptr<Document> doc;

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+using namespace qurel::image;
+
 namespace {
 
 using Routine = std::function<void(Gre100Image&)>;

@@ -7,6 +7,8 @@
 
 #include <QRandomGenerator>
 
+using namespace qurel::image;
+
 namespace {
 
 constexpr quint32 kSeed = 0x1010;

@@ -9,6 +9,9 @@
 
 #include <QRandomGenerator>
 
+using namespace qurel::grid;
+using namespace qurel::image;
+
 namespace {
 
 // A frequency text the radio can hold: an air-band channel, or a 1.25 kHz step outside the

@@ -5,6 +5,8 @@
 #include "image/gre100_encode_settings.h"
 #include "image_fixture.h"
 
+using namespace qurel::image;
+
 namespace {
 
 using Boxes = QList<int>; // chk_prio elements to tick

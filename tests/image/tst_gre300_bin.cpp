@@ -10,6 +10,9 @@
 
 #include <QTemporaryDir>
 
+using namespace qurel::model;
+using namespace qurel::image;
+
 namespace {
 
 void write_file(const QString& path, const QByteArray& bytes) {

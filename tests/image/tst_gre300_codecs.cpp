@@ -9,6 +9,9 @@
 #include "model/tone_tables.h"
 #include "support/fakes.h"
 
+using namespace qurel::model;
+using namespace qurel::image;
+
 namespace {
 
 struct Row {

@@ -11,6 +11,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+using namespace qurel::image;
+
 namespace {
 
 constexpr quint32 kSeed = 0x300;

@@ -3,6 +3,8 @@
 #include "gre300_fixture.h"
 #include "image/gre300_defaults.h"
 
+using namespace qurel::image;
+
 class TestGre300Image : public QObject {
     Q_OBJECT
 private slots:

@@ -9,6 +9,9 @@
 #include "image/upload_build96.h"
 #include "model/tone_tables.h"
 
+using namespace qurel::model;
+using namespace qurel::image;
+
 namespace {
 
 constexpr int kRecord198 = 198 * 64;

@@ -5,6 +5,9 @@
 #include "model/tone_tables.h"
 #include "support/fakes.h"
 
+using namespace qurel::model;
+using namespace qurel::image;
+
 namespace {
 
 // Every record 64 bytes of 0xEE, to see what the encoders change.

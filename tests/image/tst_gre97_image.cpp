@@ -10,6 +10,9 @@
 #include "image/upload_build300.h"
 #include "model/tone_tables.h"
 
+using namespace qurel::model;
+using namespace qurel::image;
+
 namespace {
 
 Gre97Image defaults97() {

@@ -9,6 +9,9 @@
 
 #include <QTemporaryDir>
 
+using namespace qurel::core;
+using namespace qurel::image;
+
 namespace {
 
 // A test table: entry j is 3j + 1 (these are not the radio's values).

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace qurel::image;
+
 namespace {
 
 // Records 0 to 5 of 8 bytes, the joined image from record 0 (as the PRO-96 image counts).

@@ -3,6 +3,9 @@
 #include "image/uni_lines.h"
 #include "image_fixture.h"
 
+using namespace qurel::grid;
+using namespace qurel::image;
+
 namespace {
 
 using Cells = QMap<QString, QString>; // caption -> text

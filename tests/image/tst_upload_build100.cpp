@@ -5,6 +5,8 @@
 #include "image/upload_build100.h"
 #include "image_fixture.h"
 
+using namespace qurel::image;
+
 class TestUploadBuild100 : public QObject {
     Q_OBJECT
 private slots:

@@ -8,6 +8,8 @@
 
 #include <QLineEdit>
 
+using namespace qurel::mainwin;
+
 class BenchGridEditing : public QObject {
     Q_OBJECT
 private slots:

@@ -11,6 +11,9 @@
 #include <QTabBar>
 #include <QtTest>
 
+using namespace qurel::document;
+using namespace qurel::mainwin;
+
 namespace {
 
 // Counts the paint events a widget gets.

@@ -22,6 +22,12 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::model;
+using namespace qurel::grid;
+using namespace qurel::document;
+using namespace qurel::mainwin;
+
 // Program, model and engine state of a model-100 start (or, with model 160, its column set
 // and tone tables on the model-100 limits), settings in a temporary file, a new document.
 struct EditStart {

@@ -22,6 +22,12 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+using namespace qurel::core;
+using namespace qurel::model;
+using namespace qurel::grid;
+using namespace qurel::document;
+using namespace qurel::mainwin;
+
 // Remembers which pages and bank controls are visible, as names such as "page8",
 // "convgrid5", "convset5", "editpic0", "limgrid".
 class RecordingSurface final : public PageSurface {

@@ -6,6 +6,8 @@
 #include "mainwin/cell_steps.h"
 #include "mainwin/wheel_steps.h"
 
+using namespace qurel::mainwin;
+
 Q_DECLARE_METATYPE(CellAction)
 Q_DECLARE_METATYPE(EditorKind)
 

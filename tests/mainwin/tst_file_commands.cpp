@@ -10,6 +10,10 @@
 #include <QLabel>
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::grid;
+using namespace qurel::mainwin;
+
 using Answer = Prompter::Answer;
 Q_DECLARE_METATYPE(FileKind)
 

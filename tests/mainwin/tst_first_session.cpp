@@ -23,6 +23,11 @@
 #include <QTimer>
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::controls;
+using namespace qurel::tools;
+using namespace qurel::mainwin;
+
 namespace {
 
 constexpr QSize kSmallScreen(1024, 768);

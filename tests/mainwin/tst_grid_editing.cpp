@@ -12,6 +12,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+using namespace qurel::document;
+using namespace qurel::mainwin;
+
 class TestGridEditing : public QObject {
     Q_OBJECT
 private slots:

@@ -9,6 +9,9 @@
 
 #include <QMenu>
 
+using namespace qurel::core;
+using namespace qurel::mainwin;
+
 namespace {
 
 // The main window as the menus see it; records what they ask of it.
@@ -204,9 +207,9 @@ private slots:
         QCOMPARE(actions[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+X")));
         actions[22]->trigger();
         QCOMPARE(clicked, QStringList{"22 Shift Up   CTRL-U"});
-        const QList<MenuItemDef> options = options_menu_items();
+        const QList<GridMenuItemDef> options = options_menu_items();
         QStringList shown;
-        for (const MenuItemDef& item : options)
+        for (const GridMenuItemDef& item : options)
             if (item.shown && item.caption != "-") shown << item.caption;
         QCOMPARE(shown, QStringList({"Clear Selected Line(s)", "Remove Line", "Insert Empty Line",
                                      "Remove Empty Line(s)", "Find Duplicates", "Remove Duplicates",

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QtTest>
 
+using namespace qurel::mainwin;
+
 namespace {
 
 QList<int> elements(const IconToolbar& bar, bool icons) {

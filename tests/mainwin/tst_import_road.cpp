@@ -26,6 +26,12 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::grid;
+using namespace qurel::webservice;
+using namespace qurel::rrimport;
+using namespace qurel::mainwin;
+
 namespace {
 
 constexpr double kScale = 0.01;

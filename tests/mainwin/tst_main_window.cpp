@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::mainwin;
+
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:

@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+using namespace qurel::mainwin;
+
 class TestNavigation : public QObject {
     Q_OBJECT
 private slots:

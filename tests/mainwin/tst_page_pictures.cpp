@@ -13,6 +13,9 @@
 #include <QTableView>
 #include <QtTest>
 
+using namespace qurel::grid;
+using namespace qurel::mainwin;
+
 class TestPagePictures : public QObject {
     Q_OBJECT
 private slots:

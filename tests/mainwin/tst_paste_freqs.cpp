@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+using namespace qurel::mainwin;
+
 class TestPasteFreqs : public QObject {
     Q_OBJECT
 private slots:

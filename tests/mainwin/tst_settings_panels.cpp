@@ -22,6 +22,9 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+using namespace qurel::grid;
+using namespace qurel::mainwin;
+
 namespace {
 
 std::array<qint16, 10> bank_boxes(const Document& doc) {

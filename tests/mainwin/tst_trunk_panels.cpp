@@ -16,6 +16,9 @@
 #include <QRadioButton>
 #include <QtTest>
 
+using namespace qurel::document;
+using namespace qurel::mainwin;
+
 namespace {
 
 // A trunk family start: model code, ten banks, its columns, a new document.

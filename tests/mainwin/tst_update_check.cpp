@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::mainwin;
+
 namespace {
 
 // Serves one fixed page for every request, or keeps every connection open without a word.

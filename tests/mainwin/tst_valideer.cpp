@@ -7,6 +7,10 @@
 #include "grid/grid_validation.h"
 #include "mainwin/valideer.h"
 
+using namespace qurel::grid;
+using namespace qurel::document;
+using namespace qurel::mainwin;
+
 class TestValideer : public QObject {
     Q_OBJECT
 private slots:

@@ -22,6 +22,11 @@
 #include <QRadioButton>
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::grid;
+using namespace qurel::controls;
+using namespace qurel::mainwin;
+
 namespace {
 
 const QString kGoldenCsv = QStringLiteral(QUREL_TEST_DATA "/mainwin/bank2_export.csv");

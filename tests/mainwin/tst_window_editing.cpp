@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QtTest>
 
+using namespace qurel::grid;
+using namespace qurel::mainwin;
+
 namespace {
 
 const QString kGolden = QStringLiteral(QUREL_TEST_DATA "/mainwin/bank2_window.rsf");

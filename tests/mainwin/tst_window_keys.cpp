@@ -23,6 +23,11 @@
 #include <QtTest>
 #include <functional>
 
+using namespace qurel::core;
+using namespace qurel::grid;
+using namespace qurel::tools;
+using namespace qurel::mainwin;
+
 namespace {
 
 MainWindow& started(WindowStart& ws) {

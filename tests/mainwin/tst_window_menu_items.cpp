@@ -20,6 +20,11 @@
 #include <QTimer>
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::webservice;
+using namespace qurel::rrimport;
+using namespace qurel::mainwin;
+
 namespace {
 
 // The menu-bar menu with this title.

@@ -17,6 +17,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+using namespace qurel::grid;
+using namespace qurel::mainwin;
+
 namespace {
 
 const Grid* shown_grid(const MainWindow& w) { return w.channel_view()->grid_model()->grid(); }

@@ -19,6 +19,11 @@
 #include <QTabBar>
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::grid;
+using namespace qurel::document;
+using namespace qurel::mainwin;
+
 namespace {
 
 QString stored(const QString& name, const QString& section = QString()) {

@@ -25,6 +25,11 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+using namespace qurel::grid;
+using namespace qurel::controls;
+using namespace qurel::tools;
+using namespace qurel::mainwin;
+
 namespace {
 
 // The item of a menu-bar menu by its title and caption.

@@ -21,6 +21,11 @@
 #include <QtTest>
 #include <memory>
 
+using namespace qurel::core;
+using namespace qurel::model;
+using namespace qurel::grid;
+using namespace qurel::mainwin;
+
 struct WindowStart {
     QTemporaryDir dir;
     FakeServices fakes;

@@ -9,6 +9,9 @@
 #include <QtTest>
 #include <memory>
 
+using namespace qurel::core;
+using namespace qurel::model;
+
 namespace {
 
 const QHash<QString, CellCheck>& checkers_by_name() {

@@ -6,6 +6,9 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::model;
+
 namespace {
 
 // The filled entries of a caption list from entry 1, stopping at the first empty one; a

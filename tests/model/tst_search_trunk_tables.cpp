@@ -7,6 +7,9 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::model;
+
 namespace {
 
 // Fields 1 to 6 of a band-plan segment.

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+using namespace qurel::model;
+
 namespace {
 
 QStringList record(int r) {

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+using namespace qurel::model;
+
 class TestTalkgroupNotation : public QObject {
     Q_OBJECT
 private slots:

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+using namespace qurel::model;
+
 class TestToneTables : public QObject {
     Q_OBJECT
 private slots:

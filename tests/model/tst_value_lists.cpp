@@ -8,6 +8,9 @@
 #include <QtTest>
 #include <memory>
 
+using namespace qurel::core;
+using namespace qurel::model;
+
 namespace {
 
 using namespace expected_lists;

@@ -8,6 +8,10 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::document;
+using namespace qurel::rrimport;
+
 class BenchImport : public QObject {
     Q_OBJECT
 private slots:
@@ -17,7 +21,7 @@ private slots:
         for (int i = 0; i < 5000; ++i) {
             const QString key = QStringLiteral("cvfr-c1s%1d%2").arg(i / 50).arg(i % 50);
             in.tv1 << TreeTick{key, true};
-            in.list(ImportListId::ConvFreqs) << ImportRow{key, false, {}};
+            in.list(ImportListId::ConvFreqs) << ImportListRow{key, false, {}};
         }
         QBENCHMARK { sync_listviews(in); }
     }
@@ -36,7 +40,7 @@ private slots:
             cells[conv_freq] = QStringLiteral("%1.0125").arg(150 + i);
             cells[conv_description] = QStringLiteral("Fire &amp; EMS dispatch %1").arg(i);
             cells[conv_tone] = QStringLiteral("100.0 PL");
-            in.list(ImportListId::ConvFreqs) << ImportRow{QStringLiteral("k"), true, cells};
+            in.list(ImportListId::ConvFreqs) << ImportListRow{QStringLiteral("k"), true, cells};
         }
         Grid* g = doc.convgrid(3);
         QBENCHMARK {

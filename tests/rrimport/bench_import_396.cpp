@@ -10,6 +10,10 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::document;
+using namespace qurel::rrimport;
+
 class BenchImport396 : public QObject {
     Q_OBJECT
 
@@ -25,7 +29,7 @@ private:
         for (int s = 1; s <= 20; ++s) {
             const QString key = QStringLiteral("cc1s%1").arg(s);
             const QString name = QStringLiteral("Site %1").arg(s);
-            in.list(ImportListId::Sites) << ImportRow{
+            in.list(ImportListId::Sites) << ImportListRow{
                 key,
                 false,
                 {QString::number(s), name, "", key, "0", "0", "40.5", "-75.1", "10", "", ""}};
@@ -33,16 +37,16 @@ private:
             for (int j = 1; j <= 100; ++j) {
                 const QString fkey = key + QStringLiteral("d%1").arg(j);
                 in.list(ImportListId::SiteFreqs)
-                    << ImportRow{fkey,
-                                 false,
-                                 {"", name, QStringLiteral("%1.%2").arg(851 + s).arg(j * 125),
-                                  QString::number(j), "", fkey, "", "", "", "RAN=", ""}};
+                    << ImportListRow{fkey,
+                                     false,
+                                     {"", name, QStringLiteral("%1.%2").arg(851 + s).arg(j * 125),
+                                      QString::number(j), "", fkey, "", "", "", "RAN=", ""}};
                 in.tv1 << TreeTick{fkey, true};
             }
         }
         for (int t = 0; t < 500; ++t) {
             const QString key = QStringLiteral("tgc2s%1d%2").arg(t / 25 + 1).arg(t);
-            in.list(ImportListId::Talkgroups) << ImportRow{
+            in.list(ImportListId::Talkgroups) << ImportListRow{
                 key,
                 false,
                 {"", QString::number(1000 + t), QStringLiteral("Fire &amp; EMS dispatch %1").arg(t),

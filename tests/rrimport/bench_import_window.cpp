@@ -9,6 +9,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::document;
+using namespace qurel::rrimport;
+
 class BenchImportWindow : public QObject {
     Q_OBJECT
     QTemporaryDir home_;

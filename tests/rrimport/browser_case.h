@@ -14,6 +14,9 @@
 #include "webservice/rr_talkgroups.h"
 #include "webservice/rr_trs_system.h"
 
+using namespace qurel::webservice;
+using namespace qurel::rrimport;
+
 inline void reset_records() {
     reset_rr_geography();
     reset_rr_county_data();

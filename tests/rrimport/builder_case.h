@@ -10,6 +10,10 @@
 
 #include <optional>
 
+using namespace qurel::core;
+using namespace qurel::document;
+using namespace qurel::rrimport;
+
 struct BuilderCase {
     std::optional<ModelStart> start;
     std::optional<FakeServices> fakes;
@@ -48,9 +52,9 @@ struct BuilderCase {
 };
 
 // A ticked talkgroup row: "Talkgroup:", "Description:", "Display:", "Subfleet:".
-inline ImportRow talkgroup_row(const QString& id, const QString& description,
-                               const QString& display = QString(),
-                               const QString& subfleet = QString()) {
+inline ImportListRow talkgroup_row(const QString& id, const QString& description,
+                                   const QString& display = QString(),
+                                   const QString& subfleet = QString()) {
     return {
         QStringLiteral("tgr"), true, {QString(), id, description, display, QString(), subfleet}};
 }

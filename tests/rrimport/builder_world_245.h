@@ -13,6 +13,10 @@
 
 #include <QTemporaryDir>
 
+using namespace qurel::core;
+using namespace qurel::document;
+using namespace qurel::rrimport;
+
 struct BuilderWorld245 {
     FakeServices fakes;
     FakeImportHost host;

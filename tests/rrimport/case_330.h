@@ -16,6 +16,10 @@
 
 #include <QTemporaryDir>
 
+using namespace qurel::core;
+using namespace qurel::document;
+using namespace qurel::rrimport;
+
 struct Case330 {
     FakeServices fakes;
     FakeImportHost host;

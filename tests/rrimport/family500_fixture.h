@@ -12,6 +12,11 @@
 
 #include <QStringList>
 
+using namespace qurel::core;
+using namespace qurel::grid;
+using namespace qurel::document;
+using namespace qurel::rrimport;
+
 inline const QStringList kTrunkGridCaptions{
     "System Type", "Alpha Tag",      "Frequencies",  "Digital AGC", "SuperTrack",
     "Dwell",       "Multi-Site",     "T-Tables",     "Notes",       "Edit TTables",

@@ -12,6 +12,10 @@
 #include "support/program_reset.h"
 #include "support/tree_dump.h"
 
+using namespace qurel::core;
+using namespace qurel::document;
+using namespace qurel::rrimport;
+
 struct HostCase396 {
     FakeServices fakes;
     FakeImportHost host;

@@ -5,6 +5,8 @@
 
 #include <QMap>
 
+using namespace qurel::webservice;
+
 struct MemoryStore final : CredentialStore {
     QMap<QString, QString> saved;
     Status read(const QString& u, QString& p) override {

@@ -3,6 +3,8 @@
 
 #include "rrimport/trunk_rows.h"
 
+using namespace qurel::rrimport;
+
 inline TalkgroupRow ticked_talkgroup(const QString& id, const QString& description,
                                      const QString& group, const QString& mode = "D",
                                      const QString& tag = QString()) {

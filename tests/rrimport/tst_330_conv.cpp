@@ -10,10 +10,13 @@
 #include <QDir>
 #include <QtTest>
 
+using namespace qurel::rrimport;
+
 namespace {
 
-ImportRow frequency(const QString& freq, const QString& description, const QString& tone,
-                    const QString& group, const QString& display = QString(), bool ticked = true) {
+ImportListRow frequency(const QString& freq, const QString& description, const QString& tone,
+                        const QString& group, const QString& display = QString(),
+                        bool ticked = true) {
     return {QString(), ticked, {freq, description, display, tone, group}};
 }
 

@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+using namespace qurel::rrimport;
+
 namespace {
 
 const QString kHuge = QString(4096, QLatin1Char('x'));
@@ -60,7 +62,7 @@ private slots:
     void talkgroups() {
         auto& rows = f->in.list(ImportListId::Talkgroups);
         for (int r = 0; r < 10000; ++r)
-            rows << ImportRow{QString(), r % 3 != 0, damaged_cells(r, r % 13)};
+            rows << ImportListRow{QString(), r % 3 != 0, damaged_cells(r, r % 13)};
         f->in.panel.base[0] = kHuge;
         f->in.panel.fleet_blocks[0] = kHuge;
         create_data330(f->host, f->doc, f->in, f->window, f->work(), *f->fakes.prompter);
@@ -73,7 +75,7 @@ private slots:
     void frequencies() {
         auto& rows = f->in.list(ImportListId::ConvFreqs);
         for (int r = 0; r < 10000; ++r)
-            rows << ImportRow{QString(), r % 2 == 0, damaged_cells(r, r % 14)};
+            rows << ImportListRow{QString(), r % 2 == 0, damaged_cells(r, r % 14)};
         const GroupTable groups = build_groupienumbers250(f->in);
         QCOMPARE(maak_detemp330(f->host, f->doc, f->in, groups, f->work(), *f->fakes.prompter), 3);
         const QStringList lines = f->file_lines(3);
@@ -88,20 +90,20 @@ private slots:
         auto& freqs = f->in.list(ImportListId::SiteFreqs);
         for (int r = 0; r < 10000; ++r) {
             QStringList cells = damaged_cells(r, r % 12);
-            freqs << ImportRow{cells.value(5), true, cells};
+            freqs << ImportListRow{cells.value(5), true, cells};
         }
         for (const QString type : {"Motorola", "Edacs"}) {
             f->in.system_type = type;
             f->in.cc_options = {false, false, false, false};
             QVERIFY(create_site330s(f->doc, f->in, 3) <= kSiteFreqLimit);
-            const ImportRow site{kDamaged[1], true, damaged_cells(1, 10)};
+            const ImportListRow site{kDamaged[1], true, damaged_cells(1, 10)};
             QVERIFY(create_site996(f->host, f->doc, f->in, 3, site, true) <= kSiteFreqLimit);
         }
         for (const QString& call : std::as_const(f->host.calls))
             QVERIFY2(call.section(' ', 4).size() <= 8 + 8, qPrintable(call));
         f->host.stub2[3] = "99999999999";
         f->host.calls.clear();
-        QCOMPARE(create_site996(f->host, f->doc, f->in, 3, ImportRow{}, true), 0);
+        QCOMPARE(create_site996(f->host, f->doc, f->in, 3, ImportListRow{}, true), 0);
         QVERIFY(f->host.calls.isEmpty());
     }
 };

@@ -16,6 +16,10 @@
 #include "support/fake_import_host.h"
 #include "support/tree_dump.h"
 
+using namespace qurel::core;
+using namespace qurel::document;
+using namespace qurel::rrimport;
+
 namespace {
 
 constexpr int kSystem = 5;

@@ -9,21 +9,23 @@
 #include "support/tree_dump.h"
 #include <QtTest>
 
+using namespace qurel::rrimport;
+
 namespace {
 
-ImportRow site_row(const QString& key, const QString& name) {
+ImportListRow site_row(const QString& key, const QString& name) {
     return {key, true, {QString(), name, QString(), key}};
 }
 
-ImportRow freq_row(const QString& site_key, int j, const QString& name, const QString& freq,
-                   const QString& lcn, const QString& use, bool ticked = true) {
+ImportListRow freq_row(const QString& site_key, int j, const QString& name, const QString& freq,
+                       const QString& lcn, const QString& use, bool ticked = true) {
     const QString key = site_key + QStringLiteral("d%1").arg(j);
     return {key, ticked, {QString(), name, freq, lcn, use, key}};
 }
 
 // Six rows of one site: primary, alternate, plain, a zero frequency, an upper-case "D"
 // and an unticked primary.
-QList<ImportRow> mixed_rows() {
+QList<ImportListRow> mixed_rows() {
     return {freq_row("cc1s1", 1, "Hill", "851.0125", "1", "d"),
             freq_row("cc1s1", 2, "Hill", "852.0125", "2", "a"),
             freq_row("cc1s1", 3, "Hill", "853.0125", "3", ""),

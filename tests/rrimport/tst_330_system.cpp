@@ -9,11 +9,13 @@
 #include <QDir>
 #include <QtTest>
 
+using namespace qurel::rrimport;
+
 namespace {
 
-ImportRow talkgroup(const QString& id, const QString& description, const QString& group,
-                    const QString& display = QString(), const QString& subfleet = QString(),
-                    bool ticked = true) {
+ImportListRow talkgroup(const QString& id, const QString& description, const QString& group,
+                        const QString& display = QString(), const QString& subfleet = QString(),
+                        bool ticked = true) {
     return {QString(), ticked, {QString(), id, description, display, group, subfleet}};
 }
 

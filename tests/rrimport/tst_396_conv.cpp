@@ -8,13 +8,15 @@
 
 #include <QtTest>
 
+using namespace qurel::rrimport;
+
 class Test396Conv : public QObject {
     Q_OBJECT
 
 private:
-    static ImportRow row(const QString& mhz, const QString& description, const QString& display,
-                         const QString& tone, const QString& subcategory,
-                         const QString& gps = QString()) {
+    static ImportListRow row(const QString& mhz, const QString& description, const QString& display,
+                             const QString& tone, const QString& subcategory,
+                             const QString& gps = QString()) {
         return {mhz, true, {mhz, description, display, tone, "", "", subcategory, "", gps}};
     }
 
@@ -124,7 +126,7 @@ private slots:
 
     void subcategories_beyond_twenty_are_named_not_merged() {
         ImportInput in = county();
-        QList<ImportRow>& rows = in.list(ImportListId::ConvFreqs);
+        QList<ImportListRow>& rows = in.list(ImportListId::ConvFreqs);
         rows = {row("151.0000", "a", "", "", ""), row("152.0000", "b", "", "", "Fire"),
                 row("153.0000", "c", "", "", "")};
         for (int c = 3; c <= 22; ++c)

@@ -13,12 +13,16 @@
 #include <QStandardItem>
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::document;
+using namespace qurel::rrimport;
+
 class Test396Damaged : public QObject {
     Q_OBJECT
 
 private:
     // Row i of a damaged list: cells cut short or not numbers by turns; row 2 has huge cells.
-    static ImportRow damaged(int i, const QString& key) {
+    static ImportListRow damaged(int i, const QString& key) {
         static const QString huge(100000, QChar('9'));
         const QStringList shapes[] = {
             {},

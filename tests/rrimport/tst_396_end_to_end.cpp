@@ -15,6 +15,10 @@
 
 #include <QTemporaryDir>
 
+using namespace qurel::core;
+using namespace qurel::document;
+using namespace qurel::rrimport;
+
 namespace {
 
 // The model-396 program with its family window standing in, behind the Import command.

@@ -8,13 +8,15 @@
 
 #include <QtTest>
 
+using namespace qurel::rrimport;
+
 class Test396Sites : public QObject {
     Q_OBJECT
 
 private:
     // Site i (1-based) of the list, keyed as the window keys it.
-    static ImportRow site(int i, const QString& name, const QString& lat = "0",
-                          const QString& lon = "0", const QString& range = "0") {
+    static ImportListRow site(int i, const QString& name, const QString& lat = "0",
+                              const QString& lon = "0", const QString& range = "0") {
         const QString key = QString("cc1s%1").arg(i);
         return {key,
                 true,
@@ -22,8 +24,8 @@ private:
                  "", ""}};
     }
     // Frequency j of site i.
-    static ImportRow freq(int i, int j, const QString& name, const QString& mhz,
-                          const QString& lcn = "1", const QString& use = "") {
+    static ImportListRow freq(int i, int j, const QString& name, const QString& mhz,
+                              const QString& lcn = "1", const QString& use = "") {
         const QString key = QString("cc1s%1d%2").arg(i).arg(j);
         return {key, true, {"", name, mhz, lcn, use, key, "", "CC1", "CH7", "RAN=3", ""}};
     }
@@ -200,7 +202,7 @@ private slots:
         QFETCH(bool, all);
         ImportInput in = motorola();
         in.cc_options = {false, false, false, all};
-        QList<ImportRow>& rows = in.list(ImportListId::SiteFreqs);
+        QList<ImportListRow>& rows = in.list(ImportListId::SiteFreqs);
         rows.clear();
         for (int j = 1; j <= 120; ++j)
             rows << freq(1, j, "North", QString::number(860 + j / 1000.0, 'f', 4), "1", "d");

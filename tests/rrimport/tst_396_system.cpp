@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+using namespace qurel::rrimport;
+
 class Test396System : public QObject {
     Q_OBJECT
 

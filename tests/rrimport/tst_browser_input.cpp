@@ -6,11 +6,13 @@
 #include "rrimport/selection_sync.h"
 #include "rrimport/trunk_info.h"
 
+using namespace qurel::rrimport;
+
 namespace {
 
-QStringList keys_of(const QList<ImportRow>& rows, bool only_ticked) {
+QStringList keys_of(const QList<ImportListRow>& rows, bool only_ticked) {
     QStringList out;
-    for (const ImportRow& r : rows)
+    for (const ImportListRow& r : rows)
         if (r.checked || !only_ticked) out << r.key;
     return out;
 }
@@ -40,7 +42,7 @@ private slots:
         QCOMPARE(in.view_type, qint16(1));
         QCOMPARE(in.county_text, QStringLiteral("Los Angeles"));
         QCOMPARE(in.system_text, QString());
-        const QList<ImportRow>& conv = in.list(ImportListId::ConvFreqs);
+        const QList<ImportListRow>& conv = in.list(ImportListId::ConvFreqs);
         QCOMPARE(conv.size(), 7);
         QCOMPARE(conv[0].key, QStringLiteral("cvfr-c1s1d2"));
         QCOMPARE(conv[0].cells, c.row(c.b.list(ImportList::ConvFreqs), 0));

@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+using namespace qurel::rrimport;
+
 class TestBuilders500Fuzz : public QObject {
     Q_OBJECT
 
@@ -20,10 +22,10 @@ private:
             ",\n\"", " PL", "CSQ", "&amp;", "d",     "a",        "0x7FFF"};
         return pieces[int(rng.bounded(pieces.size()))];
     }
-    static QList<ImportRow> rows(QRandomGenerator& rng, int n) {
-        QList<ImportRow> out;
+    static QList<ImportListRow> rows(QRandomGenerator& rng, int n) {
+        QList<ImportListRow> out;
         for (int i = 0; i < n; ++i) {
-            ImportRow r;
+            ImportListRow r;
             r.checked = rng.bounded(4) != 0;
             const int cells = int(rng.bounded(12));
             for (int c = 0; c < cells; ++c)

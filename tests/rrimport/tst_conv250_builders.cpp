@@ -8,6 +8,9 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::rrimport;
+
 namespace {
 
 constexpr int kBank = 2;
@@ -19,10 +22,10 @@ constexpr int kFields = 13;
 void tick_rows(ImportInput& in, int n) {
     for (int i = 1; i <= n; ++i)
         in.list(ImportListId::ConvFreqs)
-            << ImportRow{QStringLiteral("cvfr-c1s1d%1").arg(i),
-                         true,
-                         {QStringLiteral("155.%1").arg(i, 2, 10, QChar(u'0')),
-                          "North County Fire Dispatch", "Ncfd", "100.0 PL"}};
+            << ImportListRow{QStringLiteral("cvfr-c1s1d%1").arg(i),
+                             true,
+                             {QStringLiteral("155.%1").arg(i, 2, 10, QChar(u'0')),
+                              "North County Fire Dispatch", "Ncfd", "100.0 PL"}};
 }
 
 } // namespace
@@ -175,7 +178,7 @@ void TstConv250Builders::import_road() {
     in.bank = kBank;
     in.bank_base = 1;
     tick_rows(in, 2);
-    for (const ImportRow& r : in.list(ImportListId::ConvFreqs))
+    for (const ImportListRow& r : in.list(ImportListId::ConvFreqs))
         in.tv1 << TreeTick{r.key, true};
     in.list(ImportListId::ConvFreqs)[1].cells[1] = QStringLiteral("Fire\nDispatch");
     in.short_tag = false;

@@ -13,12 +13,17 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::grid;
+using namespace qurel::document;
+using namespace qurel::rrimport;
+
 namespace {
 
 constexpr int kBank = 2;
 
-ImportRow freq_row(const QString& freq, const QString& description = QStringLiteral("Ops"),
-                   bool checked = true) {
+ImportListRow freq_row(const QString& freq, const QString& description = QStringLiteral("Ops"),
+                       bool checked = true) {
     QStringList cells(12);
     cells[conv_freq] = freq;
     cells[conv_description] = description;
@@ -234,7 +239,7 @@ void TstConvBuilder::tone_columns() {
         for (int c = 0; c < captions.size(); ++c)
             g->set_text(0, 3 + c, captions[c]);
     }
-    ImportRow row = freq_row("155.415");
+    ImportListRow row = freq_row("155.415");
     row.cells[conv_tone] = tone;
     row.cells[conv_mode] = mode;
     row.cells[conv_color_code] = color;

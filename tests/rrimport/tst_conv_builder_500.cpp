@@ -8,14 +8,16 @@
 #include <QtTest>
 #include <memory>
 
+using namespace qurel::rrimport;
+
 class TestConvBuilder500 : public QObject {
     Q_OBJECT
 
 private:
-    static ImportRow frequency(const QString& freq, const QString& description,
-                               const QString& display, const QString& tone,
-                               const QString& category) {
-        ImportRow r;
+    static ImportListRow frequency(const QString& freq, const QString& description,
+                                   const QString& display, const QString& tone,
+                                   const QString& category) {
+        ImportListRow r;
         r.checked = true;
         r.cells = QStringList{freq, description, display, tone, category};
         return r;

@@ -18,6 +18,10 @@
 #include <QtTest>
 #include <limits>
 
+using namespace qurel::core;
+using namespace qurel::document;
+using namespace qurel::rrimport;
+
 namespace {
 
 constexpr int kManyRows = 10000;
@@ -47,8 +51,8 @@ struct Noise {
             return QString::number(pick(3) == 0 ? 40000 : pick(60));
         }
     }
-    ImportRow row(const QString& key, int cells) {
-        ImportRow out;
+    ImportListRow row(const QString& key, int cells) {
+        ImportListRow out;
         out.key = pick(5) == 0 ? text() : key;
         out.checked = pick(4) != 0;
         for (int c = 0; c < cells; ++c)

@@ -19,6 +19,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::document;
+using namespace qurel::rrimport;
+
 class TestImport245 : public QObject {
     Q_OBJECT
 

@@ -13,6 +13,9 @@
 #include <QDir>
 #include <QtTest>
 
+using namespace qurel::model;
+using namespace qurel::rrimport;
+
 namespace {
 
 // The program on model code 0 with the family window installed behind the Import command.

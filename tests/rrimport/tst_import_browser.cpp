@@ -12,6 +12,10 @@
 #include <QFile>
 #include <QLocale>
 
+using namespace qurel::core;
+using namespace qurel::webservice;
+using namespace qurel::rrimport;
+
 namespace {
 
 QList<ChoiceEntry> entries(std::initializer_list<std::pair<const char*, int>> list) {

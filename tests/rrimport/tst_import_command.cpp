@@ -11,6 +11,10 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::document;
+using namespace qurel::rrimport;
+
 namespace {
 
 // Records the calls of the command.
@@ -51,7 +55,7 @@ public:
     }
 };
 
-ImportRow row(const QString& key, const QStringList& cells) { return {key, false, cells}; }
+ImportListRow row(const QString& key, const QStringList& cells) { return {key, false, cells}; }
 
 // A county listing with two frequencies, the first ticked in the tree, bank 2 chosen.
 ImportInput conv_input() {

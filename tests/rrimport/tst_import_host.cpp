@@ -8,6 +8,8 @@
 #include <QStandardItem>
 #include <QtTest>
 
+using namespace qurel::core;
+
 class TestImportHost : public QObject {
     Q_OBJECT
 

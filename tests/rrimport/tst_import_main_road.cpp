@@ -11,6 +11,10 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::document;
+using namespace qurel::rrimport;
+
 namespace {
 
 constexpr int kBank = 2;
@@ -36,7 +40,7 @@ struct FakeCountySource {
             cells[conv_description] = freqs[k].description;
             cells[conv_alpha_tag] = freqs[k].tag;
             cells[conv_group] = QStringLiteral("Fire/Public Safety");
-            in.list(ImportListId::ConvFreqs) << ImportRow{key, false, cells};
+            in.list(ImportListId::ConvFreqs) << ImportListRow{key, false, cells};
             in.tv1 << TreeTick{key, false};
         }
         return in;

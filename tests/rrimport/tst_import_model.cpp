@@ -19,6 +19,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::webservice;
+using namespace qurel::rrimport;
+
 namespace {
 
 QStringList tag_names() {

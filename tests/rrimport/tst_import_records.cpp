@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+using namespace qurel::rrimport;
+
 class TestImportRecords : public QObject {
     Q_OBJECT
 

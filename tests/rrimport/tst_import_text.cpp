@@ -7,9 +7,12 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::rrimport;
+
 namespace {
 
-ImportRow conv_row(const QString& key, const QString& group = QString(), bool checked = false) {
+ImportListRow conv_row(const QString& key, const QString& group = QString(), bool checked = false) {
     QStringList cells(5);
     cells[conv_group] = group;
     return {key, checked, cells};
@@ -145,7 +148,7 @@ void TstImportText::tag() {
     in.remove_spaces = remove_spaces;
     in.short_tag = use_short;
     in.upper_case = upper;
-    ImportRow row{"k", true, {"155.0", description, short_tag}};
+    ImportListRow row{"k", true, {"155.0", description, short_tag}};
     const QString got = import_tag(row, in);
     QCOMPARE(got, tag);
     QVERIFY(got.size() <= state().alpha_len);
@@ -186,7 +189,7 @@ void TstImportText::sync() {
     sync_listviews(in);
     QStringList got;
     for (int l = 0; l < kImportLists; ++l)
-        for (const ImportRow& r : in.lists[std::size_t(l)])
+        for (const ImportListRow& r : in.lists[std::size_t(l)])
             if (r.checked) got << QStringLiteral("%1:%2").arg(l).arg(r.key);
     QCOMPARE(got, checked);
 }

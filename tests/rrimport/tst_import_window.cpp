@@ -36,6 +36,11 @@
 #include <QTabWidget>
 #include <QTreeView>
 
+using namespace qurel::core;
+using namespace qurel::document;
+using namespace qurel::webservice;
+using namespace qurel::rrimport;
+
 namespace {
 
 constexpr double kScale = 0.01; // 30 s watchdog -> 300 ms, 60 s keep-alive -> 600 ms

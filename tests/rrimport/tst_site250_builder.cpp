@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+using namespace qurel::rrimport;
+
 namespace {
 
 constexpr int kBank = 1;
@@ -16,7 +18,7 @@ constexpr int kSlots = 60;
 constexpr int kFields = 13;
 
 // "freq/lcn/use", ticked.
-ImportRow site_freq_row(const QString& fields) {
+ImportListRow site_freq_row(const QString& fields) {
     const QStringList p = fields.split(u'/');
     return {QStringLiteral("cc1s1d"), true, {QString(), QString(), p[0], p.value(1), p.value(2)}};
 }
@@ -178,11 +180,11 @@ void TstSite250Builder::import_road() {
     in.bank_base = 1;
     in.system_type = QStringLiteral("Edacs");
     in.system_text = QStringLiteral("County EDACS");
-    in.list(ImportListId::Sites) << ImportRow{"cc1s1", false, {"1", "North"}};
+    in.list(ImportListId::Sites) << ImportListRow{"cc1s1", false, {"1", "North"}};
     in.list(ImportListId::SiteFreqs)
         << site_freq_row("851.0125/1") << site_freq_row("852.0125/") << site_freq_row("853.0125/3");
     doc->mem_channels.set({kBank, 3, mem_freq}, QStringLiteral("860.0000")); // the user's
-    in.list(ImportListId::Talkgroups) << ImportRow{"tgr-c2s1d0", false, {"", "2046", "Fire"}};
+    in.list(ImportListId::Talkgroups) << ImportListRow{"tgr-c2s1d0", false, {"", "2046", "Fire"}};
     in.tv2 << TreeTick{"tgr-c2s1d0", true};
     const ImportOutcome out = run_import(*doc, in);
     QCOMPARE(out.status,

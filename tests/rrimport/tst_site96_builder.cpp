@@ -9,12 +9,16 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::document;
+using namespace qurel::rrimport;
+
 namespace {
 
 constexpr int kBank = 1;
 
 // "freq/lcn/use", ticked.
-ImportRow site_freq_row(const QString& fields) {
+ImportListRow site_freq_row(const QString& fields) {
     const QStringList p = fields.split(u'/');
     return {QStringLiteral("cc1s1d"), true, {QString(), QString(), p[0], p.value(1), p.value(2)}};
 }
@@ -115,9 +119,9 @@ void TstSite96Builder::import_road() {
     in.bank = kBank;
     in.system_type = QStringLiteral("Edacs");
     in.system_text = QStringLiteral("County EDACS");
-    in.list(ImportListId::Sites) << ImportRow{"cc1s1", false, {"1", "North"}};
+    in.list(ImportListId::Sites) << ImportListRow{"cc1s1", false, {"1", "North"}};
     in.list(ImportListId::SiteFreqs) << site_freq_row("851.0125/1") << site_freq_row("852.0125/99");
-    in.list(ImportListId::Talkgroups) << ImportRow{"tgr-c2s1d0", false, {"", "2046", "Fire"}};
+    in.list(ImportListId::Talkgroups) << ImportListRow{"tgr-c2s1d0", false, {"", "2046", "Fire"}};
     in.tv2 << TreeTick{"tgr-c2s1d0", true};
     in.edacs_afs = true;
     const ImportOutcome out = run_import(*doc, in);

@@ -14,6 +14,9 @@
 #include <cmath>
 #include <limits>
 
+using namespace qurel::core;
+using namespace qurel::rrimport;
+
 class TestSiteBuilder245 : public QObject {
     Q_OBJECT
 

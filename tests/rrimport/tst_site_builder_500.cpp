@@ -9,18 +9,20 @@
 #include <QtTest>
 #include <memory>
 
+using namespace qurel::rrimport;
+
 class TestSiteBuilder500 : public QObject {
     Q_OBJECT
 
 private:
     // A ticked site-frequency row: frequency, LCN and use.
-    static ImportRow site_freq(const QString& freq, const QString& lcn, const QString& use) {
-        ImportRow r;
+    static ImportListRow site_freq(const QString& freq, const QString& lcn, const QString& use) {
+        ImportListRow r;
         r.checked = true;
         r.cells = QStringList{"1", "Site 1", freq, lcn, use};
         return r;
     }
-    static ImportInput system(const QString& type, const QList<ImportRow>& rows) {
+    static ImportInput system(const QString& type, const QList<ImportListRow>& rows) {
         ImportInput in;
         in.view_type = 0;
         in.system_type = type;
@@ -46,25 +48,25 @@ private slots:
     void init() { f = std::make_unique<Family500>(); }
 
     void control_channels_data() {
-        QTest::addColumn<QList<ImportRow>>("rows");
+        QTest::addColumn<QList<ImportListRow>>("rows");
         QTest::addColumn<QStringList>("list");
-        ImportRow unticked = site_freq("851.1", "", "d");
+        ImportListRow unticked = site_freq("851.1", "", "d");
         unticked.checked = false;
         QTest::newRow("none marked")
-            << QList<ImportRow>{site_freq("851.0125", "1", "")} << QStringList{};
+            << QList<ImportListRow>{site_freq("851.0125", "1", "")} << QStringList{};
         QTest::newRow("once per frequency")
-            << QList<ImportRow>{site_freq("851.0125", "", "d"), site_freq("852.5", "", "a"),
-                                site_freq("851.01250", "", "a")}
+            << QList<ImportListRow>{site_freq("851.0125", "", "d"), site_freq("852.5", "", "a"),
+                                    site_freq("851.01250", "", "a")}
             << QStringList{"0851.0125", "0852.5000"};
         QTest::newRow("exact use codes, ticked rows")
-            << QList<ImportRow>{site_freq("853", "", "D"), unticked, site_freq("854", "", "d")}
+            << QList<ImportListRow>{site_freq("853", "", "D"), unticked, site_freq("854", "", "d")}
             << QStringList{"0854.0000"};
         QTest::newRow("empty frequency passed over")
-            << QList<ImportRow>{site_freq("", "", "d"), site_freq("855", "", "d")}
+            << QList<ImportListRow>{site_freq("", "", "d"), site_freq("855", "", "d")}
             << QStringList{"0855.0000"};
     }
     void control_channels() {
-        QFETCH(QList<ImportRow>, rows);
+        QFETCH(QList<ImportListRow>, rows);
         f->window.cc_list = QStringList{"0999.0000"}; // an earlier import's
         QFETCH(QStringList, list);
         QCOMPARE(count_cc_500(system("Motorola", rows), f->window), list.size());
@@ -72,7 +74,7 @@ private slots:
     }
 
     void a_full_list_stops_counting() {
-        QList<ImportRow> rows;
+        QList<ImportListRow> rows;
         for (int i = 0; i < 205; ++i)
             rows << site_freq(QString::number(851 + i * 0.0125, 'f', 4), "", "d");
         QCOMPARE(count_cc_500(system("Project 25", rows), f->window), kCcListSize);
@@ -80,7 +82,7 @@ private slots:
     }
 
     void thirty_three_channels_fill_two_copies() {
-        QList<ImportRow> rows;
+        QList<ImportListRow> rows;
         for (int i = 0; i < 33; ++i)
             rows << site_freq(QString::number(851 + i, 'f', 4), "", "d");
         const ImportInput in = system("Motorola", rows);
@@ -97,28 +99,29 @@ private slots:
 
     void lcn_placement_data() {
         QTest::addColumn<QString>("type");
-        QTest::addColumn<QList<ImportRow>>("rows");
+        QTest::addColumn<QList<ImportListRow>>("rows");
         QTest::addColumn<QStringList>("slots");
         QTest::addColumn<QStringList>("messages");
         const QString left = QString::fromLatin1(kLcnsNotPlaced);
         QTest::newRow("by lcn, any use")
             << "Edacs"
-            << QList<ImportRow>{site_freq("851.1", "3", ""), site_freq("851.2", "1", "d")}
+            << QList<ImportListRow>{site_freq("851.1", "3", ""), site_freq("851.2", "1", "d")}
             << QStringList{"1=0851.2000", "3=0851.1000"} << QStringList{};
         QTest::newRow("bad and taken lcns reported")
             << "LTR"
-            << QList<ImportRow>{site_freq("851.1", "2", ""),     site_freq("851.2", "2", ""),
-                                site_freq("851.3", "", ""),      site_freq("851.4", "0", ""),
-                                site_freq("851.5", "40000", ""), site_freq("851.6", "x", "")}
+            << QList<ImportListRow>{site_freq("851.1", "2", ""),     site_freq("851.2", "2", ""),
+                                    site_freq("851.3", "", ""),      site_freq("851.4", "0", ""),
+                                    site_freq("851.5", "40000", ""), site_freq("851.6", "x", "")}
             << QStringList{"2=0851.1000"}
             << QStringList{left + "0851.2000 (LCN 2), 0851.3000 (LCN ), 0851.4000 (LCN 0), "
                                   "0851.5000 (LCN 40000), 0851.6000 (LCN x)"};
-        QTest::newRow("dmr takes none") << "DMR" << QList<ImportRow>{site_freq("851.1", "1", "d")}
-                                        << QStringList{} << QStringList{};
+        QTest::newRow("dmr takes none")
+            << "DMR" << QList<ImportListRow>{site_freq("851.1", "1", "d")} << QStringList{}
+            << QStringList{};
     }
     void lcn_placement() {
         QFETCH(QString, type);
-        QFETCH(QList<ImportRow>, rows);
+        QFETCH(QList<ImportListRow>, rows);
         f->window.cc_list = QStringList{"0999.0000"}; // an earlier import's
         place(system(type, rows), 1);
         QTEST(slots_of(1), "slots");
@@ -126,7 +129,7 @@ private slots:
     }
 
     void lcn_rows_beyond_thirty_two_are_named() {
-        QList<ImportRow> rows;
+        QList<ImportListRow> rows;
         for (int i = 1; i <= 33; ++i)
             rows << site_freq(QString::number(850 + i, 'f', 4), QString::number(i), "");
         place(system("Edacs", rows), 1);

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+using namespace qurel::rrimport;
+
 class TestToneRules : public QObject {
     Q_OBJECT
 

@@ -16,6 +16,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::document;
+using namespace qurel::rrimport;
+
 class TestTreeBuilder245 : public QObject {
     Q_OBJECT
 

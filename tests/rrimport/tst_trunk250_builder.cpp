@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+using namespace qurel::rrimport;
+
 namespace {
 
 constexpr int kBank = 2;

@@ -8,6 +8,9 @@
 
 #include <QtTest>
 
+using namespace qurel::model;
+using namespace qurel::rrimport;
+
 namespace {
 
 constexpr int kBank = 2;

@@ -11,14 +11,17 @@
 #include <QtTest>
 #include <memory>
 
+using namespace qurel::model;
+using namespace qurel::rrimport;
+
 class TestTrunkBuilder500 : public QObject {
     Q_OBJECT
 
 private:
-    static ImportRow talkgroup(const QString& id, const QString& description,
-                               const QString& display, const QString& group,
-                               const QString& subfleet = QString()) {
-        ImportRow r;
+    static ImportListRow talkgroup(const QString& id, const QString& description,
+                                   const QString& display, const QString& group,
+                                   const QString& subfleet = QString()) {
+        ImportListRow r;
         r.checked = true;
         r.cells = QStringList{"1", id, description, display, group, subfleet, "3", "D", "", ""};
         return r;

@@ -5,6 +5,9 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::rrimport;
+
 Q_DECLARE_METATYPE(BandPlan)
 
 class TestTrunkRules : public QObject {

@@ -5,6 +5,9 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
+using namespace qurel::webservice;
+using namespace qurel::rrsearch;
+
 namespace {
 
 constexpr int kHits = 2000;

@@ -17,6 +17,11 @@
 
 #include <QStandardItemModel>
 
+using namespace qurel::core;
+using namespace qurel::webservice;
+using namespace qurel::rrimport;
+using namespace qurel::rrsearch;
+
 using namespace fixtures;
 
 namespace {

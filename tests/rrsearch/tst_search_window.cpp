@@ -26,6 +26,12 @@
 #include <QTimer>
 #include <QTreeView>
 
+using namespace qurel::core;
+using namespace qurel::document;
+using namespace qurel::webservice;
+using namespace qurel::rrimport;
+using namespace qurel::rrsearch;
+
 using namespace fixtures;
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+using namespace qurel::document;
+
 class FakeEditorForm final : public EditorForm {
 public:
     explicit FakeEditorForm(Document& doc, Grid* shown = nullptr) : doc_(doc), shown_(shown) {}

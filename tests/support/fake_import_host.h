@@ -14,6 +14,10 @@
 #include <QStringList>
 #include <array>
 
+using namespace qurel::core;
+using namespace qurel::grid;
+using namespace qurel::rrimport;
+
 class FakeImportHost final : public ImportHost {
 public:
     QStringList calls; // method names (and arguments) in call order

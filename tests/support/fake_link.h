@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+using namespace qurel::transfer;
+
 class FakeLink final : public SerialLink {
 public:
     QByteArray sent;     // every byte written, in order

@@ -7,6 +7,8 @@
 #include <QQueue>
 #include <QStringList>
 
+using namespace qurel::core;
+
 // Answers questions from a script; records every message shown.
 class FakePrompter final : public Prompter {
 public:

@@ -5,6 +5,8 @@
 #include "model/value_tables.h"
 #include "support/program_reset.h"
 
+using namespace qurel::model;
+
 // Captions, preset search table and tab flag back to the zeroed state of process start.
 inline void reset_model_state() { model_state() = ModelState{}; }
 

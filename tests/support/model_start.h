@@ -8,6 +8,9 @@
 #include "model/column_sets.h"
 #include "support/model_reset.h"
 
+using namespace qurel::model;
+using namespace qurel::grid;
+
 // The grid engine's state back to that of program start.
 inline void reset_engine_state() { engine_state() = EngineState{}; }
 

@@ -5,6 +5,8 @@
 #include "core/file_dialog.h"
 #include "core/program_state.h"
 
+using namespace qurel::core;
+
 // Back to the zeroed state of process start.
 inline void reset_state() { state() = ProgramState{}; }
 

@@ -10,6 +10,9 @@
 #include <QStandardItem>
 #include <QStringList>
 
+using namespace qurel::core;
+using namespace qurel::rrimport;
+
 // One line a node, made by line(node, depth), depth 0 for a top-level node.
 template <typename Line> QStringList tree_lines(const TreeModel& tree, Line line) {
     QStringList lines;

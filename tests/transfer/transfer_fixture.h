@@ -28,6 +28,10 @@
 #include <functional>
 #include <limits>
 
+using namespace qurel::core;
+using namespace qurel::image;
+using namespace qurel::transfer;
+
 // Scaled runs: a hundredth of the radio's waits.
 inline constexpr double kTestScale = 0.01;
 // Longest a scaled transfer may take in a test.

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QPushButton>
 
+using namespace qurel::transfer;
+
 namespace {
 
 // The receiver's own gaps: a busy machine may hold the simulated receiver back for some

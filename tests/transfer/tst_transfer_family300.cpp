@@ -13,6 +13,10 @@
 
 #include <QCheckBox>
 
+using namespace qurel::core;
+using namespace qurel::image;
+using namespace qurel::transfer;
+
 namespace {
 
 // A test table: entry j is 5j + 7 (these are not the radio's values).

@@ -3,6 +3,8 @@
 #include "transfer/widgets/transfer_window.h"
 #include "transfer_fixture.h"
 
+using namespace qurel::transfer;
+
 namespace {
 constexpr double kFrameGapMs = 1000 * kFrameWait;
 constexpr double kPaceSlack = 0.95;

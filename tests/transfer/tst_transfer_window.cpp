@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using namespace qurel::core;
+using namespace qurel::transfer;
+
 namespace {
 
 using M = SimRadio::Misbehaviour;

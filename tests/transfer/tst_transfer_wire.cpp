@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+using namespace qurel::transfer;
+
 namespace {
 
 QByteArray hex(const char* h) { return QByteArray::fromHex(h); }

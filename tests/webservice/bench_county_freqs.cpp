@@ -7,6 +7,8 @@
 
 #include <QXmlStreamReader>
 
+using namespace qurel::webservice;
+
 using namespace fixtures;
 
 class BenchCountyFreqs : public QObject {

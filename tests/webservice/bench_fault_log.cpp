@@ -4,6 +4,8 @@
 #include "webservice/rr_lookups.h"
 #include "webservice/ws_files.h"
 
+using namespace qurel::webservice;
+
 class BenchFaultLog : public QObject {
     Q_OBJECT
     const QString big_text =

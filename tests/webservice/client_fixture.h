@@ -13,6 +13,9 @@
 #include <QtTest>
 #include <memory>
 
+using namespace qurel::core;
+using namespace qurel::webservice;
+
 inline constexpr char kTestUser[] = "scanner_fan";
 inline constexpr char kTestPassword[] = "s3cret-Pw";
 

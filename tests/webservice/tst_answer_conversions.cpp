@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QtTest>
 
+using namespace qurel::webservice;
+
 class TestAnswerConversions : public QObject {
     Q_OBJECT
 private slots:

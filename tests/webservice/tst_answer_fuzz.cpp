@@ -14,6 +14,8 @@
 #include <QRandomGenerator>
 #include <functional>
 
+using namespace qurel::webservice;
+
 using namespace fixtures;
 
 namespace {

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QtTest>
 
+using namespace qurel::webservice;
+
 namespace {
 
 // A keychain in memory; `running` false plays a desktop without a keychain service.

@@ -9,6 +9,8 @@
 #include <QStringEncoder>
 #include <QUrl>
 
+using namespace qurel::webservice;
+
 namespace {
 
 // A password full of what XML and addresses escape, with runs of blanks.

@@ -3,6 +3,8 @@
 #include "webservice/rr_freqs.h"
 #include "webservice/rr_search.h"
 
+using namespace qurel::webservice;
+
 using namespace fixtures;
 
 class TestFreqCalls : public QObject {

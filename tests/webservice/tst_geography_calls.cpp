@@ -4,6 +4,8 @@
 #include "webservice/rr_county.h"
 #include "webservice/rr_geography.h"
 
+using namespace qurel::webservice;
+
 using namespace fixtures;
 
 class TestGeographyCalls : public QObject {

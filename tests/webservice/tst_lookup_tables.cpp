@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::webservice;
+
 namespace {
 
 struct RecordingCombo final : ChoiceList {

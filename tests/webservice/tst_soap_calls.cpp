@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+using namespace qurel::webservice;
+
 namespace {
 
 using Values = QList<QPair<QString, QString>>;

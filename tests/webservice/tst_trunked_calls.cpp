@@ -3,6 +3,8 @@
 #include "webservice/rr_talkgroups.h"
 #include "webservice/rr_trs_system.h"
 
+using namespace qurel::webservice;
+
 using namespace fixtures;
 
 class TestTrunkedCalls : public QObject {

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+using namespace qurel::webservice;
+
 class TestWsdlParser : public QObject {
     Q_OBJECT
 private slots:

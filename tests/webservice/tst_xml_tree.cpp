@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+using namespace qurel::webservice;
+
 class TestXmlTree : public QObject {
     Q_OBJECT
 private slots:

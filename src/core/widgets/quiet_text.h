@@ -2,7 +2,13 @@
 // is never taken for the user's edit.
 #pragma once
 
+#include "core/namespaces.h"
+
 class QLineEdit;
 class QString;
 
+namespace qurel::core {
+
 void set_text_quietly(QLineEdit* box, const QString& text);
+
+} // namespace qurel::core

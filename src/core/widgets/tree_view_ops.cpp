@@ -7,6 +7,8 @@
 #include <QStandardItemModel>
 #include <QTreeView>
 
+namespace qurel::core {
+
 namespace {
 
 QStandardItemModel* tree_model(const QTreeView& tree) {
@@ -53,3 +55,5 @@ int g_n_i(const QString& level, QTreeView& tree, qint16 sys) {
     }
     return n;
 }
+
+} // namespace qurel::core

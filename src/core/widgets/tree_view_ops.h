@@ -3,10 +3,14 @@
 // does not repaint while its tree changes.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 
 class QTreeView;
 class QWidget;
+
+namespace qurel::core {
 
 // Stops a widget from repainting while it lives; the old state comes back afterwards.
 class PaintFreeze {
@@ -32,3 +36,5 @@ void tree_clear(QTreeView& tree);
 // TreeModel. When the tree is full the view is made visible and repainted, so a
 // builder that hid it shows the user what is there.
 int g_n_i(const QString& level, QTreeView& tree, qint16 sys);
+
+} // namespace qurel::core

@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QUrl>
 
+namespace qurel::core {
+
 namespace {
 
 QWidget* dialog_parent() { return QApplication::activeWindow(); }
@@ -107,3 +109,5 @@ void install_widget_services() {
     s.opener = std::make_shared<SystemOpener>();
     s.beeper = std::make_shared<SystemBeeper>();
 }
+
+} // namespace qurel::core

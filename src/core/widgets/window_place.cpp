@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QWidget>
 
+namespace qurel::core {
+
 QRect placed_rect(const QSize& size, const QRect& parent, const QRect& area,
                   const QMargins& frame) {
     const QRect room = area.marginsRemoved(frame);
@@ -32,8 +34,11 @@ void place_on_parent(QWidget* window, QWidget* parent) {
         frame = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
                          f.bottom() - g.bottom());
     }
-    const QRect r = placed_rect(top->size(), owner ? owner->geometry() : QRect(),
-                                screen->availableGeometry(), frame);
+    // A stored size below what the layout needs grows when the window shows: centre that size.
+    const QSize size =
+        top->size().expandedTo(top->minimumSizeHint()).expandedTo(top->minimumSize());
+    const QRect r =
+        placed_rect(size, owner ? owner->geometry() : QRect(), screen->availableGeometry(), frame);
     top->setGeometry(r);
 }
 
@@ -52,3 +57,5 @@ int set_topmost(QWidget* window, bool on) {
     }
     return on ? 1 : 0;
 }
+
+} // namespace qurel::core

@@ -1,9 +1,13 @@
 // Window placement: opening a window centred on its parent, and keeping it above all others.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QRect>
 
 class QWidget;
+
+namespace qurel::core {
 
 // Where a window of this size opens: centred on the parent's rectangle (on the screen's free
 // area without one), made no larger than that area and moved fully onto it, so that its
@@ -20,3 +24,5 @@ void place_on_parent(QWidget* window, QWidget* parent = nullptr);
 // non-zero (0 without a window). Off: releases it and returns 0. A window that is already as
 // asked is left alone, so the call can run on every activation.
 int set_topmost(QWidget* window, bool on);
+
+} // namespace qurel::core

@@ -5,6 +5,8 @@
 #include <QBrush>
 #include <QColor>
 
+namespace qurel::grid {
+
 GridTableModel::GridTableModel(Grid* grid, QObject* parent) : QAbstractTableModel(parent) {
     set_grid(grid);
 }
@@ -99,3 +101,5 @@ void GridTableModel::grid_reset() {
 void GridTableModel::grid_cursor_changed() {
     emit cursor_moved(grid_->row(), grid_->col(), grid_->row_sel(), grid_->col_sel());
 }
+
+} // namespace qurel::grid

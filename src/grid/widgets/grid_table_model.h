@@ -4,9 +4,12 @@
 // writes plain text into the grid.
 #pragma once
 
+#include "core/namespaces.h"
 #include "grid/grid.h"
 
 #include <QAbstractTableModel>
+
+namespace qurel::grid {
 
 class GridTableModel : public QAbstractTableModel, private GridObserver {
     Q_OBJECT
@@ -46,3 +49,5 @@ private:
 
     Grid* grid_ = nullptr;
 };
+
+} // namespace qurel::grid

@@ -1,7 +1,11 @@
 // CellEditState: what the main window's in-cell editing keeps about the cell being edited.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
+
+namespace qurel::model {
 
 struct CellEditState {
     // 1 once an editor was closed by Tab, Enter or Esc; cleared when a grid cell is
@@ -17,3 +21,5 @@ struct CellEditState {
         modified_on_entry = data_modified;
     }
 };
+
+} // namespace qurel::model

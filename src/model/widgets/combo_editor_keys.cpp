@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <algorithm>
 
+namespace qurel::model {
+
 namespace {
 
 void close_editors(const EditedGrid& grid, EditorHost* host, CellEditState& edit) {
@@ -89,3 +91,5 @@ int combo_typeahead(QComboBox* combo, int ch, bool) {
     }
     return 0;
 }
+
+} // namespace qurel::model

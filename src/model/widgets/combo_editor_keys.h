@@ -2,13 +2,20 @@
 // the edit, and the tone list completes what is typed from its items.
 #pragma once
 
+#include "core/namespaces.h"
 #include "core/key_codes.h"
 
 #include <QString>
 #include <functional>
 
 class QComboBox;
+
+namespace qurel::core {
 class EditorHost;
+} // namespace qurel::core
+
+namespace qurel::model {
+
 struct CellEditState;
 
 // The grid whose current cell a list editor edits.
@@ -30,3 +37,5 @@ void combo_keydown(QComboBox* combo, int key, const EditedGrid& grid, EditorHost
 // rejected. Backspace removes the character before the caret and what follows it.
 // Returns 0: the caller drops the key so that it is not put in twice. The flag has no effect.
 int combo_typeahead(QComboBox* combo, int ch, bool flag = true);
+
+} // namespace qurel::model

@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 
+namespace qurel::model {
+
 void fill_combo(QComboBox* combo, const QString& field_key, qint16 first_item, qint16 list_index,
                 const QString& prefix, qint16 hide) {
     if (!combo) return;
@@ -16,3 +18,5 @@ void fill_combo(QComboBox* combo, const QString& field_key, qint16 first_item, q
     combo->setCurrentIndex(selected_position(list_index, combo->count()));
     if (hide) combo->show();
 }
+
+} // namespace qurel::model

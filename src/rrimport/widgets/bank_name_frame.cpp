@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+namespace qurel::rrimport {
+
 namespace {
 
 constexpr const char* kChoiceCaptions[kBankNameChoices] = {"Don't change",
@@ -35,3 +37,5 @@ BankNameChoice BankNameFrame::choice() const {
         if (options_[i]->isChecked()) return BankNameChoice(i);
     return BankNameChoice::DontChange;
 }
+
+} // namespace qurel::rrimport

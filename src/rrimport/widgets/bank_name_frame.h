@@ -2,6 +2,7 @@
 // name box the Import command fills, and "Custom:" with a box of at most 16 characters.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/import_input.h"
 
 #include <QGroupBox>
@@ -9,6 +10,8 @@
 
 class QLineEdit;
 class QRadioButton;
+
+namespace qurel::rrimport {
 
 inline constexpr int kBankNameChoices = 3;
 inline constexpr int kCustomNameLength = 16;
@@ -27,3 +30,5 @@ private:
     QLineEdit* name_ = nullptr;
     QLineEdit* custom_ = nullptr;
 };
+
+} // namespace qurel::rrimport

@@ -9,6 +9,8 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
+namespace qurel::rrimport {
+
 namespace {
 
 constexpr int kListWidthPx = 900;
@@ -139,3 +141,5 @@ void TrunkPanelView::show_panel(const TrunkInfoPanel& p) {
     for (const BandRow& b : p.band_plan)
         plan_->addTopLevelItem(new QTreeWidgetItem({b.base, b.offset, b.step}));
 }
+
+} // namespace qurel::rrimport

@@ -2,6 +2,7 @@
 // models, and the trunk information panel.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/trunk_info.h"
 
 #include <QWidget>
@@ -11,6 +12,8 @@ class QLabel;
 class QStandardItemModel;
 class QTreeView;
 class QTreeWidget;
+
+namespace qurel::rrimport {
 
 // A tree with check boxes over a tree model.
 QTreeView* make_tree_view(QStandardItemModel& model, const QString& name, QWidget* parent);
@@ -32,3 +35,5 @@ private:
     QLabel* mark_ = nullptr;
     QTreeWidget* plan_ = nullptr;
 };
+
+} // namespace qurel::rrimport

@@ -12,6 +12,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+namespace qurel::rrimport {
+
 EndpointDialog::EndpointDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("DataBase Location"));
     setObjectName(QStringLiteral("FrmDBaseLoc"));
@@ -97,3 +99,5 @@ void EndpointDialog::save() {
     }
     emit saved();
 }
+
+} // namespace qurel::rrimport

@@ -1,6 +1,7 @@
 // The "DataBase Location" dialog: the service's own endpoint or a local server's address.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/endpoint_choice.h"
 
 #include <QDialog>
@@ -8,6 +9,8 @@
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+
+namespace qurel::rrimport {
 
 class EndpointDialog : public QDialog {
     Q_OBJECT
@@ -33,3 +36,5 @@ private:
     QLineEdit* local_txt_ = nullptr;
     QPushButton* save_btn_ = nullptr;
 };
+
+} // namespace qurel::rrimport

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+namespace qurel::rrimport {
+
 namespace {
 
 constexpr char kWayOutProperty[] = "exchange_way_out";
@@ -36,3 +38,5 @@ bool ExchangeWayOut::eventFilter(QObject* watched, QEvent* event) {
         abort_exchange();
     return true; // held back while the exchange waits
 }
+
+} // namespace qurel::rrimport

@@ -2,11 +2,14 @@
 // the Esc key and the Cancel buttons, which break the exchange off.
 #pragma once
 
+#include "core/namespaces.h"
 #include "webservice/exchange_gate.h"
 
 #include <QObject>
 
 class QAbstractButton;
+
+namespace qurel::rrimport {
 
 // Marks a button as a way out: its clicks pass while an exchange waits and break it off.
 void make_way_out_button(QAbstractButton* button);
@@ -22,3 +25,5 @@ protected:
 private:
     ExchangeGate gate_;
 };
+
+} // namespace qurel::rrimport

@@ -46,6 +46,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+namespace qurel::rrimport {
+
 namespace {
 
 QPointer<ImportWindow> g_window;
@@ -1177,3 +1179,5 @@ void ImportWindow::import_clicked() {
     boxes_from(in);
     if (!out.status.isEmpty()) session_.set_status(out.status);
 }
+
+} // namespace qurel::rrimport

@@ -3,6 +3,7 @@
 // opened by show_rr_import.
 #pragma once
 
+#include "core/namespaces.h"
 #include "core/twips.h"
 #include "rrimport/import_browser.h"
 #include "rrimport/import_command.h"
@@ -16,11 +17,8 @@
 #include <QPointer>
 #include <QWidget>
 
-class BankNameFrame;
 class QBoxLayout;
 class QCheckBox;
-
-class Document;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -29,6 +27,14 @@ class QRadioButton;
 class QProgressBar;
 class QTabWidget;
 class QTreeView;
+
+namespace qurel::document {
+class Document;
+} // namespace qurel::document
+
+namespace qurel::rrimport {
+
+class BankNameFrame;
 class TrunkPanelView;
 
 // Opens the shared import window for the document, modeless, or brings it forward.
@@ -158,3 +164,5 @@ private:
     QPushButton* find_free_qkey_ = nullptr;
     std::array<QLabel*, 7> captions_{}; // Label1: user, password, county, system by index
 };
+
+} // namespace qurel::rrimport

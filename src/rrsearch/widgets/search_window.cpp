@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QTreeView>
 
+namespace qurel::rrsearch {
+
 namespace {
 
 QPointer<SearchWindow> g_window;
@@ -360,8 +362,8 @@ void SearchWindow::run_search() {
 
 void SearchWindow::run_tag_search() {
     calling_service([this] {
-        const QString status = ::run_tag_search(county_->currentData().toInt(),
-                                                tags_[0]->currentData().toInt(), tag_results_);
+        const QString status = qurel::rrsearch::run_tag_search(
+            county_->currentData().toInt(), tags_[0]->currentData().toInt(), tag_results_);
         if (!status.isEmpty()) session_.set_status(status);
     });
 }
@@ -419,3 +421,5 @@ void SearchWindow::closeEvent(QCloseEvent* event) {
     save_column_widths(widths_);
     event->accept();
 }
+
+} // namespace qurel::rrsearch

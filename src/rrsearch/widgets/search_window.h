@@ -3,6 +3,7 @@
 // shared window, opened by show_rr_search.
 #pragma once
 
+#include "core/namespaces.h"
 #include "rrimport/widgets/exchange_way_out.h"
 #include "rrsearch/freq_search.h"
 #include "rrsearch/search_session.h"
@@ -11,13 +12,18 @@
 #include <QStandardItemModel>
 #include <QWidget>
 
-class Document;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeView;
+
+namespace qurel::document {
+class Document;
+} // namespace qurel::document
+
+namespace qurel::rrsearch {
 
 // Opens the shared search window, modeless, or brings it forward.
 QWidget* show_rr_search(QWidget* parent, Document& doc);
@@ -89,3 +95,5 @@ private:
     QPushButton* cancel_ = nullptr;
     ExchangeWayOut way_out_;
 };
+
+} // namespace qurel::rrsearch

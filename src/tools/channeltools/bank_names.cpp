@@ -7,6 +7,8 @@
 #include "core/tag_justify.h"
 #include "document/document.h"
 
+namespace qurel::tools {
+
 const QString kBankNamesSection = QStringLiteral("bnames");
 const QString kGlobalNamesKey = QStringLiteral("global_names");
 const QString kBankNameKeyPrefix = QStringLiteral("bank_name");
@@ -64,3 +66,5 @@ void store_bank_names(Document& doc, BankNamesForm& form) {
     set_data_modified(1);
     emit doc.notifier.bank_names_changed();
 }
+
+} // namespace qurel::tools

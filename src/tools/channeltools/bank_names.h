@@ -2,10 +2,16 @@
 // names, the enable flags and the global-names choice on "Ok".
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <array>
 
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::tools {
 
 inline constexpr int kBankNameBoxes = 40;
 
@@ -38,3 +44,5 @@ QString default_bank_name(int box);
 // flags become "1" or "0", and the choice is stored (with the names when it is ticked). The
 // document is marked modified, and its listeners told, only when a name or flag changed.
 void store_bank_names(Document& doc, BankNamesForm& form);
+
+} // namespace qurel::tools

@@ -2,6 +2,8 @@
 
 #include "core/program_state.h"
 
+namespace qurel::tools {
+
 namespace {
 
 // The first number of a bank's numbering scheme: continuous (0), per bank (1), hundreds (2).
@@ -49,3 +51,5 @@ ChannelRange proposed_range(int row, int row_sel, int current_page) {
 }
 
 ChannelRange all_channels_range() { return numbers(state().chan_base, last_channel_number()); }
+
+} // namespace qurel::tools

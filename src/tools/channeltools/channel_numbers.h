@@ -2,8 +2,12 @@
 // from a grid selection, and every channel of the document.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <optional>
+
+namespace qurel::tools {
 
 // A channel as bank (from 0) and row (from 1) of that bank's grid.
 struct ChannelSpot {
@@ -37,3 +41,5 @@ ChannelRange bank_range(int current_page);
 
 // Every channel of every bank ("All Channels").
 ChannelRange all_channels_range();
+
+} // namespace qurel::tools

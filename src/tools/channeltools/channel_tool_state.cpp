@@ -1,5 +1,7 @@
 #include "tools/channeltools/channel_tool_state.h"
 
+namespace qurel::tools {
+
 ChannelToolState& channel_tool_state() {
     static ChannelToolState s;
     return s;
@@ -11,3 +13,5 @@ void clear_scanlists_for_new() {
     ChannelToolState& s = channel_tool_state();
     if (s.has_scanlists) s.scanlist_table = {};
 }
+
+} // namespace qurel::tools

@@ -2,8 +2,12 @@
 // scan-list families (nothing in this edition sets them) and the scan-list table.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <array>
+
+namespace qurel::tools {
 
 inline constexpr int kScanlistRows = 41;  // rows 0 to 40
 inline constexpr int kScanlistFields = 9; // fields 0 to 8
@@ -23,3 +27,5 @@ void reset_channel_tool_state();
 
 // File > New's part: every cell of the scan-list table empty, while the model has scan lists.
 void clear_scanlists_for_new();
+
+} // namespace qurel::tools

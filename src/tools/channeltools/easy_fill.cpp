@@ -15,6 +15,8 @@
 #include <list>
 #include <utility>
 
+namespace qurel::tools {
+
 const QString kNoStartFrequency =
     QStringLiteral("The start frequency is empty or not usable: no frequencies were filled.");
 
@@ -274,3 +276,5 @@ EasyFillResult easy_fill(Document& doc, EasyFillForm& f) {
     result.cells_changed = w.changed();
     return result;
 }
+
+} // namespace qurel::tools

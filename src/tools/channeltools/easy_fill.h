@@ -2,11 +2,17 @@
 // and fixed alpha tags, tones, modes and on/off values, as the easy fill window asks.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
 
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::tools {
 
 // The on/off fields of the window, each with its box and its "On"/"Off" list.
 enum FillSwitch {
@@ -64,3 +70,5 @@ inline constexpr int kToneListCtcss = 50;
 // The tag of one channel of a "Fill Series" run: a number at the end of the tag counted up
 // by the channel's distance from the first.
 QString series_tag(const QString& tag, int distance);
+
+} // namespace qurel::tools

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace qurel::tools {
+
 const QString kRebandStartKey = QStringLiteral("rebandstart");
 
 namespace {
@@ -51,3 +53,5 @@ int apply_reband(Document& doc, RebandForm& form, int current_page) {
         moved += move_bank(doc.convgrid(b), start, stop, shift);
     return moved;
 }
+
+} // namespace qurel::tools

@@ -2,9 +2,15 @@
 // on all banks, moved by a shift and brought onto the model's channels again.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::tools {
 
 extern const QString kRebandStartKey; // "rebandstart", read only
 
@@ -24,3 +30,5 @@ RebandForm load_reband();
 // start to stop (both included). Returns the number of channels that changed; the document
 // is marked modified when one did.
 int apply_reband(Document& doc, RebandForm& form, int current_page);
+
+} // namespace qurel::tools

@@ -2,6 +2,8 @@
 
 #include "tools/channeltools/channel_tool_state.h"
 
+namespace qurel::tools {
+
 ScanlistForm load_scanlists() {
     ScanlistForm form;
     const auto& table = channel_tool_state().scanlist_table;
@@ -24,3 +26,5 @@ void store_scanlists(const ScanlistForm& form) {
         table[r][kScanlistMemberField] = members;
     }
 }
+
+} // namespace qurel::tools

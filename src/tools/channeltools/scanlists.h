@@ -2,8 +2,12 @@
 // "0"/"1" characters, column 0 first, in the scan-list table.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <array>
+
+namespace qurel::tools {
 
 inline constexpr int kScanlists = 20;
 inline constexpr int kScanlistColumns = 21;
@@ -19,3 +23,5 @@ ScanlistForm load_scanlists();
 
 // "Ok": the names as typed and every membership string rebuilt from the ticks.
 void store_scanlists(const ScanlistForm& form);
+
+} // namespace qurel::tools

@@ -11,6 +11,8 @@
 #include "tools/channeltools/channel_tool_state.h"
 #include "tools/channeltools/tree_tag_tools.h"
 
+namespace qurel::tools {
+
 const QString kSelectChannelOrBank = QStringLiteral("Please select channel or banktag");
 
 namespace {
@@ -132,3 +134,5 @@ TagToolsLayout tag_tools_layout(int justify_mode, bool dynamic_mode) {
     l.window_height = l.picture2_top + kStripHeight + kBorder;
     return l;
 }
+
+} // namespace qurel::tools

@@ -3,11 +3,20 @@
 // the dispatch of "Apply".
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <array>
 
-class EditorForm;
+namespace qurel::core {
 class TreeModel;
+} // namespace qurel::core
+
+namespace qurel::document {
+class EditorForm;
+} // namespace qurel::document
+
+namespace qurel::tools {
 
 // The kinds of labels the grid side offers, in the order the tools treat them.
 enum TagSet {
@@ -86,3 +95,5 @@ struct TagToolsLayout {
     int window_height = 0;
 };
 TagToolsLayout tag_tools_layout(int justify_mode, bool dynamic_mode);
+
+} // namespace qurel::tools

@@ -10,6 +10,8 @@
 #include <QStandardItem>
 #include <functional>
 
+namespace qurel::tools {
+
 namespace {
 
 constexpr int kSystems = 500;
@@ -105,3 +107,5 @@ QStringList group_work_files(const QString& temp_folder) {
 
 void convert_tmpfile(const QString&, const QString&, int, int) {}
 void justify_tmpfile(const QString&, const QString&, int, int) {}
+
+} // namespace qurel::tools

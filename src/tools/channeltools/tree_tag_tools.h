@@ -2,10 +2,17 @@
 // records of model 396 (field 2) and of model 245 (field 4), and the group work files.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <QStringList>
 
+namespace qurel::core {
 class TreeModel;
+} // namespace qurel::core
+
+namespace qurel::tools {
+
 struct TagToolChoice;
 
 // Aligns (jus2) or changes the case of (jus4) the names of the ticked kinds, model 396.
@@ -26,3 +33,5 @@ QStringList group_work_files(const QString& temp_folder);
 // this edition.
 void convert_tmpfile(const QString& file_name, const QString& code, int, int);
 void justify_tmpfile(const QString& file_name, const QString& code, int, int);
+
+} // namespace qurel::tools

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace qurel::tools {
+
 namespace {
 
 bool is_digit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -37,3 +39,5 @@ bool decimal_input_ok(const QString& text) {
 bool hex_input_ok(const QString& text) {
     return text.size() <= kHexDigits && std::all_of(text.begin(), text.end(), is_hex_key);
 }
+
+} // namespace qurel::tools

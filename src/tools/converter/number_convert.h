@@ -1,7 +1,11 @@
 // The number converter's two conversions and the input each of its rows accepts.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
+
+namespace qurel::tools {
 
 // Longest input of the decimal and the hexadecimal row.
 inline constexpr int kDecimalDigits = 7;
@@ -18,3 +22,5 @@ QString hex_to_decimal(const QString& text);
 // Whether a whole text (typed or pasted) may stand in the decimal or hexadecimal input.
 bool decimal_input_ok(const QString& text);
 bool hex_input_ok(const QString& text);
+
+} // namespace qurel::tools

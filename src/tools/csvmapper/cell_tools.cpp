@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace qurel::tools {
+
 namespace {
 
 // Rewrites every selected cell, a cell only when its text changes; views hear of it once.
@@ -49,3 +51,5 @@ void Fill_down(CsvMapper& mapper) {
             if (grid.text(r, c) != value) grid.set_text(r, c, value);
     }
 }
+
+} // namespace qurel::tools

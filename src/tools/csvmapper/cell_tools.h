@@ -2,6 +2,10 @@
 // Down, both over the selected block however it was dragged.
 #pragma once
 
+#include "core/namespaces.h"
+
+namespace qurel::tools {
+
 struct CsvMapper;
 
 // Applies the mapper's clean-up choice to every selected cell: Replace swaps each
@@ -11,3 +15,5 @@ void apply_cleanup(CsvMapper& mapper);
 
 // Copies the top row of the selected block into the block's other rows, column by column.
 void Fill_down(CsvMapper& mapper);
+
+} // namespace qurel::tools

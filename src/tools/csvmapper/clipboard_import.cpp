@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace qurel::tools {
+
 namespace {
 
 constexpr int kImportSize = 10;       // rows and columns of the grid before the first line
@@ -122,3 +124,5 @@ ClipImport clipboard_import(CsvMapper& mapper) {
     }
     return result;
 }
+
+} // namespace qurel::tools

@@ -2,8 +2,12 @@
 // per line, each line cut at its blanks into at most clip_cells cells.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <QStringList>
+
+namespace qurel::tools {
 
 struct CsvMapper;
 
@@ -30,3 +34,5 @@ struct ClipImport {
 // Replaces the mapper grid with the clipboard's lines; when the text was too long, says how
 // many lines were taken. Kinds and filter settings are not touched.
 ClipImport clipboard_import(CsvMapper& mapper);
+
+} // namespace qurel::tools

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+namespace qurel::tools {
+
 namespace {
 
 struct Keyword {
@@ -55,3 +57,5 @@ void auto_filter(CsvMapper& mapper) {
             }
         }
 }
+
+} // namespace qurel::tools

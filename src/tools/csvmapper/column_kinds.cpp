@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace qurel::tools {
+
 namespace {
 
 const std::array<QString, kKindCount> kCaptions = {
@@ -30,3 +32,5 @@ const std::array<QString, kKindCount> kCaptions = {
 QString kind_caption(int kind) {
     return (kind >= 0 && kind < kKindCount) ? kCaptions[size_t(kind)] : QString();
 }
+
+} // namespace qurel::tools

@@ -2,7 +2,11 @@
 // header shows.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
+
+namespace qurel::tools {
 
 // Columns 1 to kKindColumns can carry a kind; later columns never do.
 inline constexpr int kKindColumns = 21;
@@ -35,3 +39,5 @@ inline constexpr int kKindCount = 18;
 
 // The header caption of a kind ("Frequency (MHz)" ...); empty for kNoKind or out of range.
 QString kind_caption(int kind);
+
+} // namespace qurel::tools

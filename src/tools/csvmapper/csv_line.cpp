@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+namespace qurel::tools {
+
 namespace {
 
 const std::array<std::pair<QString, QString>, 5> kModeWords = {{
@@ -97,3 +99,5 @@ void normalise_mode_words(QStringList& fields) {
             }
     }
 }
+
+} // namespace qurel::tools

@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+namespace qurel::tools {
+
 const QString kMapperCsvFirstLine = QStringLiteral("TrunkTrawlix,data,Qurel,The Netherlands");
 const QString kSaveFilter = QStringLiteral("CSV Files|*.csv");
 
@@ -63,3 +65,5 @@ bool mnu_csv(CsvMapper& mapper) {
     prompter().message(QStringLiteral("The file %1 could not be saved: %2").arg(path, why));
     return false;
 }
+
+} // namespace qurel::tools

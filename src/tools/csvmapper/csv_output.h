@@ -2,10 +2,17 @@
 // first line.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QByteArray>
 #include <QString>
 
+namespace qurel::grid {
 class Grid;
+} // namespace qurel::grid
+
+namespace qurel::tools {
+
 struct CsvMapper;
 
 // The first line of every saved mapper file.
@@ -35,3 +42,5 @@ bool save_mapper_csv(const Grid& grid, const QString& path, QString* error = nul
 
 // Asks for a name and saves; a failure is reported. False when cancelled or failed.
 bool mnu_csv(CsvMapper& mapper);
+
+} // namespace qurel::tools

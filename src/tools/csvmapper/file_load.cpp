@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace qurel::tools {
+
 const QString kOpenFilter = QStringLiteral(
     "CSV Files|*.csv|Text Files|*.txt|MEM Files|*.mem|M96 Files|*.m96|ICOM PCR files|*.mch|"
     "All Files|*.*");
@@ -94,3 +96,5 @@ LoadResult mnu_open(CsvMapper& mapper) {
     if (choice.path.isEmpty()) return {};
     return load_file(mapper, choice.path);
 }
+
+} // namespace qurel::tools

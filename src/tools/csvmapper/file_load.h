@@ -2,7 +2,11 @@
 // one row per line taken and one column per field, then the column detection.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
+
+namespace qurel::tools {
 
 struct CsvMapper;
 
@@ -28,3 +32,5 @@ LoadResult load_file(CsvMapper& mapper, const QString& path);
 
 // Asks for the file, then load_file; a cancelled dialog changes nothing.
 LoadResult mnu_open(CsvMapper& mapper);
+
+} // namespace qurel::tools

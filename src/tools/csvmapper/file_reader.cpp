@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace qurel::tools {
+
 namespace {
 
 constexpr char16_t kByteOrderMark = 0xFEFF;
@@ -134,3 +136,5 @@ LinesRead read_file_lines(const QString& path) {
     result.ok = true;
     return result;
 }
+
+} // namespace qurel::tools

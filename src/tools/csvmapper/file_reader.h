@@ -3,9 +3,13 @@
 // that hold no text.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+namespace qurel::tools {
 
 // At most this many lines are taken from a file.
 inline constexpr int kMaxFileLines = 14501;
@@ -48,3 +52,5 @@ struct LinesRead {
 };
 
 LinesRead read_file_lines(const QString& path);
+
+} // namespace qurel::tools

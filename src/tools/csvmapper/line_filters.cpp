@@ -2,6 +2,8 @@
 
 #include "core/lenient_number.h"
 
+namespace qurel::tools {
+
 namespace {
 
 constexpr double kLowestFrequency = 25.0;    // MHz, not included
@@ -60,3 +62,5 @@ bool passes_line_filters(const QString& line, const LineFilterOptions& o) {
     if (o.digits && n > 0 && !has_digit_run(work, n, o.div16)) return false;
     return !o.frequency || has_frequency_piece(work);
 }
+
+} // namespace qurel::tools

@@ -2,8 +2,12 @@
 // test they share with the public text filters.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <QStringView>
+
+namespace qurel::tools {
 
 // The "File Open Filter Options:" tab.
 struct LineFilterOptions {
@@ -30,3 +34,5 @@ bool has_frequency_piece(QStringView work);
 
 // True when the line passes every filter that is on.
 bool passes_line_filters(const QString& line, const LineFilterOptions& options);
+
+} // namespace qurel::tools

@@ -1,5 +1,7 @@
 #include "tools/csvmapper/mapper.h"
 
+namespace qurel::tools {
+
 CsvMapper::CsvMapper() {
     kinds.fill(kNoKind);
     for (int c = 1; c < trunkgrid.cols(); ++c) {
@@ -53,3 +55,5 @@ QStringList statbar(const Grid& grid) {
         QStringLiteral("Row:%1").arg(grid.row()), QStringLiteral("RowSel:%1").arg(grid.row_sel()),
         QStringLiteral("Col:%1").arg(grid.col()), QStringLiteral("ColSel:%1").arg(grid.col_sel())};
 }
+
+} // namespace qurel::tools

@@ -2,12 +2,15 @@
 // the line filters, the clean-up and the clipboard import, and the column-sort direction.
 #pragma once
 
+#include "core/namespaces.h"
 #include "grid/grid.h"
 #include "tools/csvmapper/column_kinds.h"
 #include "tools/csvmapper/line_filters.h"
 
 #include <QStringList>
 #include <array>
+
+namespace qurel::tools {
 
 // Size of the mapper grid when the mapper starts, and the width of its data columns.
 inline constexpr int kMapperRows = 100;
@@ -76,3 +79,5 @@ void delete_selection(Grid& grid);
 
 // The texts of status panels 2 to 6 for the grid's selection.
 QStringList statbar(const Grid& grid);
+
+} // namespace qurel::tools

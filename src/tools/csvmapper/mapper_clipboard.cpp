@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace qurel::tools {
+
 namespace {
 
 // The rows of a clipboard text, at CR LF, CR or LF, without the one after the last row.
@@ -69,3 +71,5 @@ int paste_cells(Grid& grid) {
     grid.set_clip(block);
     return int(std::max<qint64>(0, last_row - (rows - 1)));
 }
+
+} // namespace qurel::tools

@@ -2,9 +2,15 @@
 // clip_text form (TAB between cells, CR LF between rows, no line end after the last row).
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 
+namespace qurel::grid {
 class Grid;
+} // namespace qurel::grid
+
+namespace qurel::tools {
 
 // The grid never grows past this many rows by a paste.
 inline constexpr int kMaxPasteRows = 65536;
@@ -29,3 +35,5 @@ int count_cells(const QString& text);
 // block stays selected and new rows are numbered. Returns the number of rows that did not
 // fit (0 normally).
 int paste_cells(Grid& grid);
+
+} // namespace qurel::tools

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace qurel::tools {
+
 namespace {
 
 const QString kSection = QStringLiteral("csv");
@@ -38,3 +40,5 @@ void write_mapper_geometry(int left, int top, int width, int height) {
     write_setting(QStringLiteral("csvwidth"), QString::number(width), kSection);
     write_setting(QStringLiteral("csvheight"), QString::number(height), kSection);
 }
+
+} // namespace qurel::tools

@@ -2,7 +2,11 @@
 // a stored value must pass before it is used.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <optional>
+
+namespace qurel::tools {
 
 // Position and size in twips; a value left empty is not applied.
 struct TwipsGeometry {
@@ -16,3 +20,5 @@ TwipsGeometry read_mapper_geometry(int screen_width, int screen_height);
 
 // Stores the window's geometry.
 void write_mapper_geometry(int left, int top, int width, int height);
+
+} // namespace qurel::tools

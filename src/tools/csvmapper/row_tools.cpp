@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+namespace qurel::tools {
+
 namespace {
 
 bool row_has_text(const Grid& grid, int r) {
@@ -132,3 +134,5 @@ void sort_col(CsvMapper& mapper, int column, int order) {
         temp.set_text(r, 0, QString::number(r));
     grid.copy_from(temp);
 }
+
+} // namespace qurel::tools

@@ -2,6 +2,10 @@
 // the staging of the grid in the scratch grid that they work through.
 #pragma once
 
+#include "core/namespaces.h"
+
+namespace qurel::tools {
+
 struct CsvMapper;
 
 // Staging. clear_temp: the scratch grid takes the mapper grid's shape, widths and selection,
@@ -33,3 +37,5 @@ inline constexpr int kSortDescending = 2;
 // numbers (as a whole text) by value before other texts, which compare without letter case;
 // equal keys keep their order. Then every row is numbered again.
 void sort_col(CsvMapper& mapper, int column, int order);
+
+} // namespace qurel::tools

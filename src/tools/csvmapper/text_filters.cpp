@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace qurel::tools {
+
 namespace {
 
 // splitter keeps the fields 0 to this.
@@ -78,3 +80,5 @@ QString splitter(const QString& line, int index) {
 }
 
 void copytext(const Grid& grid) { copy_cells(grid); }
+
+} // namespace qurel::tools

@@ -2,10 +2,16 @@
 // field picker and the copy of the selected cells. Nothing in the mapper window calls them.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <QStringList>
 
+namespace qurel::grid {
 class Grid;
+} // namespace qurel::grid
+
+namespace qurel::tools {
 
 // Removes every line that contains the text (exact case); with an empty text every non-empty
 // line.
@@ -46,3 +52,5 @@ QString splitter(const QString& line, int index);
 
 // The selected cells to the clipboard, as Copy does.
 void copytext(const Grid& grid);
+
+} // namespace qurel::tools

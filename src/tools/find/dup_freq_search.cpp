@@ -13,6 +13,8 @@
 
 #include <QHash>
 
+namespace qurel::tools {
+
 namespace {
 
 constexpr int kFreqCol = 1;
@@ -108,3 +110,5 @@ void find_dup_freq(Document& doc, HitList& list, FreqMatch kind, BankScope scope
     Search(doc, list, kind).run(read_channels(doc, banks.first, banks.last));
     engine_state().auto_redraw = kTrue;
 }
+
+} // namespace qurel::tools

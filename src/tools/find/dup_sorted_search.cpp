@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace qurel::tools {
+
 namespace {
 
 constexpr int kFreqCol = 1;
@@ -138,3 +140,5 @@ void find_dup_sorted(Document& doc, HitList& list, BankScope scope, bool with_to
     list = std::move(sorted);
     beep();
 }
+
+} // namespace qurel::tools

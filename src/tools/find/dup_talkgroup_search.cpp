@@ -12,6 +12,8 @@
 
 #include <QHash>
 
+namespace qurel::tools {
+
 namespace {
 
 constexpr int kTalkgroupCol = 1;
@@ -67,3 +69,5 @@ void find_dup_talkgroups(Document& doc, HitList& list, BankScope scope) {
         }
     }
 }
+
+} // namespace qurel::tools

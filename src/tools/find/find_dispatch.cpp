@@ -9,6 +9,8 @@
 
 #include <map>
 
+namespace qurel::tools {
+
 namespace {
 
 constexpr qint16 kMemoryListModel = 245; // sorts its tree records and compares neighbours
@@ -86,3 +88,5 @@ FindSearch find_search_for_mode(qint16 mode) {
     if (it->second.run) return {it->second.run, std::nullopt};
     return {{}, it->second.tree()};
 }
+
+} // namespace qurel::tools

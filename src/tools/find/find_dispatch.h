@@ -2,6 +2,7 @@
 // the mode (the lock-out layout).
 #pragma once
 
+#include "core/namespaces.h"
 #include "tools/find/tree_dup_search.h"
 
 #include <QtGlobal>
@@ -9,7 +10,12 @@
 #include <functional>
 #include <optional>
 
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::tools {
+
 class HitList;
 
 // The search of a mode: a grid search that runs to its end, or a tree-record search that
@@ -23,3 +29,5 @@ struct FindSearch {
 FindSearch find_search_for_mode(qint16 mode);
 // The lock-out review mode, whose window shows Unlock and Select All.
 inline constexpr qint16 kLockoutReviewMode = 8;
+
+} // namespace qurel::tools

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+namespace qurel::tools {
+
 namespace {
 
 constexpr int kDataCol = 1; // frequency of a channel row, talkgroup of a talkgroup row
@@ -96,3 +98,5 @@ QString skipped_message(const HitActionResult& result) {
     return QStringLiteral("%1 selected row(s) changed since the search and were left alone.")
         .arg(result.skipped);
 }
+
+} // namespace qurel::tools

@@ -2,9 +2,16 @@
 // delete, unlock, select the duplicates.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::tools {
+
 class HitList;
 
 // How one delete or unlock went: rows changed, and ticked hits left alone because their row
@@ -29,3 +36,5 @@ void select_duplicate_hits(HitList& list);
 
 // The message after a delete or unlock that skipped hits; empty when none was skipped.
 QString skipped_message(const HitActionResult& result);
+
+} // namespace qurel::tools

@@ -1,5 +1,7 @@
 #include "tools/find/hit_list.h"
 
+namespace qurel::tools {
+
 namespace {
 
 constexpr int kRowStart = 1; // 0-based positions in the key
@@ -91,3 +93,5 @@ QString hit_list_text(const HitList& list, int last_sub) {
     }
     return out;
 }
+
+} // namespace qurel::tools

@@ -2,12 +2,16 @@
 // sub-items and ticked state, keys unique (or empty), plus the key layout and its reader.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QSet>
 #include <QString>
 
 #include <array>
 #include <optional>
 #include <vector>
+
+namespace qurel::tools {
 
 // Columns of a hit after the "#" text.
 enum class HitColumn {
@@ -86,3 +90,5 @@ private:
 // The list as clipboard text: per hit its "#" text and sub-items 1 to last_sub, each cell
 // followed by a TAB, each line ended by CR LF.
 QString hit_list_text(const HitList& list, int last_sub);
+
+} // namespace qurel::tools

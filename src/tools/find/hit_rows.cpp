@@ -3,6 +3,8 @@
 #include "core/program_state.h"
 #include "document/document.h"
 
+namespace qurel::tools {
+
 namespace {
 constexpr int kBankTimesRows = 100; // chan_numbering 2: bank * 100 + channel
 constexpr qint16 kBankTimesHundred = 2;
@@ -35,3 +37,5 @@ QString talkgroup_label(int row) {
         .arg((row - 1) / size)
         .arg((row - 1) % size, 2, 10, QLatin1Char('0'));
 }
+
+} // namespace qurel::tools

@@ -1,9 +1,15 @@
 // The columns every grid search writes for a row hit: bank number and name, channel number.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::tools {
 
 enum class BankScope {
     Current = 0,
@@ -25,3 +31,5 @@ QString hit_bank_text(const Document& doc, int bank, int offset = 0);
 QString hit_channel_text(int bank, int row);
 // The label of a talkgroup row: (row - 1) / tg_group_size, "-", the remainder in two digits.
 QString talkgroup_label(int row);
+
+} // namespace qurel::tools

@@ -10,6 +10,8 @@
 #include "tools/find/hit_list.h"
 #include "tools/find/hit_rows.h"
 
+namespace qurel::tools {
+
 namespace {
 
 constexpr int kDataCol = 1;
@@ -69,3 +71,5 @@ void review_lockouts(Document& doc, HitList& list, LockoutGrids kind, BankScope 
         h->at(HitColumn::Bank) = hit_bank_text(doc, b);
     }
 }
+
+} // namespace qurel::tools

@@ -2,7 +2,10 @@
 // with trunked systems, the banks switched off, added to the hit list.
 #pragma once
 
+#include "core/namespaces.h"
 #include "tools/find/dup_freq_search.h"
+
+namespace qurel::tools {
 
 enum class LockoutGrids {
     Channels = 0,
@@ -11,3 +14,5 @@ enum class LockoutGrids {
 };
 
 void review_lockouts(Document& doc, HitList& list, LockoutGrids kind, BankScope scope);
+
+} // namespace qurel::tools

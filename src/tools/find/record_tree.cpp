@@ -1,5 +1,7 @@
 #include "tools/find/record_tree.h"
 
+namespace qurel::tools {
+
 namespace {
 
 bool in_range(int system, int group, int cell) {
@@ -35,3 +37,5 @@ void reset_record_tree_state() {
     s.dynamic_mode = 0;
     s.cells.clear();
 }
+
+} // namespace qurel::tools

@@ -3,13 +3,19 @@
 // layout switch of the hit list, and the names of the systems' groups.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QHash>
 #include <QString>
 #include <QtGlobal>
 
 #include <array>
 
+namespace qurel::core {
 class TreeModel;
+} // namespace qurel::core
+
+namespace qurel::tools {
 
 // Cells 0 to 6 of every group (0 to 399) of every system (0 to 999); cell 1 is the group's
 // name. Only the groups that were given a cell take room.
@@ -39,3 +45,5 @@ struct RecordTreeState {
 RecordTreeState& record_tree_state();
 // Back to the state of program start (tests call it between cases).
 void reset_record_tree_state();
+
+} // namespace qurel::tools

@@ -17,6 +17,8 @@
 #include <map>
 #include <vector>
 
+namespace qurel::tools {
+
 namespace {
 
 // Record keys: "FRQ-001-002-0003", prefix, system, group and record number.
@@ -263,3 +265,5 @@ void run_tree_search(const TreeModel& tree, const TreeSearchRequest& request, Hi
     TreeDupSearch search(tree, request);
     while (search.step(list, 1 << 30)) {}
 }
+
+} // namespace qurel::tools

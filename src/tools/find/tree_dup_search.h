@@ -3,12 +3,19 @@
 // work runs in steps, so a window can keep its events flowing and stop it between steps.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QtGlobal>
 
 #include <memory>
 
-class HitList;
+namespace qurel::core {
 class TreeModel;
+} // namespace qurel::core
+
+namespace qurel::tools {
+
+class HitList;
 
 enum class TreeRecordKind {
     Frequency, // "FRQ-" records
@@ -53,3 +60,5 @@ private:
 
 // Runs a whole search at once.
 void run_tree_search(const TreeModel& tree, const TreeSearchRequest& request, HitList& list);
+
+} // namespace qurel::tools

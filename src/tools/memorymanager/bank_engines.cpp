@@ -9,6 +9,8 @@
 #include <array>
 #include <utility>
 
+namespace qurel::tools {
+
 namespace {
 
 // Copy, Move or Swap of one pair of grids; a swap goes through a local scratch grid.
@@ -110,3 +112,5 @@ QString run_bank_job(Document& doc, const BankJob& job) {
     set_data_modified(1);
     return QString();
 }
+
+} // namespace qurel::tools

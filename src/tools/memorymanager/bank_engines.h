@@ -2,9 +2,14 @@
 // all-or-nothing run of a job over the document.
 #pragma once
 
+#include "core/namespaces.h"
 #include "tools/memorymanager/bank_job.h"
 
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::tools {
 
 // Settings entries of a bank that the trunk engine carries (0 to 12).
 inline constexpr int kBankTrunkSettings = 13;
@@ -21,3 +26,5 @@ QString check_bank_job(const Document& doc, const BankJob& job);
 // Checks the whole job first; on a failure nothing changes and the reason is returned.
 // Otherwise runs the chosen engines in order, marks the document modified and returns "".
 QString run_bank_job(Document& doc, const BankJob& job);
+
+} // namespace qurel::tools

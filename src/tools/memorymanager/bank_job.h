@@ -1,7 +1,11 @@
 // One memory-manager operation: which banks, Copy, Move or Swap, and which kinds of data.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
+
+namespace qurel::tools {
 
 enum class BankOp {
     Copy,
@@ -18,3 +22,5 @@ struct BankJob {
     bool tsets = false;       // trunk type, settings and plan
     bool include_tag = false; // the bank names travel with the channels
 };
+
+} // namespace qurel::tools

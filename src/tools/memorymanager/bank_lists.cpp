@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace qurel::tools {
+
 const QString kEmptyBankMark = QStringLiteral("  -  EMPTY");
 
 namespace {
@@ -34,3 +36,5 @@ QStringList list_banks(const Document& doc) {
     }
     return entries;
 }
+
+} // namespace qurel::tools

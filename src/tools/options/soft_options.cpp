@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace qurel::tools {
+
 const std::array<QString, 3> kRegionNames{QStringLiteral("US version - BCDx - SDS"),
                                           QStringLiteral("Euro version - UBC3600 - SDS/E"),
                                           QStringLiteral("Aus version - USDS")};
@@ -96,3 +98,5 @@ std::optional<qint16> startup_file_kind(qint16 model) {
         if (k.model == model) return k.kind;
     return std::nullopt;
 }
+
+} // namespace qurel::tools

@@ -2,11 +2,14 @@
 // loading from and storing into the program options.
 #pragma once
 
+#include "core/namespaces.h"
 #include "core/program_state.h"
 
 #include <QString>
 #include <array>
 #include <optional>
+
+namespace qurel::tools {
 
 using OptionTable = std::array<QString, kOptionCount + 1>;
 
@@ -59,3 +62,5 @@ void store_soft_values(const SoftValues& values, qint16 model, OptionTable& opti
 
 // The file kind the start-up file chooser offers on a model, none when it has no chooser.
 std::optional<qint16> startup_file_kind(qint16 model);
+
+} // namespace qurel::tools

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace qurel::tools {
+
 namespace {
 
 constexpr int kBankFooterRise = 2000;
@@ -143,3 +145,5 @@ bool print_bank_type(LinePrinter& p, EditorForm& host, int bank, int first_row, 
     p.new_page();
     return !p.failed();
 }
+
+} // namespace qurel::tools

@@ -3,10 +3,18 @@
 // and ends with a page break; the document stays open for the caller to end.
 #pragma once
 
+#include "core/namespaces.h"
 #include "tools/printing/line_printer.h"
 
-class EditorForm;
+namespace qurel::grid {
 class Grid;
+} // namespace qurel::grid
+
+namespace qurel::document {
+class EditorForm;
+} // namespace qurel::document
+
+namespace qurel::tools {
 
 // Rows first_row (0: row 1) to last_row (0: the last row) of the bank's channel grid, or of
 // `grid` when use_grid is non-zero (model 1030 sets use_grid to 0 and prints the channel
@@ -21,3 +29,5 @@ bool print_bank(LinePrinter& p, EditorForm& host, int bank, int first_row, int l
 // the row label and the first four talkgroup columns. A bank without a talkgroup grid of
 // at least five columns is a failure.
 bool print_bank_type(LinePrinter& p, EditorForm& host, int bank, int first_row, int last_row);
+
+} // namespace qurel::tools

@@ -1,5 +1,7 @@
 #include "tools/printing/line_printer.h"
 
+namespace qurel::tools {
+
 namespace {
 // Half a twip: an item exactly at the print position's column stays on the line.
 constexpr double kSlack = 0.5;
@@ -82,3 +84,5 @@ void LinePrinter::fail(int number, const QString& description) {
     failed_ = true;
     error_ = {number, description};
 }
+
+} // namespace qurel::tools

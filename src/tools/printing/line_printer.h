@@ -3,10 +3,14 @@
 // pages, and the end or abort of the document. Back ends put the output somewhere.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QColor>
 #include <QList>
 #include <QPoint>
 #include <QString>
+
+namespace qurel::tools {
 
 // One item of a printed line: its text at a character column (1 is the left margin), or at
 // the print position when the column is 0.
@@ -93,3 +97,5 @@ private:
     bool failed_ = false;
     PrintError error_;
 };
+
+} // namespace qurel::tools

@@ -6,6 +6,8 @@
 #include <QFontMetricsF>
 #include <QPrinter>
 
+namespace qurel::tools {
+
 namespace {
 constexpr double kTwipsPerInch = 1440;
 constexpr double kTwipsPerPoint = 20;
@@ -112,3 +114,5 @@ void PainterPrinter::put_abort() {
     if (started_ && !dropped && !printer_.outputFileName().isEmpty())
         QFile::remove(printer_.outputFileName());
 }
+
+} // namespace qurel::tools

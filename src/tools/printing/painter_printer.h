@@ -4,12 +4,15 @@
 // is aborted.
 #pragma once
 
+#include "core/namespaces.h"
 #include "tools/printing/line_printer.h"
 
 #include <QFont>
 #include <QPainter>
 
 class QPrinter;
+
+namespace qurel::tools {
 
 class PainterPrinter final : public LinePrinter {
 public:
@@ -46,3 +49,5 @@ private:
     bool finished_ = false;
     bool page_pending_ = false; // a page break with nothing printed after it yet
 };
+
+} // namespace qurel::tools

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 
+namespace qurel::tools {
+
 namespace {
 
 constexpr int kMostRows = 50;
@@ -107,3 +109,5 @@ bool run_print(const PrintRequest& request, ReportSink& sink) {
     prompter().message(failure_text(*failed));
     return false;
 }
+
+} // namespace qurel::tools

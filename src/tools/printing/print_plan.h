@@ -2,12 +2,17 @@
 // and the texts of the dialog's lists.
 #pragma once
 
+#include "core/namespaces.h"
 #include "tools/printing/report_sink.h"
 
 #include <QStringList>
 #include <vector>
 
+namespace qurel::document {
 class Document;
+} // namespace qurel::document
+
+namespace qurel::tools {
 
 // The choices, numbered as the dialog's option buttons.
 enum class PrintChoice {
@@ -50,3 +55,5 @@ QString failure_text(const PrintFailure& failure);
 // it open. The first failure aborts the job and is shown once; the result is then false
 // (the dialog stays open), else true.
 bool run_print(const PrintRequest& request, ReportSink& sink);
+
+} // namespace qurel::tools

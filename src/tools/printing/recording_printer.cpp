@@ -2,6 +2,8 @@
 
 #include <map>
 
+namespace qurel::tools {
+
 RecordingPrinter::Page& RecordingPrinter::open_page() {
     if (!page_open_) {
         pages_.emplace_back();
@@ -71,3 +73,5 @@ std::vector<RecordingPrinter::Item> RecordingPrinter::items_with(int page,
         if (item.text == text) out.push_back(item);
     return out;
 }
+
+} // namespace qurel::tools

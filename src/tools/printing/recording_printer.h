@@ -2,11 +2,14 @@
 // on a page of a given size with a fixed-pitch font of 0.6 em by 1.2 em.
 #pragma once
 
+#include "core/namespaces.h"
 #include "tools/printing/line_printer.h"
 
 #include <QSize>
 #include <QStringList>
 #include <vector>
+
+namespace qurel::tools {
 
 // The printable area of a Letter page with quarter-inch margins, in twips.
 inline constexpr QSize kLetterArea{11520, 15120};
@@ -66,3 +69,5 @@ private:
     bool page_open_ = false;
     int breaks_ = 0;
 };
+
+} // namespace qurel::tools

@@ -5,6 +5,8 @@
 
 #include <QLocale>
 
+namespace qurel::tools {
+
 namespace {
 
 const QString kReportFont = QStringLiteral("Lucida Console");
@@ -91,3 +93,5 @@ void print_rows(LinePrinter& p, int first, int last, int footer_y,
         if (r % 10 == 0) p.empty_line();
     }
 }
+
+} // namespace qurel::tools

@@ -3,13 +3,18 @@
 // print into the footer.
 #pragma once
 
+#include "core/namespaces.h"
 #include "tools/printing/line_printer.h"
 
 #include <QDate>
 #include <array>
 #include <functional>
 
+namespace qurel::grid {
 class Grid;
+} // namespace qurel::grid
+
+namespace qurel::tools {
 
 inline constexpr QPoint kReportOrigin{1000, 500};
 inline constexpr double kReportPoints = 9;
@@ -46,3 +51,5 @@ QList<PrintItem> stop_items(const Grid& g, int r, const Stops& stops, int count,
 // a page break and head() first.
 void print_rows(LinePrinter& p, int first, int last, int footer_y,
                 const std::function<QList<PrintItem>(int)>& row, const std::function<void()>& head);
+
+} // namespace qurel::tools

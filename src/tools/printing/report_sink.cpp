@@ -4,6 +4,8 @@
 #include "tools/printing/search_report.h"
 #include "tools/printing/sticker.h"
 
+namespace qurel::tools {
+
 namespace {
 QString bank_word(int bank) { return QStringLiteral("bank: %1").arg(bank); }
 } // namespace
@@ -15,19 +17,22 @@ PrintResult PrinterReports::outcome(bool ok, const QString& routine) const {
 
 PrintResult PrinterReports::print_bank(int bank, int first_row, int last_row) {
     qint16 use_grid = 0;
-    return outcome(::print_bank(p_, host_, bank, first_row, last_row, use_grid), bank_word(bank));
+    return outcome(qurel::tools::print_bank(p_, host_, bank, first_row, last_row, use_grid),
+                   bank_word(bank));
 }
 
 PrintResult PrinterReports::print_bank_type(int bank, int first_row, int last_row) {
-    return outcome(::print_bank_type(p_, host_, bank, first_row, last_row), bank_word(bank));
+    return outcome(qurel::tools::print_bank_type(p_, host_, bank, first_row, last_row),
+                   bank_word(bank));
 }
 
 PrintResult PrinterReports::print_search_banks(int first_row, int last_row) {
-    return outcome(::print_search_banks(p_, host_, first_row, last_row), QStringLiteral("bank: "));
+    return outcome(qurel::tools::print_search_banks(p_, host_, first_row, last_row),
+                   QStringLiteral("bank: "));
 }
 
 PrintResult PrinterReports::print_bank_names(int size) {
-    return outcome(::print_bank_names(p_, host_, size), QStringLiteral("banknames: "));
+    return outcome(qurel::tools::print_bank_names(p_, host_, size), QStringLiteral("banknames: "));
 }
 
 PrintResult PrinterReports::end_doc() {
@@ -36,3 +41,5 @@ PrintResult PrinterReports::end_doc() {
 }
 
 void PrinterReports::abort() { p_.abort(); }
+
+} // namespace qurel::tools

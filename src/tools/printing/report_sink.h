@@ -2,10 +2,17 @@
 // PrinterReports runs them on a line printer over the host's document.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <optional>
 
+namespace qurel::document {
 class EditorForm;
+} // namespace qurel::document
+
+namespace qurel::tools {
+
 class LinePrinter;
 
 // What stopped a print: the routine's word ("bank: 3", "banknames: ", "#1") and the error.
@@ -46,3 +53,5 @@ private:
     LinePrinter& p_;
     EditorForm& host_;
 };
+
+} // namespace qurel::tools

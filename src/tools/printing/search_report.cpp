@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace qurel::tools {
+
 namespace {
 
 constexpr int kFooterRise = 2000;
@@ -51,3 +53,5 @@ bool print_search_banks(LinePrinter& p, EditorForm& host, int first_row, int las
     p.end_doc();
     return !p.failed();
 }
+
+} // namespace qurel::tools

@@ -4,6 +4,8 @@
 #include "document/editor_form.h"
 #include "tools/printing/report_page.h"
 
+namespace qurel::tools {
+
 namespace {
 
 constexpr int kBoxWidth = 2800;
@@ -39,3 +41,5 @@ bool print_bank_names(LinePrinter& p, EditorForm& host, int size) {
     p.end_doc();
     return !p.failed();
 }
+
+} // namespace qurel::tools

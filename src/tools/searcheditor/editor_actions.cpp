@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace qurel::tools {
+
 namespace {
 constexpr qint16 kLockoutDigits = 8; // "0146.5250"
 constexpr qint16 kLockoutPoint = 5;
@@ -40,3 +42,5 @@ LockoutAdd add_lockout(QStringList& list, QString& box) {
     box.clear();
     return LockoutAdd::Added;
 }
+
+} // namespace qurel::tools

@@ -2,8 +2,12 @@
 // toggle, and adding a frequency to a lock-out list.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <QStringList>
+
+namespace qurel::tools {
 
 // The text a flag cell gets on a double-click or Space: "", " " and "Off" turn "On", "On"
 // turns " ", any other text stays.
@@ -19,3 +23,5 @@ enum class LockoutAdd {
 // "Add" of a lock-out block: checks and formats the box's text as a nine-character frequency
 // (146.525 gives 0146.5250) and puts it into the sorted list.
 LockoutAdd add_lockout(QStringList& list, QString& box);
+
+} // namespace qurel::tools

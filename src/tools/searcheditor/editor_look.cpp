@@ -1,5 +1,7 @@
 #include "tools/searcheditor/editor_look.h"
 
+namespace qurel::tools {
+
 namespace {
 constexpr int kTop100 = 500;
 }
@@ -43,3 +45,5 @@ EditorLook editor_look(qint16 model) {
     }
     return look;
 }
+
+} // namespace qurel::tools

@@ -2,10 +2,14 @@
 // the labels and mode boxes, and where the marine grid and the settings frames stand.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <array>
 #include <vector>
+
+namespace qurel::tools {
 
 inline constexpr int kEditorTabs = 9;
 inline constexpr std::array<const char*, kEditorTabs> kEditorTabCaptions{
@@ -44,3 +48,5 @@ struct EditorLook {
 inline constexpr std::array<int, 5> kNeverShownGroups{5, 6, 7, 8, 9};
 
 EditorLook editor_look(qint16 model);
+
+} // namespace qurel::tools

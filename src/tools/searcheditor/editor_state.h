@@ -2,12 +2,15 @@
 // lists and range boxes hold, indexed as the window's controls are.
 #pragma once
 
+#include "core/namespaces.h"
 #include "tools/searcheditor/service_tables.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <vector>
+
+namespace qurel::tools {
 
 // The searches with a mode and options: SR3, SR4, SR5, SR6 and Custom.
 inline constexpr int kOptionSearches = 5;
@@ -57,3 +60,5 @@ inline constexpr std::array<std::array<int, kSearchOptions>, kOptionSearches> kO
     {12, 15, 14, 13},
     {19, 16, 17, 18},
 }};
+
+} // namespace qurel::tools

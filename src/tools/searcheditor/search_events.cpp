@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace qurel::tools {
+
 namespace {
 
 enum EventField {
@@ -104,3 +106,5 @@ EventRow preset_row(int record) {
     return {table.at(record, field_start), table.at(record, field_end),
             cut_tag(table.at(record, field_tag))};
 }
+
+} // namespace qurel::tools

@@ -2,12 +2,18 @@
 // their canonical form, the presets of "SRC.TXT", and the store on "Ok".
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <array>
 #include <optional>
 #include <vector>
 
+namespace qurel::model {
 struct SearchTables;
+} // namespace qurel::model
+
+namespace qurel::tools {
 
 inline constexpr int kEventRows = 10;
 
@@ -47,3 +53,5 @@ QString preset_text(int record);
 
 // The row a preset fills: its start and end unchanged, its text cut to alpha_len.
 EventRow preset_row(int record);
+
+} // namespace qurel::tools

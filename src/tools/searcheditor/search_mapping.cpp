@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace qurel::tools {
+
 namespace {
 
 constexpr int kWordBits = 8; // only the low byte of a word carries boxes
@@ -185,3 +187,5 @@ bool bewaar_data(const SearchEditorState& st, SearchTables& t, qint16 model) {
     store_words(st, s);
     return !same_tables(before, t);
 }
+
+} // namespace qurel::tools

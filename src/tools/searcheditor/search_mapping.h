@@ -2,9 +2,14 @@
 // state, and storing that state back.
 #pragma once
 
+#include "core/namespaces.h"
 #include "tools/searcheditor/editor_state.h"
 
+namespace qurel::model {
 struct SearchTables;
+} // namespace qurel::model
+
+namespace qurel::tools {
 
 // The state the window opens with: flag cells "On" where the model's meaning of the flag
 // digit says so (other cells empty), modes and boxes from the low byte of each word, lists
@@ -16,3 +21,5 @@ SearchEditorState vul_marine(const SearchTables& tables, qint16 model);
 // the boxes' bits; lists 0 to 6 are written from entry 0 without gaps (list 7 keeps its
 // entries); a range text is checked or cleaned only when it differs from the stored one.
 bool bewaar_data(const SearchEditorState& state, SearchTables& tables, qint16 model);
+
+} // namespace qurel::tools

@@ -1,5 +1,7 @@
 #include "tools/searcheditor/service_tables.h"
 
+namespace qurel::tools {
+
 namespace {
 
 // Frequencies are counted in units of 100 Hz: 1562500 is 156.2500 MHz.
@@ -115,3 +117,5 @@ bool is_column_hidden(ServiceTable table, int col, qint16 model) {
 bool is_row_hidden(ServiceTable table, int row, qint16 model) {
     return table == ServiceTable::Frs && model == 96 && row > kFrsLastRowOn96;
 }
+
+} // namespace qurel::tools

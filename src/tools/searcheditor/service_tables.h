@@ -2,10 +2,14 @@
 // headings, column widths, striping and what each model hides.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <array>
 #include <vector>
+
+namespace qurel::tools {
 
 enum class ServiceTable {
     Marine,
@@ -55,3 +59,5 @@ bool is_striped(int row, int col);
 // 28 to 34 on model 96.
 bool is_column_hidden(ServiceTable table, int col, qint16 model);
 bool is_row_hidden(ServiceTable table, int row, qint16 model);
+
+} // namespace qurel::tools

@@ -2,6 +2,8 @@
 
 #include "transfer/port_choice.h"
 
+namespace qurel::transfer {
+
 namespace {
 const QString kSelect = QStringLiteral("select");
 }
@@ -41,3 +43,5 @@ ComSettings PortBox::current() const {
     if (s.usbport < 0) s.usbport = 0;
     return s;
 }
+
+} // namespace qurel::transfer

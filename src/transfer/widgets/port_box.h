@@ -2,7 +2,11 @@
 // and a device path the user may type in.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QComboBox>
+
+namespace qurel::transfer {
 
 struct ComSettings;
 
@@ -26,3 +30,5 @@ public:
 private:
     bool with_select_;
 };
+
+} // namespace qurel::transfer

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qurel::transfer {
+
 namespace {
 
 constexpr int kDefaultInterval = 5;
@@ -135,3 +137,5 @@ void show_priority_dialog(QWidget* parent) {
     PriorityDialog dialog(parent);
     dialog.exec();
 }
+
+} // namespace qurel::transfer

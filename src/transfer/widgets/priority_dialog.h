@@ -2,16 +2,20 @@
 // interval of a receiver driven by text commands.
 #pragma once
 
+#include "core/namespaces.h"
 #include "transfer/priority_protocol.h"
 #include "transfer/transfer_timing.h"
 
 #include <QDialog>
 #include <memory>
 
-class PortBox;
 class QCheckBox;
 class QComboBox;
 class QPushButton;
+
+namespace qurel::transfer {
+
+class PortBox;
 class SerialLink;
 
 class PriorityDialog final : public QDialog {
@@ -53,3 +57,5 @@ private:
 
 // Shows the dialog modally (Setup > "Priority", Scanner > "Priority Settings").
 void show_priority_dialog(QWidget* parent);
+
+} // namespace qurel::transfer

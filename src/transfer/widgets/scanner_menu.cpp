@@ -19,6 +19,8 @@
 #include <array>
 #include <memory>
 
+namespace qurel::transfer {
+
 namespace {
 
 constexpr qint16 kModel100 = 100;
@@ -119,3 +121,5 @@ void scanner_upload_backup() {}
 void scanner_misc(const QString& caption, QWidget* parent) {
     if (caption == QStringLiteral("Priority Settings")) show_priority_dialog(parent);
 }
+
+} // namespace qurel::transfer

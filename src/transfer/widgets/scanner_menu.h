@@ -1,9 +1,14 @@
 // The Scanner menu's commands, for the main window to call from its menu items.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 
 class QWidget;
+
+namespace qurel::transfer {
+
 class ScannerHost;
 
 // "Download from Scanner": asks about unsaved changes, opens the transfer window to read the
@@ -21,3 +26,5 @@ void scanner_upload_backup();
 // The Scanner item array, by the clicked item's caption: "Priority Settings" opens the
 // receiver priority dialog; every other caption does nothing.
 void scanner_misc(const QString& caption, QWidget* parent);
+
+} // namespace qurel::transfer

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace qurel::transfer {
+
 namespace {
 
 // The window's design is laid out in twips, 15 to a pixel.
@@ -345,3 +347,5 @@ void TransferWindow::mouseDoubleClickEvent(QMouseEvent*) {
              .arg(ports.isEmpty() ? QStringLiteral("none") : ports.join(QStringLiteral(", "))) +
          kInstallHint);
 }
+
+} // namespace qurel::transfer

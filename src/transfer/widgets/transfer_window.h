@@ -2,6 +2,7 @@
 // progress; it runs one download or upload at a time and keeps the "com" settings.
 #pragma once
 
+#include "core/namespaces.h"
 #include "image/gre100_layout.h"
 #include "transfer/transfer_timing.h"
 #include "transfer/upload_session.h"
@@ -12,15 +13,21 @@
 #include <memory>
 #include <optional>
 
-class DownloadSession;
-class Gre300Image;
-class Gre97Image;
-class PortBox;
 class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+
+namespace qurel::image {
+class Gre300Image;
+class Gre97Image;
+} // namespace qurel::image
+
+namespace qurel::transfer {
+
+class DownloadSession;
+class PortBox;
 class SerialLink;
 class TransferSession;
 class UploadSession;
@@ -119,3 +126,5 @@ private:
     int radio300_ = 0;
     QCheckBox* turbo_ = nullptr;
 };
+
+} // namespace qurel::transfer

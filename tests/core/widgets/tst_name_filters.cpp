@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+
 // The program's filter texts as the name filters of Qt's file dialog.
 class TestNameFilters : public QObject {
     Q_OBJECT

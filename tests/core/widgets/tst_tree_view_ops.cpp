@@ -7,6 +7,8 @@
 #include <QTreeView>
 #include <QtTest>
 
+using namespace qurel::core;
+
 namespace {
 
 // Two systems of two groups each; returns the parents.

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <QtTest>
 
+using namespace qurel::core;
+
 class TestWindowPlace : public QObject {
     Q_OBJECT
 private slots:

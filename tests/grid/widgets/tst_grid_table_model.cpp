@@ -14,6 +14,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::grid;
+using namespace qurel::document;
+
 namespace {
 
 // Spies on every signal a view follows.

@@ -10,6 +10,9 @@
 #include <QClipboard>
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::grid;
+
 // Copy and paste through the desktop clipboard, as another program would fill it.
 class TestSystemClipboardPaste : public QObject {
     Q_OBJECT

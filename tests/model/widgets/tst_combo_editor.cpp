@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::model;
+
 namespace {
 
 class FakeHost final : public EditorHost {

@@ -6,6 +6,10 @@
 #include "document/document_fixture.h"
 #include "tools/channeltools/channel_tool_state.h"
 
+using namespace qurel::core;
+using namespace qurel::document;
+using namespace qurel::tools;
+
 struct ChannelFixture {
     ModelStart start;
     Document doc;

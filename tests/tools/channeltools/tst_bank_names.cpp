@@ -9,6 +9,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::document;
+using namespace qurel::tools;
+
 namespace {
 
 QString stored_name(int i) {

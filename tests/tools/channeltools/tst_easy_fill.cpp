@@ -7,6 +7,9 @@
 
 #include <QtTest>
 
+using namespace qurel::model;
+using namespace qurel::tools;
+
 namespace {
 
 constexpr int kFreq = 1;

@@ -15,6 +15,11 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::document;
+using namespace qurel::image;
+using namespace qurel::tools;
+
 namespace {
 
 constexpr int kDelayCol = 3;

@@ -6,6 +6,9 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::tools;
+
 namespace {
 
 // The model that offers the calculator, with its 800 MHz coverage.

@@ -5,6 +5,9 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::tools;
+
 class TstScanlists : public QObject {
     Q_OBJECT
 private slots:

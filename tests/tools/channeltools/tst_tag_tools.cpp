@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::tools;
+
 namespace {
 
 constexpr int kTagCol = 2;

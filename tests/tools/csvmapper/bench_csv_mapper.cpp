@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+using namespace qurel::tools;
+
 namespace {
 
 // A 12-field channel line.

@@ -10,6 +10,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+using namespace qurel::grid;
+using namespace qurel::tools;
+
 struct MapperFixture {
     FakeServices fakes;
     QTemporaryDir dir;

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+using namespace qurel::tools;
+
 class TestClipboardImport : public QObject {
     Q_OBJECT
 private slots:

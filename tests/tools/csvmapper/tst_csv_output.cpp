@@ -8,6 +8,9 @@
 #include <QtTest>
 #include <unistd.h>
 
+using namespace qurel::grid;
+using namespace qurel::tools;
+
 class TestCsvOutput : public QObject {
     Q_OBJECT
 private slots:

@@ -7,6 +7,8 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+using namespace qurel::tools;
+
 namespace {
 
 // "comma", "dash", "freq", "string:Fire", "digits:2" (2 to 4 digits), "/16": filters on.

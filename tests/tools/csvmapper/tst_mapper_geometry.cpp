@@ -4,6 +4,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::tools;
+
 namespace {
 constexpr int kScreenWidth = 15360;  // twips, 1024 pixels
 constexpr int kScreenHeight = 11520; // twips, 768 pixels

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+using namespace qurel::tools;
+
 namespace {
 
 // A mapper whose rows 1 to 9 read "r1|x1" ... "r9|x9".

@@ -5,6 +5,9 @@
 #include <QtTest>
 #include <functional>
 
+using namespace qurel::grid;
+using namespace qurel::tools;
+
 using LineFilter = std::function<void(QStringList&)>;
 Q_DECLARE_METATYPE(LineFilter)
 

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+using namespace qurel::tools;
+
 // The all-banks duplicate search on a full document in which every channel has a duplicate,
 // and the record-tree search on 30,000 records, every value twice.
 class BenchFind : public QObject {

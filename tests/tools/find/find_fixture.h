@@ -7,6 +7,9 @@
 #include "grid/grid_access.h"
 #include "tools/find/hit_list.h"
 
+using namespace qurel::grid;
+using namespace qurel::tools;
+
 // Rows of the banks: {bank, row, frequency, alpha tag}.
 struct FixtureRow {
     int bank;

@@ -12,6 +12,9 @@
 
 #include <algorithm>
 
+using namespace qurel::core;
+using namespace qurel::tools;
+
 // Adds "key|text" records in order, each under a node of its kind, system and group (made
 // on first use). Records of one kind, system and group that follow each other keep the
 // order given.

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+using namespace qurel::tools;
+
 class TestDupFreqSearch : public QObject {
     Q_OBJECT
     std::unique_ptr<ModelStart> start_;

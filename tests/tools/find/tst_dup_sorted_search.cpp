@@ -6,6 +6,9 @@
 
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::tools;
+
 namespace {
 
 constexpr int kTone = 5, kTsql = 6, kDtcs = 7;

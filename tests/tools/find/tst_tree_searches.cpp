@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+using namespace qurel::tools;
+
 namespace {
 
 // Fields: tag, value, alpha tag, -, tone, -, tone of the memory-list model.

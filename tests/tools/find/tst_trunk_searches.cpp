@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+using namespace qurel::tools;
+
 namespace {
 
 // A trunk-capable model with 5 groups of 30 talkgroups per bank.

@@ -5,6 +5,9 @@
 #include "document/document_fixture.h"
 #include "tools/memorymanager/bank_engines.h"
 
+using namespace qurel::document;
+using namespace qurel::tools;
+
 struct BankFixture {
     ModelStart start;
     Document doc;

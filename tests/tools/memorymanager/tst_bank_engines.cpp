@@ -8,6 +8,9 @@
 
 #include <QtTest>
 
+using namespace qurel::grid;
+using namespace qurel::document;
+
 Q_DECLARE_METATYPE(BankJob)
 
 class TstBankEngines : public QObject {

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+using namespace qurel::tools;
+
 class TstBankLists : public QObject {
     Q_OBJECT
 private slots:

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+using namespace qurel::tools;
+
 namespace {
 
 OptionTable stored_options() {

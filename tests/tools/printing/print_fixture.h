@@ -7,6 +7,9 @@
 #include "support/fakes.h"
 #include "tools/printing/recording_printer.h"
 
+using namespace qurel::document;
+using namespace qurel::tools;
+
 struct PrintFixture {
     ModelStart start;
     Document doc;

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+using namespace qurel::tools;
+
 namespace {
 
 const QString kWideCaptions[] = {"Fifth", "Sixth6", "Seventh", "Eighth88"};

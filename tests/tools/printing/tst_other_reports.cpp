@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+using namespace qurel::tools;
+
 namespace {
 
 const QStringList kLimitCaptions{"Start Frequency", "Stop Frequency", "Step",

@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QtTest>
 
+using namespace qurel::tools;
+
 namespace {
 
 // Turns a PDF into one PNG a page beside it and returns the number of pages.

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+using namespace qurel::tools;
+
 namespace {
 
 // Records the calls as texts; the call named in fail_on fails with a printer error.

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace qurel::model;
+using namespace qurel::tools;
+
 namespace {
 
 void write_file(const QString& path, const QByteArray& bytes) {

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+using namespace qurel::tools;
+
 Q_DECLARE_METATYPE(ServiceTable)
 
 class TstServiceTables : public QObject {

@@ -14,6 +14,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+namespace qurel::tools {
+
 const QString kBankNamesCaption = QStringLiteral("Setup Banks: (software only!)");
 
 namespace {
@@ -60,7 +62,7 @@ void BankNamesWindow::build() {
             const int row = k % kRowsPerColumn + 1;
             const int col = (k / kRowsPerColumn) * 4;
             auto* label = new QLabel(page);
-            auto* box = ::name_box(page, kDesignNameLength);
+            auto* box = qurel::tools::name_box(page, kDesignNameLength);
             box->setFont(font);
             box->setMinimumWidth(kNameBoxWidth);
             if (i % 2 == 1) box->setStyleSheet(QStringLiteral("background-color: #FFFFC0;"));
@@ -183,3 +185,5 @@ void open_bank_names(QWidget* parent, EditorForm& form) {
     state().bnames_cancelled = 0;
     if (edit_bank_names(parent, form.doc())) form.apply_bnames();
 }
+
+} // namespace qurel::tools

@@ -2,18 +2,24 @@
 // their counters and enable boxes, "Use Global Banknames", and the four text tools.
 #pragma once
 
+#include "core/namespaces.h"
 #include "tools/channeltools/bank_names.h"
 
 #include <QDialog>
 #include <array>
 
-class Document;
-class EditorForm;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
+
+namespace qurel::document {
+class Document;
+class EditorForm;
+} // namespace qurel::document
+
+namespace qurel::tools {
 
 extern const QString kBankNamesCaption;
 
@@ -67,3 +73,5 @@ bool edit_bank_names(QWidget* parent, Document& doc);
 // What each opener of the dialog does: clears bnames_cancelled, shows the dialog and, unless
 // it was cancelled, shows the names again through the window's apply_bnames.
 void open_bank_names(QWidget* parent, EditorForm& form);
+
+} // namespace qurel::tools

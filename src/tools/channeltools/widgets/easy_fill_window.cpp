@@ -23,6 +23,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+namespace qurel::tools {
+
 const QString kEasyFillCaption = QStringLiteral("Easy Fill Current Bank:");
 
 namespace {
@@ -206,7 +208,7 @@ void EasyFillWindow::adapt_to_model() {
                        static_cast<QWidget*>(tag_count_), static_cast<QWidget*>(series_),
                        static_cast<QWidget*>(freq_tag_)})
         w->setVisible(tags);
-    for (const ComboItem& item : ::value_list(QStringLiteral("Mode")))
+    for (const ComboItem& item : qurel::model::value_list(QStringLiteral("Mode")))
         ec_[ef_mode]->addItem(item.text);
     const std::pair<int, bool> shown[] = {
         {ef_delay, delay}, {ef_mode, mode}, {ef_amplifier, amplifier}, {ef_attenuator, attenuator}};
@@ -222,9 +224,9 @@ void EasyFillWindow::adapt_to_model() {
     for (QWidget* w : {static_cast<QWidget*>(ef_[ef_tone]), static_cast<QWidget*>(ctc_),
                        static_cast<QWidget*>(auto_)})
         w->setVisible(tone);
-    step_->addItems(::step_list());
+    step_->addItems(qurel::tools::step_list());
     step_->setCurrentIndex(kDefaultStepIndex);
-    ctc_->addItems(::tone_list());
+    ctc_->addItems(qurel::tools::tone_list());
 }
 
 void EasyFillWindow::set_range(const ChannelRange& range) {
@@ -296,3 +298,5 @@ void show_easy_fill(QWidget* parent, Document& doc) {
     EasyFillWindow w(doc, parent);
     w.exec();
 }
+
+} // namespace qurel::tools

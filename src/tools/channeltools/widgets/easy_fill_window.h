@@ -2,18 +2,25 @@
 // the boxes of the fields the model's grids have, and Apply, Ok, Cancel and Select All.
 #pragma once
 
+#include "core/namespaces.h"
 #include "tools/channeltools/easy_fill.h"
 
 #include <QDialog>
 #include <map>
 
-class Document;
-struct ChannelRange;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace qurel::document {
+class Document;
+} // namespace qurel::document
+
+namespace qurel::tools {
+
+struct ChannelRange;
 
 extern const QString kEasyFillCaption;
 
@@ -91,3 +98,5 @@ private:
 
 // Options > "Easy Fill Channels": the window over the document, modal.
 void show_easy_fill(QWidget* parent, Document& doc);
+
+} // namespace qurel::tools

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+namespace qurel::tools {
+
 QValidator::State KeyValidator::validate(QString& input, int&) const {
     for (const QChar c : input)
         if (!accepts_(c.unicode())) return Invalid;
@@ -50,3 +52,5 @@ QFont fixed_pitch_font(const QString& family, double points) {
     font.setPointSizeF(points);
     return font;
 }
+
+} // namespace qurel::tools

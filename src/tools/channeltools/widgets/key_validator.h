@@ -2,6 +2,7 @@
 // and the helpers the channel-tool windows share to build their boxes and buttons.
 #pragma once
 
+#include "core/namespaces.h"
 #include "core/widgets/quiet_text.h"
 
 #include <QFont>
@@ -10,6 +11,8 @@
 class QLineEdit;
 class QPushButton;
 class QWidget;
+
+namespace qurel::tools {
 
 class KeyValidator : public QValidator {
 public:
@@ -35,3 +38,5 @@ QPushButton* coloured_button(const QString& caption, unsigned rgb, QWidget* pare
 
 // The font of a name box: `family` where the system has it, its fixed-pitch font otherwise.
 QFont fixed_pitch_font(const QString& family, double points);
+
+} // namespace qurel::tools

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace qurel::tools {
+
 RebandWindow::RebandWindow(Document& doc, QWidget* parent) : QDialog(parent), doc_(doc) {
     setWindowTitle(QStringLiteral("Rebanding:"));
     auto* grid = new QGridLayout(this);
@@ -59,3 +61,5 @@ void show_rebanding(QWidget* parent, Document& doc) {
     RebandWindow w(doc, parent);
     w.exec();
 }
+
+} // namespace qurel::tools

@@ -2,12 +2,19 @@
 // all banks, Apply and Cancel.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QDialog>
 
-class Document;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+
+namespace qurel::document {
+class Document;
+} // namespace qurel::document
+
+namespace qurel::tools {
 
 class RebandWindow : public QDialog {
     Q_OBJECT
@@ -38,3 +45,5 @@ private:
 
 // Options > "Rebanding Calculator": the calculator over the document, modal.
 void show_rebanding(QWidget* parent, Document& doc);
+
+} // namespace qurel::tools

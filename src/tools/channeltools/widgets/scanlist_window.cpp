@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace qurel::tools {
+
 namespace {
 
 constexpr int kNameLength = 16;
@@ -24,7 +26,7 @@ ScanlistWindow::ScanlistWindow(QWidget* parent) : QDialog(parent) {
     const ScanlistForm form = load_scanlists();
     for (int r = 0; r < kScanlists; ++r) {
         grid->addWidget(new QLabel(QString::number(r), this), r, 0);
-        QLineEdit* name = ::name_box(this, kNameLength);
+        QLineEdit* name = qurel::tools::name_box(this, kNameLength);
         name->setFont(font);
         name->setMinimumWidth(kNameWidth);
         name->setText(form.names[size_t(r)]);
@@ -67,3 +69,5 @@ void show_scanlists(QWidget* parent) {
     ScanlistWindow w(parent);
     w.exec();
 }
+
+} // namespace qurel::tools

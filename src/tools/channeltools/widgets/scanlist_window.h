@@ -2,6 +2,7 @@
 // of 21 numbered boxes, Ok (stores and stays open) and Cancel.
 #pragma once
 
+#include "core/namespaces.h"
 #include "tools/channeltools/scanlists.h"
 
 #include <QDialog>
@@ -10,6 +11,8 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+
+namespace qurel::tools {
 
 class ScanlistWindow : public QDialog {
     Q_OBJECT
@@ -33,3 +36,5 @@ private:
 
 // Setup > "ScanLists": the editor, modal.
 void show_scanlists(QWidget* parent);
+
+} // namespace qurel::tools

@@ -12,6 +12,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+namespace qurel::tools {
+
 namespace {
 
 // The maker's lines under the version.
@@ -143,3 +145,5 @@ SplashWindow* show_splash(QWidget* main_window, int interval_ms) {
     splash->raise();
     return splash;
 }
+
+} // namespace qurel::tools

@@ -2,10 +2,14 @@
 // windows, until its timer runs out, a click on its free area, or its main window closes.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QFrame>
 #include <QTimer>
 
 class QLabel;
+
+namespace qurel::tools {
 
 // How long the splash window stays up by default.
 inline constexpr int kSplashInterval = 2500; // ms
@@ -35,3 +39,5 @@ private:
 
 // Shown at start-up, modeless, once the model set-up has filled the edition's texts.
 SplashWindow* show_splash(QWidget* main_window, int interval_ms = kSplashInterval);
+
+} // namespace qurel::tools

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace qurel::tools {
+
 namespace {
 
 constexpr int kClientWidth = 3150;
@@ -135,3 +137,5 @@ void show_tag_tools(QWidget* parent, EditorForm& form, const TagToolTargets& tar
     TagToolsWindow w(form, targets, parent);
     w.exec();
 }
+
+} // namespace qurel::tools

@@ -3,16 +3,22 @@
 // Apply, Cancel and Ok.
 #pragma once
 
+#include "core/namespaces.h"
 #include "tools/channeltools/tag_tools.h"
 
 #include <QDialog>
 #include <array>
 
-class EditorForm;
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
+
+namespace qurel::document {
+class EditorForm;
+} // namespace qurel::document
+
+namespace qurel::tools {
 
 class TagToolsWindow : public QDialog {
     Q_OBJECT
@@ -58,3 +64,5 @@ private:
 
 // The two "Advanced >" items: justify_mode is set by the item, then the window, modal.
 void show_tag_tools(QWidget* parent, EditorForm& form, const TagToolTargets& targets = {});
+
+} // namespace qurel::tools

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QValidator>
 
+namespace qurel::tools {
+
 const QString kConverterCaption = QStringLiteral("DEC HEX converter");
 
 namespace {
@@ -139,3 +141,5 @@ ConverterWindow* show_converter(QWidget* main_window) {
     window->activateWindow();
     return window;
 }
+
+} // namespace qurel::tools

@@ -2,10 +2,14 @@
 // as the user types; Enter, the arrow buttons, "Copy" and a double-click copy a result.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QWidget>
 
 class QLineEdit;
 class QPushButton;
+
+namespace qurel::tools {
 
 extern const QString kConverterCaption;
 
@@ -46,3 +50,5 @@ private:
 // The Tools menu's "DEC HEX Converter": shows the one converter window (made on first use,
 // raised when already open) above the given main window, without blocking it.
 ConverterWindow* show_converter(QWidget* main_window);
+
+} // namespace qurel::tools

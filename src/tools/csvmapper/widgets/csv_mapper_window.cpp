@@ -27,6 +27,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace qurel::tools {
+
 const QString kCsvMapperCaption = QStringLiteral("CSV Mapper: Import And Modify CSV Files .104");
 
 namespace {
@@ -364,3 +366,5 @@ CsvMapperWindow* show_csv_mapper(QWidget* parent, Document&) {
     open->activateWindow();
     return open;
 }
+
+} // namespace qurel::tools

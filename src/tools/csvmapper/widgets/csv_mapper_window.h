@@ -3,18 +3,27 @@
 // status panels; its position and size are kept in the settings.
 #pragma once
 
+#include "core/namespaces.h"
 #include "tools/csvmapper/mapper.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
 
-class Document;
-class GridTableModel;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTableView;
+
+namespace qurel::grid {
+class GridTableModel;
+} // namespace qurel::grid
+
+namespace qurel::document {
+class Document;
+} // namespace qurel::document
+
+namespace qurel::tools {
 
 // The caption of the window.
 extern const QString kCsvMapperCaption;
@@ -83,3 +92,5 @@ private:
 // the front. The mapper reads and changes nothing of the document: rows reach the bank grids
 // by the clipboard.
 CsvMapperWindow* show_csv_mapper(QWidget* parent, Document& document);
+
+} // namespace qurel::tools

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace qurel::tools {
+
 MapperPanels::MapperPanels(CsvMapper& mapper, QWidget* parent)
     : QTabWidget(parent), mapper_(mapper) {
     addTab(filter_tab(), QStringLiteral("File Open Filter Options:"));
@@ -97,3 +99,5 @@ QWidget* MapperPanels::cleanup_tab() {
     layout->addWidget(frame);
     return tab;
 }
+
+} // namespace qurel::tools

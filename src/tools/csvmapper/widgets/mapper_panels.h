@@ -2,6 +2,8 @@
 // clean-up of the selected cells, each tab writing its settings into the mapper.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QTabWidget>
 
 class QButtonGroup;
@@ -9,6 +11,9 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+
+namespace qurel::tools {
+
 struct CsvMapper;
 
 class MapperPanels : public QTabWidget {
@@ -27,3 +32,5 @@ private:
     CsvMapper& mapper_;
     QPushButton* apply_ = nullptr;
 };
+
+} // namespace qurel::tools

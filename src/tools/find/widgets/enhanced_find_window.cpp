@@ -18,6 +18,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+namespace qurel::tools {
+
 namespace {
 
 constexpr int kWidthPx = 760; // about 11,400 by 8,300 twips
@@ -317,3 +319,5 @@ EnhancedFindWindow* reopen_enhanced_find_window(Document& doc, qint16 mode) {
     set_topmost(window, true);
     return window;
 }
+
+} // namespace qurel::tools

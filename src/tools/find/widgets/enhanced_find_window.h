@@ -2,6 +2,7 @@
 // lists the hits with check boxes, and deletes, unlocks, selects or copies them.
 #pragma once
 
+#include "core/namespaces.h"
 #include "grid/busy_pointer.h"
 #include "tools/find/hit_list.h"
 
@@ -10,13 +11,19 @@
 #include <memory>
 #include <optional>
 
-class Document;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
+
+namespace qurel::document {
+class Document;
+} // namespace qurel::document
+
+namespace qurel::tools {
+
 class TreeDupSearch;
 struct TreeSearchRequest;
 
@@ -74,3 +81,5 @@ private:
 // Opens the window for the mode (the one open before it is closed first). The window is
 // modeless, on top, and deletes itself when closed.
 EnhancedFindWindow* reopen_enhanced_find_window(Document& doc, qint16 mode);
+
+} // namespace qurel::tools

@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+namespace qurel::tools {
+
 namespace {
 
 constexpr double kBandShare = 0.3; // the colour band covers the top 30 %
@@ -157,3 +159,5 @@ FindReplaceDialog* show_find_dialog(Document& doc) {
     dialog->activateWindow();
     return dialog;
 }
+
+} // namespace qurel::tools

@@ -2,13 +2,20 @@
 // grid that contain a text, or replaces a text in that column.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QDialog>
 
-class Document;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace qurel::document {
+class Document;
+} // namespace qurel::document
+
+namespace qurel::tools {
 
 class FindReplaceDialog : public QDialog {
     Q_OBJECT
@@ -45,3 +52,5 @@ private:
 
 // Shows the one Find/Replace dialog (created on first use), modeless and on top.
 FindReplaceDialog* show_find_dialog(Document& doc);
+
+} // namespace qurel::tools

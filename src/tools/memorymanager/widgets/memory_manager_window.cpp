@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace qurel::tools {
+
 const QString kMemoryManagerCaption = QStringLiteral("Edit Memory Banks");
 
 namespace {
@@ -236,3 +238,5 @@ void open_memory_manager(EditorForm& form, QWidget* parent) {
     form.apply_bnames();
     form.leeg_status();
 }
+
+} // namespace qurel::tools

@@ -2,17 +2,23 @@
 // kinds of data, Copy/Move/Swap, "Include Bank Tag", and Apply, Cancel and Ok.
 #pragma once
 
+#include "core/namespaces.h"
 #include "tools/memorymanager/bank_job.h"
 
 #include <QDialog>
 #include <array>
 
-class EditorForm;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
+
+namespace qurel::document {
+class EditorForm;
+} // namespace qurel::document
+
+namespace qurel::tools {
 
 // The caption of the window.
 extern const QString kMemoryManagerCaption;
@@ -70,3 +76,5 @@ private:
 // The Edit menu's "Copy/Move/Swap Banks": validates the document, shows the window modally,
 // then lets the trunk panel, the bank names and the occupancy strip show the result.
 void open_memory_manager(EditorForm& form, QWidget* parent);
+
+} // namespace qurel::tools

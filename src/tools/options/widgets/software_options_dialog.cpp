@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace qurel::tools {
+
 const QString kSoftwareOptionsCaption = QStringLiteral("Software Setup:");
 
 namespace {
@@ -157,3 +159,5 @@ void show_software_options(const QString& data_folder, QWidget* parent) {
     SoftwareOptionsDialog dialog(data_folder, parent);
     dialog.exec();
 }
+
+} // namespace qurel::tools

@@ -2,6 +2,7 @@
 // start-up and the per-model extras; "Ok" writes them into the program options in memory.
 #pragma once
 
+#include "core/namespaces.h"
 #include "tools/options/soft_options.h"
 
 #include <QDialog>
@@ -10,6 +11,8 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+
+namespace qurel::tools {
 
 extern const QString kSoftwareOptionsCaption;
 
@@ -62,3 +65,5 @@ private:
 
 // The Setup menu's "Software Options": shows the dialog modally.
 void show_software_options(const QString& data_folder, QWidget* parent);
+
+} // namespace qurel::tools

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace qurel::tools {
+
 const QString kPrintDialogCaption = QStringLiteral("Let's Print...");
 
 namespace {
@@ -132,3 +134,5 @@ QString show_print_dialog(QWidget* parent, EditorForm& host) {
     PrintDialog dialog(host, parent);
     return dialog.exec() == QDialog::Accepted ? dialog.pdf_file() : QString();
 }
+
+} // namespace qurel::tools

@@ -2,18 +2,24 @@
 // bank-name sticker or the search ranges, the printer set-up, and the print action.
 #pragma once
 
+#include "core/namespaces.h"
 #include "tools/printing/print_plan.h"
 
 #include <QDialog>
 #include <array>
 
-class EditorForm;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+
+namespace qurel::document {
+class EditorForm;
+} // namespace qurel::document
+
+namespace qurel::tools {
 
 extern const QString kPrintDialogCaption;
 
@@ -58,3 +64,5 @@ private:
 // File > "Print" and the command bar's "Print": shows the print dialog modally. Returns the
 // PDF file printed to, or "" when nothing was printed to a file.
 QString show_print_dialog(QWidget* parent, EditorForm& host);
+
+} // namespace qurel::tools

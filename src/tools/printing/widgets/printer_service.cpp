@@ -6,6 +6,8 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 
+namespace qurel::tools {
+
 namespace {
 
 std::shared_ptr<PrinterService>& installed() {
@@ -56,3 +58,5 @@ PrinterService& printer_service() {
 void set_printer_service(std::shared_ptr<PrinterService> service) {
     installed() = std::move(service);
 }
+
+} // namespace qurel::tools

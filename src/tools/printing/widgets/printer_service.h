@@ -2,6 +2,7 @@
 // the line printer of one print action. Tests install their own (a PDF printer).
 #pragma once
 
+#include "core/namespaces.h"
 #include "tools/printing/line_printer.h"
 
 #include <QPrinter>
@@ -9,6 +10,8 @@
 #include <memory>
 
 class QWidget;
+
+namespace qurel::tools {
 
 class PrinterService {
 public:
@@ -43,3 +46,5 @@ private:
 // default back.
 PrinterService& printer_service();
 void set_printer_service(std::shared_ptr<PrinterService> service);
+
+} // namespace qurel::tools

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QValidator>
 
+namespace qurel::tools {
+
 namespace {
 
 constexpr int kFirstPrintable = 32;
@@ -42,3 +44,5 @@ void FilterBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (on_focus_out) on_focus_out();
 }
+
+} // namespace qurel::tools

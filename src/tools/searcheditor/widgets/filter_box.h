@@ -2,8 +2,12 @@
 // own Enter and focus-out actions; Enter never reaches the dialog.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QLineEdit>
 #include <functional>
+
+namespace qurel::tools {
 
 class FilterBox : public QLineEdit {
     Q_OBJECT
@@ -19,3 +23,5 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 };
+
+} // namespace qurel::tools

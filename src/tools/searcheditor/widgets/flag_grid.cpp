@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+namespace qurel::tools {
+
 namespace {
 
 constexpr int kRowHeightTwips = 240;
@@ -87,3 +89,5 @@ void FlagGrid::keyPressEvent(QKeyEvent* event) {
     }
     QTableWidget::keyPressEvent(event);
 }
+
+} // namespace qurel::tools

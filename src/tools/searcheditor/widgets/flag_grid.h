@@ -2,9 +2,12 @@
 // cell, or Space on the current one, toggles it.
 #pragma once
 
+#include "core/namespaces.h"
 #include "tools/searcheditor/editor_state.h"
 
 #include <QTableWidget>
+
+namespace qurel::tools {
 
 class FlagGrid : public QTableWidget {
     Q_OBJECT
@@ -19,3 +22,5 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+} // namespace qurel::tools

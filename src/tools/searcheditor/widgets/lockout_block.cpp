@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace qurel::tools {
+
 namespace {
 constexpr int kEntryLength = 9; // "0146.5250"
 }
@@ -61,3 +63,5 @@ void LockoutBlock::delete_marked() {
     for (int i = list_->count() - 1; i >= 0; --i)
         if (list_->item(i)->isSelected()) delete list_->takeItem(i);
 }
+
+} // namespace qurel::tools

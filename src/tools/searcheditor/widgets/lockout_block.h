@@ -2,12 +2,17 @@
 // "Delete Selected Frequencies".
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QStringList>
 #include <QWidget>
 
-class FilterBox;
 class QListWidget;
 class QPushButton;
+
+namespace qurel::tools {
+
+class FilterBox;
 
 class LockoutBlock : public QWidget {
     Q_OBJECT
@@ -31,3 +36,5 @@ private:
     QPushButton* add_;
     QPushButton* delete_;
 };
+
+} // namespace qurel::tools

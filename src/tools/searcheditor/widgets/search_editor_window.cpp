@@ -19,6 +19,8 @@
 #include <QResizeEvent>
 #include <QTabWidget>
 
+namespace qurel::tools {
+
 const QString kSearchEditorCaption = QStringLiteral("Search Range Editor (for US models only):");
 
 namespace {
@@ -302,3 +304,5 @@ void SearchEditorWindow::store() {
     if (bewaar_data(editor_state(), doc_, model_)) set_data_modified(1);
     accept();
 }
+
+} // namespace qurel::tools

@@ -3,22 +3,29 @@
 // seven lock-out lists of models 100, 300 and 96. "Ok" stores them into the document.
 #pragma once
 
+#include "core/namespaces.h"
 #include "tools/searcheditor/editor_look.h"
 #include "tools/searcheditor/editor_state.h"
 
 #include <QDialog>
 #include <array>
 
-class Document;
-class FilterBox;
-class FlagGrid;
-class LockoutBlock;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+
+namespace qurel::document {
+class Document;
+} // namespace qurel::document
+
+namespace qurel::tools {
+
+class FilterBox;
+class FlagGrid;
+class LockoutBlock;
 
 extern const QString kSearchEditorCaption;
 
@@ -81,3 +88,5 @@ private:
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
 };
+
+} // namespace qurel::tools

@@ -6,6 +6,8 @@
 #include "tools/searcheditor/widgets/search_editor_window.h"
 #include "tools/searcheditor/widgets/search_events_dialog.h"
 
+namespace qurel::tools {
+
 void open_search_ranges(QWidget* parent, Document& doc, SearchEntry from) {
     open_search_ranges(parent, doc, from, default_src_table_path());
 }
@@ -34,3 +36,5 @@ void open_search_ranges(QWidget* parent, Document& doc, SearchEntry from, const 
         break;
     }
 }
+
+} // namespace qurel::tools

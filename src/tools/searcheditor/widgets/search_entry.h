@@ -1,9 +1,16 @@
 // The way into the search range editor and the search events dialog from the main window.
 #pragma once
 
-class Document;
+#include "core/namespaces.h"
+
 class QString;
 class QWidget;
+
+namespace qurel::document {
+class Document;
+} // namespace qurel::document
+
+namespace qurel::tools {
 
 enum class SearchEntry {
     SetupMenu, // Setup > "Search Ranges" or "Search Range(s)"
@@ -18,3 +25,5 @@ void open_search_ranges(QWidget* parent, Document& doc, SearchEntry from);
 
 // The same with the preset file given (tests).
 void open_search_ranges(QWidget* parent, Document& doc, SearchEntry from, const QString& src_path);
+
+} // namespace qurel::tools

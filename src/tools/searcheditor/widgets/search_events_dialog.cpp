@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace qurel::tools {
+
 const QString kSearchEventsCaption = QStringLiteral("Search Events:");
 
 namespace {
@@ -157,3 +159,5 @@ void SearchEventsDialog::store() {
     if (store_event_rows(given, doc_)) set_data_modified(1);
     accept();
 }
+
+} // namespace qurel::tools

@@ -2,16 +2,23 @@
 // preset lists from "SRC.TXT"; "Ok" stores them into the search limits.
 #pragma once
 
+#include "core/namespaces.h"
 #include "tools/searcheditor/search_events.h"
 
 #include <QDialog>
 #include <array>
 #include <vector>
 
-class Document;
-class FilterBox;
 class QComboBox;
 class QPushButton;
+
+namespace qurel::document {
+class Document;
+} // namespace qurel::document
+
+namespace qurel::tools {
+
+class FilterBox;
 
 extern const QString kSearchEventsCaption;
 
@@ -46,3 +53,5 @@ private:
     QPushButton* cancel_ = nullptr;
     QPushButton* clear_ = nullptr;
 };
+
+} // namespace qurel::tools

@@ -11,6 +11,10 @@
 #include <memory>
 #include <vector>
 
+using namespace qurel::model;
+using namespace qurel::grid;
+using namespace qurel::tools;
+
 class BenchEasyFill : public QObject {
     Q_OBJECT
 private slots:

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QtTest>
 
+using namespace qurel::tools;
+
 namespace {
 
 // Runs `steps` on the dialog once it is up (the opener shows it modally).

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+using namespace qurel::tools;
+
 class TstEasyFillWindow : public QObject {
     Q_OBJECT
 private slots:

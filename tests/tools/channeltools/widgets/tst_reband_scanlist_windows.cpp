@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+using namespace qurel::tools;
+
 class TstRebandScanlistWindows : public QObject {
     Q_OBJECT
 private slots:

@@ -7,6 +7,9 @@
 #include <QPointer>
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::tools;
+
 class TstSplashWindow : public QObject {
     Q_OBJECT
 private slots:

@@ -12,6 +12,9 @@
 #include <QRadioButton>
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::tools;
+
 class TstTagToolsWindow : public QObject {
     Q_OBJECT
 private slots:

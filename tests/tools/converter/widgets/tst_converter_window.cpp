@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::tools;
+
 class TstConverterWindow : public QObject {
     Q_OBJECT
 private slots:

@@ -16,6 +16,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::grid;
+using namespace qurel::document;
+using namespace qurel::tools;
+
 namespace {
 
 // A channel list as a web page would give it: a header line, quoted names with commas,

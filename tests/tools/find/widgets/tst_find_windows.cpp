@@ -19,6 +19,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+using namespace qurel::grid;
+using namespace qurel::tools;
+
 namespace {
 
 constexpr QRgb kCyan = 0x00FFFF;

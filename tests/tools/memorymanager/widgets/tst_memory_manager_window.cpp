@@ -14,6 +14,10 @@
 #include <QRadioButton>
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::grid;
+using namespace qurel::tools;
+
 namespace {
 
 const QString kSection = QStringLiteral("bankedit");

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+using namespace qurel::tools;
+
 namespace {
 
 const QString kDataFolder = QStringLiteral("/home/u/Documents/My Scanner Data Files/JIX404");

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+using namespace qurel::tools;
+
 namespace {
 
 // A PDF printer; "Setup Printer" only counts.

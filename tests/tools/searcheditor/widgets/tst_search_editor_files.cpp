@@ -16,6 +16,10 @@
 #include <QTabWidget>
 #include <QtTest>
 
+using namespace qurel::document;
+using namespace qurel::image;
+using namespace qurel::tools;
+
 namespace {
 
 QByteArray bytes_of(const QString& path) {

@@ -22,6 +22,11 @@
 #include <QTabWidget>
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::model;
+using namespace qurel::document;
+using namespace qurel::tools;
+
 namespace {
 
 const QString kShots = QStringLiteral(QUREL_BUILD_DIR "/");

@@ -12,6 +12,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace qurel::core;
+using namespace qurel::document;
+using namespace qurel::tools;
+
 namespace {
 
 std::unique_ptr<Document> new_document() {
