@@ -4,6 +4,7 @@
 #include "mainwin/command_bar.h"
 
 #include <QEvent>
+#include <QShowEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
@@ -115,28 +116,44 @@ void IconToolbar::addtoolbar(int row, int image) {
     it.image = image;
     it.left = tb_left_[r];
     it.top = (row - 1) * kRowHeight + kFirstTop;
-    if (image == 0) {
+    tb_after_sep_[r] = image == 0 ? 1 : 0;
+    if (image != 0) {
+        it.key = QStringLiteral("K") + QString::number(image);
+        it.description = toolbar_image_text(image);
+    }
+    items_.push_back(it);
+    if (widgets_made_) make_item_widget(items_.back());
+}
+
+void IconToolbar::showEvent(QShowEvent* event) {
+    if (!widgets_made_) {
+        widgets_made_ = true;
+        for (const ToolbarItem& it : items_)
+            make_item_widget(it);
+    }
+    QWidget::showEvent(event);
+}
+
+void IconToolbar::make_item_widget(const ToolbarItem& it) {
+    if (it.image == 0) {
         auto* sep = new QFrame(this);
         sep->setObjectName(QStringLiteral("pic_sep_%1").arg(it.element));
         sep->setFrameShape(QFrame::VLine);
         sep->setFrameShadow(QFrame::Sunken);
         sep->setGeometry(px_of(QRect(it.left, it.top, kSeparatorWidth, kIconTwips)));
-        tb_after_sep_[r] = 1;
-    } else {
-        it.key = QStringLiteral("K") + QString::number(image);
-        it.description = toolbar_image_text(image);
-        auto* icon = new QLabel(this);
-        icon->setObjectName(QStringLiteral("Image1_%1").arg(it.element));
-        icon->setPixmap(bar_icon(it.description));
-        icon->setToolTip(it.description);
-        icon->setProperty("element", it.element);
-        icon->setMouseTracking(true);
-        icon->setGeometry(px_of(QRect(it.left, it.top, kIconTwips, kIconTwips)));
-        icon->installEventFilter(this);
-        icons_.push_back(icon);
-        tb_after_sep_[r] = 0;
+        sep->show();
+        return;
     }
-    items_.push_back(it);
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("Image1_%1").arg(it.element));
+    icon->setPixmap(bar_icon(it.description));
+    icon->setToolTip(it.description);
+    icon->setProperty("element", it.element);
+    icon->setMouseTracking(true);
+    icon->setGeometry(px_of(QRect(it.left, it.top, kIconTwips, kIconTwips)));
+    icon->installEventFilter(this);
+    icon->show();
+    icons_.push_back(icon);
 }
 
 const ToolbarItem* IconToolbar::item(int element) const {

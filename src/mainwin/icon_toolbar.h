@@ -1,6 +1,7 @@
 // IconToolbar: the two-row strip of 16 x 16 icons with separators between groups, its
 // placement arithmetic (addtoolbar) and the hover frame that follows the pointer. The strip
-// is built at every start-up and kept hidden; its icons run no command.
+// is laid out at every start-up and kept hidden; its icon and separator widgets are made when
+// it is first shown, and its icons run no command.
 #pragma once
 
 #include "core/namespaces.h"
@@ -68,13 +69,17 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     const ToolbarItem* item(int element) const;
+    // The icon (with its picture) or the separator of a placed item, shown in the strip.
+    void make_item_widget(const ToolbarItem& it);
     void show_frame(const QRect& twips, bool shown);
 
     std::vector<ToolbarItem> items_;
     std::vector<QLabel*> icons_;
+    bool widgets_made_ = false; // the items' widgets exist once the strip has been shown
     int tb_count_ = 0;
     std::array<int, 2> tb_left_{};
     std::array<int, 2> tb_after_sep_{};

@@ -3,6 +3,9 @@
 #include "mainwin/icon_toolbar.h"
 #include "window_fixture.h"
 
+#include "controls/twips_rect.h"
+
+#include <QFrame>
 #include <QLabel>
 #include <QTimer>
 #include <QtTest>
@@ -73,6 +76,24 @@ private slots:
         QVERIFY(w.icon_toolbar());
         QCOMPARE(int(w.icon_toolbar()->items().size()), 42);
         QVERIFY(!w.icon_toolbar()->isVisible());
+    }
+
+    // The hidden strip costs the start-up no widgets: its icons and separators are made when
+    // it is first shown, where the layout placed them, and only once.
+    void iconsAreMadeWhenTheStripIsFirstShown() {
+        WindowStart ws;
+        IconToolbar& bar = *ws.start().icon_toolbar();
+        QVERIFY(bar.findChildren<QLabel*>().isEmpty());
+        bar.show();
+        bar.hide();
+        bar.show();
+        QCOMPARE(bar.findChildren<QLabel*>().size(), 30);
+        const auto* last = bar.findChild<QLabel*>(QStringLiteral("Image1_42"));
+        QVERIFY(last && last->isVisible());
+        QCOMPARE(last->toolTip(), QStringLiteral("Remove Duplicates"));
+        QCOMPARE(last->pos(), twips(7500, 580, 0, 0).topLeft());
+        auto* sep = bar.findChild<QFrame*>(QStringLiteral("pic_sep_37"));
+        QVERIFY(sep && sep->isVisible());
     }
 };
 
