@@ -9,7 +9,7 @@ if(NOT NM OR NOT ARCHIVES)
 endif()
 
 # What a symbol's name may start with, after the prefixes the compiler adds (vtable for ...).
-set(allowed "^(qurel::|main$|qInitResources_|qCleanupResources_|qt_version_tag)")
+set(allowed "^(qurel::|main$|qInitResources_|qCleanupResources_|qt_version_tag|__odr_asan)")
 # Names the compiler makes for a type or routine: the name after the prefix is what counts.
 set(prefixes "^(vtable for |typeinfo for |typeinfo name for |VTT for |guard variable for |non-virtual thunk to |virtual thunk to |covariant return thunk to |construction vtable for |TLS init function for |TLS wrapper function for )")
 # Global code that other libraries emit weakly (templates and inline routines of std and Qt)
@@ -52,7 +52,9 @@ foreach(archive IN LISTS archives)
       if(NOT name MATCHES "^[A-Za-z_][A-Za-z0-9_]*(\\(|::|$)" OR name MATCHES "${foreign_scope}")
         continue()
       endif()
-      if(name MATCHES "^(Q|q)[A-Za-z0-9_]*\\(")
+      # Qt's own names (its swap() of its shared types, its templates that nm cannot spell),
+      # the compiler's reserved ones, and a template's deduced return type.
+      if(name MATCHES "^(Q|q|__|decltype\\(|swap\\(Q|_ZN[0-9]+Q)")
         continue()
       endif()
     endif()
