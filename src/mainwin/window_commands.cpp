@@ -57,10 +57,8 @@ void open_manual(W&) {
                 prompter().message(QStringLiteral("The manual was not found. It was looked for "
                                                   "at:\r\n") +
                                    path);
-            else if (!services().opener->open_file(path))
-                prompter().message(QStringLiteral("No program to show PDF files was found. The "
-                                                  "manual is at:\r\n") +
-                                   path);
+            else
+                open_file_or_say(path);
             return;
         }
     prompter().message(QStringLiteral("Sorry this manual is not available yet."));
