@@ -105,11 +105,35 @@ void CandyButton::paint_body(int state) {
 void CandyButton::redraw(int& state) {
     if (m_Checked) state = kStateChecked;
     if (!m_Ready) return;
+    if (!isVisible()) {
+        m_PendingState = state;
+        return;
+    }
+    draw(state);
+}
+
+void CandyButton::draw(int state) {
+    m_PendingState.reset();
     ensure_surface();
     m_DrawnState = state;
     ++m_PaintCount;
     paint_body(state);
     DrawIconWCaption(state);
+}
+
+void CandyButton::draw_pending() const {
+    // Reading the image is no change to the button, though it may paint it first.
+    if (m_PendingState) const_cast<CandyButton*>(this)->draw(*m_PendingState);
+}
+
+const QImage& CandyButton::surface() const {
+    draw_pending();
+    return m_Image;
+}
+
+int CandyButton::drawn_state() const {
+    draw_pending();
+    return m_DrawnState;
 }
 
 void CandyButton::set_up(const std::function<void(CandyButton&)>& setters) {
@@ -153,6 +177,7 @@ void CandyButton::set_button_shape() {
 }
 
 void CandyButton::paintEvent(QPaintEvent*) {
+    draw_pending();
     QPainter p(this);
     p.drawImage(0, 0, m_Image);
 }

@@ -17,7 +17,8 @@
 namespace qurel::controls {
 
 // The button paints itself into an image of its own, only when something changes, and
-// shows that image whenever the window system asks. Its Enabled property is its own: the
+// shows that image whenever the window system asks. While it is hidden it only notes that
+// the image is out of date, and paints once when it is shown or its image is asked for. Its Enabled property is its own: the
 // widget itself stays enabled and receives all input, which a disabled button ignores.
 // Property setters tell the container through property_changed(name) so that it can
 // store the properties again (write_properties).
@@ -82,13 +83,13 @@ public:
 
     // What the button shows: its image, the corner radius and inner body region of the
     // rounded styles, whether it is hot and whether it counts itself focused.
-    const QImage& surface() const { return m_Image; }
+    const QImage& surface() const;
     int radius() const { return m_Radius; }
     const QRegion& body_region() const { return m_BodyRegion; }
     bool is_hot() const { return m_MouseOver; }
     bool focus_mark() const { return m_HasFocus; }
     // The drawing state of the last paint and the number of paints so far.
-    int drawn_state() const { return m_DrawnState; }
+    int drawn_state() const;
     int paint_count() const { return m_PaintCount; }
 
 signals:
@@ -128,6 +129,8 @@ private:
     void scheme_reset();
 
     void redraw(int& state);
+    void draw(int state);
+    void draw_pending() const; // paints the state noted while hidden, if any
     void repaint_in(int state);
     void ensure_surface();
     void paint_body(int state);
@@ -165,6 +168,7 @@ private:
     bool m_Reading = false; // font changes while properties are read do not repaint
     QRegion m_BodyRegion;
     QImage m_Image;
+    std::optional<int> m_PendingState; // the state to paint once shown
     int m_DrawnState = -1;
     int m_PaintCount = 0;
 };

@@ -46,12 +46,22 @@ QPixmap tile(int image) {
     return pix;
 }
 
+// Every change of a shown node makes the view measure it again: a value it already holds is
+// left alone.
+void set_node_data(QTreeWidgetItem* item, int role, const QVariant& value) {
+    if (item->data(0, role) != value) item->setData(0, role, value);
+}
+
+void set_background(QTreeWidgetItem* item, const QColor& colour) {
+    set_node_data(item, Qt::BackgroundRole, QBrush(colour));
+}
+
 void style_node(QTreeWidgetItem* item, bool current) {
     QFont f = item->font(0);
     f.setBold(current);
-    item->setFont(0, f);
-    item->setBackground(0, current ? kBlue : kWhite);
-    item->setForeground(0, current ? kWhite : kBlack);
+    set_node_data(item, Qt::FontRole, f);
+    set_background(item, current ? kBlue : kWhite);
+    set_node_data(item, Qt::ForegroundRole, QBrush(current ? kWhite : kBlack));
 }
 
 } // namespace
@@ -85,14 +95,24 @@ bool NavTree::select(const QString& key) {
     return true;
 }
 
+const QIcon& NavTree::cached_icon(int image, int selected_image) {
+    const int key = image * 256 + selected_image;
+    auto it = icons_.find(key);
+    if (it == icons_.end()) it = icons_.insert(key, icon(image, selected_image));
+    return *it;
+}
+
 void NavTree::set_images(QTreeWidgetItem* item, int image, int selected_image) {
+    if (item->data(0, kNodeImageRole) == image &&
+        item->data(0, kNodeSelectedImageRole) == selected_image)
+        return;
     item->setData(0, kNodeImageRole, image);
     item->setData(0, kNodeSelectedImageRole, selected_image);
-    item->setIcon(0, icon(image, selected_image));
+    item->setIcon(0, cached_icon(image, selected_image));
 }
 
 void NavTree::set_text(const QString& key, const QString& text) {
-    if (QTreeWidgetItem* item = node(key)) item->setText(0, text);
+    if (QTreeWidgetItem* item = node(key); item && item->text(0) != text) item->setText(0, text);
 }
 
 QString NavTree::text(const QString& key) const {
@@ -136,30 +156,46 @@ void NavTree::build(int model, int num_banks, bool lgrid_on, const QString* bank
     for (const TreeNodeSpec& n : shape_->after_banks)
         add(QString::fromLatin1(n.key), QString::fromLatin1(n.text),
             n.parent ? QString::fromLatin1(n.parent) : QString(), n.image, n.image);
+    // Styled now as marking a bank leaves the others, while styling costs nothing: marking
+    // the first bank then changes that bank alone.
+    style_unmarked(banks);
     view_->expandAll();
     if (shape_->scroll_to_first) view_->scrollToItem(view_->topLevelItem(0));
 }
 
-void NavTree::mark_clicked(const QString& key) {
+void NavTree::whiten_other_nodes() {
     for (QTreeWidgetItem* item : std::as_const(index_))
-        if (!key_of(item).contains(QLatin1String("BNK"))) item->setBackground(0, kWhite);
+        if (!key_of(item).contains(QLatin1String("BNK"))) set_background(item, kWhite);
+}
+
+void NavTree::mark_clicked(const QString& key) {
+    whiten_other_nodes();
     if (QTreeWidgetItem* item = node(key); item && !key.contains(QLatin1String("BNK")))
-        item->setBackground(0, kLightGrey);
+        set_background(item, kLightGrey);
+}
+
+int NavTree::style_unmarked(int num_banks) {
+    whiten_other_nodes();
+    int found = 0;
+    for (; found < num_banks; ++found) {
+        QTreeWidgetItem* item = node(bank_key(found));
+        if (!item) break;
+        style_node(item, false);
+    }
+    return found;
 }
 
 void NavTree::update_tree(int bank, const std::vector<int>& types, int num_banks, int model) {
     if (!state().tree_built || !shape_) return;
-    for (QTreeWidgetItem* item : std::as_const(index_))
-        if (!key_of(item).contains(QLatin1String("BNK"))) item->setBackground(0, kWhite);
+    const int found = style_unmarked(num_banks);
     const bool with_icons = types.size() > 1;
     TypeIcons icons;
-    for (int n = 1; n <= num_banks; ++n) {
-        QTreeWidgetItem* item = node(bank_key(n - 1));
-        if (!item) return;
-        style_node(item, false);
-        if (with_icons && n - 1 < int(types.size()) && type_icons(types[size_t(n - 1)], icons))
+    for (int b = 0; with_icons && b < found; ++b)
+        if (b < int(types.size()) && type_icons(types[size_t(b)], icons)) {
+            QTreeWidgetItem* item = node(bank_key(b));
             set_images(item, icons.plain, item->data(0, kNodeSelectedImageRole).toInt());
-    }
+        }
+    if (found < num_banks) return;
     QTreeWidgetItem* current = node(bank_key(bank));
     if (!current) return;
     if (model == 160 || model == 96) {

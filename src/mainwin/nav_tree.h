@@ -62,10 +62,16 @@ public:
 private:
     QTreeWidgetItem* add(const QString& key, const QString& text, const QString& parent, int image,
                          int selected_image);
+    const QIcon& cached_icon(int image, int selected_image);
+    void whiten_other_nodes(); // every node but the banks' on white
+    // Every node unmarked: the non-bank nodes on white, the first num_banks bank nodes plain.
+    // Returns how many bank nodes there are before the first one missing.
+    int style_unmarked(int num_banks);
 
     QTreeWidget* view_;
     const TreeShape* shape_ = nullptr;
     QHash<QString, QTreeWidgetItem*> index_;
+    QHash<int, QIcon> icons_; // by image and selected image, drawn once
 };
 
 } // namespace qurel::mainwin

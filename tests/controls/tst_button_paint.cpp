@@ -175,6 +175,35 @@ private slots:
         QCOMPARE(at_once->surface(), one_by_one->surface());
     }
 
+    // A button set up and sized while its window is hidden paints once, when shown; asked for
+    // its image meanwhile, it shows what a button on screen would.
+    void aHiddenButtonPaintsWhenShown() {
+        Stage shown_stage;
+        CandyButton* shown = shown_stage.add(3, QSize(75, 25));
+        shown_stage.show();
+        Stage stage;
+        CandyButton* hidden = stage.add(3, QSize(75, 25));
+        const auto setters = [](CandyButton& b) {
+            b.set_Caption(QStringLiteral("Load"));
+            b.set_ColorButtonUp(0x206040);
+            b.resize(90, 26);
+        };
+        const int before = hidden->paint_count();
+        hidden->set_up(setters);
+        hidden->set_Caption(QStringLiteral("Read"));
+        QCOMPARE(hidden->paint_count(), before);
+        stage.show();
+        QCOMPARE(hidden->paint_count() - before, 1);
+
+        stage.hide();
+        hidden->set_ColorButtonUp(0x802020);
+        shown->set_up(setters);
+        shown->set_Caption(QStringLiteral("Read"));
+        shown->set_ColorButtonUp(0x802020);
+        QCOMPARE(hidden->surface(), shown->surface());
+        QCOMPARE(hidden->drawn_state(), shown->drawn_state());
+    }
+
     void storedBrightnessPaintsClamped() {
         Stage stage;
         auto* b = new CandyButton(QString(), &stage);

@@ -1,5 +1,6 @@
 // Benchmarks, run by hand: start-up to the shown, idle main window (against an empty main
-// window on the same display), and switching the ten banks of 40 channels between pages.
+// window on the same display, and one that shows a line of text), and switching the ten banks
+// of 40 channels between pages.
 #include "window_fixture.h"
 
 #include "document/document.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QtTest>
 
@@ -35,14 +37,18 @@ void to_idle_after_first_paint(const PaintCounter& counter) {
 
 const char kChildFlag[] = "--once";
 const QString kEmptyWindow = QStringLiteral("empty");
+const QString kTextWindow = QStringLiteral("text");
 const QString kProgram = QStringLiteral("program");
 
-// Shows an empty main window (the floor), or starts the program's main window as the program
-// does, and runs to the first idle after the window's first paint.
+// Shows an empty main window (the floor), one that shows a line of text (the floor of any
+// window with text: the empty one starts no font machinery until it closes), or starts the
+// program's main window as the program does; and runs to the first idle after the window's
+// first paint.
 void show_once(const QString& what) {
     PaintCounter counter;
-    if (what == kEmptyWindow) {
+    if (what == kEmptyWindow || what == kTextWindow) {
         QMainWindow w;
+        if (what == kTextWindow) w.statusBar()->showMessage(QStringLiteral("Ready"));
         w.installEventFilter(&counter);
         w.resize(900, 600);
         w.show();
@@ -67,8 +73,10 @@ private slots:
         QTest::addColumn<QString>("what");
         QTest::addColumn<bool>("fresh_process");
         QTest::newRow("empty main window, fresh process") << kEmptyWindow << true;
+        QTest::newRow("main window with text, fresh process") << kTextWindow << true;
         QTest::newRow("program, fresh process") << kProgram << true;
         QTest::newRow("empty main window, warm") << kEmptyWindow << false;
+        QTest::newRow("main window with text, warm") << kTextWindow << false;
         QTest::newRow("program, warm") << kProgram << false;
     }
     void toFirstIdleAfterPaint() {

@@ -304,6 +304,30 @@ private slots:
         }
     }
 
+    // The shown tree measures every node that changes: marking a bank in a tree just built,
+    // or moving to another bank, changes those banks' nodes alone.
+    void markingABankChangesItsNodesAlone() {
+        NavFixture f;
+        {
+            const QSignalBlocker quiet(f.tabs); // as at start-up: no bank is marked meanwhile
+            f.nav->build_for_model();
+        }
+        f.nav->apply_bnames();
+        NavTree& tree = f.nav->tree();
+        QSignalSpy changes(tree.view()->model(), &QAbstractItemModel::dataChanged);
+        const auto changed_keys = [&changes] {
+            QSet<QString> keys;
+            for (const QList<QVariant>& c : std::as_const(changes))
+                keys << c.at(0).value<QModelIndex>().data(kNodeKeyRole).toString();
+            changes.clear();
+            return keys;
+        };
+        f.nav->select_tab(3);
+        QCOMPARE(changed_keys(), QSet<QString>{tree.bank_key(2)});
+        f.nav->select_tab(6);
+        QCOMPARE(changed_keys(), (QSet<QString>{tree.bank_key(2), tree.bank_key(5)}));
+    }
+
     void bankTypeIcons() {
         NavFixture f(160);
         f.doc.trunk_panels[1].cmb_type = 4;
