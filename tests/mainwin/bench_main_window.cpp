@@ -40,22 +40,45 @@ const QString kEmptyWindow = QStringLiteral("empty");
 const QString kTextWindow = QStringLiteral("text");
 const QString kProgram = QStringLiteral("program");
 
+const QList<WindowStart::Stored> kStored = {
+    {QStringLiteral("general"), QStringLiteral("modelpopup"), "9"}};
+
+// Where and how large the program's window opens on a first start on this display (the
+// screen's free area, or more where its contents need it). The floors take the same place,
+// so that they paint as many pixels as the program.
+QRect program_geometry() {
+    WindowStart ws(kStored);
+    ws.start();
+    QCoreApplication::processEvents();
+    return ws.window->geometry();
+}
+
+QString geometry_text(const QRect& r) {
+    return QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QRect geometry_of(const QString& text) {
+    const QStringList p = text.split(u',');
+    return p.size() == 4 ? QRect(p[0].toInt(), p[1].toInt(), p[2].toInt(), p[3].toInt())
+                         : QRect(100, 100, 900, 600);
+}
+
 // Shows an empty main window (the floor), one that shows a line of text (the floor of any
-// window with text: the empty one starts no font machinery until it closes), or starts the
-// program's main window as the program does; and runs to the first idle after the window's
-// first paint.
-void show_once(const QString& what) {
+// window with text: the empty one starts no font machinery until it closes), both where the
+// program's window would be, or starts the program's main window as the program does; and
+// runs to the first idle after the window's first paint.
+void show_once(const QString& what, const QRect& floor_geometry) {
     PaintCounter counter;
     if (what == kEmptyWindow || what == kTextWindow) {
         QMainWindow w;
         if (what == kTextWindow) w.statusBar()->showMessage(QStringLiteral("Ready"));
         w.installEventFilter(&counter);
-        w.resize(900, 600);
+        w.setGeometry(floor_geometry);
         w.show();
         to_idle_after_first_paint(counter);
         return;
     }
-    WindowStart ws({{QStringLiteral("general"), QStringLiteral("modelpopup"), "9"}});
+    WindowStart ws(kStored);
     ws.window->installEventFilter(&counter);
     ws.start();
     to_idle_after_first_paint(counter);
@@ -65,10 +88,14 @@ void show_once(const QString& what) {
 
 class BenchMainWindow : public QObject {
     Q_OBJECT
+    QRect floor_geometry_;
 private slots:
-    // To the first idle after the first paint, the program against an empty main window on
-    // the same display: in a fresh process each time (with the application's own start, fonts
-    // and styles), and again in this process, where the first-time costs are paid already.
+    void initTestCase() { floor_geometry_ = program_geometry(); }
+
+    // To the first idle after the first paint, the program against an empty main window of
+    // its size on the same display: in a fresh process each time (with the application's own
+    // start, fonts and styles), and again in this process, where the first-time costs are paid
+    // already.
     void toFirstIdleAfterPaint_data() {
         QTest::addColumn<QString>("what");
         QTest::addColumn<bool>("fresh_process");
@@ -83,13 +110,13 @@ private slots:
         QFETCH(QString, what);
         QFETCH(bool, fresh_process);
         if (!fresh_process) {
-            QBENCHMARK { show_once(what); }
+            QBENCHMARK { show_once(what, floor_geometry_); }
             return;
         }
         QBENCHMARK {
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(),
-                        {QString::fromLatin1(kChildFlag), what});
+                        {QString::fromLatin1(kChildFlag), what, geometry_text(floor_geometry_)});
             QVERIFY(child.waitForFinished(-1));
             QCOMPARE(child.exitCode(), 0);
         }
@@ -97,7 +124,7 @@ private slots:
 
     void startUpToIdleWindow() {
         QBENCHMARK {
-            WindowStart ws({{QStringLiteral("general"), QStringLiteral("modelpopup"), "9"}});
+            WindowStart ws(kStored);
             ws.start();
             QCoreApplication::processEvents();
         }
@@ -124,8 +151,9 @@ private slots:
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (argc == 3 && qstrcmp(argv[1], kChildFlag) == 0) {
-        show_once(QString::fromLatin1(argv[2]));
+    if (argc >= 3 && qstrcmp(argv[1], kChildFlag) == 0) {
+        show_once(QString::fromLatin1(argv[2]),
+                  geometry_of(argc > 3 ? QString::fromLatin1(argv[3]) : QString()));
         return 0;
     }
     app.setAttribute(Qt::AA_Use96Dpi, true);
