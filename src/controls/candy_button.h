@@ -18,8 +18,9 @@ namespace qurel::controls {
 
 // The button paints itself into an image of its own, only when something changes, and
 // shows that image whenever the window system asks. While it is hidden it only notes that
-// the image is out of date, and paints once when it is shown or its image is asked for. Its Enabled property is its own: the
-// widget itself stays enabled and receives all input, which a disabled button ignores.
+// the image is out of date, and paints once when it is shown or its image is asked for. Its
+// Enabled property is its own: the widget itself stays enabled and receives all input, which
+// a disabled button ignores.
 // Property setters tell the container through property_changed(name) so that it can
 // store the properties again (write_properties).
 class CandyButton : public QAbstractButton {

@@ -46,22 +46,12 @@ QPixmap tile(int image) {
     return pix;
 }
 
-// Every change of a shown node makes the view measure it again: a value it already holds is
-// left alone.
-void set_node_data(QTreeWidgetItem* item, int role, const QVariant& value) {
-    if (item->data(0, role) != value) item->setData(0, role, value);
-}
-
-void set_background(QTreeWidgetItem* item, const QColor& colour) {
-    set_node_data(item, Qt::BackgroundRole, QBrush(colour));
-}
-
 void style_node(QTreeWidgetItem* item, bool current) {
     QFont f = item->font(0);
     f.setBold(current);
-    set_node_data(item, Qt::FontRole, f);
-    set_background(item, current ? kBlue : kWhite);
-    set_node_data(item, Qt::ForegroundRole, QBrush(current ? kWhite : kBlack));
+    item->setFont(0, f);
+    item->setBackground(0, current ? kBlue : kWhite);
+    item->setForeground(0, current ? kWhite : kBlack);
 }
 
 } // namespace
@@ -103,6 +93,8 @@ const QIcon& NavTree::cached_icon(int image, int selected_image) {
 }
 
 void NavTree::set_images(QTreeWidgetItem* item, int image, int selected_image) {
+    // A node measures itself again on every change; an icon never equals its copy, so the
+    // same pictures are not set again.
     if (item->data(0, kNodeImageRole) == image &&
         item->data(0, kNodeSelectedImageRole) == selected_image)
         return;
@@ -112,7 +104,7 @@ void NavTree::set_images(QTreeWidgetItem* item, int image, int selected_image) {
 }
 
 void NavTree::set_text(const QString& key, const QString& text) {
-    if (QTreeWidgetItem* item = node(key); item && item->text(0) != text) item->setText(0, text);
+    if (QTreeWidgetItem* item = node(key)) item->setText(0, text);
 }
 
 QString NavTree::text(const QString& key) const {
@@ -165,13 +157,13 @@ void NavTree::build(int model, int num_banks, bool lgrid_on, const QString* bank
 
 void NavTree::whiten_other_nodes() {
     for (QTreeWidgetItem* item : std::as_const(index_))
-        if (!key_of(item).contains(QLatin1String("BNK"))) set_background(item, kWhite);
+        if (!key_of(item).contains(QLatin1String("BNK"))) item->setBackground(0, kWhite);
 }
 
 void NavTree::mark_clicked(const QString& key) {
     whiten_other_nodes();
     if (QTreeWidgetItem* item = node(key); item && !key.contains(QLatin1String("BNK")))
-        set_background(item, kLightGrey);
+        item->setBackground(0, kLightGrey);
 }
 
 int NavTree::style_unmarked(int num_banks) {
