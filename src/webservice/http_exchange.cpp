@@ -1,6 +1,7 @@
 #include "webservice/http_exchange.h"
 
 #include "webservice/exchange_gate.h"
+#include "webservice/http_status_error.h"
 
 #include <QAuthenticator>
 #include <QEventLoop>
@@ -28,35 +29,6 @@ HttpResult::Outcome outcome_of(QNetworkReply::NetworkError e) {
     default:
         return HttpResult::Outcome::Failed;
     }
-}
-
-// The errors the network layer derives from an HTTP error status; the answer still arrived.
-struct StatusError {
-    int status;
-    QNetworkReply::NetworkError error;
-};
-constexpr StatusError kStatusErrors[] = {
-    {400, QNetworkReply::ProtocolInvalidOperationError},
-    {401, QNetworkReply::AuthenticationRequiredError},
-    {403, QNetworkReply::ContentAccessDenied},
-    {404, QNetworkReply::ContentNotFoundError},
-    {405, QNetworkReply::ContentOperationNotPermittedError},
-    {407, QNetworkReply::ProxyAuthenticationRequiredError},
-    {409, QNetworkReply::ContentConflictError},
-    {410, QNetworkReply::ContentGoneError},
-    {418, QNetworkReply::ProtocolInvalidOperationError},
-    {500, QNetworkReply::InternalServerError},
-    {501, QNetworkReply::OperationNotImplementedError},
-    {503, QNetworkReply::ServiceUnavailableError},
-};
-
-// The error an answer of that status carries; any other error is a failed exchange (a
-// broken connection, a decompression that was stopped ...), whatever status came first.
-QNetworkReply::NetworkError status_error(int status) {
-    if (status < 400) return QNetworkReply::NoError;
-    for (const StatusError& s : kStatusErrors)
-        if (s.status == status) return s.error;
-    return status > 500 ? QNetworkReply::UnknownServerError : QNetworkReply::UnknownContentError;
 }
 
 // Runs one request to its end in a local loop that holds back user input (unless a gate is
@@ -105,7 +77,7 @@ HttpResult exchange(QNetworkAccessManager& nam, QNetworkReply* reply, const QStr
     else if (too_large)
         result.outcome = HttpResult::Outcome::TooLarge;
     else if (result.status != 0 && error != QNetworkReply::AuthenticationRequiredError &&
-             (error == QNetworkReply::NoError || error == status_error(result.status)))
+             (error == QNetworkReply::NoError || error == http_status_error(result.status)))
         result.outcome = HttpResult::Outcome::Answered; // an HTTP error status still answers
     else
         result.outcome =

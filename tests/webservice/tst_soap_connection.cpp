@@ -1,5 +1,7 @@
 #include "client_fixture.h"
 #include "standin_description.h"
+#include "webservice/http_exchange.h"
+#include "webservice/http_status_error.h"
 
 #include <QFile>
 #include <QNetworkReply>
@@ -190,6 +192,31 @@ private slots:
                                              "your firewall!")
                                   .arg(int(QNetworkReply::RemoteHostClosedError)),
                               kFirewall}));
+    }
+
+    // The exchange tells an answer with an error status from a failed exchange by the error Qt
+    // derives from the status, which the program copies: every status the service may send
+    // must carry exactly the copied error, and arrive as an answer (401, a refused log-in,
+    // aside), so that a Qt whose table differs is caught here.
+    void everyStatusCarriesTheCopiedError() {
+        ClientFixture f;
+        const QUrl address(f.standin.endpoint() + QStringLiteral("?wsdl"));
+        QStringList mismatches;
+        for (int status = 200; status <= 599; ++status) {
+            f.standin.script_description(StandInReply::http(status, QByteArray()));
+            const HttpResult r = http_get(address, QString(), QString(), 5000);
+            const auto expected =
+                status == 401 ? HttpResult::Outcome::AuthRefused : HttpResult::Outcome::Answered;
+            if (r.status != status || r.outcome != expected ||
+                r.error_number != int(http_status_error(status)))
+                mismatches << QStringLiteral("%1: status %2, outcome %3, error %4 (table: %5)")
+                                  .arg(status)
+                                  .arg(r.status)
+                                  .arg(int(r.outcome))
+                                  .arg(r.error_number)
+                                  .arg(int(http_status_error(status)));
+        }
+        QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(u'\n')));
     }
 
     void secondCallInsideARunningOneIsRefused() {
