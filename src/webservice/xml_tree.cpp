@@ -1,5 +1,6 @@
 #include "webservice/xml_tree.h"
 
+#include "webservice/answer_decode.h"
 #include "webservice/xml_prescan.h"
 
 #include <QXmlStreamReader>
@@ -95,10 +96,13 @@ private:
     QList<QString> names_;
 };
 
-XmlParseResult too_many_attributes() {
-    XmlParseResult result;
-    result.error = QStringLiteral("more than %1 attributes on one element").arg(kMaxXmlAttributes);
-    return result;
+// Why the text is refused unread; "" when the reader may take it.
+QString refusal(QStringView text) {
+    const XmlPrescan found = prescan_xml(text);
+    if (found.document_type) return QLatin1String(kDocumentTypeRefused);
+    if (found.most_attributes > kMaxXmlAttributes)
+        return QStringLiteral("more than %1 attributes on one element").arg(kMaxXmlAttributes);
+    return QString();
 }
 
 XmlParseResult parse_with(QXmlStreamReader& reader) {
@@ -167,15 +171,13 @@ XmlParseResult parse_with(QXmlStreamReader& reader) {
 } // namespace
 
 XmlParseResult parse_xml(const QString& text) {
-    if (most_attributes_in_a_tag(text) > kMaxXmlAttributes) return too_many_attributes();
+    XmlParseResult refused;
+    refused.error = refusal(text);
+    if (!refused.error.isEmpty()) return refused;
     QXmlStreamReader reader(text);
     return parse_with(reader);
 }
 
-XmlParseResult parse_xml(const QByteArray& bytes) {
-    if (most_attributes_in_a_tag(bytes) > kMaxXmlAttributes) return too_many_attributes();
-    QXmlStreamReader reader(bytes);
-    return parse_with(reader);
-}
+XmlParseResult parse_xml(const QByteArray& bytes) { return parse_xml(decode_answer(bytes)); }
 
 } // namespace qurel::webservice

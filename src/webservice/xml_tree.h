@@ -55,15 +55,22 @@ inline constexpr qsizetype kMaxXmlNodes = 2'000'000;
 // The most attributes one element may carry; a document with more is refused before it is
 // read (the service's own elements carry a handful).
 inline constexpr qsizetype kMaxXmlAttributes = 128;
+// Why a document with a document type declaration is refused before it is read: no answer of
+// the service holds one, and its declarations would keep the reader busy for minutes.
+inline constexpr char kDocumentTypeRefused[] =
+    "it holds a document type declaration (<!DOCTYPE), which the web service never sends";
 
 struct XmlParseResult {
     std::unique_ptr<XmlElement> root; // nullptr when the text is not well-formed XML
     QString error;                    // what was wrong, with line and column
 };
 
-// Parses text without namespace processing, so names keep their prefixes as written.
+// Parses text without namespace processing, so names keep their prefixes as written. A text
+// with a document type declaration or a tag with more than kMaxXmlAttributes attributes is
+// refused before the reader starts.
 XmlParseResult parse_xml(const QString& text);
-// The same for bytes, whose encoding the XML declaration names (UTF-8 when it names none).
+// The same for bytes, read as decode_answer decodes them: the reader takes the very text the
+// checks passed over.
 XmlParseResult parse_xml(const QByteArray& bytes);
 
 } // namespace qurel::webservice

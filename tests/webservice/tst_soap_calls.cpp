@@ -1,4 +1,5 @@
 #include "client_fixture.h"
+#include "hostile_xml.h"
 #include "standin_description.h"
 #include "webservice/lookup_tables.h"
 #include "webservice/rr_account.h"
@@ -24,6 +25,17 @@ QByteArray lookup_item(LookupKind kind, int id, int sub, const QString& descr) {
 }
 
 QString method_of(LookupKind kind) { return soap_method_name(lookup_method(kind).method_index); }
+
+// getTag's answer holding inner, with prolog before its envelope, in encoding e (an answer
+// that is not UTF-8 comes without the declaration, which names UTF-8).
+QByteArray tag_answer(const QString& inner, const hostile::Encoding& e,
+                      const QString& prolog = QString()) {
+    const QString text =
+        QString::fromUtf8(StandInReply::answer(inner.toUtf8()).envelope(QStringLiteral("getTag")));
+    const qsizetype root = text.indexOf(u"<SOAP-ENV:Envelope");
+    const QString declaration = e.encoding == QStringConverter::Utf8 ? text.left(root) : QString();
+    return hostile::encoded(declaration + prolog + text.mid(root), e);
+}
 
 } // namespace
 
@@ -298,6 +310,46 @@ private slots:
         ClientFixture f;
         QVERIFY(f.connect());
         f.standin.script("getTag", StandInReply::answer(inner));
+        QVERIFY(!getTag(0));
+        QCOMPARE(ws().last_error,
+                 QStringLiteral("The web service's answer cannot be read: ") + error);
+        QVERIFY(f.fakes.prompter->shown.isEmpty());
+    }
+
+    // Answers that would keep the reader busy for minutes, in the forms that slipped past the
+    // checks: each is refused before the reader starts, with its reason.
+    void hostileAnswersAreRefusedUnread_data() {
+        using namespace hostile;
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("error");
+        const Encoding& utf8 = kEncodings[0];
+        const Encoding& marked_utf16 = kEncodings[2];
+        const Encoding& utf16 = kEncodings[5];
+        const QString r = QStringLiteral("r");
+        const QString crowded = crowded_tag(r, kAttributeBound + 1);
+        QTest::newRow("U+4E3E in names, UTF-16")
+            << tag_answer(crowded_tag(r, kAttributeBound + 1, kGreaterThanByte), marked_utf16)
+            << kTooManyAttributesMessage;
+        QTest::newRow("U+4E22 in values, UTF-16 without a mark")
+            << tag_answer(crowded_tag(r, kAttributeBound + 1, QString(), kQuoteByte), utf16)
+            << kTooManyAttributesMessage;
+        QTest::newRow("document type declaration")
+            << tag_answer(QString(), utf8, QLatin1String(kDocumentType)) << kDocumentTypeMessage;
+        QTest::newRow("document type declaration, UTF-16")
+            << tag_answer(QString(), marked_utf16, QLatin1String(kDocumentType))
+            << kDocumentTypeMessage;
+        QTest::newRow("document type declaration in the body")
+            << tag_answer(QLatin1String(kDocumentType), utf8) << kDocumentTypeMessage;
+        QTest::newRow("a quote in its comment before a crowded tag")
+            << tag_answer(crowded, utf8, QStringLiteral("<!DOCTYPE r [<!-- ' -->]>"))
+            << kDocumentTypeMessage;
+    }
+    void hostileAnswersAreRefusedUnread() {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, error);
+        ClientFixture f;
+        QVERIFY(f.connect());
+        f.standin.script("getTag", StandInReply::http(200, body));
         QVERIFY(!getTag(0));
         QCOMPARE(ws().last_error,
                  QStringLiteral("The web service's answer cannot be read: ") + error);

@@ -68,7 +68,8 @@ private slots:
             PlainHttp,
             ControlInAction,
             Compressed,
-            DecompressionStopped
+            DecompressionStopped,
+            DocumentType
         };
         QTest::newRow("refused port")
             << int(Refused) << QStringList{"Error, Can not connect to server.", kFirewall} << false;
@@ -111,6 +112,12 @@ private slots:
         // a complete description followed by blanks, and must not be taken.
         QTest::newRow("decompression stopped")
             << int(DecompressionStopped) << QStringList{"HTTP connect error: *", kFirewall}
+            << false;
+        QTest::newRow("document type declaration")
+            << int(DocumentType)
+            << QStringList{"Error, the web service description cannot be read: it holds a "
+                           "document type declaration (<!DOCTYPE), which the web service never "
+                           "sends"}
             << false;
     }
     void failedSetUps() {
@@ -165,6 +172,11 @@ private slots:
         case 12:
             f.standin.script_description(
                 StandInReply::compressed(standin_description() + QByteArray(64 << 20, ' ')));
+            break;
+        case 13:
+            f.standin.set_description(standin_description().replace(
+                "<definitions ", "<!DOCTYPE definitions [<!ATTLIST definitions a CDATA "
+                                 "#IMPLIED>]><definitions "));
             break;
         }
         QCOMPARE(INITSOAP(), result);

@@ -1,3 +1,4 @@
+#include "hostile_xml.h"
 #include "standin_description.h"
 #include "webservice/wsdl_tables.h"
 
@@ -66,6 +67,22 @@ private slots:
         QTest::newRow("not a description")
             << int(WsdlParseOutcome::Kind::NotLoaded)
             << QByteArray("<html><body>Not Found</body></html>") << QString() << 0 << false;
+        // A document type declaration is refused before the reader starts, also where a quote
+        // in its comment once hid a crowded tag from the attribute count.
+        const QByteArray described = standin_description();
+        QTest::newRow("document type declaration")
+            << int(WsdlParseOutcome::Kind::NotLoaded)
+            << QByteArray(described).replace("<definitions ",
+                                             hostile::kDocumentType + QByteArray("<definitions "))
+            << hostile::kDocumentTypeMessage << 0 << false;
+        const QByteArray crowded =
+            hostile::crowded_tag(QStringLiteral("x"), hostile::kAttributeBound + 1).toUtf8();
+        QTest::newRow("a quote in its comment before a crowded tag")
+            << int(WsdlParseOutcome::Kind::NotLoaded)
+            << QByteArray(described)
+                   .replace("<definitions ", "<!DOCTYPE r [<!-- ' -->]><definitions ")
+                   .replace("<types>", crowded + "<types>")
+            << hostile::kDocumentTypeMessage << 0 << false;
         DescriptionOptions omit;
         omit.omit << QStringLiteral("getTag");
         QTest::newRow("method left out") << int(WsdlParseOutcome::Kind::Parsed)
