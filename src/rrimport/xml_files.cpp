@@ -2,7 +2,10 @@
 
 #include "core/services.h"
 #include "core/text_file.h"
+#include "webservice/answer_decode.h"
 #include "webservice/soap_client.h"
+#include "webservice/xml_prescan.h"
+#include "webservice/xml_tree.h"
 
 #include <QDir>
 
@@ -12,6 +15,7 @@ namespace {
 
 constexpr int kErrorCannotRead = 53;
 constexpr int kErrorCannotWrite = 75;
+constexpr int kErrorInvalidFormat = 321;
 
 QString in_wsdl_folder(const char* name) {
     return QDir(ws().wsdl_folder).filePath(QLatin1String(name));
@@ -44,6 +48,14 @@ void load_xml_file() {
                read.outcome == FileRead::Outcome::TooLarge
                    ? too_large_message(choice.path, read.size)
                    : read.error);
+        return;
+    }
+    // Held as a saved answer, in whatever encoding: like an answer, it may not declare a
+    // document type.
+    if (prescan_xml(decode_answer(read.bytes)).document_type) {
+        report("Load XML: ", kErrorInvalidFormat,
+               QStringLiteral("%1 is not loaded: %2")
+                   .arg(choice.path, QLatin1String(kDocumentTypeRefused)));
         return;
     }
     rr_loaded_xml() = read.bytes;

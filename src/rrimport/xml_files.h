@@ -11,8 +11,8 @@ namespace qurel::rrimport {
 // The text of the last file loaded, kept for the rest of the run.
 QByteArray& rr_loaded_xml();
 
-// Asks for a file and loads it; a cancelled dialog ends quietly, a failure shows a message
-// and keeps the text loaded before.
+// Asks for a file and loads it; a cancelled dialog ends quietly, a failure (or a file holding
+// a document type declaration) shows a message and keeps the text loaded before.
 void load_xml_file();
 // Asks for a file name (the dialog asks before replacing a file) and writes the loaded text
 // atomically; a failure shows a message and leaves the old file.

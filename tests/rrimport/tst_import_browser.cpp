@@ -4,6 +4,7 @@
 #include "browser_case.h"
 #include "core/item_key.h"
 #include "core/text_file.h"
+#include "hostile_xml.h"
 #include "rrimport/tree_rows.h"
 #include "rrimport/trunk_info.h"
 #include "rrimport/xml_files.h"
@@ -606,6 +607,37 @@ private slots:
         load_xml_file();
         QVERIFY(c.f.fakes.prompter->texts().value(0).startsWith(QStringLiteral("Load XML: ")));
         QCOMPARE(rr_loaded_xml(), bytes);
+    }
+
+    // A file holding a document type declaration, which no answer of the service holds, is
+    // refused in whatever encoding it comes, and the text loaded before stays; inside CDATA the
+    // keyword is text.
+    void xmlFileWithADocumentTypeIsRefused_data() {
+        using namespace hostile;
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("loaded");
+        const QString dtd = QLatin1String(kDocumentType);
+        for (const Encoding& e : kEncodings)
+            QTest::newRow(e.name) << encoded(dtd + QStringLiteral("<r/>"), e) << false;
+        QTest::newRow("after the declaration and a comment")
+            << "<?xml version=\"1.0\"?>\r\n<!-- saved answer -->" + dtd.toUtf8() + "<r/>" << false;
+        QTest::newRow("in CDATA") << "<r><![CDATA[" + dtd.toUtf8() + "]]></r>" << true;
+    }
+    void xmlFileWithADocumentTypeIsRefused() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, loaded);
+        BrowserCase c;
+        rr_loaded_xml() = QByteArray("before");
+        const QString in = c.f.dir.filePath(QStringLiteral("in.xml"));
+        QVERIFY(write_file_bytes(in, bytes).ok);
+        c.f.fakes.files->choices << FileChoice{in};
+        load_xml_file();
+        QCOMPARE(rr_loaded_xml(), loaded ? bytes : QByteArray("before"));
+        QCOMPARE(c.f.fakes.prompter->texts(),
+                 loaded ? QStringList()
+                        : QStringList{QStringLiteral("Load XML: 321 - ") + in +
+                                      QStringLiteral(" is not loaded: ") +
+                                      hostile::kDocumentTypeMessage});
     }
 
     void xmlSaveBeforeLoadAndFailedSave() {
