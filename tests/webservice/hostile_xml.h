@@ -49,6 +49,10 @@ inline constexpr Encoding kEncodings[] = {
     {"UTF-16BE", QStringConverter::Utf16BE, false},
 };
 
+inline constexpr const Encoding& kUtf8 = kEncodings[0];
+inline constexpr const Encoding& kUtf16LeMarked = kEncodings[2];
+inline constexpr const Encoding& kUtf16Be = kEncodings[5];
+
 inline QByteArray encoded(const QString& text, const Encoding& e) {
     QStringEncoder encoder(e.encoding, e.mark ? QStringConverter::Flag::WriteBom
                                               : QStringConverter::Flag::Default);

@@ -322,26 +322,23 @@ private slots:
         using namespace hostile;
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("error");
-        const Encoding& utf8 = kEncodings[0];
-        const Encoding& marked_utf16 = kEncodings[2];
-        const Encoding& utf16 = kEncodings[5];
         const QString r = QStringLiteral("r");
         const QString crowded = crowded_tag(r, kAttributeBound + 1);
         QTest::newRow("U+4E3E in names, UTF-16")
-            << tag_answer(crowded_tag(r, kAttributeBound + 1, kGreaterThanByte), marked_utf16)
+            << tag_answer(crowded_tag(r, kAttributeBound + 1, kGreaterThanByte), kUtf16LeMarked)
             << kTooManyAttributesMessage;
         QTest::newRow("U+4E22 in values, UTF-16 without a mark")
-            << tag_answer(crowded_tag(r, kAttributeBound + 1, QString(), kQuoteByte), utf16)
+            << tag_answer(crowded_tag(r, kAttributeBound + 1, QString(), kQuoteByte), kUtf16Be)
             << kTooManyAttributesMessage;
         QTest::newRow("document type declaration")
-            << tag_answer(QString(), utf8, QLatin1String(kDocumentType)) << kDocumentTypeMessage;
+            << tag_answer(QString(), kUtf8, QLatin1String(kDocumentType)) << kDocumentTypeMessage;
         QTest::newRow("document type declaration, UTF-16")
-            << tag_answer(QString(), marked_utf16, QLatin1String(kDocumentType))
+            << tag_answer(QString(), kUtf16LeMarked, QLatin1String(kDocumentType))
             << kDocumentTypeMessage;
         QTest::newRow("document type declaration in the body")
-            << tag_answer(QLatin1String(kDocumentType), utf8) << kDocumentTypeMessage;
+            << tag_answer(QLatin1String(kDocumentType), kUtf8) << kDocumentTypeMessage;
         QTest::newRow("a quote in its comment before a crowded tag")
-            << tag_answer(crowded, utf8, QStringLiteral("<!DOCTYPE r [<!-- ' -->]>"))
+            << tag_answer(crowded, kUtf8, QStringLiteral("<!DOCTYPE r [<!-- ' -->]>"))
             << kDocumentTypeMessage;
     }
     void hostileAnswersAreRefusedUnread() {
