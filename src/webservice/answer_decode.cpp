@@ -1,0 +1,61 @@
+#include "webservice/answer_decode.h"
+
+#include <QStringDecoder>
+
+namespace qurel::webservice {
+
+namespace {
+
+// How far into the bytes the XML declaration is looked for.
+constexpr qsizetype kDeclarationReach = 1024;
+
+qsizetype skip_blanks(QByteArrayView text, qsizetype at) {
+    while (at < text.size() &&
+           (text[at] == ' ' || text[at] == '\t' || text[at] == '\r' || text[at] == '\n'))
+        ++at;
+    return at;
+}
+
+// The declaration "<?xml ... ?>" at the start of the bytes; empty when there is none.
+QByteArrayView declaration(QByteArrayView bytes) {
+    const QByteArrayView head = bytes.first(qMin(bytes.size(), kDeclarationReach));
+    if (!head.startsWith("<?xml") || head.size() < 6 || skip_blanks(head, 5) == 5) return {};
+    const qsizetype end = QByteArrayView(head).indexOf("?>");
+    return end < 0 ? QByteArrayView() : head.first(end + 2);
+}
+
+// The value of the declaration's encoding="..." (or '...'); empty when it names none.
+QByteArray declared_encoding(QByteArrayView decl) {
+    qsizetype at = decl.indexOf("encoding");
+    if (at < 0) return {};
+    at = skip_blanks(decl, at + qsizetype(qstrlen("encoding")));
+    if (at >= decl.size() || decl[at] != '=') return {};
+    at = skip_blanks(decl, at + 1);
+    if (at >= decl.size() || (decl[at] != '"' && decl[at] != '\'')) return {};
+    const qsizetype end = decl.indexOf(decl[at], at + 1);
+    return end < 0 ? QByteArray() : decl.sliced(at + 1, end - at - 1).toByteArray();
+}
+
+// The decoder the declaration asks for, when Qt knows it and it reads the declaration itself
+// as written (a 16-bit or EBCDIC encoding named in 8-bit ASCII does not).
+QStringDecoder declared_decoder(QByteArrayView bytes) {
+    const QByteArrayView decl = declaration(bytes);
+    const QByteArray name = declared_encoding(decl);
+    if (name.isEmpty()) return {};
+    QStringDecoder check(name.constData());
+    if (!check.isValid() || QString(check(decl)) != QLatin1String(decl)) return {};
+    return QStringDecoder(name.constData());
+}
+
+} // namespace
+
+QString decode_answer(QByteArrayView bytes) {
+    // A mark, or the first "<" in 16 or 32 bits, decides; the declaration comes next.
+    if (const auto by_form = QStringConverter::encodingForData(bytes, u'<'))
+        return QStringDecoder(*by_form)(bytes);
+    QStringDecoder decoder = declared_decoder(bytes);
+    if (!decoder.isValid()) decoder = QStringDecoder(QStringConverter::Utf8);
+    return decoder(bytes);
+}
+
+} // namespace qurel::webservice
