@@ -51,7 +51,8 @@ constexpr StatusError kStatusErrors[] = {
 };
 
 // The error an answer of that status carries; any other error is a failed exchange (a
-// broken connection, a decompression that was stopped ...), whatever status came first.
+// broken connection, a compressed answer that cannot be unpacked ...), whatever status came
+// first.
 QNetworkReply::NetworkError status_error(int status) {
     if (status < 400) return QNetworkReply::NoError;
     for (const StatusError& s : kStatusErrors)
@@ -107,6 +108,8 @@ HttpResult exchange(QNetworkAccessManager& nam, QNetworkReply* reply, const QStr
     else if (result.status != 0 && error != QNetworkReply::AuthenticationRequiredError &&
              (error == QNetworkReply::NoError || error == status_error(result.status)))
         result.outcome = HttpResult::Outcome::Answered; // an HTTP error status still answers
+    else if (error == QNetworkReply::UnknownContentError && reply->hasRawHeader("Content-Encoding"))
+        result.outcome = HttpResult::Outcome::NotUnpacked; // a broken or endless compression
     else
         result.outcome =
             error == QNetworkReply::NoError ? HttpResult::Outcome::Failed : outcome_of(error);

@@ -44,6 +44,8 @@ QString transport_failure(const HttpResult& r) {
         return QStringLiteral("Error, the server's answer is too large.");
     case HttpResult::Outcome::Cancelled:
         return QLatin1String(kCallCancelled);
+    case HttpResult::Outcome::NotUnpacked:
+        return QStringLiteral("Error, the server's answer could not be unpacked.");
     default:
         return QStringLiteral("HTTP connect error: %1 - %2 Check your firewall!")
             .arg(r.error_number)
