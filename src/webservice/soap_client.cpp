@@ -143,8 +143,8 @@ bool INITSOAP() {
         return false;
     }
     c.wsdl_text = c.last_http_text;
-    if (!c.wsdl_folder.isEmpty()) // a copy only: a failure is ignored
-        write_file_bytes(c.wsdl_file, c.wsdl_text.toUtf8() + kCrLf);
+    if (!c.wsdl_folder.isEmpty()) // a copy only, with any secret masked: a failure is ignored
+        write_file_bytes(c.wsdl_file, masked(c.wsdl_text).toUtf8() + kCrLf);
     if (!PARSEWSDL()) {
         reset_wsdl_tables();
         return false;

@@ -2,6 +2,7 @@
 // the fault log, with the secrets masked in every form the answer can carry them and every text
 // bounded.
 #include "client_fixture.h"
+#include "standin_description.h"
 #include "webservice/fault_text.h"
 #include "webservice/rr_lookups.h"
 #include "webservice/ws_files.h"
@@ -212,6 +213,28 @@ private slots:
         if (!shown.isEmpty()) QVERIFY2(texts.contains(shown), qPrintable(texts));
         QVERIFY2(!texts.contains(QStringLiteral("secret"), Qt::CaseInsensitive), qPrintable(texts));
         QVERIFY2(!texts.contains(QStringLiteral("AppK3y77q")), qPrintable(texts));
+    }
+
+    // The copy of the description on disk is a file the client writes from an answer: a
+    // secret the description echoes (here the password and the Basic log-in in a comment) is
+    // masked there; the description is read unchanged.
+    void descriptionCopyIsMasked() {
+        ClientFixture f;
+        f.standin.set_credentials(QLatin1String(kTestUser), kAwkwardPassword);
+        ws().rr_password = kAwkwardPassword;
+        const QByteArray login =
+            (QLatin1String(kTestUser) + u':' + kAwkwardPassword).toUtf8().toBase64();
+        QByteArray description = standin_description();
+        description.insert(description.indexOf("?>") + 2,
+                           "<!-- " + kAwkwardPassword.toHtmlEscaped().toUtf8() + ' ' + login +
+                               " -->");
+        f.standin.set_description(description);
+        QVERIFY(INITSOAP());
+        const QByteArray copy = read_all(f.dir.filePath("Local.wsdl"));
+        QCOMPARE(copy, description.replace(kAwkwardPassword.toHtmlEscaped().toUtf8(), "***")
+                               .replace(login, "***") +
+                           "\r\n");
+        QVERIFY(ws().wsdl.port_operation_count > 0);
     }
 
     void faultBoxText_data() {
