@@ -74,16 +74,24 @@ public:
         TextReader reader(text);
         Readings readings;
         for (qsizetype at = 0; at < text.size(); ++at) {
+            std::swap(now_, next_);
+            next_.clear();
+            const bool awaited = !now_.empty() || (!later_.empty() && later_.top().at == at);
+            if (!awaited && !may_start(text[at])) continue;
             for (const qsizetype s : firsts_)
                 arrive(s, at, at);
-            while (!queue_.empty() && queue_.top().at == at) {
-                arrive(queue_.top().state, queue_.top().start, at);
-                queue_.pop();
+            for (const Arrival& a : now_)
+                arrive(a.state, a.start, at);
+            while (!later_.empty() && later_.top().at == at) {
+                arrive(later_.top().state, later_.top().start, at);
+                later_.pop();
             }
             readings.clear();
             reader.read(at, readings);
+            const qsizetype markup_end =
+                active_.size() > firsts_.size() ? reader.markup_end(at) : -1;
             for (const qsizetype s : active_) {
-                step(s, best_[s], at, readings, reader);
+                step(s, best_[s], at, readings, markup_end);
                 best_[s] = -1;
             }
             active_.clear();
@@ -92,6 +100,16 @@ public:
     }
 
 private:
+    // Whether a secret may start at a character: its first character as written, or a
+    // reference or percent form of one (a secret never starts with a blank).
+    bool may_start(QChar c) const {
+        if (c == u'&' || c == u'%' || c.isSurrogate()) return true;
+        const char32_t folded = QChar::toCaseFolded(char32_t(c.unicode()));
+        for (const qsizetype s : firsts_)
+            if (states_[s].token->c == folded) return true;
+        return false;
+    }
+
     void arrive(qsizetype s, qsizetype start, qsizetype at) {
         if (s == kAccept) {
             found_.push_back({start, at});
@@ -105,26 +123,26 @@ private:
         if (states_[s].in_run) arrive(states_[s].next, start, at); // the run may end here
     }
 
-    // A step read up to `end`, always past the position being read.
-    void go(qsizetype s, qsizetype start, qsizetype end) {
+    // A step read from `at` up to `end`, past it.
+    void go(qsizetype s, qsizetype start, qsizetype at, qsizetype end) {
         if (s == kAccept)
             found_.push_back({start, end});
+        else if (end == at + 1)
+            next_.push_back({end, s, start});
         else
-            queue_.push({end, s, start});
+            later_.push({end, s, start});
     }
 
+    // markup_end: where markup at `at` ends (-1 for none), for the states inside a secret.
     void step(qsizetype s, qsizetype start, qsizetype at, const Readings& readings,
-              TextReader& reader) {
+              qsizetype markup_end) {
         const State& state = states_[s];
         for (const Reading& r : readings) {
             if (state.token->blanks ? is_blank(r.c) : r.c == state.token->c)
-                go(state.token->blanks ? (state.in_run ? s : s + 1) : state.next, start, r.end);
-            if (!state.first && is_line_break(r.c)) go(s, start, r.end);
+                go(state.token->blanks ? (state.in_run ? s : s + 1) : state.next, start, at, r.end);
+            if (!state.first && is_line_break(r.c)) go(s, start, at, r.end);
         }
-        if (!state.first) {
-            const qsizetype end = reader.markup_end(at);
-            if (end > at) go(s, start, end);
-        }
+        if (!state.first && markup_end > at) go(s, start, at, markup_end);
     }
 
     QList<std::pair<qsizetype, qsizetype>> joined() {
@@ -143,7 +161,9 @@ private:
     QList<qsizetype> firsts_;
     std::vector<qsizetype> best_; // per state: the earliest start at this position, or -1
     QVarLengthArray<qsizetype, 16> active_;
-    std::priority_queue<Arrival, std::vector<Arrival>, std::greater<>> queue_;
+    std::vector<Arrival> now_;  // arrivals at the position being read
+    std::vector<Arrival> next_; // at the next position (most steps read one character)
+    std::priority_queue<Arrival, std::vector<Arrival>, std::greater<>> later_; // further on
     std::vector<std::pair<qsizetype, qsizetype>> found_;
 };
 

@@ -147,6 +147,7 @@ qsizetype TextReader::tag_end(qsizetype at) const {
 }
 
 qsizetype TextReader::markup_end(qsizetype at) {
+    if (text_[at] != u'<' && text_[at] != u']') return -1;
     const auto starts = [&](const char* what) {
         return text_.sliced(at).startsWith(QLatin1StringView(what));
     };
