@@ -1,52 +1,61 @@
 #include "webservice/answer_decode.h"
 
-#include <QRegularExpression>
 #include <QStringDecoder>
-#include <optional>
 
 namespace qurel::webservice {
 
 namespace {
 
-// Leading bytes that say the encoding: the byte-order marks, then a first "<" in UTF-16.
-struct Lead {
-    QByteArrayView bytes;
-    QStringConverter::Encoding encoding;
-};
-constexpr Lead kLeads[] = {
-    {QByteArrayView("\xEF\xBB\xBF", 3), QStringConverter::Utf8},
-    {QByteArrayView("\xFF\xFE", 2), QStringConverter::Utf16LE},
-    {QByteArrayView("\xFE\xFF", 2), QStringConverter::Utf16BE},
-    {QByteArrayView("<\0", 2), QStringConverter::Utf16LE},
-    {QByteArrayView("\0<", 2), QStringConverter::Utf16BE},
-};
+// How far into the bytes the XML declaration is looked for.
+constexpr qsizetype kDeclarationReach = 1024;
 
-// The declaration stands first and is short; what lies past this is not searched.
-constexpr qsizetype kDeclarationReach = 512;
-
-// The encoding name of the XML declaration at the start of bytes; empty when there is none.
-QByteArray declared_encoding(const QByteArray& bytes) {
-    static const QRegularExpression declaration(
-        QStringLiteral(R"(^<\?xml\s[^?>]*?encoding\s*=\s*(["'])([A-Za-z][A-Za-z0-9._-]*)\1)"));
-    const QString head = QString::fromLatin1(bytes.left(kDeclarationReach));
-    return declaration.match(head).captured(2).toLatin1();
+qsizetype skip_blanks(QByteArrayView text, qsizetype at) {
+    while (at < text.size() &&
+           (text[at] == ' ' || text[at] == '\t' || text[at] == '\r' || text[at] == '\n'))
+        ++at;
+    return at;
 }
 
-std::optional<QStringDecoder> decoder_for(const QByteArray& bytes) {
-    for (const Lead& lead : kLeads)
-        if (bytes.startsWith(lead.bytes)) return QStringDecoder(lead.encoding);
-    const QByteArray name = declared_encoding(bytes);
-    if (name.isEmpty()) return std::nullopt;
-    QStringDecoder named(name.constData());
-    if (!named.isValid()) return std::nullopt;
-    return named;
+// The declaration "<?xml ... ?>" at the start of the bytes; empty when there is none.
+QByteArrayView declaration(QByteArrayView bytes) {
+    const QByteArrayView head = bytes.first(qMin(bytes.size(), kDeclarationReach));
+    if (!head.startsWith("<?xml") || head.size() < 6 || skip_blanks(head, 5) == 5) return {};
+    const qsizetype end = QByteArrayView(head).indexOf("?>");
+    return end < 0 ? QByteArrayView() : head.first(end + 2);
+}
+
+// The value of the declaration's encoding="..." (or '...'); empty when it names none.
+QByteArray declared_encoding(QByteArrayView decl) {
+    qsizetype at = decl.indexOf("encoding");
+    if (at < 0) return {};
+    at = skip_blanks(decl, at + qsizetype(qstrlen("encoding")));
+    if (at >= decl.size() || decl[at] != '=') return {};
+    at = skip_blanks(decl, at + 1);
+    if (at >= decl.size() || (decl[at] != '"' && decl[at] != '\'')) return {};
+    const qsizetype end = decl.indexOf(decl[at], at + 1);
+    return end < 0 ? QByteArray() : decl.sliced(at + 1, end - at - 1).toByteArray();
+}
+
+// The decoder the declaration asks for, when Qt knows it and it reads the declaration itself
+// as written (a 16-bit or EBCDIC encoding named in 8-bit ASCII does not).
+QStringDecoder declared_decoder(QByteArrayView bytes) {
+    const QByteArrayView decl = declaration(bytes);
+    const QByteArray name = declared_encoding(decl);
+    if (name.isEmpty()) return {};
+    QStringDecoder check(name.constData());
+    if (!check.isValid() || QString(check(decl)) != QLatin1String(decl)) return {};
+    return QStringDecoder(name.constData());
 }
 
 } // namespace
 
-QString decode_answer(const QByteArray& bytes) {
-    QStringDecoder decoder = decoder_for(bytes).value_or(QStringDecoder(QStringConverter::Utf8));
-    return decoder.decode(bytes);
+QString decode_answer(QByteArrayView bytes) {
+    // A mark, or the first "<" in 16 or 32 bits, decides; the declaration comes next.
+    if (const auto by_form = QStringConverter::encodingForData(bytes, u'<'))
+        return QStringDecoder(*by_form)(bytes);
+    QStringDecoder decoder = declared_decoder(bytes);
+    if (!decoder.isValid()) decoder = QStringDecoder(QStringConverter::Utf8);
+    return decoder(bytes);
 }
 
 } // namespace qurel::webservice

@@ -1,17 +1,18 @@
-// An answer's bytes as text, decoded as its byte-order mark or XML declaration says.
+// The text of an answer, a service description or an XML file from its bytes, decoded as its
+// byte-order mark or XML declaration says.
 #pragma once
 
 #include "core/namespaces.h"
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace qurel::webservice {
 
-// The text of an answer (or of an XML file): a byte-order mark for UTF-8, UTF-16LE or
-// UTF-16BE says the encoding; else a leading "<" beside a zero byte says UTF-16; else the
-// encoding the XML declaration names, when the decoder knows it; else UTF-8. A mark is not
-// part of the text; bytes that do not decode become U+FFFD.
-QString decode_answer(const QByteArray& bytes);
+// The bytes as text: by their byte-order mark (UTF-8, UTF-16, UTF-32) or, without one, by the
+// width of their first character "<" (UTF-16 or UTF-32 without a mark); else by the encoding
+// their XML declaration names, when Qt knows it and it reads the declaration as written; else
+// UTF-8. Undecodable bytes become U+FFFD; a mark is dropped.
+QString decode_answer(QByteArrayView bytes);
 
 } // namespace qurel::webservice

@@ -79,6 +79,8 @@ HttpResult exchange(QNetworkAccessManager& nam, QNetworkReply* reply, const QStr
     else if (result.status != 0 && error != QNetworkReply::AuthenticationRequiredError &&
              (error == QNetworkReply::NoError || error == http_status_error(result.status)))
         result.outcome = HttpResult::Outcome::Answered; // an HTTP error status still answers
+    else if (error == QNetworkReply::UnknownContentError && reply->hasRawHeader("Content-Encoding"))
+        result.outcome = HttpResult::Outcome::NotUnpacked; // a broken or endless compression
     else
         result.outcome =
             error == QNetworkReply::NoError ? HttpResult::Outcome::Failed : outcome_of(error);

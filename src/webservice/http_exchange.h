@@ -23,6 +23,7 @@ struct HttpResult {
         Failed,      // any other failure: broken connection, truncated answer, TLS ...
         TooLarge,    // the answer exceeded kMaxAnswerBytes
         Cancelled,   // the user broke the exchange off (abort_exchange)
+        NotUnpacked, // the answer came compressed and could not be unpacked
     };
     Outcome outcome = Outcome::Failed;
     int status = 0;       // the HTTP status of an answer

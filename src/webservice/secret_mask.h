@@ -1,6 +1,7 @@
 // Puts secrets (the password, the application key) out of sight in a text from the web
-// service, in every form the text can carry them: as typed, XML-escaped, percent-encoded, or
-// with their runs of blanks folded.
+// service, in every form the text can carry them: as typed, as character or entity references
+// or percent-encoded (escaped once or more), in any case, with each run of blanks written as
+// any run of any blanks, and split by markup or line breaks.
 #pragma once
 
 #include "core/namespaces.h"
@@ -13,8 +14,10 @@ namespace qurel::webservice {
 // What stands in for a secret.
 inline constexpr char kSecretMask[] = "***";
 
-// text with every form of each secret replaced by kSecretMask. A secret that is empty or
-// holds only blanks masks nothing but its literal self.
+// text with every stretch that reads as one of the secrets replaced by kSecretMask, stretches
+// that overlap as one. The time grows with the text's length times the secrets' lengths; the
+// matcher never gives up. A secret that is empty or holds only blanks masks nothing but its
+// literal self.
 QString mask_secrets(const QString& text, const QStringList& secrets);
 
 } // namespace qurel::webservice

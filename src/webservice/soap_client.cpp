@@ -1,18 +1,16 @@
 #include "webservice/soap_client.h"
 
 #include "core/folders.h"
-#include "core/program_state.h"
 #include "core/services.h"
 #include "core/text_file.h"
 #include "core/waits.h"
 #include "webservice/answer_reader.h"
+#include "webservice/client_report.h"
 #include "webservice/fault_text.h"
 #include "webservice/http_exchange.h"
 #include "webservice/rr_settings.h"
-#include "webservice/secret_mask.h"
 #include "webservice/ws_files.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -23,45 +21,14 @@ namespace {
 // The program's own application key, the default of the "app_key" setting.
 constexpr char kDefaultAppKey[] = "31415926";
 constexpr char kCrLf[] = "\r\n";
-constexpr char kFaultLogName[] = "faultlog.txt";
 constexpr char kInvalidLogin[] = "Invalid Username or Password";
 
 const char* const kDescriptionFiles[] = {"RR_Soap.wsdl", "Local.wsdl"};
-
-void show(const QString& text, Prompter::Icon icon = Prompter::Icon::None) {
-    prompter().ask(text, QString(), Prompter::Buttons::Ok, icon);
-}
-
-// The text with the password and the application key put out of sight.
-QString masked(const QString& text) {
-    return mask_secrets(text, {ws().rr_password, ws().app_key_text});
-}
 
 QString refused_address_message(const QString& address) {
     return QStringLiteral("The web service address %1 is refused: it must start with https:// "
                           "(plain http only for a local server).")
         .arg(address);
-}
-
-void append_fault_log(const SoapAnswer& answer, const QByteArray& raw) {
-    const QString folder = ws().wsdl_folder;
-    if (folder.isEmpty()) // no folder chosen yet: nowhere to keep a log
-        return;
-    const QDateTime now = QDateTime::currentDateTime();
-    // Neither the user's password nor the application key is written.
-    const QStringList lines = {
-        now.toString(QStringLiteral("MM-dd-yyyy")) + u'/' +
-            now.toString(QStringLiteral("HH:mm:ss")),
-        QStringLiteral("Application: ") + QString::number(state().modelnumber),
-        QStringLiteral("Key:"),
-        QStringLiteral("USer:"),
-        QStringLiteral("PW:"),
-        QStringLiteral("Version:") + ws().api_version,
-        // Masked before blanks are folded, so no form of a secret slips through.
-        fault_log_text(answer.document ? masked(QString::fromUtf8(raw)).simplified() : QString()),
-    };
-    append_to_log(QDir(folder).filePath(QLatin1String(kFaultLogName)),
-                  log_bytes(lines.join(QLatin1String(kCrLf)) + QLatin1String(kCrLf)));
 }
 
 QString transport_failure(const HttpResult& r) {
@@ -77,6 +44,8 @@ QString transport_failure(const HttpResult& r) {
         return QStringLiteral("Error, the server's answer is too large.");
     case HttpResult::Outcome::Cancelled:
         return QLatin1String(kCallCancelled);
+    case HttpResult::Outcome::NotUnpacked:
+        return QStringLiteral("Error, the server's answer could not be unpacked.");
     default:
         return QStringLiteral("HTTP connect error: %1 - %2 Check your firewall!")
             .arg(r.error_number)
@@ -108,11 +77,11 @@ bool PARSEWSDL() {
     case WsdlParseOutcome::Kind::Parsed:
         return true;
     case WsdlParseOutcome::Kind::NotLoaded:
-        show(QStringLiteral("Error, the web service description cannot be read: ") +
-             outcome.message);
+        show_client_message(QStringLiteral("Error, the web service description cannot be read: ") +
+                            outcome.message);
         return false;
     case WsdlParseOutcome::Kind::Failed:
-        show(outcome.message, Prompter::Icon::Critical);
+        show_client_message(outcome.message, Prompter::Icon::Critical);
         return false;
     }
     return false;
@@ -126,13 +95,13 @@ bool HTML_GETSOURCE(const QString& url, const QString& user, const QString& pass
     c.last_http_status = 0;
     const QUrl address(url);
     if (!address_allowed(address)) {
-        show(refused_address_message(url));
+        show_client_message(refused_address_message(url));
         return false;
     }
     const HttpResult r = http_get(address, user, password, c.get_timeout_ms);
     if (r.outcome != HttpResult::Outcome::Answered) {
-        c.last_error = transport_failure(r);
-        if (r.outcome != HttpResult::Outcome::Cancelled) show(c.last_error);
+        set_last_error(transport_failure(r));
+        if (r.outcome != HttpResult::Outcome::Cancelled) show_client_message(c.last_error);
         return false;
     }
     c.last_http_status = r.status;
@@ -150,7 +119,7 @@ bool INITSOAP() {
             QDir(c.wsdl_folder).filePath(QLatin1String(kDescriptionFiles[c.soap_location]));
     c.wsdl_text.clear();
     if (c.busy) {
-        c.last_error = QStringLiteral("Another call to the web service is still running.");
+        set_last_error(QStringLiteral("Another call to the web service is still running."));
         return false;
     }
     c.busy = true;
@@ -159,29 +128,32 @@ bool INITSOAP() {
     c.busy = false;
     if (!answered) {
         if (c.last_error != QLatin1String(kCallCancelled)) // the user broke it off
-            show(QStringLiteral("Error, can't load WSDL site, check firewall settings"));
+            show_client_message(
+                QStringLiteral("Error, can't load WSDL site, check firewall settings"));
         return false;
     }
     if (c.last_http_status != 200) {
-        show(QStringLiteral("Error, can't load WSDL site: the server answered %1.")
-                 .arg(c.last_http_status));
+        show_client_message(QStringLiteral("Error, can't load WSDL site: the server answered %1.")
+                                .arg(c.last_http_status));
         return false;
     }
     if (c.last_http_text.trimmed().isEmpty()) {
-        show(QStringLiteral("Error, can't load WSDL site: the server sent an empty answer."));
+        show_client_message(
+            QStringLiteral("Error, can't load WSDL site: the server sent an empty answer."));
         return false;
     }
     c.wsdl_text = c.last_http_text;
-    if (!c.wsdl_folder.isEmpty()) // a copy only: a failure is ignored
-        write_file_bytes(c.wsdl_file, c.wsdl_text.toUtf8() + kCrLf);
+    if (!c.wsdl_folder.isEmpty()) // a copy only, with any secret masked: a failure is ignored
+        write_file_bytes(c.wsdl_file, masked(c.wsdl_text).toUtf8() + kCrLf);
     if (!PARSEWSDL()) {
         reset_wsdl_tables();
         return false;
     }
     for (qint32 i = 0; i < kSoapMethodCount; ++i) {
         if (!find_soap_operation(i)) {
-            show(QStringLiteral("Error, the web service description lacks the method %1.")
-                     .arg(soap_method_name(i)));
+            show_client_message(
+                QStringLiteral("Error, the web service description lacks the method %1.")
+                    .arg(soap_method_name(i)));
             reset_wsdl_tables();
             return false;
         }
@@ -200,26 +172,26 @@ void soap_log(const QString&, bool delete_flag) {
     if (!delete_flag) return;
     const QString docs = get_special_folder(kFolderDocuments);
     if (!docs.isEmpty()) QFile::remove(QDir(docs).filePath(QStringLiteral("soaplog.txt")));
-    show(QStringLiteral("Log file deleted."));
+    show_client_message(QStringLiteral("Log file deleted."));
 }
 
 void unexpected_return(const QString& answer_name) {
-    show(QStringLiteral("Unexpected Return:") + answer_name + QStringLiteral(" - ") +
-         ws().soap_op.method);
+    show_client_message(QStringLiteral("Unexpected Return:") + answer_name + QStringLiteral(" - ") +
+                        ws().soap_op.method);
 }
 
 SoapCall::SoapCall(qint32 method_index, const QString& namespace_suffix) {
     WebService& c = ws();
     if (c.busy) {
-        c.last_error = QStringLiteral("Another call to the web service is still running.");
+        set_last_error(QStringLiteral("Another call to the web service is still running."));
         return;
     }
     c.busy = true;
     owns_busy_ = true;
     found_ = find_soap_operation(method_index);
     if (!found_) {
-        c.last_error = QStringLiteral("The web service description lacks the method %1.")
-                           .arg(soap_method_name(method_index));
+        set_last_error(QStringLiteral("The web service description lacks the method %1.")
+                           .arg(soap_method_name(method_index)));
         return;
     }
     method_element_ = unprefixed_message(c.soap_op.input_message);
@@ -227,6 +199,8 @@ SoapCall::SoapCall(qint32 method_index, const QString& namespace_suffix) {
 }
 
 SoapCall::~SoapCall() {
+    // Whatever the answer's readers left in the status text leaves masked too.
+    set_last_error(ws().last_error);
     if (owns_busy_) ws().busy = false;
 }
 
@@ -250,8 +224,8 @@ bool SoapCall::send() {
 bool SoapCall::answer_expected(bool quiet) const {
     const QString name = answer_.name();
     if (name == unprefixed_message(ws().soap_op.output_message)) return true;
-    ws().last_error =
-        QStringLiteral("Unexpected Return:") + name + QStringLiteral(" - ") + ws().soap_op.method;
+    set_last_error(QStringLiteral("Unexpected Return:") + name + QStringLiteral(" - ") +
+                   ws().soap_op.method);
     if (!quiet) unexpected_return(name);
     return false;
 }
@@ -263,35 +237,36 @@ bool SET_HTTP(SoapCall& call) {
     const QUrl address(c.soap_endpoint + QStringLiteral("index.php"));
     if (!address_allowed(address)) {
         // The password is never sent to another host over plain http.
-        c.last_error = refused_address_message(address.toString());
+        set_last_error(refused_address_message(address.toString()));
         return false;
     }
     const HttpResult r =
         http_post(address, c.soap_op.binding.soap_action, call.request_, c.post_timeout_ms);
     if (r.outcome != HttpResult::Outcome::Answered) {
-        c.last_error = transport_failure(r);
+        set_last_error(transport_failure(r));
         return false;
     }
     call.answer_ = read_answer(r.body);
     if (call.answer_.is_fault()) {
         // The box and the status line show the first lines; the log keeps more.
         const QString fault_string = call.answer_.fault_string();
-        c.last_error = fault_box_text(masked(fault_string));
-        show(QStringLiteral("FaultCode:   ") + fault_box_text(masked(call.answer_.fault_code())) +
-             QLatin1String(kCrLf) + QStringLiteral("FaultString: ") + c.last_error);
+        set_last_error(fault_box_text(masked(fault_string)));
+        show_client_message(QStringLiteral("FaultCode:   ") +
+                            fault_box_text(masked(call.answer_.fault_code())) +
+                            QLatin1String(kCrLf) + QStringLiteral("FaultString: ") + c.last_error);
         if (fault_string == QLatin1String(kInvalidLogin) && c.login_boxes)
             c.login_boxes->clear_credentials();
-        append_fault_log(call.answer_, r.body);
+        log_fault(r.body);
         return false;
     }
     if (r.status != 200) {
-        c.last_error =
-            QStringLiteral("The web service answered with HTTP status %1.").arg(r.status);
+        set_last_error(
+            QStringLiteral("The web service answered with HTTP status %1.").arg(r.status));
         return false;
     }
     if (!call.answer_.readable()) {
-        c.last_error =
-            QStringLiteral("The web service's answer cannot be read: ") + call.answer_.error;
+        set_last_error(QStringLiteral("The web service's answer cannot be read: ") +
+                       call.answer_.error);
         return false;
     }
     c.last_error.clear();

@@ -109,10 +109,11 @@ private slots:
             << false;
         QTest::newRow("compressed") << int(Compressed) << QStringList{} << true;
         // Qt stops a compressed answer that expands without bound; the part decoded so far is
-        // a complete description followed by blanks, and must not be taken.
+        // a complete description followed by blanks, and must not be taken. It is no connect
+        // error: the answer came and could not be unpacked.
         QTest::newRow("decompression stopped")
-            << int(DecompressionStopped) << QStringList{"HTTP connect error: *", kFirewall}
-            << false;
+            << int(DecompressionStopped)
+            << QStringList{"Error, the server's answer could not be unpacked.", kFirewall} << false;
         QTest::newRow("document type declaration")
             << int(DocumentType)
             << QStringList{"Error, the web service description cannot be read: it holds a "
