@@ -5,8 +5,8 @@
 
 namespace qurel::core {
 
-// Control and other non-printable characters dropped, cut to max_chars characters with
-// "..." after it.
+// Control and other non-printable characters dropped, as are U+FFFD (an undecodable byte)
+// and the line and paragraph separators; cut to max_chars characters with "..." after it.
 inline constexpr int kExcerptChars = 120;
 QString printable_excerpt(const QString& text, int max_chars = kExcerptChars);
 

@@ -2,7 +2,6 @@
 
 #include "core/lenient_number.h"
 
-#include <array>
 #include <initializer_list>
 #include <span>
 #include "core/settings_store.h"
@@ -10,13 +9,6 @@
 namespace qurel::core {
 
 namespace {
-
-// Unicode characters of the code page's positions 0x80-0x9F; the five unused positions
-// pass through as the C1 code of the same number.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 enum class Op {
     Remove,            // drop every character whose code lies in lo..hi
@@ -98,14 +90,6 @@ bool filterspace_option() {
 }
 
 } // namespace
-
-int cp1252_code(QChar c) {
-    const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
-    for (int i = 0; i < int(kHighControls.size()); ++i)
-        if (kHighControls[i] == u) return 0x80 + i;
-    return -1;
-}
 
 QString clean_text(const QString& text) { return apply_steps(text, kCleanText); }
 QString clean_text101(const QString& text) { return clean_text101(text, filterspace_option()); }

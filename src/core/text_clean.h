@@ -1,14 +1,15 @@
 // Text sanitisers for tags, file names, codes, frequencies, talkgroup IDs and pasted text.
 #pragma once
 
+#include "core/windows1252.h"
+
 #include <QChar>
 #include <QString>
 
 namespace qurel::core {
 
-// The Windows-1252 code of a character (0-255), or -1 when the code page has no such
-// character. Every sanitiser works on these codes: a character without one matches no range.
-int cp1252_code(QChar c);
+// Every sanitiser works on the characters' Windows-1252 codes (cp1252_code): a character
+// without one matches no range.
 
 // Alpha tags and names: drops control codes, [ \ ] and the upper half; " = ` become "_".
 QString clean_text(const QString& text);

@@ -3,47 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace qurel::core {
-
-namespace {
-constexpr char kCodePage[] = "windows-1252";
-
-// The code page and Latin-1 agree on every character but those of U+0080 to U+009F.
-bool same_in_latin1(const QString& text) {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u >= 0x80 && (u < 0xA0 || u > 0xFF)) return false;
-    }
-    return true;
-}
-} // namespace
-
-QByteArray to_windows1252(const QString& text, bool* lossy) {
-    if (same_in_latin1(text)) return text.toLatin1();
-    QStringEncoder encode(kCodePage);
-    QByteArray out = encode(text);
-    if (!encode.hasError()) return out;
-    if (lossy) *lossy = true;
-    // Again character by character, so that what the code page lacks becomes "?".
-    out.clear();
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype n = (text[i].isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-        QStringEncoder one(kCodePage);
-        const QByteArray b = one(QStringView(text).mid(i, n));
-        out += one.hasError() ? QByteArray("?") : b;
-        i += n - 1;
-    }
-    return out;
-}
-
-QString from_windows1252(const QByteArray& bytes) {
-    QStringDecoder decode(kCodePage);
-    return decode(bytes);
-}
 
 FileWrite write_file_bytes(const QString& path, const QByteArray& bytes) {
     FileWrite result;

@@ -3,6 +3,8 @@
 // Windows-1252.
 #pragma once
 
+#include "core/windows1252.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,12 +12,6 @@ namespace qurel::core {
 
 // The largest file the readers take whole; far above any real document of the program.
 inline constexpr qint64 kMaxReadBytes = 16 * 1024 * 1024;
-
-// The text as Windows-1252 bytes; a character the code page lacks becomes "?" and sets
-// *lossy when given.
-QByteArray to_windows1252(const QString& text, bool* lossy = nullptr);
-
-QString from_windows1252(const QByteArray& bytes);
 
 // What a write did: ok, or the system's reason in error.
 struct FileWrite {

@@ -19,15 +19,45 @@ QString format_error_text(const QString& line, RsfFault fault) {
            QStringLiteral(" Error: ") + QString::number(int(fault));
 }
 
-RsfRead failed(RsfFault fault, const QString& raw_line, const StatusFn& status) {
+const QString kNotDataFileText = QStringLiteral("File format error, this is not an RS data file.");
+
+// The header's words before its version number.
+constexpr char kHeaderWords[] = "RS file V";
+
+// A UTF-8 byte-order mark, as the code page reads it; some editors put one in front.
+const QString kByteOrderMark = QStringLiteral("\u00ef\u00bb\u00bf");
+
+// A data file starts with its header or, written without one, with a tagged line.
+bool is_data_file_start(QStringView first) {
+    if (first.startsWith(kByteOrderMark)) first = first.mid(kByteOrderMark.size());
+    return first.startsWith(QLatin1String(kHeaderWords)) || section_of(first.toString());
+}
+
+void report_failure(const QString& text, const StatusFn& status) {
     if (status) status(QStringLiteral("Load failed."));
-    // A file that is no data file at all (a memory image, say) gives a line of binary bytes.
+    prompter().ask(text, state().edition_name, Prompter::Buttons::Ok, Prompter::Icon::Critical);
+}
+
+RsfRead failed(RsfFault fault, const QString& raw_line, const StatusFn& status) {
+    // Only printable text of the line goes into the message: a damaged line may hold any byte.
     const QString line = printable_excerpt(raw_line);
-    prompter().ask(format_error_text(line, fault), state().edition_name, Prompter::Buttons::Ok,
-                   Prompter::Icon::Critical);
+    report_failure(format_error_text(line, fault), status);
     RsfRead r;
     r.fault = fault;
     r.fault_line = line;
+    return r;
+}
+
+// A read that stopped at a fault: a file that does not start as a data file (a memory image,
+// a text of another kind, random bytes) is said to be none, whatever fault its lines gave.
+RsfRead stopped(RsfFault fault, const QString& raw_line, const QStringList& lines,
+                const StatusFn& status) {
+    if (lines.isEmpty() || is_data_file_start(lines.first()))
+        return failed(fault, raw_line, status);
+    report_failure(kNotDataFileText, status);
+    RsfRead r;
+    r.fault = RsfFault::NotRsFile;
+    r.fault_line = printable_excerpt(lines.first());
     return r;
 }
 
@@ -105,7 +135,7 @@ RsfRead open_rsf_bytes(Document& doc, const QByteArray& bytes, const StatusFn& s
     const QStringList lines = split_lines(bytes);
     ctx.losses.file_incomplete = !looks_complete(lines);
     QString at;
-    if (!prescan(ctx, lines, at)) return failed(ctx.fault, at, status);
+    if (!prescan(ctx, lines, at)) return stopped(ctx.fault, at, lines, status);
 
     bool any_section = false;
     for (const QString& line : lines) {
@@ -113,10 +143,11 @@ RsfRead open_rsf_bytes(Document& doc, const QByteArray& bytes, const StatusFn& s
         if (!section) continue;
         any_section = true;
         if (section->read && !section->read(ctx, RsfFields(section_line(*section, line))))
-            return failed(ctx.fault, line, status);
+            return stopped(ctx.fault, line, lines, status);
     }
     if (!any_section)
-        return failed(RsfFault::NotRsFile, lines.isEmpty() ? QString() : lines.first(), status);
+        return stopped(RsfFault::NotRsFile, lines.isEmpty() ? QString() : lines.first(), lines,
+                       status);
 
     if (ctx.bank >= 0) ctx.conv_loads.emplace_back(ctx.bank, ctx.opengrid);
     if (state().trunk_capable && ctx.tg_bank >= 0)
@@ -146,9 +177,7 @@ RsfRead open_file(Document& doc, const QString& file_name, const StatusFn& statu
     const FileRead read = read_file_bytes(file_name);
     if (read.outcome == FileRead::Outcome::TooLarge) {
         // Refused before reading: a file this large is no data file of ours.
-        if (status) status(QStringLiteral("Load failed."));
-        prompter().ask(read.error, state().edition_name, Prompter::Buttons::Ok,
-                       Prompter::Icon::Critical);
+        report_failure(read.error, status);
         RsfRead r;
         r.fault = RsfFault::TooLarge;
         r.fault_line = file_name;

@@ -17,7 +17,8 @@ enum class RsfFault {
     None = -1,
     CannotRead = 0, // missing or unreadable file
     EmptyFile = 1,
-    NotRsFile = 2,         // no line of the data file at all
+    NotRsFile = 2,         // no line of the data file at all, or a fault in a file whose
+                           // first line is no line of a data file (see open_rsf_bytes)
     TooManyBanks = 3,      // more than 101 "[C-BANK]" lines
     ChannelBeforeBank = 4, // "[C-CHAN]" before the first "[C-BANK]"
     BankNumber = 5,        // "[C-BANK]" bank outside 0..100
@@ -47,13 +48,15 @@ struct RsfRead {
 };
 
 // Reads the file into the document. A damaged file (see RsfFault) shows "File format
-// error. Are you using the latest version? Data: " with the line and " Error: " with the
-// fault number, and loads nothing. Data that does not fit the current model (rows beyond
-// num_chan, banks beyond num_banks ...), damaged lines and a file cut short are loaded as
-// far as they go and listed to the user. After a load: grids redraw, a short beep, the
-// status "Load Ok." (or "Load incomplete.") and data_modified cleared. The caller shows
-// the bank names and trunk panels again. before_commit runs once the whole file has been
-// read and found sound, just before the document changes (File > Open clears it there).
+// error. Are you using the latest version? Data: " with the printable text of the line and
+// " Error: " with the fault number, and loads nothing; where the first line is neither the
+// header nor a tagged line, the message says instead that the file is no data file. Data
+// that does not fit the current model (rows beyond num_chan, banks beyond num_banks ...),
+// damaged lines and a file cut short are loaded as far as they go and listed to the user.
+// After a load: grids redraw, a short beep, the status "Load Ok." (or "Load incomplete.")
+// and data_modified cleared. The caller shows the bank names and trunk panels again.
+// before_commit runs once the whole file has been read and found sound, just before the
+// document changes (File > Open clears it there).
 RsfRead open_file(Document& doc, const QString& file_name, const StatusFn& status = {},
                   const std::function<void()>& before_commit = {});
 

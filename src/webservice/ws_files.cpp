@@ -1,34 +1,12 @@
 #include "webservice/ws_files.h"
 
+#include "core/windows1252.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QStringDecoder>
 
 namespace qurel::webservice {
-
-namespace {
-
-// Each character of Windows-1252 with its byte, read once from the code page's own decoder:
-// a single-byte code page encodes a character to the byte that decodes to it.
-const QHash<char16_t, char>& cp1252_bytes() {
-    static const QHash<char16_t, char> table = [] {
-        QByteArray all(256, '\0');
-        for (int b = 0; b < 256; ++b)
-            all[b] = char(b);
-        QStringDecoder decoder("windows-1252");
-        const QString chars = decoder(all);
-        QHash<char16_t, char> out;
-        if (decoder.hasError() || chars.size() != all.size()) return out;
-        for (int b = 0; b < 256; ++b)
-            if (chars[b] != QChar::ReplacementCharacter) out.insert(chars[b].unicode(), char(b));
-        return out;
-    }();
-    return table;
-}
-
-} // namespace
 
 bool append_to_file(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -58,13 +36,7 @@ bool append_to_log(const QString& path, const QByteArray& bytes) {
 }
 
 QByteArray log_bytes(const QString& text) {
-    const QHash<char16_t, char>& table = cp1252_bytes();
-    QByteArray out(text.size(), '?');
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const auto found = table.constFind(text[i].unicode());
-        if (found != table.cend()) out[i] = *found;
-    }
-    return out;
+    return to_windows1252(text, nullptr, Unencodable::PerUnit);
 }
 
 } // namespace qurel::webservice

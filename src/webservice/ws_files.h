@@ -22,7 +22,7 @@ QString rolled_log_path(const QString& path);
 // to rolled_log_path (replacing the earlier one), so the two files together stay bounded.
 bool append_to_log(const QString& path, const QByteArray& bytes);
 
-// The text in Windows-1252; characters the code page lacks become "?".
+// The text in Windows-1252; every UTF-16 unit the code page lacks becomes "?".
 QByteArray log_bytes(const QString& text);
 
 } // namespace qurel::webservice

@@ -1,8 +1,10 @@
 #include "core/text_file.h"
 #include "document/rsf_reader.h"
+#include "document/rsf_writer.h"
 #include "document_fixture.h"
 #include "support/fakes.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 using namespace qurel::core;
@@ -53,6 +55,19 @@ QString probe(const Document& doc, const QString& what) {
     if (w[0] == "lockout") return doc.lockout_lists.at(n(1), n(2));
     if (w[0] == "limit") return doc.search_limits.at(n(1), n(2));
     return "unknown probe";
+}
+
+// A character a message may show: printable, no mark of an undecodable byte, no line break.
+bool shows_as_text(QChar c) {
+    return c.isPrint() && c != QChar::ReplacementCharacter &&
+           c.category() != QChar::Separator_Line && c.category() != QChar::Separator_Paragraph;
+}
+
+QByteArray random_bytes(int size) {
+    QByteArray out(size, '\0');
+    QRandomGenerator generator(47);
+    generator.fillRange(reinterpret_cast<quint32*>(out.data()), size / 4);
+    return out;
 }
 
 } // namespace
@@ -180,11 +195,6 @@ private slots:
                                                << int(O::Partial) << int(F::None) << "cell 0 5 1"
                                                << "462.5625"
                                                << "the end of the file, which is missing";
-        QTest::newRow("not an RS file")
-            << QByteArray("PK\x03\x04\x14\x00\x08\x00garbage\r\nmore, text\r\n", 27) << 0
-            << int(O::Failed) << int(F::NotRsFile) << "name 0"
-            << "Bank 1"
-            << "";
         QTest::newRow("empty file")
             << QByteArray() << 0 << int(O::Failed) << int(F::EmptyFile) << "name 0"
             << "Bank 1"
@@ -229,6 +239,65 @@ private slots:
             QCOMPARE(fakes.beeper->count, 0);
             break;
         }
+    }
+
+    // A file that cannot be read is reported in printable text only: a file that does not
+    // start as a data file is said to be none, a damaged line of a data file is shown without
+    // its control bytes. Nothing of the document is lost.
+    void unreadableFileMessage_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("message");
+        using F = RsfFault;
+        const QString not_data = "File format error, this is not an RS data file.";
+        const QString format = "File format error. Are you using the latest version? Data: %1 "
+                               "Error: %2";
+        QTest::newRow("random bytes") << random_bytes(4096) << int(F::NotRsFile) << not_data;
+        QTest::newRow("a zip file")
+            << QByteArray("PK\x03\x04\x14\x00\x08\x00garbage\r\nmore, text\r\n", 27)
+            << int(F::NotRsFile) << not_data;
+        QTest::newRow("text file") << QByteArray("Dear reader,\r\nthe channels follow.\r\n")
+                                   << int(F::NotRsFile) << not_data;
+        QTest::newRow("text file with a tagged line")
+            << QByteArray("Notes\r\n[C-CHAN],1,\"146.5200\"\r\n") << int(F::NotRsFile) << not_data;
+        QTest::newRow("empty file") << QByteArray() << int(F::EmptyFile) << format.arg("").arg(1);
+        // Control bytes, the five codes the code page leaves unused and a NUL.
+        static const char damaged[] =
+            "[WEBSITE],11,Caf\xe9\x01\x1b\x7f\x81\x8d\x8f\x90\x9d\x00x\r\ty";
+        QTest::newRow("damaged line")
+            << rs_file(banks(10), {QString::fromLatin1(damaged, sizeof damaged - 1)})
+            << int(F::WebsiteIndex) << format.arg("[WEBSITE],11,Caf\u00e9xy").arg(7);
+        QTest::newRow("damaged line of a file without its header")
+            << rs_file(banks(10), {"[WEBSITE],11,\x02x"})
+                   .mid(int(strlen("RS file V1.01 - test\r\n")))
+            << int(F::WebsiteIndex) << format.arg("[WEBSITE],11,x").arg(7);
+        QTest::newRow("header after a byte-order mark")
+            << "\xef\xbb\xbf" + rs_file(banks(10), {"[WEBSITE],11,x"}) << int(F::WebsiteIndex)
+            << format.arg("[WEBSITE],11,x").arg(7);
+        QTest::newRow("data file of the header alone")
+            << QByteArray("RS file V1.01 - \x01test\r\n") << int(F::NotRsFile)
+            << format.arg("RS file V1.01 - test").arg(2);
+    }
+    void unreadableFileMessage() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, fault);
+        QFETCH(QString, message);
+        ModelStart start;
+        FakeServices fakes;
+        Document doc;
+        fill_small_document(doc);
+        const QString before = rsf_text(doc);
+        state().data_modified = 1;
+
+        const RsfRead read = open_rsf_bytes(doc, file);
+        QCOMPARE(read.outcome, RsfRead::Outcome::Failed);
+        QCOMPARE(int(read.fault), fault);
+        QCOMPARE(fakes.prompter->texts(), QStringList{message});
+        for (const QChar c : fakes.prompter->texts().value(0))
+            QVERIFY2(shows_as_text(c), qPrintable(QString::number(c.unicode(), 16)));
+        QCOMPARE(rsf_text(doc), before);
+        QCOMPARE(state().data_modified, qint16(1));
+        QCOMPARE(fakes.beeper->count, 0);
     }
 
     // Models 101 and 1030 rename a bandwidth or tone kind in a channel line; others keep it.

@@ -243,7 +243,7 @@ private slots:
         click_menu(w, QStringLiteral("&File"), QStringLiteral("&Open"));
         QVERIFY(!ws.fakes.prompter->shown.isEmpty());
         const QString text = ws.fakes.prompter->shown.last().text;
-        QVERIFY(text.startsWith("File format error. Are you using the latest version? Data: "));
+        QCOMPARE(text, QString("File format error, this is not an RS data file."));
         QVERIFY2(text.size() < 250, qPrintable(QString::number(text.size())));
         for (QChar c : text)
             QVERIFY2(c.isPrint(), qPrintable(QString::number(c.unicode(), 16)));

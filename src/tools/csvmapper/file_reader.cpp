@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 #include <QStringDecoder>
-#include <algorithm>
 #include <optional>
 
 namespace qurel::tools {
@@ -19,6 +18,15 @@ bool is_line_end(QChar c) { return c == u'\r' || c == u'\n'; }
 bool is_dropped(QChar c) {
     const char16_t u = c.unicode();
     return (u < 0x20 && u != u'\t') || (u >= 0x7F && u <= 0x9F);
+}
+
+// A control character that does not end a line.
+bool is_control(QChar c) { return is_dropped(c) && !is_line_end(c); }
+
+// The surrogate at i lacks its other half.
+bool lone_surrogate(QStringView text, qsizetype i) {
+    if (text[i].isHighSurrogate()) return i + 1 == text.size() || !text[i + 1].isLowSurrogate();
+    return i == 0 || !text[i - 1].isHighSurrogate();
 }
 
 // The kept characters of one line, a TAB as a blank; empty when nothing but TABs and dropped
@@ -56,12 +64,21 @@ QString decode_file_text(const QByteArray& bytes) {
 }
 
 bool looks_like_text(QStringView text) {
-    const QStringView probe = text.left(kTextProbeChars);
-    if (probe.contains(QChar(u'\0'))) return false;
-    const auto ends = std::count_if(probe.begin(), probe.end(), is_line_end);
-    const auto controls = std::count_if(probe.begin(), probe.end(),
-                                        [](QChar c) { return is_dropped(c) && !is_line_end(c); });
-    return controls * 2 <= probe.size() - ends;
+    qsizetype controls = 0; // control characters other than TAB, CR and LF
+    qsizetype ends = 0;     // CR and LF
+    int in_stretch = 0;     // controls among the last kTextStretchChars characters
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() == 0 || (c.isSurrogate() && lone_surrogate(text, i))) return false;
+        if (is_line_end(c)) ++ends;
+        if (is_control(c)) {
+            ++controls;
+            ++in_stretch;
+        }
+        if (i >= kTextStretchChars && is_control(text[i - kTextStretchChars])) --in_stretch;
+        if (in_stretch > kMaxStretchControls) return false;
+    }
+    return controls * 2 <= text.size() - ends;
 }
 
 FileLines split_file_lines(const QString& text) {

@@ -25,11 +25,14 @@ inline constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 // otherwise.
 QString decode_file_text(const QByteArray& bytes);
 
-// The text is looked at this far to tell a text file from other data.
-inline constexpr int kTextProbeChars = 4096;
+// In a text, no stretch of this many characters holds more than kMaxStretchControls control
+// characters other than TAB, CR and LF; binary data (after a text head, say) does.
+inline constexpr int kTextStretchChars = 256;
+inline constexpr int kMaxStretchControls = 16;
 
-// False when the start of the text holds a NUL or when most of its characters other than CR
-// and LF are control characters other than TAB: the file holds no text.
+// False when the file holds no text: anywhere in the text a NUL, a surrogate without its
+// other half (a UTF-16 file cannot hold one) or a stretch with too many control characters,
+// or most of its characters other than CR and LF control characters other than TAB. One pass.
 bool looks_like_text(QStringView text);
 
 struct FileLines {

@@ -41,6 +41,41 @@ QByteArray numbered_lines(int n) {
     return out;
 }
 
+// Bytes of a fixed random sequence; with nul false, every NUL byte becomes "x".
+QByteArray random_bytes(int size, bool nul) {
+    QByteArray out(size, '\0');
+    QRandomGenerator generator(48);
+    generator.fillRange(reinterpret_cast<quint32*>(out.data()), size / 4);
+    if (!nul) out.replace('\0', 'x');
+    return out;
+}
+
+// The text's UTF-16 units after their byte-order mark, little- or big-endian.
+QByteArray utf16(const QString& text, bool big_endian) {
+    QByteArray out = big_endian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (const QChar c : text) {
+        const char low = char(c.unicode() & 0xFF);
+        const char high = char(c.unicode() >> 8);
+        out.append(big_endian ? high : low).append(big_endian ? low : high);
+    }
+    return out;
+}
+
+// n lines of Windows-1252 text with accented letters and quotes, and the rows they give.
+QByteArray accented_lines(int n) {
+    QByteArray out;
+    for (int i = 1; i <= n; ++i)
+        out += QByteArray::number(i) + ",Caf\xE9 \x93\xC9t\xE9\x94 \x80 \xFC,146.5\r\n";
+    return out;
+}
+QStringList accented_rows(int n) {
+    QStringList out;
+    for (int i = 1; i <= n; ++i)
+        out << QString::number(i) + QStringLiteral("|Caf\u00e9 \u201c\u00c9t\u00e9\u201d \u20ac "
+                                                   "\u00fc|146.5");
+    return out;
+}
+
 } // namespace
 
 class TestFileOpen : public QObject {
@@ -82,6 +117,13 @@ private slots:
                                                         "b\0",
                                                         14)
                                           << QStringList{"a|1", "b"};
+        // The whole file is looked at: accented letters all through a long file are text.
+        QTest::newRow("Windows-1252 past the first 4 KB")
+            << accented_lines(200) << accented_rows(200);
+        const QString pair = QStringLiteral("a\U0001F600,1");
+        const QStringList pair_row{QStringLiteral("a\U0001F600|1")};
+        QTest::newRow("UTF-16LE surrogate pair") << utf16(pair, false) << pair_row;
+        QTest::newRow("UTF-16BE surrogate pair") << utf16(pair, true) << pair_row;
     }
     void reader() {
         QFETCH(QByteArray, bytes);
@@ -164,6 +206,26 @@ private slots:
         QTest::newRow("NUL bytes") << QByteArray("a,1\r\nb\0\0c,2\r\n", 12) << binary;
         QTest::newRow("control characters")
             << QByteArray("\x01\x02\x1B,a\r\n").repeated(100) << binary;
+        // The whole file is looked at, not only its start.
+        const QByteArray head = numbered_lines(400); // past the first 4 KB
+        QVERIFY(head.size() > 4096);
+        QTest::newRow("binary after a text head") << head + random_bytes(2048, true) << binary;
+        QTest::newRow("binary without NUL after a text head")
+            << head + random_bytes(2048, false) << binary;
+        QTest::newRow("binary at the very end")
+            << head + "a,1\r\n" + random_bytes(256, false) << binary;
+        QTest::newRow("binary between text") << head + random_bytes(512, false) + head << binary;
+        // A surrogate without its other half is no text.
+        const char16_t high = 0xD83D, low = 0xDE00;
+        for (const bool big_endian : {false, true}) {
+            const char* order = big_endian ? "UTF-16BE" : "UTF-16LE";
+            QTest::addRow("%s lone high surrogate", order)
+                << utf16(QString("a,") + QChar(high) + "b\r\nc,1", big_endian) << binary;
+            QTest::addRow("%s lone low surrogate", order)
+                << utf16(QString("a,") + QChar(low) + "b\r\nc,1", big_endian) << binary;
+            QTest::addRow("%s high surrogate at the end", order)
+                << utf16(QString("a,1\r\n") + QChar(high), big_endian) << binary;
+        }
     }
     void noChannelListIsRefused() {
         QFETCH(QByteArray, bytes);
