@@ -20,10 +20,6 @@ public:
         recount();
         grid_.add_observer(this);
     }
-    ~Bank() override = default;
-
-    int bank() const { return bank_; }
-    int count() const { return count_; }
     // Stops listening, only to a grid the document still holds: one its model set-up
     // dropped is gone.
     void leave(Document* doc) {
@@ -86,12 +82,6 @@ void BankCountWatch::watch(Document& doc) {
     doc_ = &doc;
     for (int b = 0; b < doc.bank_grid_count(); ++b)
         if (Grid* g = doc.convgrid(b)) banks_.push_back(std::make_unique<Bank>(*this, *g, b));
-}
-
-int BankCountWatch::count(int bank) const {
-    for (const auto& b : banks_)
-        if (b->bank() == bank) return b->count();
-    return 0;
 }
 
 } // namespace qurel::mainwin

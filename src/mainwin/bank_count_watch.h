@@ -24,8 +24,6 @@ public:
 
     // Follows the document's channel grids as they are now (after the model's set-up).
     void watch(Document& doc);
-    // The count of filled rows last seen in a bank (0 for a bank not followed).
-    int count(int bank) const;
 
 private:
     class Bank;

@@ -8,6 +8,7 @@
 #include "mainwin/grid_view.h"
 #include "mainwin/navigator.h"
 #include "mainwin/bank_name_box.h"
+#include "support/grid_cells.h"
 #include "tools/channeltools/widgets/bank_names_window.h"
 #include "tools/channeltools/widgets/easy_fill_window.h"
 #include "tools/channeltools/widgets/splash_window.h"
@@ -67,15 +68,6 @@ QStringList windows_opened(const std::function<void()>& step) {
             t->close();
         }
     return titles;
-}
-
-// Every cell of a grid, captions and labels too.
-QStringList all_cells(const Grid& g) {
-    QStringList out;
-    for (int r = 0; r < g.rows(); ++r)
-        for (int c = 0; c < g.cols(); ++c)
-            out << g.text(r, c);
-    return out;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The easy fill window driven with keys and clicks over a model-100 document.
 #include "../channel_fixture.h"
 #include "support/fakes.h"
+#include "support/grid_cells.h"
 #include "widget_steps.h"
 #include "tools/channeltools/widgets/easy_fill_window.h"
 
@@ -11,18 +12,6 @@
 #include <QtTest>
 
 using namespace qurel::tools;
-
-namespace {
-
-QStringList all_cells(const Grid& g) {
-    QStringList out;
-    for (int r = 0; r < g.rows(); ++r)
-        for (int c = 0; c < g.cols(); ++c)
-            out << g.text(r, c);
-    return out;
-}
-
-} // namespace
 
 class TstEasyFillWindow : public QObject {
     Q_OBJECT
