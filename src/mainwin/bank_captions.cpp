@@ -35,14 +35,17 @@ int bank_count() { return std::clamp(int(state().num_banks), 0, kBankTableEntrie
 
 } // namespace
 
-QString bank_caption(const Document& doc, int bank) {
-    return QString::number(bank + state().bank_offset) + QStringLiteral(": ") +
-           doc.bank_names[size_t(bank)].trimmed();
-}
-
 QString no_mnemonic(const QString& caption) {
     QString t = caption;
     return t.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+bool bank_nodes_counted() { return branch_of(state().modelnumber) == NameBranch::Named; }
+
+QString counted_node_text(const Document& doc, int bank, int filled_rows) {
+    const QString cap = bank_caption(doc, bank);
+    return filled_rows == 0 ? cap + QStringLiteral("   /Empty")
+                            : cap + QStringLiteral("   #: ") + QString::number(filled_rows);
 }
 
 BankCaptions bank_captions(const Document& doc) {
@@ -55,10 +58,7 @@ BankCaptions bank_captions(const Document& doc) {
             const QString cap = bank_caption(doc, i);
             out.tabs << cap;
             if (i < kMenuBankItems) out.menu_items << cap;
-            const Grid* g = doc.convgrid(i);
-            out.tree.emplace_back(i, g_is_empty(g) ? cap + QStringLiteral("   /Empty")
-                                                   : cap + QStringLiteral("   #: ") +
-                                                         QString::number(g_count_rows(g)));
+            out.tree.emplace_back(i, counted_node_text(doc, i, g_count_rows(doc.convgrid(i))));
         }
         break;
     case NameBranch::ChannelRanges:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/namespaces.h"
+#include "document/bank_caption.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,11 +24,15 @@ struct BankCaptions {
     QString search_tab;      // "Search" for the tab after the banks with the limit grid
 };
 
-// The caption of bank i: i + bank_offset, ": " and the trimmed name.
-QString bank_caption(const Document& doc, int bank);
-
 // A tab or menu text that shows every "&" of a name instead of taking it as a mnemonic.
 QString no_mnemonic(const QString& caption);
+
+// Whether the current model's tree shows each bank's empty mark or count of filled rows.
+bool bank_nodes_counted();
+
+// The text of a bank's tree node there: its caption and "   /Empty", or "   #: " and the
+// count of filled rows.
+QString counted_node_text(const Document& doc, int bank, int filled_rows);
 
 // What apply_bnames shows for the document on the current model.
 BankCaptions bank_captions(const Document& doc);

@@ -61,14 +61,18 @@ bool MainWindow::save_question(const QString& text) {
     return answer == Prompter::Answer::No || mnu_save_as();
 }
 
-void MainWindow::show_document(const QString& path) {
+void MainWindow::name_document(const QString& path) {
     state().current_file = path;
     state().file_title = path.isEmpty() ? QString() : QFileInfo(path).fileName();
+    update_status();
+    update_caption();
+}
+
+void MainWindow::show_document(const QString& path) {
     apply_bnames();
     naar_eerste_tab();
     view_ververs();
-    update_status();
-    update_caption();
+    name_document(path);
 }
 
 void MainWindow::clear_document() {
@@ -105,7 +109,7 @@ bool MainWindow::save_to(const QString& chosen) {
     }
     if (written) {
         set_data_modified(0);
-        show_document(path);
+        name_document(path); // the user goes on where they were
         if (QLabel* p = label5()) p->setText(tr("Done"));
     }
     return written;

@@ -191,6 +191,10 @@ private:
     bool save_question(const QString& text);
     void clear_document();
     void show_document(const QString& path);
+    // The document's file name in the caption and the status bar, the page left as it is.
+    void name_document(const QString& path);
+    // The first window (no size stored): its frame inside the free area, or maximised.
+    void place_first_window(const QRect& area, const QRect& wanted);
 
     Document& doc_;
     WorkFolders folders_;

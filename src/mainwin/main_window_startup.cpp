@@ -5,6 +5,7 @@
 #include "core/program_state.h"
 #include "core/services.h"
 #include "core/settings_store.h"
+#include "core/widgets/window_place.h"
 #include "document/document.h"
 #include "grid/busy_pointer.h"
 #include "grid/engine_state.h"
@@ -48,6 +49,10 @@ namespace qurel::mainwin {
 namespace {
 
 const QString kNoSection;
+
+// The frame a window manager draws, guessed before the window has one: a title bar and
+// borders as large as common desktops draw them, so that the first window's frame fits.
+constexpr QMargins kFrameGuess(8, 38, 8, 8);
 
 // Runs one start-up step; a step that throws is noted and start-up goes on.
 bool run_step(const std::function<void()>& step) {
@@ -209,21 +214,36 @@ QStringList MainWindow::start_up() {
 void MainWindow::setup_windows() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const StoredGeometry g = restore_geometry(
-        read_setting(QStringLiteral("wleft"), QStringLiteral("100x"), kNoSection),
-        read_setting(QStringLiteral("wtop"), QStringLiteral("100x"), kNoSection),
-        read_setting(QStringLiteral("wwidth"), QString::number(px_to_twips(area.width())) + u'x',
-                     kNoSection),
-        read_setting(QStringLiteral("wheight"), QString::number(px_to_twips(area.height())) + u'x',
-                     kNoSection),
-        read_setting(QStringLiteral("wstate"), QStringLiteral("0x"), kNoSection),
-        px_to_twips(area.width()), px_to_twips(area.height()));
-    setGeometry(twips_to_px(g.left), twips_to_px(g.top), twips_to_px(g.width),
-                twips_to_px(g.height));
+    const QString width = read_setting(QStringLiteral("wwidth"), QStringLiteral("x"), kNoSection);
+    const QString height = read_setting(QStringLiteral("wheight"), QStringLiteral("x"), kNoSection);
+    const StoredGeometry g =
+        restore_geometry(read_setting(QStringLiteral("wleft"), QStringLiteral("100x"), kNoSection),
+                         read_setting(QStringLiteral("wtop"), QStringLiteral("100x"), kNoSection),
+                         width.isEmpty() ? QString::number(px_to_twips(area.width())) : width,
+                         height.isEmpty() ? QString::number(px_to_twips(area.height())) : height,
+                         read_setting(QStringLiteral("wstate"), QStringLiteral("0x"), kNoSection),
+                         px_to_twips(area.width()), px_to_twips(area.height()));
+    const QRect wanted(twips_to_px(g.left), twips_to_px(g.top), twips_to_px(g.width),
+                       twips_to_px(g.height));
+    if (width.isEmpty() && height.isEmpty()) {
+        place_first_window(area, wanted);
+        return;
+    }
+    setGeometry(wanted);
     if (g.window_state == StoredGeometry::State::Maximised)
         setWindowState(Qt::WindowMaximized);
     else if (g.window_state == StoredGeometry::State::Normal)
         setWindowState(Qt::WindowNoState);
+}
+
+void MainWindow::place_first_window(const QRect& area, const QRect& wanted) {
+    QMargins frame = frame_margins(*this);
+    if (frame.isNull()) frame = kFrameGuess;
+    // The client is placed, not the frame's corner: where the guess is larger than the frame
+    // drawn, the window lies a little further in, never outside.
+    const FramePlacement p = place_frame(area, wanted, frame, minimumSizeHint());
+    setGeometry(p.client);
+    if (p.maximised) setWindowState(Qt::WindowMaximized);
 }
 
 } // namespace qurel::mainwin

@@ -197,6 +197,10 @@ void NavTree::update_tree(int bank, const std::vector<int>& types, int num_banks
             view_->scrollToItem(settings);
     }
     style_node(current, true);
+    // The shown bank's node is the tree's current one as well, however the bank was chosen
+    // (a tab, a key, a menu), unless the current node is one of that bank's own.
+    const QTreeWidgetItem* at = view_->currentItem();
+    if (at != current && (!at || at->parent() != current)) view_->setCurrentItem(current);
     if (with_icons && bank < int(types.size()) && type_icons(types[size_t(bank)], icons))
         set_images(current, icons.current, icons.current);
 }

@@ -48,7 +48,8 @@ public:
 
     // Marks bank index `bank` as current: every bank node plain (with the plain icon of its
     // system type when types are given), then that one bold, white on blue, with the
-    // highlighted icon. Non-bank nodes get a white background. Nothing without a tree.
+    // highlighted icon, and the tree's current node (unless that is one of the bank's own).
+    // Non-bank nodes get a white background. Nothing without a tree.
     // `types` holds each bank's system-type list index (-1 nothing chosen); an empty list
     // means there are no per-bank selectors and icons stay.
     void update_tree(int bank, const std::vector<int>& types, int num_banks, int model);

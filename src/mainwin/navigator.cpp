@@ -29,7 +29,11 @@ Navigator::Navigator(Document& doc, PageSurface& surface, ShellHost& host, const
     : QObject(parent), doc_(doc), host_(host), tree_(w.tree), pages_(doc, surface, host),
       status_(w.status), menu_(w.view_menu, w.setup_menu, w.trunk_menu), tabs_(w.tabs),
       browser_popup_(new QMenu(QStringLiteral("popup_browser"), w.tree)),
-      tab_popup_(new QMenu(QStringLiteral("popup_tab"), w.tabs)) {
+      tab_popup_(new QMenu(QStringLiteral("popup_tab"), w.tabs)),
+      counts_([this](int bank, int filled_rows) {
+          if (bank_nodes_counted())
+              tree_.set_text(tree_.bank_key(bank), counted_node_text(doc_, bank, filled_rows));
+      }) {
     pages_.hooks.apply_bnames = [this] { apply_bnames(); };
     pages_.hooks.update_status = [this] { update_status(); };
     pages_.hooks.leeg_status = [this] { leeg_status(); };
@@ -87,6 +91,7 @@ void Navigator::build_for_model() {
     menu_.show_for_model(s.trunk_capable != 0, tree_.node(QStringLiteral("CFG-00")) != nullptr,
                          s.lgrid_on != 0);
     menu_.menu_view2(s.num_banks, s.lgrid_on != 0);
+    counts_.watch(doc_);
 }
 
 bool Navigator::eventFilter(QObject* watched, QEvent* event) {

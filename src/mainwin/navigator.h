@@ -5,6 +5,7 @@
 
 #include "core/namespaces.h"
 #include "mainwin/bank_clipboard.h"
+#include "mainwin/bank_count_watch.h"
 #include "mainwin/nav_tree.h"
 #include "mainwin/page_switcher.h"
 #include "mainwin/status_panels.h"
@@ -69,7 +70,7 @@ public:
     std::function<void()> trunks_applied;
 
     // Start-up: the model's tree, one tab per bank (and "Search" with the limit grid), the
-    // View menu for the model.
+    // View menu for the model; the bank nodes' counts follow the bank grids from then on.
     void build_for_model();
 
     // Tree events.
@@ -115,6 +116,7 @@ private:
     QMenu* browser_popup_;
     QMenu* tab_popup_;
     BankClipboard clipboard_;
+    BankCountWatch counts_; // the bank nodes' counts follow the edits
 };
 
 } // namespace qurel::mainwin

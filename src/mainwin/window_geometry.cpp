@@ -48,6 +48,16 @@ StoredGeometry restore_geometry(const QString& left, const QString& top, const Q
     return g;
 }
 
+FramePlacement place_frame(const QRect& area, const QRect& wanted, const QMargins& frame,
+                           const QSize& minimum) {
+    const QRect room = area.marginsRemoved(frame);
+    const QSize size = wanted.size().boundedTo(room.size()).expandedTo(QSize(0, 0));
+    const int x = std::max(std::min(wanted.x(), room.right() - size.width() + 1), room.left());
+    const int y = std::max(std::min(wanted.y(), room.bottom() - size.height() + 1), room.top());
+    const bool fits = room.width() >= minimum.width() && room.height() >= minimum.height();
+    return {QRect(QPoint(x, y), size), !fits};
+}
+
 PaneLayout lay_out_panes(int splitter_left, int pane_width, int window_width) {
     PaneLayout p;
     p.pane_visible = splitter_left >= kPaneShownFrom;

@@ -1,10 +1,13 @@
 // Window geometry and pane layout in twips, the unit the settings keep: restoring the
-// window from the stored values, the pane arithmetic and the splitter's limits.
+// window from the stored values, placing the first window's frame on the screen, the pane
+// arithmetic and the splitter's limits.
 #pragma once
 
 #include "core/namespaces.h"
 #include "core/twips.h"
 
+#include <QMargins>
+#include <QRect>
 #include <QString>
 
 namespace qurel::mainwin {
@@ -28,6 +31,21 @@ struct StoredGeometry {
 StoredGeometry restore_geometry(const QString& left, const QString& top, const QString& width,
                                 const QString& height, const QString& state, int screen_width,
                                 int screen_height);
+
+// Where a window opens whose frame must lie inside the screen's free area: its client
+// rectangle, and whether it starts maximised.
+struct FramePlacement {
+    QRect client;
+    bool maximised = false;
+};
+
+// Places the frame (the client plus the title bar and borders, `frame`) inside `area`: the
+// wanted client rectangle made no larger than the room the frame leaves, and moved only as
+// far as it must to lie wholly inside. Where that room is smaller than the window's minimum
+// size, the window starts maximised (the client still placed as well as it goes, for the
+// day it is restored).
+FramePlacement place_frame(const QRect& area, const QRect& wanted, const QMargins& frame,
+                           const QSize& minimum);
 
 // The browser pane and the work area laid out from the splitter's place (twips).
 struct PaneLayout {

@@ -120,6 +120,33 @@ private slots:
         QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), kSmallScreen);
     }
 
+    // On a fresh profile the first window opens with its frame, title bar and all, on the
+    // screen's free area.
+    void firstWindowFrameIsOnTheScreen() {
+        WindowStart ws;
+        MainWindow& w = ws.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect room = w.screen()->availableGeometry();
+        const QRect frame = w.frameGeometry();
+        QVERIFY2(room.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                      .arg(frame.x())
+                                                      .arg(frame.y())
+                                                      .arg(frame.width())
+                                                      .arg(frame.height())));
+    }
+
+    // A later start restores the stored place and size as they were stored, even where the
+    // frame then reaches past the screen.
+    void storedGeometryIsKept() {
+        WindowStart ws({{QString(), QStringLiteral("wleft"), QStringLiteral("1500")},
+                        {QString(), QStringLiteral("wtop"), QStringLiteral("750")},
+                        {QString(), QStringLiteral("wwidth"), QStringLiteral("15000")},
+                        {QString(), QStringLiteral("wheight"), QStringLiteral("9000")}});
+        MainWindow& w = ws.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.geometry(), QRect(100, 50, 1000, 600));
+    }
+
     // The whole main window fits the screen: nothing forces it wider, and the command bar's
     // buttons and progress label lie inside the bar.
     void mainWindowFitsASmallScreen() {

@@ -1,5 +1,5 @@
-// The main window's tables and arithmetic: editions, geometry fallbacks, pane layout, the
-// splitter's limits and the stored browser place.
+// The main window's tables and arithmetic: editions, geometry fallbacks, the first window's
+// frame on the screen, pane layout, the splitter's limits and the stored browser place.
 #include "core/model_profile.h"
 #include "core/program_state.h"
 #include "support/program_reset.h"
@@ -100,6 +100,43 @@ private slots:
         const StoredGeometry g =
             restore_geometry(stored[0], stored[1], stored[2], stored[3], stored[4], 19200, 10800);
         QCOMPARE((QList<int>{g.left, g.top, g.width, g.height, int(g.window_state)}), expected);
+    }
+
+    // The first window's frame (title bar and borders of 4) lies inside the free area; a
+    // free area smaller than the window's minimum size gives a maximised window.
+    void framePlacement_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("wanted");
+        QTest::addColumn<int>("titleBar");
+        QTest::addColumn<QRect>("client");
+        QTest::addColumn<bool>("maximised");
+        const QRect whole(0, 0, 1024, 768);
+        const QRect large(0, 0, 1920, 1080);
+        QTest::newRow("1024x768, 30 px title bar")
+            << whole << QRect(7, 7, 1024, 768) << 30 << QRect(4, 30, 1016, 734) << false;
+        QTest::newRow("below a top panel") << QRect(0, 24, 1024, 744) << QRect(7, 7, 1024, 768)
+                                           << 30 << QRect(4, 54, 1016, 710) << false;
+        QTest::newRow("screen large enough")
+            << large << QRect(7, 7, 1024, 768) << 30 << QRect(7, 30, 1024, 768) << false;
+        QTest::newRow("inside already")
+            << large << QRect(100, 100, 1024, 768) << 30 << QRect(100, 100, 1024, 768) << false;
+        QTest::newRow("past the right edge")
+            << large << QRect(1500, 100, 1024, 768) << 30 << QRect(892, 100, 1024, 768) << false;
+        QTest::newRow("smaller than the minimum") << QRect(0, 0, 800, 600) << QRect(7, 7, 800, 600)
+                                                  << 30 << QRect(4, 30, 792, 566) << true;
+    }
+    void framePlacement() {
+        QFETCH(QRect, area);
+        QFETCH(QRect, wanted);
+        QFETCH(int, titleBar);
+        QFETCH(QRect, client);
+        QFETCH(bool, maximised);
+        const QMargins frame(4, titleBar, 4, 4);
+        const QSize minimum(800, 560);
+        const FramePlacement p = place_frame(area, wanted, frame, minimum);
+        QCOMPARE(p.client, client);
+        QCOMPARE(p.maximised, maximised);
+        if (!maximised) QVERIFY(area.contains(p.client.marginsAdded(frame)));
     }
 
     void paneLayout_data() {

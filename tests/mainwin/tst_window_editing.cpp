@@ -1,7 +1,7 @@
 // The editing front end of the started main window: three channels typed into bank 2 as a
 // user types them, saved through File > Save As, compared byte for byte with a golden file
 // that holds the same channels written straight into the document of a started window.
-#include "window_fixture.h"
+#include "window_steps.h"
 
 #include "grid/grid_access.h"
 #include "mainwin/grid_edit_front.h"
@@ -25,15 +25,6 @@ QByteArray bytes_of(const QString& path) {
 }
 
 void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
-
-void type(const QString& text) {
-    for (QChar c : text) {
-        if (c == u'\r')
-            key(Qt::Key_Return);
-        else
-            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-    }
-}
 
 } // namespace
 
@@ -69,10 +60,10 @@ private slots:
         };
         const int f = caption_column(*g, "Frequency");
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre(1, f));
-        type("146.52");
+        type_keys("146.52");
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(front.editors().txt_conv));
         QCOMPARE(g->text(1, f), QStringLiteral("146.52"));
-        type("\r155.1\r462.5625\r");
+        type_keys("\r155.1\r462.5625\r");
         QCOMPARE(g->text(1, f), QStringLiteral("146.5200"));
         const int delay = caption_column(*g, "Delay");
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre(2, delay));

@@ -1,7 +1,7 @@
 // Keys, focus and paste in the started main window as a new user meets them: chords are no
 // typing, Tab never reaches a grid that is not shown, a paste too long for the bank says
 // what it left out, the desktop keys of the commands, and Find's marks go with the document.
-#include "window_fixture.h"
+#include "window_steps.h"
 
 #include "core/modified_flag.h"
 #include "grid/find_replace.h"
@@ -29,30 +29,6 @@ using namespace qurel::tools;
 using namespace qurel::mainwin;
 
 namespace {
-
-MainWindow& started(WindowStart& ws) {
-    MainWindow& w = ws.start();
-    if (!QTest::qWaitForWindowExposed(&w)) qWarning("window not exposed");
-    w.activateWindow();
-    if (!QTest::qWaitForWindowActive(&w)) qWarning("window not active");
-    return w;
-}
-
-QPoint cell_centre(MainWindow& w, int row, int col) {
-    GridView* view = w.channel_view();
-    const QModelIndex idx = view->model()->index(row - 1, col);
-    view->scrollTo(idx);
-    return view->visualRect(idx).center();
-}
-
-void click_cell(MainWindow& w, int row, int col) {
-    QTest::mouseClick(w.channel_view()->viewport(), Qt::LeftButton, {}, cell_centre(w, row, col));
-}
-
-void press(const QKeySequence& keys) {
-    const QKeyCombination k = keys[0];
-    QTest::keyClick(QApplication::focusWidget(), k.key(), k.keyboardModifiers());
-}
 
 // A chord as the desktop sends it: Ctrl with a letter carries the letter's control code
 // (Ctrl+Z gives code 26), Alt alone the plain character.

@@ -296,7 +296,9 @@ private slots:
         QCOMPARE(stored(QStringLiteral("checkupdates")), QStringLiteral("True"));
         for (const char* key : {"wleft", "wtop", "wwidth", "wheight"})
             QVERIFY2(convert_number(stored(QString::fromLatin1(key))).has_value(), key);
-        QCOMPARE(stored(QStringLiteral("wstate")), QStringLiteral("0"));
+        // A fresh profile on the test screen (800 x 600, less than the window's minimum size)
+        // starts maximised, and the shutdown keeps that state.
+        QCOMPARE(stored(QStringLiteral("wstate")), QStringLiteral("2"));
         QCOMPARE(stored(QStringLiteral("browser_show")), QStringLiteral("True"));
         QCOMPARE(stored(QStringLiteral("browser_left")), QString::number(w.browser_pos()));
         QCOMPARE(stored(QStringLiteral("sub_model"), QStringLiteral("com")), QStringLiteral("4"));

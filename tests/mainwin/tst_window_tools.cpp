@@ -8,12 +8,15 @@
 #include "mainwin/grid_view.h"
 #include "mainwin/navigator.h"
 #include "mainwin/bank_name_box.h"
+#include "support/grid_cells.h"
 #include "tools/channeltools/widgets/bank_names_window.h"
+#include "tools/channeltools/widgets/easy_fill_window.h"
 #include "tools/channeltools/widgets/splash_window.h"
 #include "tools/csvmapper/widgets/csv_mapper_window.h"
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -220,6 +223,67 @@ private slots:
         QCOMPARE(g->text(1, freq), QStringLiteral("154.4300"));
         QCOMPARE(g->text(2, freq), QStringLiteral("46.5400"));
         QCOMPARE(g->text(3, freq), QStringLiteral("460.0250"));
+        QCOMPARE(state().data_modified, qint16(1));
+    }
+
+    // Easy Fill opened on bank 2 proposes bank 2's channels, or the rows selected there, by
+    // numbers that run across all banks; Ok fills them and leaves bank 1 as it was.
+    void easyFillOnBank2FillsBank2_data() {
+        QTest::addColumn<QString>("sub_model"); // 20, 40 or 30 channels a bank
+        QTest::addColumn<int>("first");         // rows selected; 0: one cell
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("20 a bank") << "0" << 0 << 0 << "21"
+                                   << "40";
+        QTest::newRow("30 a bank") << "4" << 0 << 0 << "31"
+                                   << "60";
+        QTest::newRow("40 a bank") << "2" << 0 << 0 << "41"
+                                   << "80";
+        QTest::newRow("rows 3 to 6") << "0" << 3 << 6 << "23"
+                                     << "26";
+        QTest::newRow("rows 7 up to 2") << "2" << 7 << 2 << "42"
+                                        << "47";
+    }
+    void easyFillOnBank2FillsBank2() {
+        QFETCH(QString, sub_model);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        WindowStart ws({{QStringLiteral("com"), QStringLiteral("sub_model"), sub_model}});
+        MainWindow& w = ws.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        Grid* bank1 = w.doc().convgrid(0);
+        const int freq = caption_column(*bank1, QStringLiteral("Frequency"));
+        for (int r = 1; r < bank1->rows(); ++r)
+            bank1->set_text(r, freq, QStringLiteral("146.%1").arg(5000 + r * 125));
+        const QStringList bank1_before = all_cells(*bank1);
+        w.show_bank(1);
+        Grid* bank2 = w.doc().convgrid(1);
+        if (first > 0) bank2->select(first, freq, last, freq); // rows selected in the grid
+
+        QString proposed;
+        QTimer::singleShot(0, [&] {
+            auto* fill = qobject_cast<EasyFillWindow*>(QApplication::activeModalWidget());
+            if (!fill) return;
+            proposed = fill->from_box()->text() + u'-' + fill->to_box()->text();
+            if (QTest::currentDataTag() == QLatin1String("20 a bank"))
+                fill->grab().save(QStringLiteral(QUREL_BUILD_DIR "/easy-fill-bank2.png"));
+            QCheckBox* frequency = fill->flag(EasyFillWindow::ef_frequency);
+            QTest::mouseClick(frequency, Qt::LeftButton, {}, QPoint(8, frequency->height() / 2));
+            QTest::mouseClick(fill->ok_button(), Qt::LeftButton);
+        });
+        menu_item(w, "&Options", "Easy Fill Channels")->trigger();
+        QCOMPARE(proposed, from + u'-' + to);
+
+        QCOMPARE(all_cells(*bank1), bank1_before);
+        const int top = first > 0 ? std::min(first, last) : 1;
+        const int bottom = first > 0 ? std::max(first, last) : state().num_chan;
+        QCOMPARE(bank2->text(top, freq), QStringLiteral("0406.0000"));
+        for (int r = 1; r < bank2->rows(); ++r)
+            QVERIFY2(bank2->text(r, freq).isEmpty() != (r >= top && r <= bottom),
+                     qPrintable(QStringLiteral("row %1: %2").arg(r).arg(bank2->text(r, freq))));
         QCOMPARE(state().data_modified, qint16(1));
     }
 };

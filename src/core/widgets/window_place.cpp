@@ -17,6 +17,12 @@ QRect placed_rect(const QSize& size, const QRect& parent, const QRect& area,
     return QRect(x, y, w, h);
 }
 
+QMargins frame_margins(const QWidget& window) {
+    const QRect f = window.frameGeometry(), g = window.geometry();
+    return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+                    f.bottom() - g.bottom());
+}
+
 void place_on_parent(QWidget* window, QWidget* parent) {
     if (!window) return;
     QWidget* top = window->window();
@@ -28,12 +34,7 @@ void place_on_parent(QWidget* window, QWidget* parent) {
     if (!screen) return;
     if (!top->testAttribute(Qt::WA_Resized)) top->adjustSize();
     // Before a window is first shown its frame is unknown: take its owner's.
-    QMargins frame;
-    if (owner) {
-        const QRect f = owner->frameGeometry(), g = owner->geometry();
-        frame = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
-                         f.bottom() - g.bottom());
-    }
+    const QMargins frame = owner ? frame_margins(*owner) : QMargins();
     // A stored size below what the layout needs grows when the window shows: centre that size.
     const QSize size =
         top->size().expandedTo(top->minimumSizeHint()).expandedTo(top->minimumSize());

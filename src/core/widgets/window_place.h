@@ -16,6 +16,10 @@ namespace qurel::core {
 QRect placed_rect(const QSize& size, const QRect& parent, const QRect& area,
                   const QMargins& frame = QMargins());
 
+// The room a window's frame (title bar and borders) takes around it: none before the window
+// manager has framed it.
+QMargins frame_margins(const QWidget& window);
+
 // Places a window that is about to be shown as above: on its parent widget's window, or on
 // the active window when parent is nullptr and it has none.
 void place_on_parent(QWidget* window, QWidget* parent = nullptr);

@@ -2,22 +2,11 @@
 
 #include "core/program_state.h"
 
+#include <algorithm>
+
 namespace qurel::tools {
 
 namespace {
-
-// The first number of a bank's numbering scheme: continuous (0), per bank (1), hundreds (2).
-int bank_start(int current_page) {
-    const ProgramState& s = state();
-    switch (s.chan_numbering) {
-    case 1:
-        return current_page * s.num_chan;
-    case 2:
-        return current_page * 100;
-    default:
-        return 0;
-    }
-}
 
 ChannelRange numbers(int from, int to) { return {QString::number(from), QString::number(to)}; }
 
@@ -38,16 +27,21 @@ int last_channel_number() {
     return s.num_chan * s.num_banks - 1 + s.chan_base;
 }
 
-ChannelRange bank_range(int current_page) {
+int number_of_spot(ChannelSpot spot) {
     const ProgramState& s = state();
-    const int first = bank_start(current_page) + s.chan_base;
-    return numbers(first, first + s.num_chan - 1);
+    const int position = spot.bank * s.num_chan + spot.row;
+    return s.chan_base != 0 ? position : position - 1;
+}
+
+ChannelRange bank_range(int current_page) {
+    return numbers(number_of_spot({current_page, 1}),
+                   number_of_spot({current_page, state().num_chan}));
 }
 
 ChannelRange proposed_range(int row, int row_sel, int current_page) {
-    const int start = bank_start(current_page);
     if (row == row_sel) return bank_range(current_page);
-    return numbers(start + row - 1, start + row_sel - 1);
+    return numbers(number_of_spot({current_page, std::min(row, row_sel)}),
+                   number_of_spot({current_page, std::max(row, row_sel)}));
 }
 
 ChannelRange all_channels_range() { return numbers(state().chan_base, last_channel_number()); }

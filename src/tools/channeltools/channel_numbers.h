@@ -29,11 +29,16 @@ int position_of_number(int number);
 // channel of the last bank.
 std::optional<ChannelSpot> spot_of_position(int position);
 
+// The number of the channel at a bank and row: the inverse of the two above, so that the
+// number leads back to that very row whatever bank is shown.
+int number_of_spot(ChannelSpot spot);
+
 // The number of the last channel of the last bank (200 for 10 banks of 20 from 1).
 int last_channel_number();
 
-// The range proposed from a selection of rows row to row_sel of the current bank's grid; one
-// selected row proposes that bank's channels.
+// The range proposed from a selection of rows row to row_sel (either way round) of the
+// current bank's grid: the numbers of those rows; one selected row proposes that bank's
+// channels. The numbers run across all banks in every row numbering, as the fill reads them.
 ChannelRange proposed_range(int row, int row_sel, int current_page);
 
 // The current bank's channels, as "Default" proposes them.

@@ -249,13 +249,18 @@ private slots:
         }
     }
 
+    // Proposals on bank 2 (page 1): the selected rows' own numbers, the bank's channels
+    // for one selected row.
     void range_proposals_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("row_sel");
         QTest::addColumn<int>("chan_base");
         QTest::addColumn<QString>("range");
-        QTest::newRow("one cell") << 7 << 7 << 1 << "1-20";
-        QTest::newRow("rows 3 to 5") << 3 << 5 << 1 << "2-4";
+        QTest::newRow("one cell") << 7 << 7 << 1 << "21-40";
+        QTest::newRow("rows 3 to 5") << 3 << 5 << 1 << "23-25";
+        QTest::newRow("rows 5 up to 3") << 5 << 3 << 1 << "23-25";
+        QTest::newRow("one cell, from 0") << 7 << 7 << 0 << "20-39";
+        QTest::newRow("rows 3 to 5, from 0") << 3 << 5 << 0 << "22-24";
         QTest::newRow("all, from 1") << -1 << -1 << 1 << "1-200";
         QTest::newRow("all, from 0") << -1 << -1 << 0 << "0-199";
     }
@@ -268,6 +273,41 @@ private slots:
         state().chan_base = qint16(chan_base);
         const ChannelRange r = row < 0 ? all_channels_range() : proposed_range(row, row_sel, 1);
         QCOMPARE(r.from + u'-' + r.to, range);
+    }
+
+    // Every row's number leads the fill back to that row, in every numbering of the rows.
+    void numbers_lead_back_to_their_rows_data() {
+        QTest::addColumn<int>("sub_model");
+        QTest::addColumn<int>("chan_base");
+        QTest::addColumn<int>("chan_numbering");
+        QTest::newRow("20 a bank") << 0 << 1 << 0;
+        QTest::newRow("30 a bank") << 4 << 1 << 0;
+        QTest::newRow("40 a bank") << 2 << 1 << 0;
+        QTest::newRow("from 0") << 0 << 0 << 0;
+        QTest::newRow("per bank") << 0 << 1 << 1;
+        QTest::newRow("hundreds") << 0 << 0 << 2;
+    }
+    void numbers_lead_back_to_their_rows() {
+        QFETCH(int, sub_model);
+        QFETCH(int, chan_base);
+        QFETCH(int, chan_numbering);
+        ChannelFixture fx{qint16(sub_model)};
+        state().chan_base = qint16(chan_base);
+        state().chan_numbering = qint16(chan_numbering);
+        const int n = state().num_chan;
+        for (int bank = 0; bank < state().num_banks; ++bank) {
+            auto verify_spot = [bank](int number, int row) {
+                const auto spot = spot_of_position(position_of_number(number));
+                QVERIFY(spot);
+                QCOMPARE(spot->bank, bank);
+                QCOMPARE(spot->row, row);
+            };
+            const ChannelRange whole = bank_range(bank);
+            verify_spot(whole.from.toInt(), 1);
+            verify_spot(whole.to.toInt(), n);
+            for (int row = 1; row <= n; ++row)
+                verify_spot(number_of_spot({bank, row}), row);
+        }
     }
 };
 

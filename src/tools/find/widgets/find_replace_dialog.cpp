@@ -2,6 +2,7 @@
 
 #include "core/program_state.h"
 #include "core/widgets/window_place.h"
+#include "document/bank_caption.h"
 #include "document/document.h"
 #include "grid/find_replace.h"
 #include "grid/grid.h"
@@ -95,7 +96,11 @@ void FindReplaceDialog::run_find() {
         g_stripe_rows(g, 0);
         marked += g_mark_found(g, columns_->currentText(), find_->text());
     }
-    result_->setText(grids.empty() || marked > 0 ? QString() : QStringLiteral("not found"));
+    // Only the bank shown is searched: say which, so "not found" is not read as anywhere.
+    const int bank = state().cur_freq_bank >= 0 ? state().cur_freq_bank : state().cur_tg_bank;
+    result_->setText(grids.empty() || marked > 0
+                         ? QString()
+                         : QStringLiteral("not found in: ") + bank_caption(doc_, bank));
     update();
 }
 

@@ -270,13 +270,13 @@ private slots:
         QTRY_VERIFY(guard.isNull());
     }
 
-    // Enter in the search box searches; a search that marks nothing says so.
+    // Enter in the search box searches; a search that marks nothing says so, and where.
     void find_says_when_nothing_is_found() {
         FindReplaceDialog* d = show_find_dialog(*doc_);
         QPointer<FindReplaceDialog> guard(d);
         QTest::keyClicks(d->find_box(), QStringLiteral("999"));
         QTest::keyClick(d->find_box(), Qt::Key_Return);
-        QCOMPARE(d->result_label()->text(), QStringLiteral("not found"));
+        QCOMPARE(d->result_label()->text(), QStringLiteral("not found in: 1: Bank0"));
         d->find_box()->setText(QStringLiteral("146"));
         QTest::keyClick(d->find_box(), Qt::Key_Return);
         QCOMPARE(d->result_label()->text(), QString());
