@@ -72,12 +72,18 @@ TreeModel::~TreeModel() {
 }
 
 QStandardItem* TreeModel::find_key(const QString& key) const {
-    const auto it = nodes_of_.constFind(key);
-    if (it == nodes_of_.constEnd() || it->isEmpty()) return nullptr;
-    if (it->size() == 1) return it->first();
-    return *std::min_element(it->begin(), it->end(), [](QStandardItem* a, QStandardItem* b) {
-        return tree_path(a) < tree_path(b);
-    });
+    const NodeKeyTable::Nodes nodes = nodes_of_.find(key);
+    if (!nodes.more) return nodes.one;
+    QStandardItem* first = nodes.one;
+    QList<int> first_path = first ? tree_path(first) : QList<int>();
+    for (QStandardItem* node : *nodes.more) {
+        QList<int> path = tree_path(node);
+        if (!first || path < first_path) {
+            first = node;
+            first_path = std::move(path);
+        }
+    }
+    return first;
 }
 
 TreeKeyIndex* TreeModel::extra_index(const QString& name) const {
@@ -100,7 +106,7 @@ void TreeModel::add_subtree(QStandardItem* node, bool top_level) {
         return;
     const QString key = item_key(node);
     key_of_.insert(node, Entry{key, top_level});
-    nodes_of_[key].append(node);
+    nodes_of_.add(key, node);
     for (const auto& extra : extra_)
         extra.second->key_added(key, top_level);
     for (int row = 0; row < node->rowCount(); ++row) {
@@ -120,11 +126,7 @@ void TreeModel::remove_subtree(QStandardItem* node) {
 }
 
 void TreeModel::forget(QStandardItem* node, const Entry& entry) {
-    auto nodes = nodes_of_.find(entry.key);
-    if (nodes != nodes_of_.end()) {
-        nodes->removeOne(node);
-        if (nodes->isEmpty()) nodes_of_.erase(nodes);
-    }
+    nodes_of_.remove(entry.key, node);
     for (const auto& extra : extra_)
         extra.second->key_removed(entry.key, entry.top_level);
 }
@@ -144,7 +146,7 @@ void TreeModel::keys_changed(const QModelIndex& first, const QModelIndex& last) 
         const Entry old = *it;
         it->key = key;
         forget(node, old);
-        nodes_of_[key].append(node);
+        nodes_of_.add(key, node);
         for (const auto& extra : extra_)
             extra.second->key_added(key, old.top_level);
     }

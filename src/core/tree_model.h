@@ -2,6 +2,8 @@
 // node by key, counting nodes and numbering new ones never walk the tree.
 #pragma once
 
+#include "core/node_key_table.h"
+
 #include <QHash>
 #include <QList>
 #include <QStandardItemModel>
@@ -58,7 +60,7 @@ private:
     void keys_changed(const QModelIndex& first, const QModelIndex& last);
     void rebuild();
 
-    QHash<QString, QList<QStandardItem*>> nodes_of_;
+    NodeKeyTable nodes_of_;
     QHash<QStandardItem*, Entry> key_of_;
     mutable std::vector<std::pair<QString, std::unique_ptr<TreeKeyIndex>>> extra_;
 };

@@ -17,11 +17,12 @@ bool DownloadSession::start(const QString& device, int variant) {
     variant_ = v;
     stream_.clear();
     polled_size_ = 0;
-    woken_ = settling_ = false;
+    listening_ = woken_ = settling_ = false;
     image_.reset();
     disconnect(&link_, nullptr, this, nullptr);
     connect(&link_, &SerialLink::received, this, &DownloadSession::gather);
     connect(&link_, &SerialLink::lost, this, [this] {
+        write_debug();
         end(false, QStringLiteral("The connection to the scanner was lost after %1 bytes. "
                                   "Nothing was changed.")
                        .arg(stream_.size()));
@@ -46,7 +47,11 @@ bool DownloadSession::start(const QString& device, int variant) {
 void DownloadSession::wake(int index) {
     if (stop_requested_)
         return end(false, QStringLiteral("Download stopped. Nothing was changed."));
-    if (index == 0) emit log(QStringLiteral("cominit #1 ok"));
+    if (index == 0) {
+        emit log(QStringLiteral("cominit #1 ok"));
+        link_.take_all();  // what came before the wake-up is not the radio's answer
+        listening_ = true; // a radio may answer the first wake-up byte at once
+    }
     link_.write(variant_->wake.sliced(index, 1));
     link_.flush(); // the wait to the next byte counts from this one's leaving
     if (index + 1 < variant_->wake.size())
@@ -56,14 +61,16 @@ void DownloadSession::wake(int index) {
     emit log(QStringLiteral("cominit #2 ok"));
     emit status(QStringLiteral("Receiving"));
     poll_timer_.start(timing_.ms(kPollInterval));
+    gather(); // what arrived during the wake-up may be all there is
 }
 
 void DownloadSession::gather() {
     if (!running()) return;
     const QByteArray bytes = link_.take_all();
-    if (!woken_) return; // an answer before the wake-up is no memory image
+    if (!listening_) return; // what came before the wake-up is no memory image
     stream_ += bytes;
     emit progress(int(std::min<qsizetype>(stream_.size(), kProgressMax)), kProgressMax);
+    if (!woken_) return; // the count is weighed once the wake-up is through
     const qsizetype full = variant_->lead_in + qsizetype(variant_->frames_max) * kFrameSize100;
     if (stream_.size() > full + kFrameSize100)
         judge(); // more than a radio sends: no need to wait for the rest
@@ -90,12 +97,15 @@ void DownloadSession::poll() {
     judge(); // a quiet line: the radio has sent all it will
 }
 
+void DownloadSession::write_debug() {
+    if (!debug_) return;
+    const FileWrite w = write_download_debug(stream_, variant_->ws1025);
+    if (!w.ok) emit log(QStringLiteral("debug files not written: ") + w.error);
+}
+
 void DownloadSession::judge() {
     if (!running()) return;
-    if (debug_) {
-        const FileWrite w = write_download_debug(stream_, variant_->ws1025);
-        if (!w.ok) emit log(QStringLiteral("debug files not written: ") + w.error);
-    }
+    write_debug();
     const StreamCheck check = check_download(stream_, *variant_);
     if (!check.good())
         return end(false, stream_failure_text(check, int(stream_.size()), variant_->frames_min));

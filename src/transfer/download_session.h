@@ -36,11 +36,13 @@ private:
     void gather();
     void settle();
     void judge();
+    void write_debug();
 
     const Variant100* variant_ = nullptr;
     QByteArray stream_;
     qsizetype polled_size_ = 0; // the count the last poll saw
-    bool woken_ = false;
+    bool listening_ = false;    // the first wake-up byte has gone: what arrives is the radio's
+    bool woken_ = false;        // every wake-up byte has gone
     bool settling_ = false;
     double woken_at_ = 0;
     QTimer poll_timer_;

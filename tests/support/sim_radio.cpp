@@ -100,8 +100,19 @@ Clock::time_point SimRadio::woken_at() const {
     return woken_at_;
 }
 
+void SimRadio::pull_cable() {
+    if (!thread_.joinable()) return; // the line never opened
+    pull_ = true;
+    while (!stopped_)
+        std::this_thread::sleep_for(std::chrono::milliseconds(kTickMs));
+}
+
 void SimRadio::run() {
     while (!quit_ && master_ >= 0) {
+        if (pull_) {
+            hang_up();
+            break;
+        }
         pollfd p{master_, POLLIN, 0};
         ::poll(&p, 1, kTickMs);
         const auto now = Clock::now();
@@ -109,6 +120,7 @@ void SimRadio::run() {
         if (o_.role == Role::PriorityReceiver) answer_lines();
         if (o_.role == Role::DownloadSource) feed_output(now);
     }
+    stopped_ = true;
 }
 
 void SimRadio::take_input(Clock::time_point now) {
@@ -157,7 +169,8 @@ void SimRadio::feed_output(Clock::time_point now) {
     qsizetype due = out_.size();
     if (o_.send_rate > 0)
         due = std::min(due, qsizetype(seconds_since(woken_at_, now) * o_.send_rate) + 1);
-    if (o_.misbehaviour == Misbehaviour::HangUp) due = std::min<qsizetype>(due, o_.hang_up_after);
+    if (o_.misbehaviour == Misbehaviour::HangUp || o_.misbehaviour == Misbehaviour::Stall)
+        due = std::min<qsizetype>(due, o_.hang_up_after);
     if (due > out_pos_) {
         const ssize_t n = ::write(master_, out_.constData() + out_pos_, size_t(due - out_pos_));
         if (n > 0) out_pos_ += n;

@@ -27,7 +27,8 @@ public:
         Short,
         Long,
         BadCheck,
-        HangUp
+        HangUp,
+        Stall // stops sending after hang_up_after bytes, the line left up
     };
 
     struct Options {
@@ -38,7 +39,7 @@ public:
         int lead_in = 2;
         std::vector<QByteArray> records;
         int bad_frame = 1;     // BadCheck: this 1-based frame's sum is off by one
-        int hang_up_after = 0; // HangUp: bytes sent (source) or received (sink) before it
+        int hang_up_after = 0; // HangUp, Stall: bytes sent (source) or received (sink) before it
         // Bytes per second the source sends and the sink reads; 0 for as fast as it can.
         double send_rate = 0;
         double read_rate = 0;
@@ -63,6 +64,8 @@ public:
     // Whether the source has sent everything it meant to.
     bool done_sending() const { return done_sending_; }
     std::chrono::steady_clock::time_point woken_at() const;
+    // Closes the radio's end of the line as a pulled cable does; returns once it is closed.
+    void pull_cable();
 
     // The stream a download source sends for its options.
     static QByteArray source_stream(const Options& o);
@@ -81,6 +84,8 @@ private:
     std::thread thread_;
     std::atomic<bool> quit_{false};
     std::atomic<bool> done_sending_{false};
+    std::atomic<bool> pull_{false};    // the cable is to come out
+    std::atomic<bool> stopped_{false}; // the radio's thread has ended (the line is closed)
 
     mutable std::mutex mutex_;
     QByteArray received_;

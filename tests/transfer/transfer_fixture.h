@@ -6,6 +6,7 @@
 #include "image/gre100_defaults.h"
 #include "image/image_fixture.h"
 #include "image/upload_build100.h"
+#include "support/early_answer_link.h"
 #include "support/fake_link.h"
 #include "support/fakes.h"
 #include "support/sim_radio.h"
@@ -201,12 +202,16 @@ struct RealPaceDownload {
     void go() { run_download(run, 0, source, kRealPaceTimeoutMs, *c.fakes.prompter); }
 };
 
+// Windows made while the value lives talk through the maker's links (nullptr: real ports).
+struct LinkMakerHere {
+    explicit LinkMakerHere(LinkMaker maker) { set_link_maker(maker); }
+    ~LinkMakerHere() { set_link_maker(nullptr); }
+    LinkMakerHere(const LinkMakerHere&) = delete;
+    LinkMakerHere& operator=(const LinkMakerHere&) = delete;
+};
 // Windows made while the value lives talk through a FakeLink (FakeLink::last).
-struct FakeLinkHere {
-    FakeLinkHere() { set_link_maker(&FakeLink::make); }
-    ~FakeLinkHere() { set_link_maker(nullptr); }
-    FakeLinkHere(const FakeLinkHere&) = delete;
-    FakeLinkHere& operator=(const FakeLinkHere&) = delete;
+struct FakeLinkHere : LinkMakerHere {
+    FakeLinkHere() : LinkMakerHere(&FakeLink::make) {}
 };
 inline const QString kFakePort = QStringLiteral("/dev/ttyQ0");
 

@@ -212,12 +212,21 @@ private slots:
         QVERIFY(w.grab().save(QUREL_BUILD_DIR "/transfer-window-failed.png"));
     }
 
-    // A WS1010 radio read as a WS1025 is told to be another model; nothing is changed.
+    // A WS1010 radio read as a WS1025 is told to be another model, whether it answers once the
+    // WS1025 wake-up is through or at once to its first byte; nothing is changed.
+    void download_of_another_model_data() {
+        QTest::addColumn<bool>("at_first_byte");
+        QTest::newRow("answers after the wake-up") << false;
+        QTest::newRow("answers the first wake-up byte") << true;
+    }
     void download_of_another_model() {
+        QFETCH(bool, at_first_byte);
         TransferCase c(1);
+        // Its answer to the first byte reaches the program before the second byte is sent.
+        const LinkMakerHere links(at_first_byte ? &EarlyAnswerLink::make : nullptr);
         FakeScannerHost radio_side;
         SimRadio::Options o = source_options(built_image(*radio_side.doc), 1);
-        o.wake = variant100(4)->wake; // it answers once the WS1025 wake-up is through
+        if (!at_first_byte) o.wake = variant100(4)->wake;
         SimRadio source(o);
         TransferWindow w(TransferWindow::Mode::Download);
         w.variant_button(4)->click();
@@ -229,6 +238,7 @@ private slots:
                      shown.endsWith("Nothing was changed."),
                  qPrintable(shown));
         QVERIFY(!w.downloaded());
+        if (at_first_byte) QVERIFY(EarlyAnswerLink::last && EarlyAnswerLink::last->answered_early);
     }
 
     // The progress follows the bytes that have left, and "complete" waits for the last one.
@@ -552,6 +562,46 @@ private slots:
                                               QByteArray::number((stream.size() - 1) / 64) + " / " +
                                               QByteArray::number(quint8(stream.back())) + "\r");
         if (ws1025) QCOMPARE(file_bytes(here.data + "/ws1025us_raw.txt"), stream + "\r\n");
+    }
+
+    // A cable pulled mid-download leaves what had arrived in the debug lists, as every other
+    // failed download does.
+    void download_debug_files_after_pulled_cable_data() {
+        QTest::addColumn<int>("variant");
+        QTest::newRow("WS1025 US 300") << 4;
+        QTest::newRow("WS1010 UK") << 5;
+    }
+    void download_debug_files_after_pulled_cable() {
+        QFETCH(int, variant);
+        constexpr int kArrived = 1000;
+        TransferCase c{qint16(variant)};
+        const DebugFilesHere here(c.dir);
+        FakeScannerHost radio_side;
+        SimRadio::Options o = source_options(built_image(*radio_side.doc), variant);
+        o.misbehaviour = M::Stall;
+        o.hang_up_after = kArrived;
+        SimRadio source(o);
+        TransferWindow w(TransferWindow::Mode::Download);
+        w.show();
+        tick_debug(w);
+        // The cable comes out as soon as the program holds what the radio sent, before any
+        // poll can find the line quiet.
+        QObject::connect(w.progress_bar(), &QProgressBar::valueChanged, w.progress_bar(),
+                         [&source](int value) {
+                             if (value == kArrived) source.pull_cable();
+                         });
+        start_on(&w, source);
+        QTRY_VERIFY_WITH_TIMEOUT(!c.fakes.prompter->shown.isEmpty(), kScaledTimeoutMs);
+        QCOMPARE(c.fakes.prompter->texts(),
+                 QStringList{"The connection to the scanner was lost after 1000 bytes. Nothing "
+                             "was changed."});
+        const QByteArray arrived = SimRadio::source_stream(o).first(kArrived);
+        if (variant100(variant)->ws1025) {
+            QCOMPARE(file_bytes(here.data + "/ws1025us.txt"), byte_lines(arrived));
+            QCOMPARE(file_bytes(here.data + "/ws1025us_raw.txt"), arrived + "\r\n");
+        } else {
+            QCOMPARE(file_bytes(here.app + "/ws1010uk.txt"), byte_lines(arrived));
+        }
     }
 
     // The window keeps its port and radio choice in the "com" settings.
