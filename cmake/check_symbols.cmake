@@ -14,8 +14,9 @@
 #   q*_cast) that Qt's headers under QT_HEADERS spell.
 #   What Qt's macros place at global scope for our types is Qt's too (QMetaTypeId<...> of
 #   Q_DECLARE_METATYPE), but a routine written at global scope for our types is ours:
-#   an unscoped routine that is no template instantiation and takes a qurel:: type, and a
-#   global operator or swap() on a qurel:: type.
+#   an unscoped routine that is no template instantiation and takes a qurel:: type, a global
+#   operator or swap() on a qurel:: type, and a literal operator at global scope (Qt keeps its
+#   own in namespaces).
 
 cmake_minimum_required(VERSION 3.21)
 
@@ -76,6 +77,9 @@ function(symbol_owner symbol out unscoped_routine)
     if(NOT nested AND NOT is_type AND NOT rest MATCHES "^I")
       set(${unscoped_routine} TRUE PARENT_SCOPE)
     endif()
+  elseif(s MATCHES "^li([0-9]+)(.*)$" AND NOT nested)
+    string(SUBSTRING "${CMAKE_MATCH_2}" 0 ${CMAKE_MATCH_1} suffix)
+    set(${out} "${suffix}" PARENT_SCOPE) # a literal operator at global scope: its suffix
   elseif(s MATCHES "^[a-z]" AND NOT nested)
     set(${out} operator PARENT_SCOPE) # an operator's code, or a built-in type's letter
   else()
