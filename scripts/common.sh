@@ -31,13 +31,15 @@ ensure_packages() {
   fi
 }
 
+# Configures the build folder and builds the targets given, or every target (the tests too).
 build() {
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-  cmake --build "$BUILD" -j "$(nproc)"
+  cmake --build "$BUILD" -j "$(nproc)" ${1:+--target "$@"}
 }
 
 # The one-definition-rule check: every library linked whole into one program with link-time
-# optimisation, where GCC reports a type defined twice with different layouts.
+# optimisation, where GCC reports a type defined twice with different layouts. A second whole
+# build of src/, so scripts/odr-check runs it (CI does, after scripts/test), not scripts/test.
 odr_check() {
   local dir="$BUILD/odr-check"
   cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=OdrCheck -DQUREL_ODR_CHECK=ON >/dev/null

@@ -2,9 +2,10 @@
 
 #include <QFile>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPrinter>
+#include <algorithm>
+#include <optional>
 
 namespace qurel::tools {
 
@@ -12,23 +13,57 @@ namespace {
 constexpr double kTwipsPerInch = 1440;
 constexpr double kTwipsPerPoint = 20;
 constexpr int kPenTwips = 15; // one pixel of a 96 dpi screen
+// A font prints fixed pitch when these advance alike (within a hundredth), measured large
+// and unhinted: then the columns of a report line up.
+constexpr QStringView kMeasured = u"iW0 ";
+constexpr int kMeasurePixels = 100;
+constexpr double kPitchTolerance = 0.01;
 
-// The family when it is installed and prints fixed pitch; else the system's fixed-pitch font,
-// so that the columns of a report line up whatever the font matcher would put in its place.
-QFont report_font(const QString& family, double points) {
+// The font at its size when it prints fixed pitch, else nothing.
+std::optional<QFont> if_fixed(QFont font, double points) {
+    if (!prints_fixed_pitch(font)) return std::nullopt;
+    font.setPointSizeF(points);
+    return font;
+}
+
+QFont family_font(const QString& family) {
     QFont font(family);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
-    font.setPointSizeF(points);
-    // Installed itself: a name the font matcher merely maps to another family does not count.
-    const bool installed = QFontDatabase::families().contains(family, Qt::CaseInsensitive);
-    if (installed && QFontInfo(font).fixedPitch()) return font;
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSizeF(points);
-    return fixed;
+    return font;
 }
 
 } // namespace
+
+bool prints_fixed_pitch(const QFont& font) {
+    QFont measured = font;
+    measured.setPixelSize(kMeasurePixels);
+    measured.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF metrics(measured);
+    double least = metrics.horizontalAdvance(kMeasured.front());
+    double most = least;
+    for (QChar c : kMeasured) {
+        least = std::min(least, metrics.horizontalAdvance(c));
+        most = std::max(most, metrics.horizontalAdvance(c));
+    }
+    return least > 0 && most - least <= most * kPitchTolerance;
+}
+
+QFont report_font(const QString& family, double points) {
+    // Installed itself: a name the font matcher merely maps to another family does not count.
+    const QStringList families = QFontDatabase::families();
+    if (families.contains(family, Qt::CaseInsensitive))
+        if (auto font = if_fixed(family_font(family), points)) return *font;
+    QFont system = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (auto font = if_fixed(system, points)) return *font;
+    // The families that say they are fixed pitch first: measuring one means loading it.
+    for (bool flagged : {true, false})
+        for (const QString& other : families)
+            if (QFontDatabase::isFixedPitch(other) == flagged)
+                if (auto font = if_fixed(family_font(other), points)) return *font;
+    system.setPointSizeF(points);
+    return system;
+}
 
 PainterPrinter::PainterPrinter(QPrinter& printer)
     : printer_(printer), font_(report_font(font_name(), font_size())) {}

@@ -1,4 +1,5 @@
-// PainterPrinter: the line printer on a QPainter over a QPrinter (a printer or a PDF file).
+// PainterPrinter: the line printer on a QPainter over a QPrinter (a printer or a PDF file), and
+// the fixed-pitch font its reports print in.
 // The job starts with the first output, and a page with the first output after a page break,
 // so that a document ending on a page break has no blank last page. A job dropped unfinished
 // is aborted.
@@ -13,6 +14,15 @@
 class QPrinter;
 
 namespace qurel::tools {
+
+// True when the font's letters, figures and space all advance alike, whatever the font's own
+// fixed-pitch flag says (a font may be fixed pitch without saying so).
+bool prints_fixed_pitch(const QFont& font);
+
+// The font a report prints in: the family when it is installed and prints fixed pitch; else
+// the first that prints fixed pitch of the system's fixed-pitch font and the installed
+// families; where none does, the system's fixed-pitch font all the same.
+QFont report_font(const QString& family, double points);
 
 class PainterPrinter final : public LinePrinter {
 public:

@@ -1,6 +1,8 @@
 // The reports on a PDF printer: bank 1 of a 40-channel document, all banks and the 6 pt
-// sticker, written beside the build for a look, their pages turned into PNG files.
+// sticker, written beside the build for a look, their pages turned into PNG files; and the
+// font they print in, fixed pitch by its glyphs, with fonts the test makes.
 #include "print_fixture.h"
+#include "test_fonts.h"
 #include "tools/printing/painter_printer.h"
 #include "tools/printing/print_plan.h"
 
@@ -27,8 +29,9 @@ int pages_as_png(const QString& pdf) {
     return int(dir.entryList({stem + QStringLiteral("-*.png")}).size());
 }
 
-// Runs the print action with the reports on a PDF printer writing `pdf`.
-bool print_to_pdf(PrintFixture& f, const QString& pdf, PrintChoice choice, bool* fixed_pitch) {
+// Runs the print action with the reports on a PDF printer writing `pdf`; `font` is the font
+// the reports printed in.
+bool print_to_pdf(PrintFixture& f, const QString& pdf, PrintChoice choice, QFont* font) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
@@ -38,8 +41,49 @@ bool print_to_pdf(PrintFixture& f, const QString& pdf, PrintChoice choice, bool*
     request.choice = choice;
     request.bank = 0;
     const bool printed = run_print(request, reports);
-    *fixed_pitch = QFontInfo(painter.font()).fixedPitch();
+    *font = painter.font();
     return printed;
+}
+
+// The columns of a report line up when "i", "W", "0" and the space advance alike.
+bool advances_alike(QFont font) {
+    font.setPixelSize(100);
+    const QFontMetricsF metrics(font);
+    const double i = metrics.horizontalAdvance(u'i');
+    for (QChar c : QStringView(u"W0 "))
+        if (qAbs(metrics.horizontalAdvance(c) - i) > i / 100) return false;
+    return i > 0;
+}
+
+// An installed family whose glyphs advance alike, or nothing.
+QString installed_fixed_family() {
+    for (const QString& family : QFontDatabase::families())
+        if (advances_alike(QFont(family))) return family;
+    return {};
+}
+
+const QString kFlaggedMono = QStringLiteral("Qurel Test Mono");
+const QString kGlyphMono = QStringLiteral("Qurel Test Glyph Mono");
+const QString kProportional = QStringLiteral("Qurel Test Proportional");
+
+// The test's fonts: one fixed pitch that says so; one whose letters are fixed pitch but which
+// has a wider dash, so that the font database does not count it fixed pitch (as with some
+// monospace fonts of the desktop); one proportional.
+void load_test_fonts(test_fonts::Loaded& fonts) {
+    using test_fonts::ascii;
+    using test_fonts::truetype;
+    QList<test_fonts::Glyph> glyph_mono = ascii([](char16_t) { return quint16(600); });
+    glyph_mono.append({u'\u2014', 1000});
+    const auto proportional = [](char16_t c) {
+        return quint16(c == u'i' ? 250 : c == u'W' ? 950 : 550);
+    };
+    QCOMPARE(fonts.add(truetype(kFlaggedMono, ascii([](char16_t) { return quint16(600); }), true)),
+             kFlaggedMono);
+    QCOMPARE(fonts.add(truetype(kGlyphMono, glyph_mono, false)), kGlyphMono);
+    QCOMPARE(fonts.add(truetype(kProportional, ascii(proportional), false)), kProportional);
+    QVERIFY(QFontDatabase::isFixedPitch(kFlaggedMono));
+    QVERIFY(!QFontDatabase::isFixedPitch(kGlyphMono));
+    QVERIFY(!QFontDatabase::isFixedPitch(kProportional));
 }
 
 } // namespace
@@ -64,51 +108,46 @@ private slots:
             f.doc.bank_names[size_t(k)] = QStringLiteral("Bank name %1").arg(k + 1);
         const QString pdf = QDir(QStringLiteral(QUREL_BUILD_DIR)).filePath(file);
         QFile::remove(pdf);
-        bool fixed_pitch = false;
-        QVERIFY(print_to_pdf(f, pdf, PrintChoice(choice), &fixed_pitch));
+        QFont font;
+        QVERIFY(print_to_pdf(f, pdf, PrintChoice(choice), &font));
         QVERIFY(f.fakes.prompter->texts().isEmpty());
-        QVERIFY(fixed_pitch);
         QCOMPARE(pages_as_png(pdf), pages);
+        if (!advances_alike(font)) {
+            const QString fixed = installed_fixed_family();
+            if (fixed.isEmpty())
+                QSKIP("No installed font is fixed pitch: the report printed, but its columns "
+                      "may not line up");
+            QFAIL(qPrintable(QStringLiteral("The report printed in %1, which is not fixed pitch, "
+                                            "though %2 is installed")
+                                 .arg(QFontInfo(font).family(), fixed)));
+        }
     }
 
-    // A family that is missing, or that prints in proportional letters, gives way to the
-    // system's fixed-pitch font at the same size; the columns of a report must line up.
-    void a_proportional_or_missing_family_gives_way_data() {
+    // The report's family is kept when it is fixed pitch by its glyphs, whether or not it says
+    // so; a family that is proportional or missing gives way to a font that prints fixed
+    // pitch, at the same size.
+    void the_report_font_prints_fixed_pitch_data() {
         QTest::addColumn<QString>("family");
-        QTest::newRow("missing") << QStringLiteral("Qurel Missing Typeface 7Q");
-        const QStringList families = QFontDatabase::families();
-        const auto proportional =
-            std::find_if(families.begin(), families.end(), [](const QString& family) {
-                return !QFontDatabase::isFixedPitch(family) &&
-                       !QFontInfo(QFont(family)).fixedPitch();
-            });
-        if (proportional != families.end()) QTest::newRow("proportional") << *proportional;
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("flagged mono") << kFlaggedMono << true;
+        QTest::newRow("mono by its glyphs only") << kGlyphMono << true;
+        QTest::newRow("proportional") << kProportional << false;
+        QTest::newRow("missing") << QStringLiteral("Qurel Missing Typeface 7Q") << false;
     }
-    void a_proportional_or_missing_family_gives_way() {
+    void the_report_font_prints_fixed_pitch() {
         QFETCH(QString, family);
+        QFETCH(bool, kept);
+        test_fonts::Loaded fonts;
+        load_test_fonts(fonts);
+        if (QTest::currentTestFailed()) return;
         QPrinter printer(QPrinter::HighResolution);
         PainterPrinter painter(printer);
         painter.set_font_name(family);
         painter.set_font_size(7.5);
-        const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        QCOMPARE(painter.font().family(), fixed.family());
-        QCOMPARE(painter.font().pointSizeF(), 7.5);
         QCOMPARE(painter.font_name(), family);
-        // Where even the system's fixed font is proportional, the family check above stands.
-        if (QFontInfo(fixed).fixedPitch()) QVERIFY(QFontInfo(painter.font()).fixedPitch());
-    }
-
-    // A fixed-pitch family that is installed is kept.
-    void an_installed_fixed_pitch_family_is_kept() {
-        const QString family =
-            QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
-        if (!QFontDatabase::isFixedPitch(family)) QSKIP("no fixed-pitch family installed");
-        QPrinter printer(QPrinter::HighResolution);
-        PainterPrinter painter(printer);
-        painter.set_font_name(family);
-        painter.set_font_size(9);
-        QCOMPARE(painter.font().family(), family);
-        QVERIFY(QFontInfo(painter.font()).fixedPitch());
+        QCOMPARE(painter.font().pointSizeF(), 7.5);
+        QCOMPARE(QFontInfo(painter.font()).family() == family, kept);
+        QVERIFY(advances_alike(painter.font()));
     }
 
     // A job that fails is aborted: no half-printed file stays behind.
@@ -116,8 +155,8 @@ private slots:
         PrintFixture f;
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("missing/out.pdf"));
-        bool fixed_pitch = false;
-        QVERIFY(!print_to_pdf(f, pdf, PrintChoice::all_banks, &fixed_pitch));
+        QFont font;
+        QVERIFY(!print_to_pdf(f, pdf, PrintChoice::all_banks, &font));
         QCOMPARE(f.fakes.prompter->texts(),
                  QStringList{"Problem in printerroutine bank: 0 Err = 482 Error: Printer error"});
         QVERIFY(!QFile::exists(pdf));
