@@ -1,11 +1,13 @@
 #include "core/settings_store.h"
 
 #include "core/blank_trim.h"
+#include "core/file_stamp.h"
 #include "core/lenient_number.h"
 #include "core/program_state.h"
 #include "core/settings_index.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -20,14 +22,26 @@ namespace {
 // The open settings file. One QSettings object lives as long as the file is in use; it is
 // closed (and written) when another file is chosen and when the application ends. The index
 // of its names is made when the file is opened and follows every write, so that finding a
-// name never walks the file.
+// name never walks the file; a sync that finds the file written by another program since the
+// last look (another instance of the program) makes it again.
 struct Store {
     QString chosen_path; // set by set_settings_file; empty means the default file
     QString open_path;
     QSettings* settings = nullptr;
     SettingsIndex index;
+    FileStamp seen; // the file as the last open or sync left it
     bool writable = false;
     bool post_routine_added = false;
+};
+
+// QSettings writes pending changes from the event loop by itself, and reads what another
+// program wrote meanwhile; that sync goes through sync_settings, so that the index follows.
+class EventLoopSync final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::UpdateRequest) sync_settings();
+        return false; // QSettings then finds nothing left to write
+    }
 };
 
 Store& store() {
@@ -65,6 +79,9 @@ QSettings& open_settings() {
     st.open_path = path;
     st.writable = st.settings->isWritable();
     st.index.rebuild(st.settings->allKeys());
+    st.seen = file_stamp(path);
+    static EventLoopSync* const follower = new EventLoopSync;
+    st.settings->installEventFilter(follower);
     if (!st.post_routine_added) {
         qAddPostRoutine(close_store);
         st.post_routine_added = true;
@@ -230,6 +247,10 @@ bool reg_set_value(qint32 root, const QString& subkey, const QString& name, cons
     return store_value(root, subkey, name, trim_blanks(value.toString()));
 }
 
+bool reg_set_text(qint32 root, const QString& subkey, const QString& name, const QString& text) {
+    return store_value(root, subkey, name, text);
+}
+
 QString read_setting(const QString& key, const QString& default_value, const QString& section) {
     const QVariant v = reg_get_value(kRootCurrentUser, setting_key_path(section), key);
     QString text;
@@ -259,9 +280,13 @@ QString settings_file() {
 }
 
 bool sync_settings() {
-    QSettings* s = store().settings;
+    Store& st = store();
+    QSettings* s = st.settings;
     if (!s) return true;
+    const bool written_elsewhere = file_stamp(st.open_path) != st.seen;
     s->sync();
+    if (written_elsewhere) st.index.rebuild(s->allKeys());
+    st.seen = file_stamp(st.open_path);
     return s->status() == QSettings::NoError;
 }
 

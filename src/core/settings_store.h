@@ -44,6 +44,11 @@ QVariant reg_get_value(qint32 root, const QString& subkey, const QString& name);
 // name or an unwritable store.
 bool reg_set_value(qint32 root, const QString& subkey, const QString& name, const QVariant& value);
 
+// Stores text under subkey and name as it is: leading and trailing blanks are kept (the file
+// holds such a text quoted), and it is stored as a text even when it reads as a number (one of
+// digits alone still reads back as a number). Fails as reg_set_value does.
+bool reg_set_text(qint32 root, const QString& subkey, const QString& name, const QString& text);
+
 // Which file holds the settings. With an empty path (the start) the file is
 // "<config folder>/Qurel/<edition_name>.ini" in the user's configuration folder; tests point
 // the store at a temporary file. Pending changes of the previous file are written first.
@@ -52,8 +57,10 @@ void set_settings_file(const QString& path);
 // The settings file in use now.
 QString settings_file();
 
-// Writes pending changes to the file; false when it cannot be written. Changes are also
-// written from the event loop shortly after they are made, and when the application ends.
+// Writes pending changes to the file, and reads what another program (a second instance)
+// wrote since the last look: its names are found from then on and the names it removed are
+// gone. False when the file cannot be written. Changes are also written (and read) from the
+// event loop shortly after they are made, and when the application ends.
 bool sync_settings();
 
 } // namespace qurel::core

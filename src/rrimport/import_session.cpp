@@ -2,6 +2,7 @@
 
 #include "core/program_state.h"
 #include "core/services.h"
+#include "webservice/credentials.h"
 #include "webservice/rr_account.h"
 #include "webservice/rr_county.h"
 #include "webservice/rr_geography.h"
@@ -60,6 +61,7 @@ void ImportSession::set_status(const QString& text) {
 }
 
 void ImportSession::clear_credentials() {
+    forget_run_login();
     user_text.clear();
     password_text.clear();
     emit credentials_cleared();
@@ -173,6 +175,8 @@ void ImportSession::log_in() {
     keep_alive_timer.setInterval(scaled(kKeepAliveFirstMs, scale_));
     keep_alive_timer.start();
     load_country(country);
+    // the frequency search logs in with it where no keychain keeps the password
+    keep_run_login(user_text, password_text);
 }
 
 void ImportSession::reset_controls() {

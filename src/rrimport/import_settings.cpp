@@ -1,5 +1,6 @@
 #include "rrimport/import_settings.h"
 
+#include "core/settings_store.h"
 #include "webservice/credentials.h"
 #include "webservice/rr_settings.h"
 
@@ -88,7 +89,6 @@ void save_import_settings(const ImportSettings& s, qint16 modelnumber) {
         save_rr_setting(name, QString::number(s.check(name)));
     };
     save_rr_setting(QStringLiteral("user"), s.user);
-    if (!s.user.isEmpty()) remember_password(s.user, s.password);
     save_rr_setting(QStringLiteral("country"), QString::number(s.country));
     for (int n = 1; n <= kUserScanLists; ++n)
         state(indexed("userscanlist", n));
@@ -119,6 +119,10 @@ void save_import_settings(const ImportSettings& s, qint16 modelnumber) {
         state(indexed("tfilter", i));
     for (int i = 0; i < kServiceTagBoxes; ++i)
         state(indexed("service", i));
+    // One write of the file for all of them, before the keychain, whose wait runs the event
+    // loop (and with it the settings' own write of what is pending).
+    sync_settings();
+    if (!s.user.isEmpty()) remember_password(s.user, s.password);
 }
 
 } // namespace qurel::rrimport

@@ -53,7 +53,8 @@ const QList<OptionBox>& option_boxes();
 // Reads every value; screen is the screen's size in twips. modelnumber 0 reads the scan-list
 // values too.
 ImportSettings load_import_settings(QSize screen, qint16 modelnumber);
-// Writes every value (never the password, which goes to the keychain).
+// Writes every value with one write of the settings file; then the password goes to the
+// keychain (never to the file).
 void save_import_settings(const ImportSettings& s, qint16 modelnumber);
 
 } // namespace qurel::rrimport

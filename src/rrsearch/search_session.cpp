@@ -47,6 +47,7 @@ void SearchSession::set_status(const QString& text) {
 
 bool SearchSession::load_account() {
     login_user = get_rr_setting(QStringLiteral("user"), QString());
+    if (login_user.isEmpty()) login_user = run_login_user(); // not stored yet: the window is open
     login_pass = login_user.isEmpty() ? QString() : recall_password(login_user);
     bool ok = false;
     const qint32 country = get_rr_setting(QStringLiteral("country"), QString()).toInt(&ok);
@@ -60,6 +61,12 @@ bool SearchSession::load_account() {
 
 void SearchSession::start() { login_timer.start(); }
 
+void SearchSession::follow_run_login() {
+    if (connected_ || logging_in_ || login_timer.isActive()) return;
+    load_account();
+    login_timer.start();
+}
+
 void SearchSession::stop() {
     login_timer.stop();
     search_timer.stop();
@@ -72,8 +79,9 @@ LoginResult SearchSession::log_in() {
         emit import_window_wanted();
         return LoginResult::NoUser;
     }
-    if (login_pass.isEmpty()) {
-        prompter().message(enter_message("password."));
+    if (login_pass.isEmpty()) { // no keychain keeps it, and no log-in of this run
+        prompter().message(QLatin1String(kHowToLogIn));
+        emit import_window_wanted();
         return LoginResult::NoPassword;
     }
     WebService& c = ws();

@@ -14,6 +14,11 @@ namespace qurel::rrsearch {
 inline constexpr int kLoginDelayMs = 500;
 inline constexpr int kSearchDelayMs = 250;
 inline constexpr char kCountryStatePrompt[] = ">>>  Select State <<<";
+// Where the password is not known: the way to log in.
+inline constexpr char kHowToLogIn[] =
+    "Please enter your RadioReference.com password in the RadioReference Import window "
+    "(Internet > RadioReference.com Import) and press Connect. The search then connects by "
+    "itself; the password is kept in memory until the program ends.";
 
 // How a log-in ended.
 enum class LoginResult {
@@ -49,6 +54,9 @@ public:
     void set_time_scale(double scale);
     // Starts the log-in timer.
     void start();
+    // A log-in of the import window was kept for the run: unless connected or logging in
+    // already, reads the account again and starts the log-in timer.
+    void follow_run_login();
     void stop();
     LoginResult log_in();
     // The states of country_id, prompt first (data -1), each with its state id; empty when

@@ -1,6 +1,7 @@
 #include "webservice/credentials.h"
 
 #include "core/services.h"
+#include "webservice/rr_settings_notifier.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -18,6 +19,15 @@ std::shared_ptr<CredentialStore>& installed() {
 }
 
 bool g_notice_shown = false;
+
+// The log-in of this run, in memory only.
+struct RunLogin {
+    QString user, password;
+};
+RunLogin& run_login() {
+    static RunLogin login;
+    return login;
+}
 
 CredentialStore::Status status_of(QKeychain::Error e) {
     switch (e) {
@@ -76,6 +86,7 @@ CredentialStore& credential_store() { return *installed(); }
 
 void set_credential_store(std::shared_ptr<CredentialStore> store) {
     installed() = store ? std::move(store) : std::make_shared<KeychainStore>();
+    forget_run_login();
 }
 
 bool remember_password(const QString& user, const QString& password) {
@@ -93,11 +104,22 @@ bool remember_password(const QString& user, const QString& password) {
 }
 
 QString recall_password(const QString& user) {
+    if (user.isEmpty()) return QString();
+    if (user == run_login().user) return run_login().password;
     QString password;
-    if (user.isEmpty() || credential_store().read(user, password) != CredentialStore::Status::Ok)
-        return QString();
+    if (credential_store().read(user, password) != CredentialStore::Status::Ok) return QString();
     return password;
 }
+
+void keep_run_login(const QString& user, const QString& password) {
+    if (user.isEmpty() || password.isEmpty()) return;
+    run_login() = RunLogin{user, password};
+    emit rr_settings_notifier().login_kept(user);
+}
+
+QString run_login_user() { return run_login().user; }
+
+void forget_run_login() { run_login() = RunLogin{}; }
 
 void reset_credential_notice() { g_notice_shown = false; }
 

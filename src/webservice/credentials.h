@@ -1,5 +1,6 @@
 // The web-service password kept in the desktop's keychain: never in the settings file, never
-// in a log. Where no keychain service runs the password is not remembered.
+// in a log. Where no keychain service runs the password is not remembered from one run to the
+// next; the log-in typed in the import window is kept in memory for the rest of the run.
 #pragma once
 
 #include "core/namespaces.h"
@@ -34,7 +35,8 @@ public:
     Status remove(const QString& user) override;
 };
 
-// The store in use: the keychain, unless a test installed another.
+// The store in use: the keychain, unless a test installed another. Installing a store also
+// forgets the run's log-in (each test starts as a new run).
 CredentialStore& credential_store();
 void set_credential_store(std::shared_ptr<CredentialStore> store);
 
@@ -47,8 +49,19 @@ inline constexpr char kNoKeychainMessage[] =
 // nothing. An empty password removes the stored one. True when stored.
 bool remember_password(const QString& user, const QString& password);
 
-// The stored password of user, or "" when there is none.
+// The password of user: the one of this run's log-in (keep_run_login), else the one the
+// keychain keeps, or "" when there is none.
 QString recall_password(const QString& user);
+
+// Keeps the account of a log-in made in the import window in memory until the program ends
+// (never on disk, never in a log), and announces it (RrSettingsNotifier::login_kept), so that
+// the frequency search can log in where no keychain keeps the password. Empty texts keep
+// nothing.
+void keep_run_login(const QString& user, const QString& password);
+// The user of this run's log-in, or "".
+QString run_login_user();
+// Forgets this run's log-in (the service refused it).
+void forget_run_login();
 
 // Forgets that the "not remembered" message was shown (tests).
 void reset_credential_notice();

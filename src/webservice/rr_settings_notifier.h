@@ -1,5 +1,6 @@
-// Announces each web-database reader setting as it is stored, so that windows can follow a
-// log-in stored elsewhere (the main window shows its search item once a user name is kept).
+// Announces each web-database reader setting as it is stored, and each log-in kept for the
+// run, so that windows can follow a log-in made elsewhere (the main window shows its search
+// item once a user name is kept, the search window connects).
 #pragma once
 
 #include "core/namespaces.h"
@@ -14,6 +15,9 @@ class RrSettingsNotifier : public QObject {
 signals:
     // A setting was stored: its name as the writer spelled it and the text without its "x".
     void stored(const QString& name, const QString& text);
+    // A log-in of the import window is kept in memory for the run (keep_run_login): windows
+    // that wait for the account can log in now.
+    void login_kept(const QString& user);
 };
 
 // The one notifier of the program.

@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdio>
 
 using namespace qurel::core;
 
@@ -148,6 +149,69 @@ private slots:
         QCOMPARE(in_file(u"NewSection/Made"_qs), QVariant()); // the file's own spelling holds
         QSettings mine(file_, QSettings::IniFormat);
         QCOMPARE(mine.value(u"SOFTWARE/Qurel/JIX404/NewSection/Made"_qs).toString(), u"2x"_qs);
+    }
+
+    // Another instance of the program writes the file while ours has it open: after our next
+    // sync (sync_settings, or the one the event loop runs after a write of ours) its new names
+    // are found, the names it removed are gone and a name it spelled anew is found in its new
+    // spelling, which our next write keeps.
+    void writesOfAnotherInstanceAreSeen_data() {
+        QTest::addColumn<bool>("replaced"); // the file replaced, else a second QSettings on it
+        QTest::addColumn<bool>("event_loop");
+        QTest::newRow("second QSettings, sync_settings") << false << false;
+        QTest::newRow("second QSettings, event loop") << false << true;
+        QTest::newRow("file replaced, sync_settings") << true << false;
+        QTest::newRow("file replaced, event loop") << true << true;
+    }
+    void writesOfAnotherInstanceAreSeen() {
+        QFETCH(bool, replaced);
+        QFETCH(bool, event_loop);
+        const QString grid = QStringLiteral("grid");
+        write_setting(u"Kept"_qs, u"1"_qs, grid);
+        write_setting(u"Gone"_qs, u"2"_qs, grid);
+        write_setting(u"Spelled"_qs, u"3"_qs, grid);
+        QVERIFY(sync_settings());
+        QCOMPARE(read_setting(u"new"_qs, u"nonex"_qs, grid), u"none"_qs);
+
+        // The other instance: a copy written elsewhere and moved over the file, or a second
+        // QSettings object on the file itself.
+        const QString other = replaced ? dir_->filePath(u"elsewhere.ini"_qs) : file_;
+        if (replaced) QVERIFY(QFile::copy(file_, other));
+        {
+            QSettings raw(other, QSettings::IniFormat);
+            raw.beginGroup(u"Software/Qurel/JIX404"_qs);
+            raw.setValue(u"grid/New"_qs, u"5x"_qs);
+            raw.setValue(u"Fresh/Made"_qs, u"6x"_qs);
+            raw.remove(u"grid/Gone"_qs);
+            raw.remove(u"grid/Spelled"_qs);
+            raw.setValue(u"grid/SPELLED"_qs, u"7x"_qs);
+        }
+        if (replaced)
+            QVERIFY(std::rename(QFile::encodeName(other).constData(),
+                                QFile::encodeName(file_).constData()) == 0);
+
+        if (event_loop) {
+            write_setting(u"Ours"_qs, u"9"_qs, grid);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        } else {
+            QVERIFY(sync_settings());
+        }
+        QCOMPARE(read_setting(u"NEW"_qs, u"nonex"_qs, grid), u"5"_qs);
+        QCOMPARE(read_setting(u"made"_qs, u"nonex"_qs, u"fresh"_qs), u"6"_qs);
+        QCOMPARE(read_setting(u"gone"_qs, u"nonex"_qs, grid), u"none"_qs);
+        QCOMPARE(read_setting(u"spelled"_qs, u"nonex"_qs, grid), u"7"_qs);
+        QCOMPARE(read_setting(u"kept"_qs, u"nonex"_qs, grid), u"1"_qs);
+        write_setting(u"spelled"_qs, u"8"_qs, grid);
+        QVERIFY(sync_settings());
+        QSettings raw(file_, QSettings::IniFormat);
+        raw.beginGroup(u"Software/Qurel/JIX404/grid"_qs);
+        QStringList expected{u"Kept"_qs, u"New"_qs, u"SPELLED"_qs};
+        if (event_loop) expected << u"Ours"_qs;
+        expected.sort();
+        QStringList keys = raw.childKeys();
+        keys.sort();
+        QCOMPARE(keys, expected);
+        QCOMPARE(raw.value(u"SPELLED"_qs).toString(), u"8x"_qs);
     }
 
     void sectionAndEditionKey() {

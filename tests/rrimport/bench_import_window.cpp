@@ -1,11 +1,17 @@
 // Speed of opening the import window until it is shown, with its lists, headers and the
-// option tabs of a trunk-capable model and of model 245 (the alert rows and untagged lists).
+// option tabs of a trunk-capable model and of model 245 (the alert rows and untagged lists);
+// and of its close, which writes its values to a settings file of few or many keys (176 and
+// 2,176), with and without the window, each against its floor, one durable write of the file.
 #include "core/model_profile.h"
 #include "core/program_state.h"
+#include "core/settings_store.h"
 #include "document/document.h"
+#include "rrimport/import_settings.h"
 #include "rrimport/widgets/import_window.h"
 #include "support/fakes.h"
 
+#include <QSaveFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -41,6 +47,76 @@ private slots:
             delete w; // without the closing, whose settings writes are not timed here
         }
     }
+
+    // The close's writes of the window's values, with the window (opened and closed; its
+    // floor opened, deleted unclosed and the file written once) or without (the values
+    // written and synced; its floor the file written once).
+    void closeWrites_data() {
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<bool>("window");
+        QTest::addColumn<bool>("floor");
+        for (const int keys : {176, 2176})
+            for (const bool window : {true, false})
+                for (const bool floor : {false, true})
+                    QTest::addRow("%d keys, %s: %s", keys, window ? "window" : "values",
+                                  floor ? "floor" : "close")
+                        << keys << window << floor;
+    }
+    void closeWrites() {
+        QFETCH(int, keys);
+        QFETCH(bool, window);
+        QFETCH(bool, floor);
+        FakeServices fakes;
+        const QByteArray bytes = settings_file_of(keys);
+        const ImportSettings values = load_import_settings(QSize(28800, 16200), 100);
+        QBENCHMARK {
+            if (window && floor) {
+                delete show_rr_import(nullptr, document());
+            } else if (window) {
+                show_rr_import(nullptr, document())->close();
+                QCoreApplication::sendPostedEvents(); // the settings' write, if still pending
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            } else if (!floor) {
+                save_import_settings(values, 100);
+                QVERIFY(sync_settings()); // what is still pending
+            }
+            if (floor) durable_write(bytes);
+        }
+        set_settings_file(QString());
+    }
+
+private:
+    // Model 100 with a settings file of `keys` values: the import window's own, then those of
+    // the rest of the program. Gives the file's bytes.
+    QByteArray settings_file_of(int keys) {
+        state().modelnumber = 100;
+        state().num_banks = 10;
+        state().edition_name = QStringLiteral("BENCH");
+        model_profile().modelnumber2 = 1100;
+        file_ = home_.filePath(QStringLiteral("close%1.ini").arg(keys));
+        set_settings_file(file_);
+        show_rr_import(nullptr, document())->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        sync_settings();
+        for (qsizetype k = QSettings(file_, QSettings::IniFormat).allKeys().size(); k < keys; ++k)
+            write_setting(QStringLiteral("Value%1").arg(k), QString::number(k),
+                          QStringLiteral("Section%1").arg(k % 40));
+        sync_settings();
+        if (QSettings(file_, QSettings::IniFormat).allKeys().size() != keys)
+            qFatal("the settings file does not hold %d keys", keys);
+        QFile f(file_);
+        if (!f.open(QIODevice::ReadOnly)) qFatal("cannot read the settings file");
+        return f.readAll();
+    }
+
+    // The floor: the bytes written to the settings file as the atomic writer writes a file.
+    void durable_write(const QByteArray& bytes) {
+        QSaveFile out(file_);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+            qFatal("cannot write the settings file");
+    }
+
+    QString file_;
 };
 
 QTEST_MAIN(BenchImportWindow)

@@ -13,6 +13,7 @@
 #include "rrimport/widgets/endpoint_dialog.h"
 #include "rrimport/widgets/import_window.h"
 #include "rrimport/xml_files.h"
+#include "core/settings_store.h"
 #include "core/text_file.h"
 #include "memory_store.h"
 #include "webservice/credentials.h"
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -35,6 +37,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeView>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace qurel::core;
 using namespace qurel::document;
@@ -91,6 +95,59 @@ struct WindowCase {
             if (!r.element.isEmpty()) m << r.element;
         return m;
     }
+};
+
+// Counts the writes of one file's content from now on, as inotify reports them: a file moved
+// onto its name or linked in under it (the atomic writer's ways), or the file written in place
+// and closed. Opening it for writing without writing (a check that it can be written) is none.
+class FileWrites {
+public:
+    explicit FileWrites(const QString& path)
+        : name_(QFile::encodeName(QFileInfo(path).fileName())) {
+        fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+        constexpr uint32_t kEvents = IN_CREATE | IN_MOVED_TO | IN_MODIFY | IN_CLOSE_WRITE;
+        if (fd_ >= 0 && inotify_add_watch(fd_, folder.constData(), kEvents) < 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~FileWrites() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileWrites(const FileWrites&) = delete;
+    FileWrites& operator=(const FileWrites&) = delete;
+
+    bool watching() const { return fd_ >= 0; }
+    int count() {
+        alignas(inotify_event) char buffer[4096];
+        ssize_t n = 0;
+        while (fd_ >= 0 && (n = ::read(fd_, buffer, sizeof buffer)) > 0)
+            for (const char* p = buffer; p < buffer + n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(p);
+                if (e->len > 0 && name_ == e->name) note(e->mask);
+                p += sizeof(inotify_event) + e->len;
+            }
+        return count_;
+    }
+
+private:
+    void note(uint32_t mask) {
+        if (mask & (IN_CREATE | IN_MOVED_TO)) {
+            ++count_;
+            created_ = true;
+        }
+        if (mask & IN_MODIFY) modified_ = true;
+        if (mask & IN_CLOSE_WRITE) {
+            if (modified_ && !created_) ++count_;
+            modified_ = created_ = false;
+        }
+    }
+
+    QByteArray name_;
+    int fd_ = -1;
+    int count_ = 0;
+    bool created_ = false, modified_ = false;
 };
 
 template <class T> T* child(QWidget* w, const char* name) {
@@ -281,6 +338,40 @@ private slots:
         QVERIFY(!text.contains("Pw-closing"));
         QVERIFY(!text.contains("ignore_mode5"));
         QVERIFY(text.contains("window_width"));
+    }
+
+    // Closing writes the window's values with one write of the settings file, logged in or
+    // not. Texts that begin with a blank are kept as they are, quoted in the file as files
+    // written before hold them, and read back so.
+    void closingWritesTheFileOnce_data() {
+        QTest::addColumn<bool>("logged_in");
+        QTest::newRow("logged in") << true;
+        QTest::newRow("not logged in") << false;
+    }
+    void closingWritesTheFileOnce() {
+        QFETCH(bool, logged_in);
+        WindowCase c(logged_in);
+        ImportWindow* w = c.open();
+        if (logged_in)
+            QTRY_VERIFY_WITH_TIMEOUT(w->session().logged_in && !w->session().login_running(),
+                                     10000);
+        QVERIFY(sync_settings());
+        const QString file = c.f.dir.filePath(QStringLiteral("settings.ini"));
+        FileWrites writes(file);
+        QVERIFY(writes.watching());
+        w->close();
+        QCoreApplication::sendPostedEvents(); // the settings' own write from the event loop
+        QCOMPARE(writes.count(), 1);
+
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray text = f.readAll();
+        QVERIFY(text.contains("\\untag_conv=\" Leave Untaggedx\"\n"));
+        QVERIFY(text.contains("\\untag_trunk=\" Leave Untaggedx\"\n"));
+        set_settings_file(c.f.dir.filePath(QStringLiteral("other.ini")));
+        set_settings_file(file);
+        QCOMPARE(get_rr_setting(QStringLiteral("untag_conv"), QString()),
+                 QLatin1String(kLeaveUntagged));
     }
 
     void statusLineColours_data() {

@@ -3,6 +3,7 @@
 // "View" buttons, the copy, the way out of a silent search, the frequency box's keys, the
 // remembered values, a screenshot.
 #include "client_fixture.h"
+#include "core/model_profile.h"
 #include "core/settings_store.h"
 #include "core/widgets/widget_services.h"
 #include "document/document.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -69,6 +71,27 @@ struct WindowCase {
     }
     SearchWindow* open() { return static_cast<SearchWindow*>(show_rr_search(nullptr, document())); }
 };
+
+// A desktop where no keychain service runs.
+struct NoKeychain final : CredentialStore {
+    int writes = 0;
+    Status read(const QString&, QString&) override { return Status::Unavailable; }
+    Status write(const QString&, const QString&) override {
+        ++writes;
+        return Status::Unavailable;
+    }
+    Status remove(const QString&) override { return Status::Unavailable; }
+};
+
+// Whether any file under the folder holds the bytes.
+bool any_file_holds(const QString& folder, const QByteArray& bytes) {
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly) && f.readAll().contains(bytes)) return true;
+    }
+    return false;
+}
 
 template <class T> T* child(QWidget* w, const QString& name) {
     T* found = w->findChild<T*>(name);
@@ -274,9 +297,8 @@ private slots:
         QTest::newRow("no user") << false << true << 0 << "" << int(LoginResult::NoUser) << "---"
                                  << "Please enter your RadioReference.com username in the RR "
                                     "import window.";
-        QTest::newRow("no password")
-            << true << false << 0 << "" << int(LoginResult::NoPassword) << "---"
-            << "Please enter your RadioReference.com password.";
+        QTest::newRow("no password") << true << false << 0 << "" << int(LoginResult::NoPassword)
+                                     << "---" << QString::fromLatin1(kHowToLogIn);
         QTest::newRow("description") << true << true << 1 << "" << int(LoginResult::NoDescription)
                                      << "Error, can not load WSDL file. Check firewall settings."
                                      << "";
@@ -323,6 +345,77 @@ private slots:
         QTest::qWait(kSearchDelayMs + 100);
         QCOMPARE(c.f.standin.calls_of(QStringLiteral("searchStateFreq")).size(),
                  typed.isEmpty() ? 0 : 1);
+    }
+
+    // Where no keychain runs, the search knows no password until the user logs in in the
+    // import window: it says how, opens that window, and connects once the log-in is made.
+    // The password stays in memory for the run, so the search opened again connects too, and
+    // it reaches no file.
+    void passwordOfTheRunsLogIn() {
+        WindowCase c(true, false);
+        auto keychain = std::make_shared<NoKeychain>();
+        set_credential_store(keychain);
+        model_profile().modelnumber2 = 1100; // the import window's model
+        ws().soap_location = 0;
+        SearchWindow* w = c.open();
+        auto* status = child<QLabel>(w, "lbl_status");
+        QTRY_VERIFY_WITH_TIMEOUT(c.f.fakes.prompter->texts().contains(QLatin1String(kHowToLogIn)),
+                                 5000);
+        QCOMPARE(c.f.fakes.prompter->texts(), QStringList{QLatin1String(kHowToLogIn)});
+        ImportWindow* iw = rr_import_window();
+        QVERIFY(iw && iw->isVisible());
+        QVERIFY(!child<QGroupBox>(w, "Frame1")->isEnabled());
+        QVERIFY(c.f.standin.requests().isEmpty());
+
+        iw->session().set_time_scale(kScale);
+        QCOMPARE(child<QLineEdit>(iw, "UNameTxt")->text(), QLatin1String(kTestUser));
+        QTest::keyClicks(child<QLineEdit>(iw, "UPassTxt"), QLatin1String(kTestPassword));
+        QTest::mouseClick(child<QPushButton>(iw, "LogInBtn"), Qt::LeftButton);
+        QVERIFY(iw->session().logged_in);
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(), kConnected, 10000);
+        QVERIFY(child<QGroupBox>(w, "Frame1")->isEnabled());
+        const QList<StandInRequest> calls = c.f.standin.calls_of(QStringLiteral("getUserData"));
+        QCOMPARE(calls.size(), 2); // the import window's, then the search's
+        QCOMPARE(calls.last().auth.value(1).text, QLatin1String(kTestPassword));
+
+        // both closed (the import window offers the password to the keychain, which is not
+        // there), the search opened again: it connects with the password of the run
+        iw->close();
+        QCOMPARE(keychain->writes, 1);
+        close_rr_search();
+        QTRY_VERIFY(!rr_search_window());
+        c.f.fakes.prompter->shown.clear();
+        w = c.open();
+        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(w, "lbl_status")->text(), kConnected, 10000);
+        QCOMPARE(c.f.standin.calls_of(QStringLiteral("getUserData")).last().auth.value(1).text,
+                 QLatin1String(kTestPassword));
+        close_rr_search();
+        QTRY_VERIFY(!rr_search_window());
+
+        // the account cleared in the import window (a double-click on its "PassWord:" caption)
+        // is forgotten: the search knows no user any more
+        iw = static_cast<ImportWindow*>(show_rr_import(nullptr, document()));
+        QCOMPARE(child<QLineEdit>(iw, "UPassTxt")->text(), QLatin1String(kTestPassword));
+        iw->session().stop();
+        c.f.fakes.prompter->answers << Prompter::Answer::Yes;
+        QTest::mouseDClick(child<QLabel>(iw, "Label1_2"), Qt::LeftButton);
+        iw->close();
+        QTRY_VERIFY(!rr_import_window());
+        c.f.fakes.prompter->shown.clear();
+        const int logins = c.f.standin.calls_of(QStringLiteral("getUserData")).size();
+        w = c.open();
+        w->session().login_timer.stop();
+        QCOMPARE(w->session().log_in(), LoginResult::NoUser);
+        QCOMPARE(c.f.standin.calls_of(QStringLiteral("getUserData")).size(), logins);
+        close_rr_search();
+
+        // the run ends: the settings file is closed, and no file holds the password
+        QVERIFY(sync_settings());
+        set_settings_file(c.f.dir.filePath(QStringLiteral("ended.ini")));
+        QVERIFY(QFile::exists(c.f.dir.filePath(QStringLiteral("settings.ini"))));
+        for (const QString& folder : {c.f.dir.path(), data_home_.path()})
+            QVERIFY(!any_file_holds(folder, kTestPassword));
+        QVERIFY(!c.f.fakes.prompter->texts().join(u'|').contains(QLatin1String(kTestPassword)));
     }
 
     // Closing while the log-in waits for the service: the window goes when the call ends.

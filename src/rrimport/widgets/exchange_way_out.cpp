@@ -30,9 +30,20 @@ ExchangeWayOut::ExchangeWayOut(QObject* parent) : QObject(parent) {
 ExchangeWayOut::~ExchangeWayOut() { qApp->removeEventFilter(this); }
 
 bool ExchangeWayOut::eventFilter(QObject* watched, QEvent* event) {
-    if (!exchange_running() || !dynamic_cast<QInputEvent*>(event)) return false;
+    if (!exchange_running()) return false;
+    // A shortcut's command (an action's keys, a menu's or a button's mnemonic, a shortcut that
+    // came some other way) runs only for a way out.
+    if (event->type() == QEvent::Shortcut) return !is_way_out(watched);
+    if (!dynamic_cast<QInputEvent*>(event)) return false;
     // a window hands its input on to the widget under it, which is judged then
-    if (watched->isWindowType() || is_way_out(watched)) return false;
+    if (watched->isWindowType()) return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+        // taken, whatever has the focus, so that no shortcut gets the key: it comes as a key
+        // press, which is held back below unless it is the way out
+        event->accept();
+        return true;
+    }
+    if (is_way_out(watched)) return false;
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
         abort_exchange();

@@ -1,5 +1,6 @@
-// The busy state's way out of a web exchange that waits: user input stays held back, except
-// the Esc key and the Cancel buttons, which break the exchange off.
+// The busy state's way out of a web exchange that waits: user input and every keyboard
+// shortcut of every window stay held back, except the Esc key and the Cancel buttons, which
+// break the exchange off.
 #pragma once
 
 #include "core/namespaces.h"

@@ -17,6 +17,7 @@
 #include "rrimport/widgets/endpoint_dialog.h"
 #include "rrimport/xml_files.h"
 #include "model/widgets/fill_combo.h"
+#include "webservice/credentials.h"
 #include "webservice/lookup_tables.h"
 
 #include <QApplication>
@@ -421,6 +422,7 @@ bool ImportWindow::caption_event(QObject* watched, QEvent* event) {
             password_->clear();
             session_.user_text.clear();
             session_.password_text.clear();
+            forget_run_login(); // nor does the frequency search log in with it any more
         }
     } else if (index == kCaptionCounty) {
         open_county_page(PageForm::Modules);

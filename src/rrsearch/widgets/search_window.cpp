@@ -11,6 +11,7 @@
 #include "rrsearch/result_actions.h"
 #include "rrsearch/tag_search.h"
 #include "webservice/lookup_tables.h"
+#include "webservice/rr_settings_notifier.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -145,6 +146,9 @@ SearchWindow::SearchWindow(Document& doc, QWidget* parent)
             QApplication::restoreOverrideCursor();
     });
     connect(&session_, &SearchSession::search_wanted, this, &SearchWindow::run_search);
+    // the account typed in the import window, where no keychain kept the password
+    connect(&rr_settings_notifier(), &RrSettingsNotifier::login_kept, this,
+            [this] { session_.follow_run_login(); });
     connect(&session_, &SearchSession::login_finished, this, &SearchWindow::finish_pending_close,
             Qt::QueuedConnection);
     session_.load_account();

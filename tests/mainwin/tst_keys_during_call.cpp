@@ -1,0 +1,169 @@
+// Keys while a web-service call of the frequency search waits (the stand-in on 127.0.0.1
+// holds the answer): the started main window's shortcuts stay held back whichever way they
+// come (a key press, a key of the platform window, a shortcut event, a menu's mnemonic, the
+// focus on the way out), and Esc or Cancel still ends the call.
+#include "window_fixture.h"
+
+#include "client_fixture.h"
+#include "mainwin/grid_view.h"
+#include "memory_store.h"
+#include "rrsearch/widgets/search_window.h"
+#include "webservice/credentials.h"
+#include "webservice/exchange_gate.h"
+#include "webservice/rr_settings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+using namespace qurel::core;
+using namespace qurel::webservice;
+using namespace qurel::rrsearch;
+using namespace qurel::mainwin;
+
+namespace {
+
+const QString kConnected = QStringLiteral("Connected. Your subscription expires on: 12-31-2030");
+
+template <class T> T* child(QWidget* w, const char* name) {
+    T* found = w->findChild<T*>(QLatin1String(name));
+    if (!found) qFatal("no child %s", name);
+    return found;
+}
+
+// The main window started on model 100, and the search window connected to the stand-in.
+struct CallStart {
+    WindowStart start;
+    SoapStandIn standin;
+    std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
+
+    CallStart() {
+        reset_webservice();
+        standin.set_credentials(QLatin1String(kTestUser), QLatin1String(kTestPassword));
+        if (!standin.start()) qFatal("stand-in cannot listen");
+        ws().soap_endpoint = standin.endpoint();
+        ws().get_timeout_ms = 3000;
+        ws().post_timeout_ms = 10000;
+        set_credential_store(store);
+        save_rr_setting(QStringLiteral("user"), QLatin1String(kTestUser));
+        store->saved[QLatin1String(kTestUser)] = QLatin1String(kTestPassword);
+        standin.set_default(QStringLiteral("getUserData"),
+                            StandInReply::answer("<username>scanner_fan</username>"
+                                                 "<subExpireDate>12-31-2030</subExpireDate>"));
+        set_rr_search_time_scale(0.02);
+    }
+    ~CallStart() {
+        if (QWidget* m = QApplication::activePopupWidget()) m->close();
+        if (SearchWindow* w = rr_search_window()) {
+            w->close();
+            delete w;
+        }
+        set_credential_store(nullptr);
+        reset_webservice();
+    }
+};
+
+} // namespace
+
+class TestKeysDuringCall : public QObject {
+    Q_OBJECT
+private slots:
+    // Each way a main-window command could start while the search waits; the user then ends
+    // the call with Esc or with Cancel.
+    void mainWindowKeysWaitForTheCall_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("escape");
+        for (const char* way :
+             {"Ctrl+O to the window", "Ctrl+O to the platform window",
+              "Ctrl+O with the way out focused", "shortcut event to Open", "Alt+F", "Ctrl+Tab"})
+            for (const bool escape : {true, false})
+                QTest::addRow("%s, %s", way, escape ? "Esc" : "Cancel") << QString(way) << escape;
+    }
+    void mainWindowKeysWaitForTheCall() {
+        QFETCH(QString, way);
+        QFETCH(bool, escape);
+        CallStart c;
+        MainWindow& w = c.start.start();
+        c.start.fakes.prompter->shown.clear();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.show_bank(1);
+        SearchWindow* sw = static_cast<SearchWindow*>(show_rr_search(&w, w.doc()));
+        auto* status = child<QLabel>(sw, "lbl_status");
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(), kConnected, 10000);
+        c.standin.set_default(QStringLiteral("searchStateFreq"), StandInReply::silent());
+        QTest::keyClicks(child<QLineEdit>(sw, "Text1"), QStringLiteral("154.45625"));
+        auto* states = child<QComboBox>(sw, "CboState");
+        states->setCurrentIndex(states->findText(QStringLiteral("CA / California")));
+        // the user goes back to the main window while the search waits
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.channel_view()->setFocus();
+
+        QAction* open = w.action(QStringLiteral("mnu_open_0"));
+        QSignalSpy opened(open, &QAction::triggered);
+        auto* cancel = child<QPushButton>(sw, "CancelCallBtn");
+        const std::map<QString, std::function<void()>> ways{
+            {"Ctrl+O to the window", [&] { QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier); }},
+            {"Ctrl+O to the platform window",
+             [&] { QTest::keyClick(w.windowHandle(), Qt::Key_O, Qt::ControlModifier); }},
+            {"Ctrl+O with the way out focused",
+             [&] {
+                 cancel->setFocus();
+                 QTest::keyClick(cancel, Qt::Key_O, Qt::ControlModifier);
+             }},
+            {"shortcut event to Open",
+             [&] {
+                 QShortcutEvent event(open->shortcut(), 0);
+                 QCoreApplication::sendEvent(open, &event);
+             }},
+            {"Alt+F", [&] { QTest::keyClick(&w, Qt::Key_F, Qt::AltModifier); }},
+            {"Ctrl+Tab", [&] { QTest::keyClick(&w, Qt::Key_Tab, Qt::ControlModifier); }},
+        };
+        bool acted = false;
+        QTimer poll; // runs inside the call's wait
+        QObject::connect(&poll, &QTimer::timeout, sw, [&] {
+            if (acted || !exchange_running() ||
+                c.standin.calls_of(QStringLiteral("searchStateFreq")).isEmpty())
+                return;
+            acted = true;
+            ways.at(way)();
+            QCoreApplication::processEvents();
+            QCOMPARE(opened.size(), 0);
+            QCOMPARE(c.start.fakes.files->requests.size(), 0);
+            QVERIFY(!QApplication::activePopupWidget());
+            QVERIFY(!QApplication::activeModalWidget());
+            QCOMPARE(int(state().cur_freq_bank), 1);
+            QVERIFY(exchange_running());
+            if (escape)
+                QTest::keyClick(sw, Qt::Key_Escape);
+            else
+                QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+        poll.start(5);
+        QTest::mouseClick(child<QPushButton>(sw, "Command2"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(), QLatin1String(kCallCancelled), 10000);
+        QVERIFY(acted);
+        QCOMPARE(opened.size(), 0);
+        QCOMPARE(c.start.fakes.files->requests.size(), 0);
+        QCOMPARE(int(state().cur_freq_bank), 1);
+        QVERIFY(!QApplication::activePopupWidget());
+
+        // after the call the keys work again
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(int(state().cur_freq_bank), 2);
+    }
+};
+
+QTEST_MAIN(TestKeysDuringCall)
+#include "tst_keys_during_call.moc"
