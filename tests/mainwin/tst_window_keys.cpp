@@ -30,30 +30,6 @@ using namespace qurel::mainwin;
 
 namespace {
 
-MainWindow& started(WindowStart& ws) {
-    MainWindow& w = ws.start();
-    if (!QTest::qWaitForWindowExposed(&w)) qWarning("window not exposed");
-    w.activateWindow();
-    if (!QTest::qWaitForWindowActive(&w)) qWarning("window not active");
-    return w;
-}
-
-QPoint cell_centre(MainWindow& w, int row, int col) {
-    GridView* view = w.channel_view();
-    const QModelIndex idx = view->model()->index(row - 1, col);
-    view->scrollTo(idx);
-    return view->visualRect(idx).center();
-}
-
-void click_cell(MainWindow& w, int row, int col) {
-    QTest::mouseClick(w.channel_view()->viewport(), Qt::LeftButton, {}, cell_centre(w, row, col));
-}
-
-void press(const QKeySequence& keys) {
-    const QKeyCombination k = keys[0];
-    QTest::keyClick(QApplication::focusWidget(), k.key(), k.keyboardModifiers());
-}
-
 // A chord as the desktop sends it: Ctrl with a letter carries the letter's control code
 // (Ctrl+Z gives code 26), Alt alone the plain character.
 void press_chord(const QKeySequence& keys) {
