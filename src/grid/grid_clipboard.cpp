@@ -49,6 +49,14 @@ void paste_cell(Grid& grid, int row, int col, const QString& text, PasteReport& 
         ++report.cells_refused;
 }
 
+// The cells of a line from the given one on that hold text.
+qint64 cells_with_text(const QStringList& cells, qsizetype from) {
+    qint64 n = 0;
+    for (qsizetype k = std::max<qsizetype>(from, 0); k < cells.size(); ++k)
+        if (!cells[k].isEmpty()) ++n;
+    return n;
+}
+
 // One line of cells into every row from the cursor row to the selection's end row.
 void paste_line(Grid& grid, int row, int col, const QString& text, PasteReport& report) {
     const QStringList cells = text.split(u'\t');
@@ -57,22 +65,27 @@ void paste_line(Grid& grid, int row, int col, const QString& text, PasteReport& 
     for (int k = 0; k < cells.size() && col + k <= last_col; ++k)
         for (int r = row; r <= last_row; ++r)
             paste_cell(grid, r, col + k, cells[k], report);
+    const qint64 rows = std::max(0, last_row - row + 1);
+    report.cells_left_out = saturate_int(rows * cells_with_text(cells, last_col - col + 1));
 }
 
 // Several lines as a block over the selection from its top-left cell: line i into the
-// block's row i, cell j into its column j; what falls outside the block is dropped and the
-// lines below the block are counted. The block stays selected.
+// block's row i, cell j into its column j; the cells past the block's last column and the
+// lines below the block are dropped and counted. The block stays selected.
 void paste_block(Grid& grid, const QString& text, PasteReport& report) {
     const QStringList lines = text.split(u'\r');
     const int top = grid.sel_top(), left = grid.sel_left();
     const int bottom = grid.sel_bottom(), right = grid.sel_right();
     const qsizetype fitting = std::min<qsizetype>(lines.size(), bottom - top + 1);
     report.rows_left_out = saturate_int(lines.size() - fitting);
+    qint64 left_out = 0;
     for (qsizetype i = 0; i < fitting; ++i) {
         const QStringList cells = lines[i].split(u'\t');
         for (qsizetype j = 0; j < cells.size() && left + j <= right; ++j)
             paste_cell(grid, top + int(i), left + int(j), cells[j], report);
+        left_out += cells_with_text(cells, right - left + 1);
     }
+    report.cells_left_out = saturate_int(left_out);
 }
 
 } // namespace
