@@ -243,6 +243,35 @@ private slots:
         QCOMPARE(written_cells(g), written);
     }
 
+    // A column's rule sees the row as the paste leaves it, not what the rule of a column
+    // checked before wrote into its own view of the row: a CTCSS tone fills an empty "Mode"
+    // only there, so the row stays unused and "Tone" keeps a text it empties in a used row.
+    void pasteChecksTheRowAsPasted_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("cellsRefused");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("unused rows")
+            << "" << 0 << QStringList{"1,2=67.0", "1,3=bad", "2,2=67.0", "2,3=bad"};
+        QTest::newRow("used rows")
+            << "FM" << 2 << QStringList{"1,1=FM", "1,2=67.0", "2,1=FM", "2,2=67.0"};
+    }
+    void pasteChecksTheRowAsPasted() {
+        QFETCH(QString, mode);
+        QFETCH(int, cellsRefused);
+        QFETCH(QStringList, written);
+        reset_state_for_model100();
+        FakeServices fakes;
+        const QString line = mode + "\t67.0\tbad";
+        fakes.clipboard->contents = line + "\r\n" + line;
+        Grid g = grid_of({"#", "Mode", "PL/DPL", "Tone"}, QList<QStringList>(3));
+        g.select(1, 1, 1, 1);
+
+        const PasteReport report = g_paste_clipboard(&g);
+
+        QCOMPARE(report.cells_refused, cellsRefused);
+        QCOMPARE(written_cells(g), written);
+    }
+
     // Cells of the pasted lines that lay past the last column pasted (the grid's, column 20
     // of a single line, or the block's, as wide as its average line) are counted; empty ones
     // lose nothing.
