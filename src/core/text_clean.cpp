@@ -2,8 +2,6 @@
 
 #include "core/lenient_number.h"
 
-#include <initializer_list>
-#include <span>
 #include "core/settings_store.h"
 
 namespace qurel::core {
@@ -28,45 +26,134 @@ constexpr Step remove(int lo, int hi) { return {Op::Remove, lo, hi}; }
 constexpr Step remove(int code) { return {Op::Remove, code, code}; }
 constexpr Step underscore(int code) { return {Op::Underscore, code, code}; }
 
-constexpr Step kCleanText[] = {remove(0, 31),  underscore(34), underscore(61),
-                               remove(91, 93), underscore(96), remove(123, 255)};
-constexpr Step kCleanText101[] = {{Op::BlankToUnderscore},
-                                  remove(0, 31),
-                                  remove(33, 42),
-                                  remove(58, 64),
-                                  remove(92),
-                                  remove(94),
-                                  remove(96),
-                                  remove(123, 255)};
-constexpr Step kCleanFilename[] = {remove(0, 31), remove(34), underscore(46),  remove(42),
-                                   remove(47),    remove(58), remove(60, 64),  remove(92),
-                                   remove(94),    remove(96), remove(123, 255)};
-constexpr Step kKeepAlnumStar[] = {remove(0, 41), remove(43, 47), remove(58, 64), remove(91, 96),
-                                   remove(123, 255)};
-constexpr Step kKeepHex[] = {
+constexpr Step kCleanTextSteps[] = {remove(0, 31),  underscore(34), underscore(61),
+                                    remove(91, 93), underscore(96), remove(123, 255)};
+constexpr Step kCleanText101Steps[] = {{Op::BlankToUnderscore},
+                                       remove(0, 31),
+                                       remove(33, 42),
+                                       remove(58, 64),
+                                       remove(92),
+                                       remove(94),
+                                       remove(96),
+                                       remove(123, 255)};
+constexpr Step kCleanFilenameSteps[] = {remove(0, 31), remove(34), underscore(46),  remove(42),
+                                        remove(47),    remove(58), remove(60, 64),  remove(92),
+                                        remove(94),    remove(96), remove(123, 255)};
+constexpr Step kKeepAlnumStarSteps[] = {remove(0, 41), remove(43, 47), remove(58, 64),
+                                        remove(91, 96), remove(123, 255)};
+constexpr Step kKeepHexSteps[] = {
     {Op::Upper}, remove(1, 45), remove(47), remove(58, 64), remove(71, 255)};
 // Of the control codes only TAB (9), LF (10) and CR (13) survive a paste.
-constexpr Step kCleanPaste[] = {underscore(34), remove(0, 8),   remove(11, 12),  remove(14, 31),
-                                remove(91, 93), underscore(96), remove(123, 255)};
-constexpr Step kKeepDigitsDot[] = {remove(1, 45), remove(47), remove(59, 255)};
-constexpr Step kCleanTgid[] = {remove(1, 41),   {Op::LeadingIToEnd}, remove(43),
-                               remove(44),      remove(46),          remove(47),
-                               remove(58, 104), remove(106, 255)};
-constexpr Step kKeepDigitsMinus[] = {remove(1, 44), remove(46), remove(47), remove(58, 255)};
+constexpr Step kCleanPasteSteps[] = {underscore(34),  remove(0, 8),   remove(11, 12),
+                                     remove(14, 31),  remove(91, 93), underscore(96),
+                                     remove(123, 255)};
+constexpr Step kKeepDigitsDotSteps[] = {remove(1, 45), remove(47), remove(59, 255)};
+constexpr Step kCleanTgidSteps[] = {remove(1, 41),   {Op::LeadingIToEnd}, remove(43),
+                                    remove(44),      remove(46),          remove(47),
+                                    remove(58, 104), remove(106, 255)};
+constexpr Step kKeepDigitsMinusSteps[] = {remove(1, 44), remove(46), remove(47), remove(58, 255)};
 
-QString apply_steps(const QString& text, std::span<const Step> steps, bool filterspace = false) {
-    QString out = text;
-    for (const Step& s : steps) {
-        switch (s.op) {
-        case Op::Remove:
-            out.removeIf([&](QChar c) {
-                const int code = cp1252_code(c);
-                return code >= s.lo && code <= s.hi;
-            });
+// What a run of per-character steps does to a character of a code.
+enum class Act : quint8 {
+    Keep,
+    Drop,
+    Underscore,
+};
+
+// A sanitiser as stages: a whole-text step, or a run of per-character steps folded into a
+// table of what the run does to each code (a code outside the code page is kept).
+struct Stage {
+    Op op = Op::Remove;
+    Act acts[256] = {};
+};
+constexpr int kMaxStages = 3;
+struct Plan {
+    Stage stages[kMaxStages] = {};
+    int count = 0;
+};
+
+constexpr bool per_character(Op op) { return op == Op::Remove || op == Op::Underscore; }
+
+// One code through a run of steps in their order; a character made "_" meets the later
+// steps as "_".
+constexpr Act act_of(const Step* run, const Step* end, int code) {
+    Act act = Act::Keep;
+    for (const Step* s = run; s != end; ++s) {
+        if (s->op == Op::Remove && code >= s->lo && code <= s->hi) return Act::Drop;
+        if (s->op == Op::Underscore && code == s->lo) {
+            act = Act::Underscore;
+            code = '_';
+        }
+    }
+    return act;
+}
+
+template <size_t N> constexpr Plan plan_of(const Step (&steps)[N]) {
+    Plan plan;
+    for (size_t i = 0; i < N;) {
+        if (plan.count == kMaxStages) throw "a sanitiser has more stages than a plan holds";
+        Stage& stage = plan.stages[plan.count++];
+        stage.op = steps[i].op;
+        size_t end = i + 1;
+        if (per_character(stage.op)) {
+            while (end < N && per_character(steps[end].op))
+                ++end;
+            for (int code = 0; code < 256; ++code)
+                stage.acts[code] = act_of(steps + i, steps + end, code);
+        }
+        i = end;
+    }
+    return plan;
+}
+
+constexpr Plan kCleanText101 = plan_of(kCleanText101Steps);
+constexpr Plan kCleanText = plan_of(kCleanTextSteps);
+constexpr Plan kCleanFilename = plan_of(kCleanFilenameSteps);
+constexpr Plan kKeepAlnumStar = plan_of(kKeepAlnumStarSteps);
+constexpr Plan kKeepHex = plan_of(kKeepHexSteps);
+constexpr Plan kCleanPaste = plan_of(kCleanPasteSteps);
+constexpr Plan kKeepDigitsDot = plan_of(kKeepDigitsDotSteps);
+constexpr Plan kCleanTgid = plan_of(kCleanTgidSteps);
+constexpr Plan kKeepDigitsMinus = plan_of(kKeepDigitsMinusSteps);
+
+Act act_on(const Stage& stage, QChar c) {
+    const char16_t u = c.unicode();
+    const int code = u < 0x80 ? int(u) : cp1252_code(c);
+    return code < 0 ? Act::Keep : stage.acts[code];
+}
+
+// A run of per-character steps in one pass; a text it leaves as it is stays shared.
+void apply_run(QString& out, const Stage& stage) {
+    const qsizetype n = out.size();
+    qsizetype i = 0;
+    for (const QChar* s = out.constData(); i < n && act_on(stage, s[i]) == Act::Keep;)
+        ++i;
+    if (i == n) return;
+    QChar* d = out.data();
+    qsizetype kept = i;
+    for (; i < n; ++i) {
+        switch (act_on(stage, d[i])) {
+        case Act::Keep:
+            d[kept++] = d[i];
             break;
+        case Act::Underscore:
+            d[kept++] = u'_';
+            break;
+        case Act::Drop:
+            break;
+        }
+    }
+    out.truncate(kept);
+}
+
+QString apply_steps(const QString& text, const Plan& plan, bool filterspace = false) {
+    QString out = text;
+    for (int i = 0; i < plan.count; ++i) {
+        const Stage& stage = plan.stages[i];
+        switch (stage.op) {
+        case Op::Remove:
         case Op::Underscore:
-            for (QChar& c : out)
-                if (cp1252_code(c) == s.lo) c = u'_';
+            apply_run(out, stage);
             break;
         case Op::Upper:
             out = out.toUpper();

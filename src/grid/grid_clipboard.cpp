@@ -42,11 +42,20 @@ QString paste_text(const QString& raw) {
 
 // Writes a pasted cell when its column takes the text; a refused cell keeps its text and
 // is counted.
-void paste_cell(Grid& grid, int row, int col, const QString& text, PasteReport& report) {
-    if (column_takes(grid, row, col, text))
+void paste_cell(Grid& grid, PasteCheck& check, int row, int col, const QString& text,
+                PasteReport& report) {
+    if (check.takes(row, col, text))
         write_cell(grid, row, col, text);
     else
         ++report.cells_refused;
+}
+
+// The cells of a line from the given one on that hold text.
+qint64 cells_with_text(const QStringList& cells, qsizetype from) {
+    qint64 n = 0;
+    for (qsizetype k = std::max<qsizetype>(from, 0); k < cells.size(); ++k)
+        if (!cells[k].isEmpty()) ++n;
+    return n;
 }
 
 // One line of cells into every row from the cursor row to the selection's end row.
@@ -54,25 +63,41 @@ void paste_line(Grid& grid, int row, int col, const QString& text, PasteReport& 
     const QStringList cells = text.split(u'\t');
     const int last_col = std::min(kLastLineColumn, grid.cols() - 1);
     const int last_row = grid.row_sel();
+    PasteCheck check(grid);
     for (int k = 0; k < cells.size() && col + k <= last_col; ++k)
         for (int r = row; r <= last_row; ++r)
-            paste_cell(grid, r, col + k, cells[k], report);
+            paste_cell(grid, check, r, col + k, cells[k], report);
+    const qint64 rows = std::max(0, last_row - row + 1);
+    report.cells_left_out = saturate_int(rows * cells_with_text(cells, last_col - col + 1));
 }
 
 // Several lines as a block over the selection from its top-left cell: line i into the
-// block's row i, cell j into its column j; what falls outside the block is dropped and the
-// lines below the block are counted. The block stays selected.
+// block's row i, cell j into its column j; the cells past the block's last column and the
+// lines below the block are dropped and counted. The block stays selected. The text is read
+// in place: only the cells written become texts of their own.
 void paste_block(Grid& grid, const QString& text, PasteReport& report) {
-    const QStringList lines = text.split(u'\r');
     const int top = grid.sel_top(), left = grid.sel_left();
     const int bottom = grid.sel_bottom(), right = grid.sel_right();
-    const qsizetype fitting = std::min<qsizetype>(lines.size(), bottom - top + 1);
-    report.rows_left_out = saturate_int(lines.size() - fitting);
-    for (qsizetype i = 0; i < fitting; ++i) {
-        const QStringList cells = lines[i].split(u'\t');
-        for (qsizetype j = 0; j < cells.size() && left + j <= right; ++j)
-            paste_cell(grid, top + int(i), left + int(j), cells[j], report);
+    PasteCheck check(grid);
+    qint64 rows_left_out = 0, left_out = 0;
+    int row = top;
+    for (const QStringView line : QStringView(text).tokenize(u'\r')) {
+        if (row > bottom) {
+            ++rows_left_out;
+            continue;
+        }
+        qint64 col = left;
+        for (const QStringView cell : line.tokenize(u'\t')) {
+            if (col <= right)
+                paste_cell(grid, check, row, int(col), cell.toString(), report);
+            else if (!cell.isEmpty())
+                ++left_out;
+            ++col;
+        }
+        ++row;
     }
+    report.rows_left_out = saturate_int(rows_left_out);
+    report.cells_left_out = saturate_int(left_out);
 }
 
 } // namespace
@@ -162,7 +187,7 @@ PasteReport g_paste_clipboard(Grid* grid, int) {
         if (!text.isEmpty() && at_data_cell) {
             if (shape.tabs != 0) {
                 paste_line(*grid, row, col, text, report);
-            } else if (column_takes(*grid, row, col, text)) {
+            } else if (PasteCheck(*grid).takes(row, col, text)) {
                 fill_block(*grid, grid->sel_top(), col, grid->sel_bottom(), col, text);
                 grid->tag = text;
             } else {

@@ -42,12 +42,17 @@ void g_copy_selection(Grid* grid);
 // Copies the selection, then empties its data cells.
 void g_cut_selection(Grid* grid);
 
-// What a paste left out: the lines below the grid's last row, and the cells whose column
-// does not take the pasted text (they keep their text).
+// What a paste left out: the lines below the grid's last row, the cells of the pasted lines
+// that lay past the last column pasted (the grid's, column 20, or the block's), and the cells
+// whose column does not take the pasted text (they keep their text). An empty cell left out
+// loses nothing and is not counted.
 struct PasteReport {
     int rows_left_out = 0;
+    int cells_left_out = 0;
     int cells_refused = 0;
-    bool complete() const { return rows_left_out == 0 && cells_refused == 0; }
+    bool complete() const {
+        return rows_left_out == 0 && cells_left_out == 0 && cells_refused == 0;
+    }
 };
 
 // Writes the clipboard text into the grid at the cursor: one value into every selected row

@@ -18,6 +18,7 @@
 #include "grid/row_commands.h"
 #include "mainwin/cell_caption_tables.h"
 #include "mainwin/cell_steps.h"
+#include "mainwin/grid_view.h"
 #include "grid/widgets/grid_table_model.h"
 #include "mainwin/wheel_steps.h"
 #include "model/column_help.h"
@@ -212,9 +213,7 @@ QRect GridEditFront::cell_rect(const Attached& a) const {
 void GridEditFront::show_cursor(Grid* grid) {
     Attached* a = attached_grid(grid);
     if (!a) return;
-    const QModelIndex idx = index_of(*a, grid->row(), grid->col());
-    if (idx.isValid() && idx != a->view->currentIndex())
-        a->view->selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect);
+    show_grid_selection(*a->view, *grid, a->map);
 }
 
 void GridEditFront::show_status(int panel, const QString& text) {
@@ -238,7 +237,7 @@ void GridEditFront::grid_gotfocus(Attached& a) {
 void GridEditFront::show_cursor_on_screen(Attached& a) {
     cursor_to_shown_cell(*a.grid);
     show_cursor(a.grid);
-    a.view->scrollTo(a.view->currentIndex());
+    a.view->scrollTo(index_of(a, a.grid->row(), a.grid->col()));
 }
 
 void GridEditFront::current_changed(Attached& a, const QModelIndex& now) {
@@ -246,7 +245,9 @@ void GridEditFront::current_changed(Attached& a, const QModelIndex& now) {
     hide_editboxes(); // the cursor leaves a cell
     const int r = now.row() + a.map.row_offset;
     const int c = now.column() + a.map.col_offset;
-    if (a.grid->row() != r || a.grid->col() != c) {
+    // A grid view keeps the grid's selection in step itself; another view moves the cursor.
+    if (!qobject_cast<const GridView*>(a.view.data()) &&
+        (a.grid->row() != r || a.grid->col() != c)) {
         a.grid->set_row(r);
         a.grid->set_col(c);
     }

@@ -6,6 +6,7 @@
 
 #include "core/namespaces.h"
 #include "core/editor_host.h"
+#include "grid/widgets/view_selection.h"
 #include "mainwin/cell_editors.h"
 #include "model/widgets/cell_edit_state.h"
 
@@ -36,13 +37,6 @@ enum class GridKind {
     Limit,
     Fips,
     List
-};
-
-// Where the cells of a grid sit in its view's model: model row = grid row - row_offset,
-// model column = grid column - col_offset (the caption row is the view's header).
-struct CellMap {
-    int row_offset = 1;
-    int col_offset = 0;
 };
 
 class GridEditFront : public QObject, public EditorHost {

@@ -70,6 +70,10 @@ void paste_zero(Grid* grid) {
     if (report.rows_left_out > 0)
         lines << QStringLiteral("%1 copied row(s) did not fit into the grid and were left out.")
                      .arg(report.rows_left_out);
+    if (report.cells_left_out > 0)
+        lines << QStringLiteral("%1 copied cell(s) lay past the last column pasted and were left "
+                                "out.")
+                     .arg(report.cells_left_out);
     if (report.cells_refused > 0)
         lines << QStringLiteral("%1 cell(s) kept their text: the column does not take what was "
                                 "pasted there.")

@@ -1,6 +1,7 @@
 #include "mainwin/grid_view.h"
 
 #include "grid/widgets/grid_table_model.h"
+#include "grid/widgets/view_selection.h"
 #include "mainwin/window_geometry.h"
 
 #include <QHeaderView>
@@ -23,9 +24,15 @@ void GridView::set_grid_model(GridTableModel* model) {
     model_ = model;
     setModel(model);
     if (!model) return;
-    connect(model, &QAbstractItemModel::modelReset, this, &GridView::apply_sections);
+    connect(model, &QAbstractItemModel::modelReset, this, &GridView::follow_reset);
     connect(model, &GridTableModel::cursor_moved, this, &GridView::follow_cursor);
     apply_sections();
+}
+
+// A reset empties the view's selection; the grid's is drawn again, where the view stands.
+void GridView::follow_reset() {
+    apply_sections();
+    if (model_ && model_->grid()) show_grid_selection(*this, *model_->grid(), {}, false);
 }
 
 void GridView::apply_sections() {
@@ -47,27 +54,28 @@ void GridView::apply_sections() {
     }
 }
 
+// A click, a Shift+click or a Shift+key sets the view's current cell first, then its
+// selection: the grid gets the cell, then the block. A drag step selects first.
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
-    if (syncing_ || !model_ || !model_->grid() || !current.isValid()) return;
-    syncing_ = true;
-    model_->grid()->select(GridTableModel::grid_row(current.row()), current.column(),
-                           GridTableModel::grid_row(current.row()), current.column());
-    syncing_ = false;
+    if (!model_ || !model_->grid()) return;
+    if (state() == DragSelectingState)
+        pass_view_selection(*this, *model_->grid());
+    else
+        pass_view_current(*this, *model_->grid());
 }
 
-void GridView::follow_cursor(int row, int col, int row_sel, int col_sel) {
-    if (syncing_ || !selectionModel()) return;
-    syncing_ = true;
-    const QModelIndex anchor = model_->index(GridTableModel::model_row(row), col);
-    const QModelIndex corner = model_->index(GridTableModel::model_row(row_sel), col_sel);
-    if (anchor.isValid()) {
-        selectionModel()->setCurrentIndex(anchor, QItemSelectionModel::NoUpdate);
-        if (corner.isValid())
-            selectionModel()->select(QItemSelection(anchor, corner),
-                                     QItemSelectionModel::ClearAndSelect);
-    }
-    syncing_ = false;
+void GridView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    QTableView::selectionChanged(selected, deselected);
+    if (!model_ || !model_->grid()) return;
+    pass_view_selection(*this, *model_->grid());
+    // A block chosen at a header, or around the current cell, starts at its top left: the
+    // view's current cell moves to the corner the grid keeps.
+    show_grid_selection(*this, *model_->grid(), {}, false);
+}
+
+void GridView::follow_cursor() {
+    if (model_ && model_->grid()) show_grid_selection(*this, *model_->grid());
 }
 
 } // namespace qurel::mainwin

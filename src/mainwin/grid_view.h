@@ -1,6 +1,6 @@
 // GridView: a QTableView over a GridTableModel that hides the grid's hidden rows and
-// columns, sizes the columns from the grid's twips and keeps the view's current cell and
-// the grid's cursor in step both ways.
+// columns, sizes the columns from the grid's twips and keeps the view's selection and the
+// grid's cursor and selection in step both ways.
 #pragma once
 
 #include "core/namespaces.h"
@@ -26,12 +26,14 @@ public:
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
 
 private:
-    void follow_cursor(int row, int col, int row_sel, int col_sel);
+    void follow_cursor();
+    void follow_reset();
 
     GridTableModel* model_ = nullptr;
-    bool syncing_ = false;
 };
 
 } // namespace qurel::mainwin

@@ -41,7 +41,55 @@ QString withNul(const char* before, const char* after) {
     return QString::fromLatin1(before) + QChar(0) + QString::fromLatin1(after);
 }
 
+// A sanitiser read plainly: its steps, each applied to the whole text in turn. Per character:
+// 'r' drops the codes lo..hi, 'u' makes code lo a "_"; on the whole text: 'U' upper-cases,
+// 'B' makes blanks "_", 'I' moves a leading "I" to the end as "i".
+struct PlainStep {
+    char op;
+    int lo = 0;
+    int hi = 0;
+};
+using PlainSteps = QList<PlainStep>;
+
+QString apply_plainly(QString text, const PlainSteps& steps) {
+    for (const PlainStep& s : steps) {
+        switch (s.op) {
+        case 'r':
+            text.removeIf([&](QChar c) {
+                const int code = cp1252_code(c);
+                return code >= s.lo && code <= s.hi;
+            });
+            break;
+        case 'u':
+            for (QChar& c : text)
+                if (cp1252_code(c) == s.lo) c = u'_';
+            break;
+        case 'U':
+            text = text.toUpper();
+            break;
+        case 'B':
+            text.replace(u' ', u'_');
+            break;
+        case 'I':
+            if (text.startsWith(u'I')) text = text.mid(1) + u'i';
+            break;
+        }
+    }
+    return text;
+}
+
+// Every code of the code page, then characters outside it: a C1 control the page shows
+// otherwise, a CJK character, a Greek capital, a dotless i and a surrogate pair.
+QString every_code() {
+    QString codes(256, QChar());
+    for (char16_t u = 0; u < 0x2200; ++u)
+        if (const int code = cp1252_code(QChar(u)); code >= 0) codes[code] = QChar(u);
+    return codes + u"\u0080\u4e2d\u039c\u0131\U0001F600"_s;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(PlainSteps)
 
 class TestTextClean : public QObject {
     Q_OBJECT
@@ -108,6 +156,47 @@ private slots:
         const QString before = input;
         QCOMPARE(cleaners().at(routine)(input), expected);
         QCOMPARE(input, before);
+    }
+
+    // Each sanitiser gives, for every code and for characters outside the code page, what
+    // its steps give one after another; alone and in one text.
+    void sanitisersOverEveryCode_data() {
+        QTest::addColumn<QString>("routine");
+        QTest::addColumn<PlainSteps>("steps");
+        auto r = [](int lo, int hi) { return PlainStep{'r', lo, hi}; };
+        auto u = [](int code) { return PlainStep{'u', code, code}; };
+        const PlainStep upper{'U'}, blanks{'B'}, leading_i{'I'};
+        const QList<std::pair<const char*, PlainSteps>> rows = {
+            {"clean_text", {r(0, 31), u(34), u(61), r(91, 93), u(96), r(123, 255)}},
+            {"clean_text101",
+             {r(0, 31), r(33, 42), r(58, 64), r(92, 92), r(94, 94), r(96, 96), r(123, 255)}},
+            {"clean_text101 filterspace",
+             {blanks, r(0, 31), r(33, 42), r(58, 64), r(92, 92), r(94, 94), r(96, 96),
+              r(123, 255)}},
+            {"clean_filename",
+             {r(0, 31), r(34, 34), u(46), r(42, 42), r(47, 47), r(58, 58), r(60, 64), r(92, 92),
+              r(94, 94), r(96, 96), r(123, 255)}},
+            {"keep_alnum_star", {r(0, 41), r(43, 47), r(58, 64), r(91, 96), r(123, 255)}},
+            {"keep_hex", {upper, r(1, 45), r(47, 47), r(58, 64), r(71, 255)}},
+            {"clean_paste_text",
+             {u(34), r(0, 8), r(11, 12), r(14, 31), r(91, 93), u(96), r(123, 255)}},
+            {"keep_digits_dot", {r(1, 45), r(47, 47), r(59, 255)}},
+            {"clean_tgid",
+             {r(1, 41), leading_i, r(43, 43), r(44, 44), r(46, 46), r(47, 47), r(58, 104),
+              r(106, 255)}},
+            {"keep_digits_minus", {r(1, 44), r(46, 46), r(47, 47), r(58, 255)}},
+        };
+        for (const auto& [routine, steps] : rows)
+            QTest::newRow(routine) << QString::fromLatin1(routine) << steps;
+    }
+    void sanitisersOverEveryCode() {
+        QFETCH(QString, routine);
+        QFETCH(PlainSteps, steps);
+        const Cleaner clean = cleaners().at(routine);
+        const QString text = every_code();
+        QCOMPARE(clean(text), apply_plainly(text, steps));
+        for (const QChar c : text)
+            QCOMPARE(clean(QString(c)), apply_plainly(QString(c), steps));
     }
 
     // Model 101 tags follow the stored "filterspace" option; only the number 1 turns it on.

@@ -243,6 +243,92 @@ private slots:
         QCOMPARE(written_cells(g), written);
     }
 
+    // A column's rule sees the row as the paste leaves it, not what the rule of a column
+    // checked before wrote into its own view of the row: a CTCSS tone fills an empty "Mode"
+    // only there, so the row stays unused and "Tone" keeps a text it empties in a used row.
+    void pasteChecksTheRowAsPasted_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("cellsRefused");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("unused rows")
+            << "" << 0 << QStringList{"1,2=67.0", "1,3=bad", "2,2=67.0", "2,3=bad"};
+        QTest::newRow("used rows")
+            << "FM" << 2 << QStringList{"1,1=FM", "1,2=67.0", "2,1=FM", "2,2=67.0"};
+    }
+    void pasteChecksTheRowAsPasted() {
+        QFETCH(QString, mode);
+        QFETCH(int, cellsRefused);
+        QFETCH(QStringList, written);
+        reset_state_for_model100();
+        FakeServices fakes;
+        const QString line = mode + "\t67.0\tbad";
+        fakes.clipboard->contents = line + "\r\n" + line;
+        Grid g = grid_of({"#", "Mode", "PL/DPL", "Tone"}, QList<QStringList>(3));
+        g.select(1, 1, 1, 1);
+
+        const PasteReport report = g_paste_clipboard(&g);
+
+        QCOMPARE(report.cells_refused, cellsRefused);
+        QCOMPARE(written_cells(g), written);
+    }
+
+    // Cells of the pasted lines that lay past the last column pasted (the grid's, column 20
+    // of a single line, or the block's, as wide as its average line) are counted; empty ones
+    // lose nothing.
+    void pasteCountsCellsLeftOut_data() {
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<QList<int>>("sel");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<int>("rowsLeftOut");
+        QTest::addColumn<int>("cellsLeftOut");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("block wider than the grid")
+            << 6 << QList<int>{2, 4, 2, 4} << "a\tb\tc\r\nd\te\tf" << 0 << 2
+            << QStringList{"2,4=a", "2,5=b", "3,4=d", "3,5=e"};
+        QTest::newRow("ragged, one long line")
+            << 6 << QList<int>{1, 1, 1, 1} << "a\r\nb\tc\td\te\r\nf" << 0 << 2
+            << QStringList{"1,1=a", "2,1=b", "2,2=c", "3,1=f"};
+        QTest::newRow("exact fit") << 6 << QList<int>{4, 4, 4, 4} << "a\tb\r\nc\td" << 0 << 0
+                                   << QStringList{"4,4=a", "4,5=b", "5,4=c", "5,5=d"};
+        QTest::newRow("empty cells past the grid")
+            << 6 << QList<int>{1, 4, 1, 4} << "a\t\t\r\nb\t\t" << 0 << 0
+            << QStringList{"1,4=a", "2,4=b"};
+        QTest::newRow("rows and cells past the grid")
+            << 6 << QList<int>{6, 4, 6, 4} << "a\tb\tc\r\nd\te\tf\r\ng\th\ti" << 1 << 2
+            << QStringList{"6,4=a", "6,5=b", "7,4=d", "7,5=e"};
+        QStringList cells;
+        for (int k = 1; k <= 25; ++k)
+            cells << QStringLiteral("c%1").arg(k);
+        QStringList upTo20;
+        for (int k = 1; k <= 20; ++k)
+            upTo20 << QStringLiteral("1,%1=c%1").arg(k);
+        QTest::newRow("line past column 20")
+            << 30 << QList<int>{1, 1, 1, 1} << cells.join('\t') << 0 << 5 << upTo20;
+        QTest::newRow("line past the last column, three rows")
+            << 6 << QList<int>{1, 4, 3, 4} << "p\tq\tr\ts" << 0 << 6
+            << QStringList{"1,4=p", "1,5=q", "2,4=p", "2,5=q", "3,4=p", "3,5=q"};
+    }
+    void pasteCountsCellsLeftOut() {
+        QFETCH(int, cols);
+        QFETCH(QList<int>, sel);
+        QFETCH(QString, clipboard);
+        QFETCH(int, rowsLeftOut);
+        QFETCH(int, cellsLeftOut);
+        QFETCH(QStringList, written);
+        FakeServices fakes;
+        fakes.clipboard->contents = clipboard;
+        Grid g = empty_grid(cols);
+        select(g, sel);
+
+        const PasteReport report = g_paste_clipboard(&g);
+
+        QCOMPARE(written_cells(g), written);
+        QCOMPARE(report.rows_left_out, rowsLeftOut);
+        QCOMPARE(report.cells_left_out, cellsLeftOut);
+        QCOMPARE(report.cells_refused, 0);
+        QCOMPARE(report.complete(), rowsLeftOut == 0 && cellsLeftOut == 0);
+    }
+
     void noGridGuards() {
         FakeServices fakes;
         g_copy_selection(nullptr);

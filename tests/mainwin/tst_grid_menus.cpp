@@ -87,6 +87,37 @@ private slots:
         QCOMPARE(state().data_modified, qint16(1));
     }
 
+    // Paste says what it left out: lines below the last row, cells past the last column.
+    void pasteSaysWhatItLeftOut_data() {
+        QTest::addColumn<int>("fromEnd"); // the cursor's row, counted up from the last row
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QStringList>("shown");
+        const QString rows =
+            QStringLiteral("1 copied row(s) did not fit into the grid and were left out.");
+        const QString cells =
+            QStringLiteral("2 copied cell(s) lay past the last column pasted and were left out.");
+        QTest::newRow("exact fit") << 1 << "On\r\nOff" << QStringList();
+        QTest::newRow("wider than the grid") << 1 << "On\tx\r\nOff\ty" << QStringList{cells};
+        QTest::newRow("ragged") << 2 << "On\r\nOff\tx\ty\r\nOn" << QStringList{cells};
+        QTest::newRow("longer and wider")
+            << 1 << "On\tx\r\nOff\ty\r\nOn\tz" << QStringList{rows + u'\r' + cells};
+    }
+    void pasteSaysWhatItLeftOut() {
+        QFETCH(int, fromEnd);
+        QFETCH(QString, clipboard);
+        QFETCH(QStringList, shown);
+        MenuRig rig;
+        Grid* g = rig.s.doc.convgrid(1);
+        engine_state().cur_grid = g;
+        const int last = g->cols() - 1;
+        QCOMPARE(g->text(0, last), QStringLiteral("LockOut"));
+        g->select(g->rows() - fromEnd - 1, last, g->rows() - fromEnd - 1, last);
+        rig.fakes.clipboard->contents = clipboard;
+        rig.menus.edit_click(4, "Paste");
+        QCOMPARE(rig.fakes.prompter->texts(), shown);
+        QCOMPARE(g->text(g->rows() - fromEnd - 1, last), QStringLiteral("On"));
+    }
+
     void clearCurrentGridAsksFirst_data() {
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("cleared");
