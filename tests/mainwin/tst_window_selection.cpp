@@ -1,7 +1,7 @@
 // Block selection in a bank grid of the started main window: whatever the user sees selected,
 // made by dragging, Shift+click or Shift+keys, is the block that Copy, Cut and Delete work
 // on; a selection that a command makes is drawn, and the keys go on from it.
-#include "window_fixture.h"
+#include "window_steps.h"
 
 #include "grid/find_replace.h"
 #include "grid/grid_access.h"

@@ -71,30 +71,3 @@ inline void click_node(MainWindow& w, const char* key) {
     QTest::mouseClick(w.tree()->viewport(), Qt::LeftButton, {},
                       w.tree()->visualItemRect(item).center());
 }
-
-// The started window, shown and active, as the user meets it.
-inline MainWindow& started(WindowStart& ws) {
-    MainWindow& w = ws.start();
-    if (!QTest::qWaitForWindowExposed(&w)) qWarning("window not exposed");
-    w.activateWindow();
-    if (!QTest::qWaitForWindowActive(&w)) qWarning("window not active");
-    return w;
-}
-
-// The centre of a cell of the shown bank grid, scrolled into view.
-inline QPoint cell_centre(MainWindow& w, int row, int col) {
-    GridView* view = w.channel_view();
-    const QModelIndex idx = view->model()->index(row - 1, col);
-    view->scrollTo(idx);
-    return view->visualRect(idx).center();
-}
-
-inline void click_cell(MainWindow& w, int row, int col) {
-    QTest::mouseClick(w.channel_view()->viewport(), Qt::LeftButton, {}, cell_centre(w, row, col));
-}
-
-// The first key of a sequence, pressed where the focus is.
-inline void press(const QKeySequence& keys) {
-    const QKeyCombination k = keys[0];
-    QTest::keyClick(QApplication::focusWidget(), k.key(), k.keyboardModifiers());
-}
