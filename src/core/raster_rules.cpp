@@ -13,8 +13,13 @@ namespace qurel::core {
 
 namespace {
 
-// Whether a frequency in some unit, taken to the nearest whole number, is off a multiple.
-bool off(double units, double pitch) { return std::fmod(round_half_even(units), pitch) != 0; }
+// Whether a frequency in some unit, taken to the nearest whole number, is off a multiple of
+// a whole pitch. Below 2^53 the whole numbers are exact, and so is their integer remainder.
+bool off(double units, int pitch) {
+    const double whole = round_half_even(units);
+    if (std::abs(whole) < 0x1p53) return qint64(whole) % pitch != 0;
+    return std::fmod(whole, pitch) != 0;
+}
 
 // The working text ends in 12, 37, 62 or 87: a 6.25 kHz channel shown with four decimals.
 bool ends_as_625_cut(double working) {

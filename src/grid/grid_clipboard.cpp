@@ -117,9 +117,12 @@ QString clip_text_from_block(const QString& block) {
 
 ClipShape clip_shape(const QString& text) {
     ClipShape s;
-    s.lines = text.count(u'\r');
+    // Both counts in one pass over the text.
+    for (const QChar c : text) {
+        s.lines += c == u'\r';
+        s.tabs += c == u'\t';
+    }
     if (text.endsWith(kCrLf)) --s.lines;
-    s.tabs = text.count(u'\t');
     if (s.lines > 0) s.tabs = qint64(round_half_even(double(s.tabs) / double(s.lines + 1)));
     return s;
 }

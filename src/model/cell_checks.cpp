@@ -23,7 +23,7 @@ struct AcceptRow {
 };
 
 struct CheckRule {
-    const char* domain_key; // the value list whose items are accepted; nullptr for none
+    QString domain_key; // the value list whose items are accepted; null for none
     std::vector<AcceptRow> rows;
 };
 
@@ -42,11 +42,8 @@ const AcceptRow* row_for(const CheckRule& rule, int model) {
     return nullptr;
 }
 
-bool in_domain(const char* key, const QString& upper) {
-    if (!key) return false;
-    const QList<ComboItem> items = domain_items(QLatin1String(key));
-    return std::any_of(items.begin(), items.end(),
-                       [&](const ComboItem& i) { return i.text.toUpper() == upper; });
+bool in_domain(const QString& key, const QString& upper) {
+    return !key.isNull() && domain_holds_upper(key, upper);
 }
 
 // Blanks at both ends removed, compared without letter case.

@@ -105,16 +105,65 @@ QString run_item(const NumberRun& r, int n, const QString& prefix) {
     return (r.use_prefix ? prefix : QString()) + QLatin1String(r.head) + number;
 }
 
-void add(QList<ComboItem>& out, const QString& text, qint32 data = 0) { out.append({text, data}); }
+// Takes the items of a domain in their order: the tables' fixed texts as they stand, every
+// other item as a text.
+class ItemSink {
+public:
+    virtual void fixed(const char* latin1) = 0;
+    virtual void item(const QString& text, qint32 data) = 0;
 
-void add_entries(QList<ComboItem>& out, const auto& list, int first, int last,
-                 bool skip_empty = false) {
+protected:
+    ~ItemSink() = default;
+};
+
+// The items gathered into a list.
+class ListSink final : public ItemSink {
+public:
+    explicit ListSink(QList<ComboItem>& out) : out_(out) {}
+    void fixed(const char* latin1) override { out_.append({QString::fromLatin1(latin1), 0}); }
+    void item(const QString& text, qint32 data) override { out_.append({text, data}); }
+
+private:
+    QList<ComboItem>& out_;
+};
+
+// Whether an item, upper-cased, equals a given text. An ASCII item is compared character by
+// character, which gives what comparing its upper-cased copy would.
+class UpperMatch final : public ItemSink {
+public:
+    explicit UpperMatch(const QString& upper) : upper_(upper) {}
+    void fixed(const char* latin1) override {
+        if (!found_) found_ = matches(QLatin1StringView(latin1));
+    }
+    void item(const QString& text, qint32) override {
+        if (!found_) found_ = matches(QStringView(text));
+    }
+    bool found() const { return found_; }
+
+private:
+    template <typename View> bool matches(View item) const {
+        for (qsizetype i = 0; i < item.size(); ++i)
+            if (item[i].unicode() >= 0x80) return item.toString().toUpper() == upper_;
+        if (item.size() != upper_.size()) return false;
+        for (qsizetype i = 0; i < item.size(); ++i)
+            if (ascii_upper(item[i].unicode()) != upper_[i].unicode()) return false;
+        return true;
+    }
+    static char16_t ascii_upper(char16_t c) { return c >= u'a' && c <= u'z' ? c - 32 : c; }
+
+    const QString& upper_;
+    bool found_ = false;
+};
+
+void add(ItemSink& out, const QString& text, qint32 data = 0) { out.item(text, data); }
+
+void add_entries(ItemSink& out, const auto& list, int first, int last, bool skip_empty = false) {
     const int end = std::min<int>(last, int(list.size()) - 1);
     for (int i = first; i <= end; ++i)
         if (!skip_empty || !list[size_t(i)].isEmpty()) add(out, list[size_t(i)]);
 }
 
-void add_source(QList<ComboItem>& out, Source source, const Inputs& in) {
+void add_source(ItemSink& out, Source source, const Inputs& in) {
     const ValueTables& t = in.tables;
     switch (source) {
     case Source::Texts:
@@ -158,16 +207,17 @@ void add_source(QList<ComboItem>& out, Source source, const Inputs& in) {
                 add(out, sign + QString::number(n) + QLatin1String(": ") + sign + t.offset_list[n]);
         break;
     case Source::TrunkSystems:
-        out.append(t.trunk_systems);
+        for (const ComboItem& i : t.trunk_systems)
+            add(out, i.text, i.data);
         break;
     }
 }
 
-void add_group(QList<ComboItem>& out, const ItemGroup& p, const Inputs& in) {
+void add_group(ItemSink& out, const ItemGroup& p, const Inputs& in) {
     if (!holds(p.when, in)) return;
     if (p.source == Source::Texts) {
         for (const char* text : p.texts)
-            add(out, QString::fromLatin1(text));
+            out.fixed(text);
     } else if (p.source == Source::Run) {
         if (p.run.step > 0)
             for (int n = p.run.first; n <= p.run.last; n += p.run.step)
@@ -185,33 +235,48 @@ const DomainCase* case_for(const Domain& d, int model) {
     return nullptr;
 }
 
+// The domain's items on the current model and flags, into a sink; the case's warning, if
+// any, into *notice.
+void visit_domain(ItemSink& out, const QString& key, qint16 first_item, const QString& prefix,
+                  QString* notice) {
+    const Domain* domain = dispatch_table().by_key.value(key, nullptr);
+    if (!domain) return;
+    const ProgramState& s = state();
+    const DomainCase* c = case_for(*domain, s.modelnumber);
+    if (!c) return;
+    if (notice && c->notice) *notice = QString::fromLatin1(c->notice);
+    const Inputs in{s, value_tables(), tone_tables(s.modelnumber), first_item, prefix};
+    for (const ItemGroup& p : c->groups)
+        add_group(out, p, in);
+}
+
 } // namespace
 
 const QStringList& field_keys() { return dispatch_table().keys; }
 
 QList<ComboItem> first_items(qint16 first_item) {
-    QList<ComboItem> out;
+    QList<ComboItem> list;
+    ListSink out(list);
     if (first_item & 1) add(out, QStringLiteral("None"));
     if (first_item == 2) add(out, QString());
     if (first_item == 3) add(out, QStringLiteral("Search"));
     if (first_item == 4) add(out, QStringLiteral("Off"));
     if (first_item == 6) add(out, QStringLiteral("0"));
-    return out;
+    return list;
 }
 
 QList<ComboItem> domain_items(const QString& key, qint16 first_item, const QString& prefix,
                               QString* notice) {
     QList<ComboItem> out;
-    const Domain* domain = dispatch_table().by_key.value(key, nullptr);
-    if (!domain) return out;
-    const ProgramState& s = state();
-    const DomainCase* c = case_for(*domain, s.modelnumber);
-    if (!c) return out;
-    if (notice && c->notice) *notice = QString::fromLatin1(c->notice);
-    const Inputs in{s, value_tables(), tone_tables(s.modelnumber), first_item, prefix};
-    for (const ItemGroup& p : c->groups)
-        add_group(out, p, in);
+    ListSink sink(out);
+    visit_domain(sink, key, first_item, prefix, notice);
     return out;
+}
+
+bool domain_holds_upper(const QString& key, const QString& upper) {
+    UpperMatch match(upper);
+    visit_domain(match, key, 0, QString(), nullptr);
+    return match.found();
 }
 
 QList<ComboItem> value_list(const QString& key, qint16 first_item, const QString& prefix) {

@@ -20,6 +20,10 @@ QList<ComboItem> first_items(qint16 first_item);
 QList<ComboItem> domain_items(const QString& key, qint16 first_item = 0,
                               const QString& prefix = QString(), QString* notice = nullptr);
 
+// Whether an item of a field's domain (as domain_items gives it with no first items and no
+// prefix), upper-cased, equals the given text.
+bool domain_holds_upper(const QString& key, const QString& upper);
+
 // What a list shows for a field: the first items, then the domain's items. A domain's
 // warning is shown to the user (through the prompter) before the items are returned.
 QList<ComboItem> value_list(const QString& key, qint16 first_item = 0,

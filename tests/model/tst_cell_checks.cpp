@@ -46,6 +46,13 @@ const QHash<QString, CellCheck>& checkers_by_name() {
 constexpr int kModels[] = {0,   75,  96,  100,  101,  125,  160,  200,  201,  245,  300,
                            370, 396, 444, 1005, 1006, 1020, 1030, 1500, 2300, 5001, 8200};
 
+// One data row a model of the walk.
+void model_rows() {
+    QTest::addColumn<int>("model");
+    for (int m : kModels)
+        QTest::addRow("%d", m) << m;
+}
+
 bool is_key_of(const QString& key, std::initializer_list<const char*> keys) {
     return std::any_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; });
 }
@@ -271,12 +278,49 @@ private slots:
         QCOMPARE(check_nac(text), ok);
     }
 
-    // Every value a list offers passes the checker of its column on the same model.
-    void offeredValuesPass_data() {
-        QTest::addColumn<int>("model");
-        for (int m : kModels)
-            QTest::addRow("%d", m) << m;
+    // A text is in a field's domain exactly when one of the domain's items, upper-cased,
+    // equals it: probed with the items in three cases and with texts whose case mapping is
+    // not plain ASCII, the mode and bank group lists holding such texts too.
+    void domainMatchesUpperCasedItems_data() { model_rows(); }
+    void domainMatchesUpperCasedItems() {
+        // The first items of each list stand for the rest: the long lists are number runs.
+        QFETCH(int, model);
+        const QStringList odd = {"Stra\u00DFe",   "\u0131", "\u212A",
+                                 "\u00E9t\u00E9", "on",     "\u00A0On"};
+        const QStringList probes = {"",
+                                    QString(),
+                                    "ON",
+                                    "OFF",
+                                    "ON ",
+                                    "\u00A0ON",
+                                    "STRASSE",
+                                    "STRA\u00DFE",
+                                    "I",
+                                    "\u0131",
+                                    "K",
+                                    "\u212A",
+                                    "\u00C9T\u00C9",
+                                    "\u00E9T\u00E9"};
+        use_model(model, true);
+        value_tables().mode_list = QStringList{"FM", "dummy", ""} + odd;
+        value_tables().bank_group_list = QStringList{"A"} + odd;
+        for (const QString& key : field_keys()) {
+            const QList<ComboItem> items = domain_items(key);
+            QSet<QString> upper;
+            for (const ComboItem& i : items)
+                upper.insert(i.text.toUpper());
+            QStringList texts = probes;
+            for (const ComboItem& i : items.first(std::min<qsizetype>(items.size(), 8)))
+                texts << i.text << i.text.toUpper() << i.text.toLower();
+            for (const QString& t : texts) {
+                QVERIFY2(domain_holds_upper(key, t) == upper.contains(t),
+                         qPrintable(QString("%1 on %2: %3").arg(key).arg(model).arg(t)));
+            }
+        }
     }
+
+    // Every value a list offers passes the checker of its column on the same model.
+    void offeredValuesPass_data() { model_rows(); }
     void offeredValuesPass() {
         QFETCH(int, model);
         for (bool p25 : {false, true}) {
