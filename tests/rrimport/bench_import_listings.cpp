@@ -1,6 +1,6 @@
 // Speed of the listings against the stand-in: a county of 2,000 frequencies in 100
-// sub-categories (first and cached listing), a system of 1,000 site frequencies and 5,000
-// talkgroups, and ticking the talkgroup root with its recount.
+// sub-categories (first listing; the cached listing from 500 to 8,000), a system of 1,000
+// site frequencies and 5,000 talkgroups, and ticking the talkgroup root with its recount.
 #include "browser_case.h"
 
 namespace {
@@ -66,14 +66,22 @@ private slots:
         QCOMPARE(c.b.list(ImportList::ConvFreqs).rowCount(), 2000);
     }
 
+    // The cached listing at several sizes (100 sub-categories each): the cost per frequency
+    // should not grow with the county; the smallest size is the floor.
+    void showConvCached_data() {
+        QTest::addColumn<int>("freqs");
+        for (int n : {500, 1000, 2000, 4000, 8000})
+            QTest::addRow("%d frequencies", n) << n;
+    }
     void showConvCached() {
+        QFETCH(int, freqs);
         BrowserCase c;
         c.f.standin.set_default(QStringLiteral("getCountyInfo"), big_county());
-        c.f.standin.set_default(QStringLiteral("getSubcatFreqs"), world::many_freqs(20));
+        c.f.standin.set_default(QStringLiteral("getSubcatFreqs"), world::many_freqs(freqs / 100));
         c.choose_county();
         c.b.ShowConv();
         QBENCHMARK { c.b.ShowConv(); }
-        QCOMPARE(c.b.list(ImportList::ConvFreqs).rowCount(), 2000);
+        QCOMPARE(c.b.list(ImportList::ConvFreqs).rowCount(), freqs);
     }
 
     void showCountyTrs() {
