@@ -26,6 +26,14 @@ struct CellReport {
     QString new_text;
 };
 
+} // namespace qurel::grid
+
+// A report is moved by its bytes, so that a long list of them grows in place instead of
+// being moved a report at a time into each new block.
+Q_DECLARE_TYPEINFO(qurel::grid::CellReport, Q_RELOCATABLE_TYPE);
+
+namespace qurel::grid {
+
 struct GridValidation {
     QList<CellReport> changed; // rewritten or replaced by the column's default
     QList<CellReport> refused; // kept as typed and marked; the grid is not fit to save

@@ -3,6 +3,7 @@
 #include "core/item_key.h"
 #include "core/lenient_number.h"
 #include "rrimport/import_browser.h"
+#include "rrimport/list_model.h"
 #include "rrimport/tree_rows.h"
 #include "webservice/answer_conversions.h"
 #include "webservice/lookup_tables.h"
@@ -53,7 +54,7 @@ QString count_suffix(int n) {
 struct ImportBrowser::Listing {
     struct Row {
         double out;
-        QList<QStandardItem*> cells;
+        QStandardItem* item;
     };
     QList<Row> rows;
     QStringList failed; // sub-categories whose fetch failed
@@ -100,9 +101,11 @@ void ImportBrowser::list_frequencies(bool agency) {
     std::stable_sort(
         l.rows.begin(), l.rows.end(),
         [&](const Listing::Row& a, const Listing::Row& b) { return order(a.out) < order(b.out); });
-    QStandardItemModel& conv = list(ImportList::ConvFreqs);
-    for (Listing::Row& r : l.rows)
-        conv.appendRow(r.cells);
+    QList<QStandardItem*> rows;
+    rows.reserve(l.rows.size());
+    for (const Listing::Row& r : l.rows)
+        rows << r.item;
+    list(ImportList::ConvFreqs).invisibleRootItem()->appendRows(rows);
 
     QString status = QLatin1String(agency ? "Done...." : "Done.");
     if (!l.failed.isEmpty())
@@ -185,9 +188,10 @@ void ImportBrowser::add_frequency(Listing& l, const RrCategory& cat, const RrSub
                                  : sub_name + QStringLiteral("#/#") + cat_name;
     const QString service = agency ? tag_id : tagged ? tag_id + u'/' + tag_name : QString();
     l.rows << Listing::Row{
-        f.out, row_cells(key, {written_as_text(f.out), f.descr, f.alpha, f.tone, group, tag_id,
-                               sub_name, f.mode, gps_text(sub.lat, sub.lon, sub.range), service,
-                               f.colorCode, f.slot, f.lastUpdated})};
+        f.out,
+        new ListRowItem(key, {written_as_text(f.out), f.descr, f.alpha, f.tone, group, tag_id,
+                              sub_name, f.mode, gps_text(sub.lat, sub.lon, sub.range), service,
+                              f.colorCode, f.slot, f.lastUpdated})};
 }
 
 } // namespace qurel::rrimport

@@ -10,6 +10,7 @@
 #include "rrimport/import_handlers.h"
 #include "rrimport/import_layout.h"
 #include "rrimport/import_session.h"
+#include "rrimport/list_model.h"
 #include "rrimport/trunk_info.h"
 
 #include <QObject>
@@ -73,7 +74,7 @@ public:
 
     // Trees and lists.
     TreeModel tv1, tv2;
-    std::array<QStandardItemModel, kListCount> lists;
+    std::array<ImportListModel, kListCount> lists;
     QStandardItemModel& list(ImportList l) { return lists[std::size_t(l)]; }
 
     // Location chain.

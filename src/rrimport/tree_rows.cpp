@@ -23,19 +23,4 @@ void append_sorted(QStandardItem* parent, QList<QStandardItem*> children) {
         parent->appendRow(c);
 }
 
-QList<QStandardItem*> row_cells(const QString& key, const QStringList& cells) {
-    QList<QStandardItem*> row;
-    row.reserve(cells.size());
-    for (const QString& c : cells) {
-        auto* item = new QStandardItem(c);
-        item->setEditable(false);
-        row << item;
-    }
-    if (!row.isEmpty()) {
-        row[0]->setData(key, kItemKeyRole);
-        row[0]->setCheckable(true);
-    }
-    return row;
-}
-
 } // namespace qurel::rrimport

@@ -3,6 +3,7 @@
 // tree and the talkgroup lists, with the type, encryption and service-tag filters.
 #include "core/lenient_number.h"
 #include "rrimport/import_browser.h"
+#include "rrimport/list_model.h"
 #include "rrimport/tree_rows.h"
 #include "webservice/answer_conversions.h"
 #include "webservice/lookup_tables.h"
@@ -85,7 +86,7 @@ void ImportBrowser::list_sites() {
         const QString key = QStringLiteral("cc1s%1").arg(i + 1);
         auto* site_node = new_node(key, line);
         site_nodes << site_node;
-        sites.appendRow(row_cells(
+        sites.appendRow(new ListRowItem(
             key, {QString::number(sites.rowCount()), s.siteDescr, QString::number(i), key,
                   QString::number(s.rebanded), QString::number(s.splinter), written_as_text(s.lat),
                   written_as_text(s.lon), written_as_text(s.range), s.siteCtid, QString()}));
@@ -97,10 +98,10 @@ void ImportBrowser::list_sites() {
                           QStringLiteral("  LCN: ") + QString::number(f.lcn) + u' ' + f.ch_id +
                           QStringLiteral(" / ") + f.use + QStringLiteral(" / CC:") + f.colorCode));
             freqs.appendRow(
-                row_cells(fkey, {QString::number(freqs.rowCount()), s.siteDescr,
-                                 written_as_text(f.freq), QString::number(f.lcn), f.use, fkey,
-                                 QStringLiteral("%1/%2").arg(i).arg(count), f.colorCode, f.ch_id,
-                                 QStringLiteral("RAN=") + s.ran, QString()}));
+                new ListRowItem(fkey, {QString::number(freqs.rowCount()), s.siteDescr,
+                                       written_as_text(f.freq), QString::number(f.lcn), f.use, fkey,
+                                       QStringLiteral("%1/%2").arg(i).arg(count), f.colorCode,
+                                       f.ch_id, QStringLiteral("RAN=") + s.ran, QString()}));
         }
     }
     append_sorted(root, site_nodes);
@@ -122,7 +123,7 @@ int ImportBrowser::list_talkgroups() {
         if (k >= cats.size()) break;
         const QString key = QStringLiteral("c2s%1").arg(k + 1);
         auto* cat_node = new_node(key, cats[k].tgCname);
-        groups.appendRow(row_cells(key, {cats[k].tgCname, QString(), QString()}));
+        groups.appendRow(new ListRowItem(key, {cats[k].tgCname, QString(), QString()}));
         getTrsTalkgroups(k, cats[k].sid, cats[k].tgCid, 0, 0);
         if (k >= rr_talkgroups().rr_tg_categories.size()) break;
         RrTgCategory& cat = rr_talkgroups().rr_tg_categories[k];
@@ -158,7 +159,7 @@ int ImportBrowser::list_talkgroups() {
                 QLatin1String(kTalkgroupKeyPrefix) + key + QStringLiteral("d%1").arg(t);
             if (tag_passes(tagged, tag) && talkgroup_passes(tg))
                 cat_node->appendRow(new_node(tkey, line));
-            rows.appendRow(row_cells(
+            rows.appendRow(new ListRowItem(
                 tkey, {QString::number(rows.rowCount()), QString::number(tg.tgDec), tg.tgDescr,
                        tg.tgAlpha, group, tg.tgSubfleet, tagged ? QString::number(tag) : QString(),
                        tg.tgMode, QString(), gps, tg.tgSlot, tg.tgDate}));

@@ -1,6 +1,7 @@
 // Speed of the listings against the stand-in: a county of 2,000 frequencies in 100
-// sub-categories (first listing; the cached listing from 500 to 8,000), a system of 1,000
-// site frequencies and 5,000 talkgroups, and ticking the talkgroup root with its recount.
+// sub-categories (first listing; the cached listing from 500 to 8,000, with its floor), a
+// system of 1,000 site frequencies and 5,000 talkgroups, and ticking the talkgroup root with
+// its recount.
 #include "browser_case.h"
 
 namespace {
@@ -18,6 +19,21 @@ StandInReply big_county() {
     }
     return StandInReply::answer(el("ctid", "193") + el("countyName", "Big") +
                                 list_el("cats", cats));
+}
+
+void county_sizes() {
+    QTest::addColumn<int>("freqs");
+    for (int n : {500, 1000, 2000, 4000, 8000})
+        QTest::addRow("%d frequencies", n) << n;
+}
+
+// The big county with freqs frequencies (100 sub-categories), listed once: its frequencies
+// are cached and the next listing replaces this one.
+void list_big_county(BrowserCase& c, int freqs) {
+    c.f.standin.set_default(QStringLiteral("getCountyInfo"), big_county());
+    c.f.standin.set_default(QStringLiteral("getSubcatFreqs"), world::many_freqs(freqs / 100));
+    c.choose_county();
+    c.b.ShowConv();
 }
 
 StandInReply big_sites() {
@@ -68,20 +84,45 @@ private slots:
 
     // The cached listing at several sizes (100 sub-categories each): the cost per frequency
     // should not grow with the county; the smallest size is the floor.
-    void showConvCached_data() {
-        QTest::addColumn<int>("freqs");
-        for (int n : {500, 1000, 2000, 4000, 8000})
-            QTest::addRow("%d frequencies", n) << n;
-    }
+    void showConvCached_data() { county_sizes(); }
     void showConvCached() {
         QFETCH(int, freqs);
         BrowserCase c;
-        c.f.standin.set_default(QStringLiteral("getCountyInfo"), big_county());
-        c.f.standin.set_default(QStringLiteral("getSubcatFreqs"), world::many_freqs(freqs / 100));
-        c.choose_county();
-        c.b.ShowConv();
+        list_big_county(c, freqs);
         QBENCHMARK { c.b.ShowConv(); }
         QCOMPARE(c.b.list(ImportList::ConvFreqs).rowCount(), freqs);
+    }
+
+    // The floor of showConvCached in memory: the listed texts, a block a text, replaced by
+    // fresh copies and the old copies freed. What it costs a frequency beyond the smallest
+    // size is what holding and replacing that many blocks costs, whatever builds them.
+    void replaceListedTexts_data() { county_sizes(); }
+    void replaceListedTexts() {
+        QFETCH(int, freqs);
+        BrowserCase c;
+        list_big_county(c, freqs);
+        const QStandardItemModel& conv = c.b.list(ImportList::ConvFreqs);
+        QList<QStringList> listed;
+        for (int r = 0; r < conv.rowCount(); ++r) {
+            QStringList row;
+            for (int col = 0; col < conv.columnCount(); ++col)
+                row << conv.index(r, col).data().toString();
+            listed << row;
+        }
+        QList<QStringList> shown;
+        const auto replace = [&] {
+            QList<QStringList> fresh;
+            for (const QStringList& row : listed) {
+                QStringList copy;
+                for (const QString& text : row)
+                    copy << QString(text.constData(), text.size());
+                fresh << copy;
+            }
+            shown = fresh;
+        };
+        replace();
+        QBENCHMARK { replace(); }
+        QCOMPARE(shown.size(), freqs);
     }
 
     void showCountyTrs() {

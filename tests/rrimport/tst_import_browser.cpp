@@ -188,6 +188,52 @@ private slots:
         QCOMPARE(c.b.svc_count[3].count, 16);
     }
 
+    // A listing replaces the one before: listed again from the county record it gives the
+    // same rows with none ticked, fetched with fewer frequencies it keeps no row of the longer
+    // one, and a trunked listing empties the frequency list.
+    void listingReplacesTheLast() {
+        BrowserCase c;
+        c.script_county_freqs();
+        c.choose_county();
+        c.b.choose_view(1);
+        QStandardItemModel& conv = c.b.list(ImportList::ConvFreqs);
+        const auto rows = [&] {
+            QList<QStringList> out;
+            for (int r = 0; r < conv.rowCount(); ++r)
+                out << c.row(conv, r) + QStringList{item_key(conv.item(r))};
+            return out;
+        };
+        const auto ticked = [&] {
+            int n = 0;
+            for (int r = 0; r < conv.rowCount(); ++r)
+                n += conv.index(r, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+            return n;
+        };
+        const QList<QStringList> first = rows();
+        QCOMPARE(first.size(), 19);
+        conv.setData(conv.index(0, 0), Qt::Checked, Qt::CheckStateRole);
+        conv.setData(conv.index(18, 0), Qt::Checked, Qt::CheckStateRole);
+        QCOMPARE(ticked(), 2);
+
+        c.b.ShowConv();
+        QCOMPARE(rows(), first);
+        QCOMPARE(ticked(), 0);
+
+        c.b.county_freqs_cached = false;
+        c.script_county_freqs(2);
+        c.b.ShowConv();
+        QCOMPARE(c.column(conv, 0),
+                 (QStringList{"46.54", "154.235", "453.1", "453.2", "453.3", "460", "460.025"}));
+        QCOMPARE(rows().value(6).mid(12),
+                 (QStringList{"2024-07-08", QStringLiteral("cvfr-c2s3d2")}));
+
+        c.b.choose_view(0);
+        c.script_talkgroups();
+        c.b.choose_system(1);
+        QCOMPARE(conv.rowCount(), 0);
+        QCOMPARE(c.column(c.b.list(ImportList::Sites), 1), (QStringList{"Hill; North", "Valley"}));
+    }
+
     void failedSubcategoryIsListedEmpty() {
         BrowserCase c;
         const QString m = QStringLiteral("getSubcatFreqs");
