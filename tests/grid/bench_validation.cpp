@@ -5,6 +5,9 @@
 
 #include <QtTest>
 #include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 using namespace qurel::grid;
 
@@ -26,6 +29,18 @@ Grid typed_grid(int rows, int bank) {
     return g;
 }
 
+// A pass of a large grid frees several megabytes at its end (the grid's copy, the reports).
+// By default the C library then gives the top of the heap back to the system, and maps the
+// largest blocks afresh each time, so the next pass faults every such page in again: on a
+// loaded virtual machine tens of microseconds a page, at sizes that depend on what the
+// process freed before. Kept, every pass works on pages it already has.
+void keep_heap_pages() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
+}
+
 void grid_sizes() {
     QTest::addColumn<int>("rows");
     for (int rows : {1000, 7500, 15000, 30000, 60000})
@@ -39,7 +54,8 @@ void grid_sizes() {
 // against a small grid. The large grids make one pass before they are timed: QtTest takes a
 // single timed pass as soon as it lasts 50 ms, and the first pass of a process also pays for
 // the pages the heap grows by, which would make the large sizes look slower per row than the
-// small ones, timed over many passes.
+// small ones, timed over many passes. The heap also keeps its pages between passes (see
+// keep_heap_pages), so that no pass pays for pages the one before gave back.
 class BenchValidation : public QObject {
     Q_OBJECT
     FakeServices fakes_;
@@ -47,6 +63,7 @@ class BenchValidation : public QObject {
 
 private slots:
     void initTestCase() {
+        keep_heap_pages();
         start_model(100, 2);
         QCOMPARE(state().num_chan, qint16(40));
         for (int bank = 0; bank < 10; ++bank)
