@@ -12,12 +12,26 @@ constexpr Qt::ItemFlags kCellFlags =
 
 bool is_text_role(int role) { return role == Qt::DisplayRole || role == Qt::EditRole; }
 
+// The roles every row starts from: an empty text and key, a check box, not editable. A row
+// copies them, shares them until it sets its own text, and then holds exactly these four,
+// where a row that set them one at a time held room for six.
+const QStandardItem& row_prototype() {
+    struct Prototype : QStandardItem {
+        Prototype() : QStandardItem(QString()) {
+            setEditable(false);
+            setData(QString(), kItemKeyRole);
+            setCheckable(true);
+        }
+    };
+    static const Prototype prototype;
+    return prototype;
+}
+
 } // namespace
 
-ListRowItem::ListRowItem(const QString& key, QStringList texts) : QStandardItem(texts.value(0)) {
-    setEditable(false);
+ListRowItem::ListRowItem(const QString& key, QStringList texts) : QStandardItem(row_prototype()) {
+    setText(texts.value(0));
     setData(key, kItemKeyRole);
-    setCheckable(true);
     if (!texts.isEmpty()) texts.removeFirst();
     further_ = std::move(texts);
 }
