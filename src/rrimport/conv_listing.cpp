@@ -10,8 +10,11 @@
 #include "webservice/rr_county.h"
 #include "webservice/rr_lookups.h"
 
+#include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <iterator>
 
 namespace qurel::rrimport {
 
@@ -49,6 +52,26 @@ QString count_suffix(int n) {
     return QString();
 }
 
+// Blanks that right-align a text of the frequency lines as PadStart does, up to kFreqWidth.
+constexpr char16_t kBlanks[] = u"           ";
+static_assert(std::size(kBlanks) - 1 == kFreqWidth);
+
+QStringView blanks_before(const QString& text, int width) {
+    return QStringView(kBlanks).left(std::clamp<qsizetype>(width - text.size(), 0, kFreqWidth));
+}
+
+// The parts joined into one text, made in one block of its exact size.
+QString joined(std::initializer_list<QStringView> parts) {
+    qsizetype size = 0;
+    for (QStringView p : parts)
+        size += p.size();
+    QString text;
+    text.reserve(size);
+    for (QStringView p : parts)
+        text.append(p);
+    return text;
+}
+
 } // namespace
 
 struct ImportBrowser::Listing {
@@ -56,8 +79,24 @@ struct ImportBrowser::Listing {
         double out;
         QStandardItem* item;
     };
+    // The texts of a service tag: its number, name and the service column's text.
+    struct Tag {
+        QString id, name, service;
+    };
     QList<Row> rows;
     QStringList failed; // sub-categories whose fetch failed
+    // Texts read from the tables, made once a listing: the tags met and the mode names of
+    // the mode texts met (padded). Forgotten whenever events ran, as the tables may change.
+    QHash<qint32, Tag> tags;
+    QHash<QString, QString> modes;
+};
+
+// The texts that every frequency of a sub-category shares, made once a sub-category.
+struct ImportBrowser::SubcategoryTexts {
+    QString name;       // the sub-category's name, "," made ";"
+    QString group;      // the group column's text
+    QString gps;        // latitude, longitude and range
+    QString key_prefix; // frequency_key_prefix
 };
 
 void ImportBrowser::ShowConv() { list_frequencies(false); }
@@ -135,63 +174,69 @@ void ImportBrowser::list_subcategory(Listing& l, RrCategory& cat, RrSubcategory&
             sub.freqCount = 0;
             l.failed << sub.scName;
         }
+        // events ran during the fetch
+        l.tags.clear();
+        l.modes.clear();
     }
     const int count = int(std::min<qsizetype>(sub.freqCount, sub.freqs.size()));
     sub_node->setText(sub.scName + count_suffix(count));
+    SubcategoryTexts texts;
+    texts.name = semicolons(sub.scName);
+    const QString cat_name = semicolons(cat.cName);
+    texts.group = agency ? texts.name + u'/' + cat_name + u'/' + written_as_text(sub.lat)
+                         : texts.name + QStringLiteral("#/#") + cat_name;
+    texts.gps = gps_text(sub.lat, sub.lon, sub.range);
+    texts.key_prefix = frequency_key_prefix(i, j);
     QList<QStandardItem*> freq_nodes;
+    freq_nodes.reserve(count);
     for (int k = 0; k < count; ++k) {
         RrFreq& f = sub.freqs[k];
         QStandardItem* node = nullptr;
-        add_frequency(l, cat, sub, f, frequency_key(i, j, k + 1), agency, node);
+        add_frequency(l, texts, f, k + 1, agency, node);
         if (node) freq_nodes << node;
     }
     append_sorted(sub_node, freq_nodes);
 }
 
-void ImportBrowser::add_frequency(Listing& l, const RrCategory& cat, const RrSubcategory& sub,
-                                  RrFreq& f, const QString& key, bool agency,
-                                  QStandardItem*& node) {
+void ImportBrowser::add_frequency(Listing& l, const SubcategoryTexts& texts, RrFreq& f, int k,
+                                  bool agency, QStandardItem*& node) {
     if (agency) session_.set_status(QLatin1String(kWaitAgency));
-    const QString mode_name = PadEnd(mode_name_of(f.mode), kModeWidth);
+    auto mode = l.modes.find(f.mode);
+    if (mode == l.modes.end())
+        mode = l.modes.insert(f.mode, PadEnd(mode_name_of(f.mode), kModeWidth));
     f.descr = cleaned(f.descr, !agency);
     f.alpha = cleaned(f.alpha, !agency);
     const bool tagged = f.tag_count > 0 && !f.tags.isEmpty();
-    const qint32 tag = tagged ? f.tags[0].tagId : 0;
-    const QString tag_id = tagged ? QString::number(tag) : QString();
-    const QString tag_name = tagged ? service_tag_name(tag) : QString();
-    const QString freq = PadStart(freq_to_text(f.out), kFreqWidth);
+    const qint32 tag_number = tagged ? f.tags[0].tagId : 0;
+    static const Listing::Tag kUntagged;
+    const Listing::Tag* tag = &kUntagged;
+    if (tagged) {
+        auto known = l.tags.find(tag_number);
+        if (known == l.tags.end()) {
+            Listing::Tag t{QString::number(tag_number), service_tag_name(tag_number), {}};
+            t.service = agency ? t.id : t.id + u'/' + t.name;
+            known = l.tags.insert(tag_number, t);
+        }
+        tag = &*known;
+    }
+    const QString written = written_as_text(f.out);
+    const QString freq = written_freq_to_text(written);
     // the tone part and the date part of the three line forms
-    QString tone_part = QStringLiteral("  ") + f.tone + QStringLiteral("    ");
-    if (agency)
-        tone_part = QStringLiteral("  CT: ") + f.tone + QStringLiteral("  ");
-    else if (!f.colorCode.isEmpty() && f.tone.isEmpty())
-        tone_part = QStringLiteral("  Colorcode:") + f.colorCode + QStringLiteral("  ");
-    const QString date_part = agency ? QString() : QStringLiteral(" /Upd: ") + f.lastUpdated;
-    const QString line = QStringList{freq,
-                                     QStringLiteral("  "),
-                                     mode_name,
-                                     tone_part,
-                                     QStringLiteral("["),
-                                     f.alpha,
-                                     QStringLiteral("]  / "),
-                                     f.descr,
-                                     QStringLiteral("  / "),
-                                     tag_name,
-                                     date_part}
-                             .join(QString());
-    count_tag(tag);
-    if (tag_passes(tagged, tag)) node = new_node(key, line);
+    const bool colour_code = !agency && !f.colorCode.isEmpty() && f.tone.isEmpty();
+    const QStringView tone_before = agency ? u"  CT: " : colour_code ? u"  Colorcode:" : u"  ";
+    const QStringView tone_after = agency || colour_code ? u"  " : u"    ";
+    const QString line =
+        joined({blanks_before(freq, kFreqWidth), freq, u"  ", *mode, tone_before,
+                colour_code ? f.colorCode : f.tone, tone_after, u"[", f.alpha, u"]  / ", f.descr,
+                u"  / ", tag->name, agency ? u"" : u" /Upd: ", agency ? QString() : f.lastUpdated});
+    count_tag(tag_number);
+    const QString key = joined({texts.key_prefix, QString::number(k)});
+    if (tag_passes(tagged, tag_number)) node = new_node(key, line);
 
-    const QString cat_name = semicolons(cat.cName);
-    const QString sub_name = semicolons(sub.scName);
-    const QString group = agency ? sub_name + u'/' + cat_name + u'/' + written_as_text(sub.lat)
-                                 : sub_name + QStringLiteral("#/#") + cat_name;
-    const QString service = agency ? tag_id : tagged ? tag_id + u'/' + tag_name : QString();
     l.rows << Listing::Row{
-        f.out,
-        new ListRowItem(key, {written_as_text(f.out), f.descr, f.alpha, f.tone, group, tag_id,
-                              sub_name, f.mode, gps_text(sub.lat, sub.lon, sub.range), service,
-                              f.colorCode, f.slot, f.lastUpdated})};
+        f.out, new ListRowItem(key, {written, f.descr, f.alpha, f.tone, texts.group, tag->id,
+                                     texts.name, f.mode, texts.gps, tag->service, f.colorCode,
+                                     f.slot, f.lastUpdated})};
 }
 
 } // namespace qurel::rrimport

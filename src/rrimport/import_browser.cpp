@@ -50,9 +50,11 @@ QString SpcCT(QString& text) {
 
 QString category_key(int i) { return QStringLiteral("c%1").arg(i); }
 QString subcategory_key(int i, int j) { return QStringLiteral("c%1s%2").arg(i).arg(j); }
+QString frequency_key_prefix(int i, int j) {
+    return QLatin1String(kFrequencyKeyPrefix) + subcategory_key(i, j) + u'd';
+}
 QString frequency_key(int i, int j, int k) {
-    return QLatin1String(kFrequencyKeyPrefix) + subcategory_key(i, j) +
-           QStringLiteral("d%1").arg(k);
+    return frequency_key_prefix(i, j) + QString::number(k);
 }
 
 ImportBrowser::ImportBrowser(ImportSession& session, ImportSettings& settings, QObject* parent)

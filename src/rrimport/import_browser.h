@@ -154,6 +154,7 @@ signals:
 
 private:
     struct Listing;
+    struct SubcategoryTexts;
     // A listing runs: the busy state, the pane and the counters emptied at its start, and no
     // other listing until it ends.
     class ListingScope {
@@ -172,8 +173,8 @@ private:
     void list_frequencies(bool agency);
     void list_subcategory(Listing& l, RrCategory& cat, RrSubcategory& sub, int i, int j,
                           bool agency, QStandardItem* sub_node);
-    void add_frequency(Listing& l, const RrCategory& cat, const RrSubcategory& sub, RrFreq& f,
-                       const QString& key, bool agency, QStandardItem*& node);
+    void add_frequency(Listing& l, const SubcategoryTexts& texts, RrFreq& f, int k, bool agency,
+                       QStandardItem*& node);
     void list_sites();
     int list_talkgroups();
     bool talkgroup_passes(const RrTalkgroup& tg) const;
@@ -196,6 +197,8 @@ private:
 QString category_key(int i);
 QString subcategory_key(int i, int j);
 QString frequency_key(int i, int j, int k);
+// What the keys of sub-category j of category i start with: frequency k's is this and k.
+QString frequency_key_prefix(int i, int j);
 
 // Copies columns first..last (1-based; last -1: the last column, written back) of the list's
 // rows (all, or those in selected_rows) as tab-separated text to the clipboard, with the

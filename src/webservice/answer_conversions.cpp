@@ -25,10 +25,9 @@ QString without_commas(QString text) { return text.replace(u',', u'-'); }
 
 double text_to_freq(const QString& text) { return leading_number(text); }
 
-QString freq_to_text(double mhz) {
-    QString text = written_as_text(mhz);
-    return format_freq(text, 8, 5);
-}
+QString freq_to_text(double mhz) { return written_freq_to_text(written_as_text(mhz)); }
+
+QString written_freq_to_text(QString written) { return format_freq(written, 8, 5); }
 
 void parse_csd_key(const QString& key, qint16& c, qint16& s, qint16& d) {
     QString work = key;

@@ -16,6 +16,8 @@ double text_to_freq(const QString& text);
 
 // The frequency as text with a point, eight digits and the point fifth ("0154.4300").
 QString freq_to_text(double mhz);
+// The same from the frequency's written_as_text, where the caller has it already.
+QString written_freq_to_text(QString written);
 
 // Reads the numbers after "c", "s" and "d" of a key such as "c3s12d7"; a letter that is
 // missing leaves its argument unchanged. Numbers are rounded half to even into 16 bits; a

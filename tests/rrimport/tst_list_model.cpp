@@ -1,7 +1,8 @@
-// The lists' item model against a list built with an item a cell: the same texts, keys, check
-// boxes, flags and role maps in every cell, before and after the same changes (texts and
-// other roles set, rows sorted by any column, rows removed, taken and inserted), the views'
-// way of reading several roles at once, and the changes told.
+// The lists' item model against a list built with an item a cell: the same texts (null ones
+// apart from empty ones), keys, check boxes, flags and role maps in every cell, before and
+// after the same changes (texts and other roles set, column 0's text and key set in every way
+// a row hands to its roles, rows sorted by any column, rows removed, taken and inserted), the
+// views' way of reading several roles at once, and the changes told.
 #include "core/item_key.h"
 #include "rrimport/list_model.h"
 
@@ -21,6 +22,7 @@ const QList<QStringList> kRows = {
     {"154.43", "Fire", "", "B"},
     {"46.54", "Law", "x", "A"},
     {"453.1", "Fire", "y", "C"},
+    {"453.2", QString(), "z", ""},
 };
 
 // A row as the lists were built before: an item a cell, column 0 with the key and a box.
@@ -86,6 +88,47 @@ private slots:
             << Change([](QStandardItemModel& m) { m.insertRow(0, m.takeRow(2)); });
         QTest::newRow("empty row put between")
             << Change([](QStandardItemModel& m) { m.insertRow(1); });
+        // column 0's text and key, which a row holds itself as long as they are texts
+        QTest::newRow("first text set") << Change([](QStandardItemModel& m) {
+            m.setData(m.index(1, 0), QStringLiteral("new"));
+            m.setData(m.index(2, 0), QStringLiteral("shown"), Qt::DisplayRole);
+            m.setData(m.index(0, 0), QStringLiteral("154.43"));
+            m.setData(m.index(3, 0), QString());
+        });
+        QTest::newRow("first text set through the item") << Change([](QStandardItemModel& m) {
+            m.item(1)->setText(QStringLiteral("new"));
+            m.item(2)->setData(QStringLiteral("k9"), kItemKeyRole);
+        });
+        QTest::newRow("first text removed") << Change([](QStandardItemModel& m) {
+            m.setData(m.index(0, 0), QVariant(), Qt::DisplayRole);
+            m.setData(m.index(0, 0), QStringLiteral("back"));
+        });
+        QTest::newRow("first text set as a number")
+            << Change([](QStandardItemModel& m) { m.setData(m.index(2, 0), 5); });
+        QTest::newRow("key set") << Change([](QStandardItemModel& m) {
+            m.setData(m.index(0, 0), QStringLiteral("other"), kItemKeyRole);
+            m.setData(m.index(1, 0), 7, kItemKeyRole);
+            m.setData(m.index(2, 0), QVariant(), kItemKeyRole);
+        });
+        QTest::newRow("first cell's roles set together") << Change([](QStandardItemModel& m) {
+            m.setItemData(m.index(1, 0), {{Qt::DisplayRole, QStringLiteral("D")},
+                                          {Qt::ToolTipRole, QStringLiteral("tip")}});
+            m.setItemData(m.index(2, 0), {{Qt::ToolTipRole, QStringLiteral("tip")}});
+            m.setItemData(m.index(0, 0), {{kItemKeyRole, QStringLiteral("k")}});
+        });
+        QTest::newRow("first cell cleared")
+            << Change([](QStandardItemModel& m) { m.clearItemData(m.index(2, 0)); });
+        QTest::newRow("first text set, then sorted by it") << Change([](QStandardItemModel& m) {
+            m.setData(m.index(3, 0), QStringLiteral("1"));
+            m.setData(m.index(1, 0), 2);
+            m.sort(0, Qt::DescendingOrder);
+        });
+        QTest::newRow("long text set") << Change([](QStandardItemModel& m) {
+            m.setData(m.index(0, 2), QString(40000, u'x'));
+            m.setData(m.index(0, 0), QString(40000, u'y'));
+        });
+        QTest::newRow("null text set")
+            << Change([](QStandardItemModel& m) { m.setData(m.index(1, 2), QString()); });
     }
     void answersAsAnItemPerCell() {
         QFETCH(Change, change);
@@ -101,14 +144,59 @@ private slots:
             for (int c = 0; c < kColumns; ++c) {
                 const QModelIndex want = items.index(r, c);
                 const QModelIndex got = list.index(r, c);
-                for (int role : roles)
-                    QVERIFY2(
-                        got.data(role) == want.data(role),
-                        qPrintable(
-                            QStringLiteral("row %1, column %2, role %3").arg(r).arg(c).arg(role)));
+                for (int role : roles) {
+                    const QString where =
+                        QStringLiteral("row %1, column %2, role %3").arg(r).arg(c).arg(role);
+                    const QVariant value = got.data(role);
+                    QVERIFY2(value == want.data(role) && value.typeId() == want.data(role).typeId(),
+                             qPrintable(where));
+                    QVERIFY2(value.toString().isNull() == want.data(role).toString().isNull(),
+                             qPrintable(where));
+                }
                 QCOMPARE(list.flags(got), items.flags(want));
                 QCOMPARE(list.itemData(got), items.itemData(want));
             }
+    }
+
+    // Changes to column 0's text and key are told as a list built an item a cell tells them:
+    // once, to the cell alone, with the same roles; setting what a cell holds tells nothing.
+    void firstColumnChangesTold() {
+        QStandardItemModel items;
+        ImportListModel list;
+        fill(items, list);
+        const QList<Change> changes = {
+            [](QStandardItemModel& m) { m.setData(m.index(1, 0), QStringLiteral("new")); },
+            [](QStandardItemModel& m) { m.setData(m.index(1, 0), QStringLiteral("new")); },
+            [](QStandardItemModel& m) { m.item(2)->setText(QStringLiteral("453.1")); },
+            [](QStandardItemModel& m) {
+                m.setData(m.index(0, 0), QStringLiteral("k"), kItemKeyRole);
+            },
+            [](QStandardItemModel& m) {
+                m.setData(m.index(0, 0), QStringLiteral("k"), kItemKeyRole);
+            },
+            [](QStandardItemModel& m) { m.setData(m.index(3, 0), 4); },
+            [](QStandardItemModel& m) { m.setData(m.index(2, 0), QVariant()); },
+            [](QStandardItemModel& m) {
+                m.setItemData(m.index(1, 0), {{Qt::EditRole, "e"}});
+            },
+            [](QStandardItemModel& m) { m.clearItemData(m.index(0, 0)); },
+        };
+        for (qsizetype k = 0; k < changes.size(); ++k) {
+            QSignalSpy want(&items, &QAbstractItemModel::dataChanged);
+            QSignalSpy got(&list, &QAbstractItemModel::dataChanged);
+            QSignalSpy want_items(&items, &QStandardItemModel::itemChanged);
+            QSignalSpy got_items(&list, &QStandardItemModel::itemChanged);
+            changes[k](items);
+            changes[k](list);
+            QVERIFY2(got.size() == want.size(), qPrintable(QString::number(k)));
+            for (qsizetype i = 0; i < want.size(); ++i) {
+                QCOMPARE(got[i][0].toModelIndex().row(), want[i][0].toModelIndex().row());
+                QCOMPARE(got[i][0].toModelIndex().column(), want[i][0].toModelIndex().column());
+                QCOMPARE(got[i][1].toModelIndex().row(), want[i][1].toModelIndex().row());
+                QCOMPARE(got[i][2].value<QList<int>>(), want[i][2].value<QList<int>>());
+            }
+            QCOMPARE(got_items.size(), want_items.size());
+        }
     }
 
     // Views read the roles of a cell together; the row's texts are among them.
