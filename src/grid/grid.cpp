@@ -56,8 +56,11 @@ bool Grid::set_text(int r, int c, QStringView t) {
     if (!contains(r, c)) return false;
     QString& cell = cells_[index(r, c)];
     if (!t.isEmpty() && cell.isDetached() && cell.capacity() >= t.size()) {
-        if (cell.size() != t.size()) cell.resize(t.size());
+        // Grown before the copy and cut after it, so that a view of the cell's own text
+        // is read whole.
+        if (cell.size() < t.size()) cell.resize(t.size());
         std::copy(t.begin(), t.end(), cell.data());
+        cell.truncate(t.size());
     } else {
         cell = t.toString();
     }

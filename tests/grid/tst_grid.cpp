@@ -153,6 +153,8 @@ private slots:
 
         g.set_text(1, 1, view); // longer than its room
         QCOMPARE(g.text(1, 1), source);
+        g.set_text(1, 1, QStringView(g.text(1, 1)).sliced(1)); // a view of the cell's own text
+        QCOMPARE(g.text(1, 1), source.sliced(1));
         g.set_text(1, 2, view.left(0));
         QVERIFY(!g.text(1, 2).isNull());
         QVERIFY(g.text(1, 2).isEmpty());
