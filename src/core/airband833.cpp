@@ -3,6 +3,8 @@
 #include "core/freq_format.h"
 
 #include <QString>
+#include <algorithm>
+#include <iterator>
 
 namespace qurel::core {
 
@@ -37,9 +39,9 @@ const ChannelName* find_name(QStringView d23) {
 bool has_833_ending(QStringView value) {
     if (value.size() < 3) return false;
     const QStringView last = value.right(3);
-    for (const auto& e : kEndings)
-        if (last == QStringView(e, 3)) return true;
-    return false;
+    return std::any_of(std::begin(kEndings), std::end(kEndings), [&](const char16_t(&e)[4]) {
+        return std::equal(last.begin(), last.end(), e);
+    });
 }
 
 AirbandName airband_channel_name(QStringView value, double airband, double working, qint16 model,

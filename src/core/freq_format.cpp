@@ -95,8 +95,21 @@ int plain_decimal(double value, char (&buf)[kPlainDecimalSize]) {
     }
     const int magnitude = int(std::floor(std::log10(std::fabs(value))));
     const int decimals = std::clamp(14 - magnitude, 0, 330);
-    const auto [end, ec] =
-        std::to_chars(buf, buf + kPlainDecimalSize - 1, value, std::chars_format::fixed, decimals);
+    char* const last = buf + kPlainDecimalSize - 1;
+    // The shortest text that reads back as the value, when it has no more decimals than that,
+    // is the rounded text too: it lies within half a unit in the last place of the value
+    // (under 10^-16 of it), while texts with that many decimals lie at least 10^-15 of the
+    // value apart, so none other is as near. This holds for a normal value whose decimals are
+    // not held to their bounds.
+    if (std::isnormal(value) && decimals == 14 - magnitude) {
+        const auto [end, ec] = std::to_chars(buf, last, value, std::chars_format::fixed);
+        const char* const point = std::find(buf, end, '.');
+        if (ec == std::errc() && (point == end || end - point - 1 <= decimals)) {
+            *end = '\0';
+            return int(end - buf);
+        }
+    }
+    const auto [end, ec] = std::to_chars(buf, last, value, std::chars_format::fixed, decimals);
     if (ec != std::errc()) {
         buf[0] = '0';
         buf[1] = '\0';
@@ -117,6 +130,9 @@ int plain_decimal(double value, char (&buf)[kPlainDecimalSize]) {
 }
 
 double settle_decimal(double value) {
+    // A whole number is written without decimals, digit for digit, and reads back as itself
+    // (a negative zero as zero).
+    if (std::isfinite(value) && std::trunc(value) == value) return value == 0 ? 0.0 : value;
     char buf[kPlainDecimalSize];
     const int n = plain_decimal(value, buf);
     double out = 0;

@@ -4,6 +4,8 @@
 
 #include "core/settings_store.h"
 
+#include <algorithm>
+
 namespace qurel::core {
 
 namespace {
@@ -112,38 +114,41 @@ constexpr Plan kCleanFilename = plan_of(kCleanFilenameSteps);
 constexpr Plan kKeepAlnumStar = plan_of(kKeepAlnumStarSteps);
 constexpr Plan kKeepHex = plan_of(kKeepHexSteps);
 constexpr Plan kCleanPaste = plan_of(kCleanPasteSteps);
+// The paste's cleaning, in its one stage, dropping LF as well.
+constexpr Plan lf_dropped(Plan plan) {
+    if (plan.count != 1 || !per_character(plan.stages[0].op)) throw "not one per-character stage";
+    plan.stages[0].acts[int(u'\n')] = Act::Drop;
+    return plan;
+}
+constexpr Plan kCleanPasteLines = lf_dropped(kCleanPaste);
 constexpr Plan kKeepDigitsDot = plan_of(kKeepDigitsDotSteps);
 constexpr Plan kCleanTgid = plan_of(kCleanTgidSteps);
 constexpr Plan kKeepDigitsMinus = plan_of(kKeepDigitsMinusSteps);
 
 Act act_on(const Stage& stage, QChar c) {
     const char16_t u = c.unicode();
-    const int code = u < 0x80 ? int(u) : cp1252_code(c);
+    if (u < 0x80) return stage.acts[u];
+    const int code = cp1252_code(c);
     return code < 0 ? Act::Keep : stage.acts[code];
 }
 
-// A run of per-character steps in one pass; a text it leaves as it is stays shared.
+// A run of per-character steps in one pass; a text it leaves as it is stays shared. The
+// stretches of characters kept as they are move down in one piece each.
 void apply_run(QString& out, const Stage& stage) {
-    const qsizetype n = out.size();
-    qsizetype i = 0;
-    for (const QChar* s = out.constData(); i < n && act_on(stage, s[i]) == Act::Keep;)
-        ++i;
-    if (i == n) return;
-    QChar* d = out.data();
-    qsizetype kept = i;
-    for (; i < n; ++i) {
-        switch (act_on(stage, d[i])) {
-        case Act::Keep:
-            d[kept++] = d[i];
-            break;
-        case Act::Underscore:
-            d[kept++] = u'_';
-            break;
-        case Act::Drop:
-            break;
-        }
+    const auto kept = [&stage](QChar c) { return act_on(stage, c) == Act::Keep; };
+    const QChar* const begin = out.constBegin();
+    const qsizetype first = std::find_if_not(begin, out.constEnd(), kept) - begin;
+    if (first == out.size()) return;
+    QChar* const d = out.data();
+    QChar* const end = d + out.size();
+    QChar* to = d + first;
+    for (QChar* from = to; from != end;) {
+        if (act_on(stage, *from) == Act::Underscore) *to++ = u'_';
+        QChar* const stretch_end = std::find_if_not(++from, end, kept);
+        to = std::copy(from, stretch_end, to);
+        from = stretch_end;
     }
-    out.truncate(kept);
+    out.truncate(to - d);
 }
 
 QString apply_steps(const QString& text, const Plan& plan, bool filterspace = false) {
@@ -169,6 +174,20 @@ QString apply_steps(const QString& text, const Plan& plan, bool filterspace = fa
     return out;
 }
 
+// Whether clean_paste_text(text) ends with CR LF: the last two characters its one stage keeps
+// (a character it makes "_" is neither).
+bool cleaned_paste_ends_with_cr_lf(const QString& text) {
+    char16_t wanted = u'\n';
+    for (qsizetype i = text.size(); i-- > 0;) {
+        const Act act = act_on(kCleanPaste.stages[0], text[i]);
+        if (act == Act::Drop) continue;
+        if (act != Act::Keep || text[i] != wanted) return false;
+        if (wanted == u'\r') return true;
+        wanted = u'\r';
+    }
+    return false;
+}
+
 // The stored "filterspace" option; it counts as on only when it reads as the number 1.
 bool filterspace_option() {
     const auto v = convert_number(read_setting(QStringLiteral("filterspace"), QStringLiteral("0x"),
@@ -187,6 +206,12 @@ QString clean_filename(const QString& text) { return apply_steps(text, kCleanFil
 QString keep_alnum_star(const QString& text) { return apply_steps(text, kKeepAlnumStar); }
 QString keep_hex(const QString& text) { return apply_steps(text, kKeepHex); }
 QString clean_paste_text(const QString& text) { return apply_steps(text, kCleanPaste); }
+QString clean_paste_lines(const QString& text) {
+    // Dropping every LF with the rest leaves the CR of a final CR LF last.
+    QString out = apply_steps(text, kCleanPasteLines);
+    if (cleaned_paste_ends_with_cr_lf(text)) out.chop(1);
+    return out;
+}
 QString keep_digits_dot(const QString& text) { return apply_steps(text, kKeepDigitsDot); }
 QString clean_tgid(const QString& text, qint16) { return apply_steps(text, kCleanTgid); }
 QString keep_digits_minus(const QString& text) { return apply_steps(text, kKeepDigitsMinus); }

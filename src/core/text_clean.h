@@ -32,6 +32,10 @@ QString keep_hex(const QString& text);
 // control codes, [ \ ] and the upper half; " and ` become "_".
 QString clean_paste_text(const QString& text);
 
+// Clipboard text as a paste splits it, in one pass: clean_paste_text, then a final CR LF
+// dropped, then every LF dropped.
+QString clean_paste_lines(const QString& text);
+
 // Digits, "." and ":" (frequency text before it is parsed).
 QString keep_digits_dot(const QString& text);
 

@@ -8,9 +8,7 @@
 
 namespace qurel::grid {
 
-namespace {
-const QString kEmpty;
-}
+const QString Grid::kNoText;
 
 Grid::Grid(int rows, int cols) { set_size(rows, cols); }
 
@@ -47,13 +45,25 @@ void Grid::set_cols(int n) { set_size(rows_, n); }
 void Grid::set_fixed_rows(int n) { fixed_rows_ = std::clamp(n, 0, rows_); }
 void Grid::set_fixed_cols(int n) { fixed_cols_ = std::clamp(n, 0, cols_); }
 
-const QString& Grid::text(int r, int c) const {
-    return contains(r, c) ? cells_[index(r, c)] : kEmpty;
-}
-
 bool Grid::set_text(int r, int c, const QString& t) {
     if (!contains(r, c)) return false;
     cells_[index(r, c)] = t;
+    notify_cells(r, c, r, c);
+    return true;
+}
+
+bool Grid::set_text(int r, int c, QStringView t) {
+    if (!contains(r, c)) return false;
+    QString& cell = cells_[index(r, c)];
+    if (!t.isEmpty() && cell.isDetached() && cell.capacity() >= t.size()) {
+        // Grown before the copy and cut after it, so that a view of the cell's own text
+        // is read whole.
+        if (cell.size() < t.size()) cell.resize(t.size());
+        std::copy(t.begin(), t.end(), cell.data());
+        cell.truncate(t.size());
+    } else {
+        cell = t.toString();
+    }
     notify_cells(r, c, r, c);
     return true;
 }
@@ -240,6 +250,13 @@ void Grid::copy_from(const Grid& o) {
     notify_reset();
 }
 
+void Grid::copy_row_from(int r, const Grid& o, int other_r) {
+    if (!contains(r, 0) || !o.contains(other_r, 0) || o.cols_ != cols_) return;
+    std::copy_n(o.cells_.begin() + ptrdiff_t(o.index(other_r, 0)), cols_,
+                cells_.begin() + ptrdiff_t(index(r, 0)));
+    notify_cells(r, 0, r, cols_ - 1);
+}
+
 void Grid::add_observer(GridObserver* o) {
     if (o && std::find(observers_.begin(), observers_.end(), o) == observers_.end())
         observers_.push_back(o);
@@ -262,18 +279,22 @@ void Grid::set_redraw(bool on) {
 
 void Grid::notify_cells(int top, int left, int bottom, int right) {
     if (observers_.empty()) return;
-    if (!redraw_) {
-        Pending& p = pending_;
-        if (!p.cells) {
-            p = Pending{p.reset, p.cursor, true, top, left, bottom, right};
-        } else {
-            p.top = std::min(p.top, top);
-            p.left = std::min(p.left, left);
-            p.bottom = std::max(p.bottom, bottom);
-            p.right = std::max(p.right, right);
-        }
+    if (redraw_) {
+        tell_cells(top, left, bottom, right);
         return;
     }
+    Pending& p = pending_;
+    if (!p.cells) {
+        p = Pending{p.reset, p.cursor, true, top, left, bottom, right};
+    } else {
+        p.top = std::min(p.top, top);
+        p.left = std::min(p.left, left);
+        p.bottom = std::max(p.bottom, bottom);
+        p.right = std::max(p.right, right);
+    }
+}
+
+void Grid::tell_cells(int top, int left, int bottom, int right) {
     for (GridObserver* o : std::vector<GridObserver*>(observers_))
         o->grid_cells_changed(top, left, bottom, right);
 }

@@ -54,8 +54,13 @@ public:
     void set_fixed_cols(int n);
 
     // Cells ("" outside the grid; writes outside are refused and return false).
-    const QString& text(int r, int c) const;
+    const QString& text(int r, int c) const {
+        return contains(r, c) ? cells_[index(r, c)] : kNoText;
+    }
     bool set_text(int r, int c, const QString& t);
+    // The same for a text read from a longer one: a cell that alone holds its text, and has
+    // room there, takes the new text in place; any other gets a text of its own.
+    bool set_text(int r, int c, QStringView t);
     bool contains(int r, int c) const { return r >= 0 && c >= 0 && r < rows_ && c < cols_; }
 
     // Cursor (anchor) and far corner of the selection. Setting the row or column reduces the
@@ -126,12 +131,18 @@ public:
 
     // Copies texts, sizes and colours of another grid; the observers stay.
     void copy_from(const Grid& other);
+    // Copies the texts of row other_r of another grid as wide into row r; observers hear of
+    // the row as one change. Nothing happens outside either grid or between grids of
+    // different widths.
+    void copy_row_from(int r, const Grid& other, int other_r);
 
 private:
+    static const QString kNoText; // the text of a cell outside the grid
     size_t index(int r, int c) const { return size_t(r) * size_t(cols_) + size_t(c); }
     void clamp_cursor();
     void move_cursor(int r, int c, int r_sel, int c_sel);
-    void notify_cells(int top, int left, int bottom, int right);
+    void notify_cells(int top, int left, int bottom, int right); // now, or once redraw is on
+    void tell_cells(int top, int left, int bottom, int right);
     void notify_reset();
     void notify_cursor();
 

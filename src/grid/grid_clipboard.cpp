@@ -32,23 +32,15 @@ qint16 saturate16(qint64 v) {
 
 QString clipboard_text() { return services().clipboard->text(); }
 
-// The text to paste: cleaned, without a final CR LF, without any LF.
-QString paste_text(const QString& raw) {
-    QString t = clean_paste_text(raw);
-    if (t.endsWith(kCrLf)) t.chop(2);
-    t.remove(u'\n');
-    return t;
-}
-
 // Writes a pasted cell when its column takes the text; a refused cell keeps its text and
 // is counted.
-void paste_cell(Grid& grid, PasteCheck& check, int row, int col, const QString& text,
-                PasteReport& report) {
-    if (check.takes(row, col, text))
-        write_cell(grid, row, col, text);
-    else
-        ++report.cells_refused;
+template <typename Text>
+void paste_cell(PasteCheck& check, int row, int col, const Text& text, PasteReport& report) {
+    if (!check.paste(row, col, text)) ++report.cells_refused;
 }
+
+// TAB ends a cell, CR a line (both below any character a cell holds but controls).
+bool ends_cell(QChar c) { return c.unicode() <= u'\r' && (c == u'\t' || c == u'\r'); }
 
 // The cells of a line from the given one on that hold text.
 qint64 cells_with_text(const QStringList& cells, qsizetype from) {
@@ -66,7 +58,7 @@ void paste_line(Grid& grid, int row, int col, const QString& text, PasteReport& 
     PasteCheck check(grid);
     for (int k = 0; k < cells.size() && col + k <= last_col; ++k)
         for (int r = row; r <= last_row; ++r)
-            paste_cell(grid, check, r, col + k, cells[k], report);
+            paste_cell(check, r, col + k, cells[k], report);
     const qint64 rows = std::max(0, last_row - row + 1);
     report.cells_left_out = saturate_int(rows * cells_with_text(cells, last_col - col + 1));
 }
@@ -74,27 +66,35 @@ void paste_line(Grid& grid, int row, int col, const QString& text, PasteReport& 
 // Several lines as a block over the selection from its top-left cell: line i into the
 // block's row i, cell j into its column j; the cells past the block's last column and the
 // lines below the block are dropped and counted. The block stays selected. The text is read
-// in place: only the cells written become texts of their own.
+// in place, a cell at a time up to the TAB or CR after it: only the cells checked or written
+// into cells without room of their own become texts of their own.
 void paste_block(Grid& grid, const QString& text, PasteReport& report) {
     const int top = grid.sel_top(), left = grid.sel_left();
     const int bottom = grid.sel_bottom(), right = grid.sel_right();
     PasteCheck check(grid);
     qint64 rows_left_out = 0, left_out = 0;
     int row = top;
-    for (const QStringView line : QStringView(text).tokenize(u'\r')) {
-        if (row > bottom) {
-            ++rows_left_out;
-            continue;
-        }
-        qint64 col = left;
-        for (const QStringView cell : line.tokenize(u'\t')) {
+    qint64 col = left;
+    const QChar* cell = text.constData();
+    const QChar* const end = cell + text.size();
+    for (;;) {
+        const QChar* const cell_end = std::find_if(cell, end, ends_cell);
+        if (row <= bottom) {
             if (col <= right)
-                paste_cell(grid, check, row, int(col), cell.toString(), report);
-            else if (!cell.isEmpty())
+                paste_cell(check, row, int(col), QStringView(cell, cell_end), report);
+            else if (cell_end != cell)
                 ++left_out;
-            ++col;
         }
-        ++row;
+        ++col;
+        if (cell_end == end || *cell_end == u'\r') { // the line ends
+            if (row <= bottom)
+                ++row;
+            else
+                ++rows_left_out;
+            col = left;
+        }
+        if (cell_end == end) break;
+        cell = cell_end + 1;
     }
     report.rows_left_out = saturate_int(rows_left_out);
     report.cells_left_out = saturate_int(left_out);
@@ -117,10 +117,23 @@ QString clip_text_from_block(const QString& block) {
 
 ClipShape clip_shape(const QString& text) {
     ClipShape s;
-    // Both counts in one pass over the text.
-    for (const QChar c : text) {
-        s.lines += c == u'\r';
-        s.tabs += c == u'\t';
+    // Both counts in one pass over the text. A block of a fixed size is counted in 16-bit
+    // counters of its own, which the compiler does with vector instructions.
+    constexpr qsizetype kBlock = 256;
+    const char16_t* c = QStringView(text).utf16();
+    const char16_t* const end = c + text.size();
+    for (; end - c >= kBlock; c += kBlock) {
+        quint16 crs = 0, tabs = 0;
+        for (qsizetype k = 0; k < kBlock; ++k) {
+            crs += c[k] == u'\r';
+            tabs += c[k] == u'\t';
+        }
+        s.lines += crs;
+        s.tabs += tabs;
+    }
+    for (; c != end; ++c) {
+        s.lines += *c == u'\r';
+        s.tabs += *c == u'\t';
     }
     if (text.endsWith(kCrLf)) --s.lines;
     if (s.lines > 0) s.tabs = qint64(round_half_even(double(s.tabs) / double(s.lines + 1)));
@@ -184,7 +197,7 @@ PasteReport g_paste_clipboard(Grid* grid, int) {
     if (shape.lines > 0) grid->set_row_sel(int(std::min<qint64>(row + shape.lines, last_row)));
     grid->set_col_sel(int(std::min<qint64>(col + shape.tabs, last_col)));
 
-    const QString text = paste_text(raw);
+    const QString text = clean_paste_lines(raw);    // without a final CR LF, without any LF
     const bool at_data_cell = row >= 1 && col >= 1; // never into captions or row labels
     if (shape.lines == 0) {
         if (!text.isEmpty() && at_data_cell) {

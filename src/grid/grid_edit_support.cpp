@@ -8,6 +8,16 @@
 
 namespace qurel::grid {
 
+namespace {
+
+template <typename Text> bool write_changed(Grid& grid, int row, int col, const Text& text) {
+    if (!grid.contains(row, col) || grid.text(row, col) == text) return false;
+    grid.set_text(row, col, text);
+    return true;
+}
+
+} // namespace
+
 void mark_modified() { set_data_modified(1); }
 
 SavedCursor SavedCursor::of(const Grid& grid) {
@@ -50,9 +60,11 @@ bool fill_block(Grid& grid, int top, int left, int bottom, int right, const QStr
 }
 
 bool write_cell(Grid& grid, int row, int col, const QString& text) {
-    if (!grid.contains(row, col) || grid.text(row, col) == text) return false;
-    grid.set_text(row, col, text);
-    return true;
+    return write_changed(grid, row, col, text);
+}
+
+bool write_cell(Grid& grid, int row, int col, QStringView text) {
+    return write_changed(grid, row, col, text);
 }
 
 } // namespace qurel::grid

@@ -30,5 +30,7 @@ bool fill_block(Grid& grid, int top, int left, int bottom, int right, const QStr
 
 // Writes one cell; returns whether its text changed (false outside the grid).
 bool write_cell(Grid& grid, int row, int col, const QString& text);
+// The same for a text read from a longer one (see Grid::set_text).
+bool write_cell(Grid& grid, int row, int col, QStringView text);
 
 } // namespace qurel::grid

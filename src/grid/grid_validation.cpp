@@ -64,6 +64,12 @@ void ColumnPass::clear_mark(int r) {
         paint_cell(grid, r, col, row_color(r));
 }
 
+void ColumnPass::forget_changes() {
+    for (const CellReport& change : report.changed)
+        change_index.remove(cell_key(change.row, change.col));
+    report.changed.clear();
+}
+
 GridValidation g_validate_grid(Grid* grid, qint16 keep_modes) {
     GridValidation result;
     if (!grid) {

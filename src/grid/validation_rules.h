@@ -32,6 +32,8 @@ struct ColumnPass {
     void refuse(int r);
     // Takes a refusal mark off a cell that now passes.
     void clear_mark(int r);
+    // Empties report.changed and change_index for another pass; both keep their room.
+    void forget_changes();
 };
 
 using ColumnRule = std::function<void(ColumnPass&)>;

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <vector>
 
@@ -42,13 +43,39 @@ const AcceptRow* row_for(const CheckRule& rule, int model) {
     return nullptr;
 }
 
-bool in_domain(const QString& key, const QString& upper) {
+bool in_domain(const QString& key, QStringView upper) {
     return !key.isNull() && domain_holds_upper(key, upper);
 }
 
+// A text upper-cased as QString::toUpper does it. An ASCII text, where that changes only the
+// letters a to z, is upper-cased into a buffer of its own without making a QString.
+class UpperText {
+public:
+    explicit UpperText(QStringView text) {
+        if (!std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+            other_ = text.toString().toUpper();
+            view_ = other_;
+            return;
+        }
+        ascii_.reserve(text.size());
+        for (const QChar c : text)
+            ascii_.append(c >= u'a' && c <= u'z' ? char16_t(c.unicode() - 32) : c.unicode());
+        view_ = QStringView(ascii_.constData(), ascii_.size());
+    }
+    UpperText(const UpperText&) = delete;
+    UpperText& operator=(const UpperText&) = delete;
+    QStringView view() const { return view_; }
+
+private:
+    QVarLengthArray<char16_t, 32> ascii_;
+    QString other_;
+    QStringView view_;
+};
+
 // Blanks at both ends removed, compared without letter case.
 bool passes(const CheckRule& rule, const QString& text) {
-    const QString t = trim_blanks(text).toUpper();
+    const UpperText upper(blanks_trimmed(text));
+    const QStringView t = upper.view();
     if (in_domain(rule.domain_key, t)) return true;
     const AcceptRow* row = row_for(rule, state().modelnumber);
     if (!row) return false;

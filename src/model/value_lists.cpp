@@ -131,7 +131,7 @@ private:
 // character, which gives what comparing its upper-cased copy would.
 class UpperMatch final : public ItemSink {
 public:
-    explicit UpperMatch(const QString& upper) : upper_(upper) {}
+    explicit UpperMatch(QStringView upper) : upper_(upper) {}
     void fixed(const char* latin1) override {
         if (!found_) found_ = matches(QLatin1StringView(latin1));
     }
@@ -151,7 +151,7 @@ private:
     }
     static char16_t ascii_upper(char16_t c) { return c >= u'a' && c <= u'z' ? c - 32 : c; }
 
-    const QString& upper_;
+    QStringView upper_;
     bool found_ = false;
 };
 
@@ -273,7 +273,7 @@ QList<ComboItem> domain_items(const QString& key, qint16 first_item, const QStri
     return out;
 }
 
-bool domain_holds_upper(const QString& key, const QString& upper) {
+bool domain_holds_upper(const QString& key, QStringView upper) {
     UpperMatch match(upper);
     visit_domain(match, key, 0, QString(), nullptr);
     return match.found();

@@ -22,7 +22,7 @@ QList<ComboItem> domain_items(const QString& key, qint16 first_item = 0,
 
 // Whether an item of a field's domain (as domain_items gives it with no first items and no
 // prefix), upper-cased, equals the given text.
-bool domain_holds_upper(const QString& key, const QString& upper);
+bool domain_holds_upper(const QString& key, QStringView upper);
 
 // What a list shows for a field: the first items, then the domain's items. A domain's
 // warning is shown to the user (through the prompter) before the items are returned.

@@ -3,9 +3,90 @@
 #include "support/program_reset.h"
 
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QtTest>
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <limits>
 
 using namespace qurel::core;
+
+namespace {
+
+// plain_decimal as first written, for every value the long way: rounded to 15 significant
+// digits (as the magnitude that log10 gives counts them), then trailing zeros dropped.
+QByteArray plain_decimal_long_way(double value) {
+    if (value == 0 || !std::isfinite(value)) return "0";
+    const int magnitude = int(std::floor(std::log10(std::fabs(value))));
+    const int decimals = std::clamp(14 - magnitude, 0, 330);
+    char buf[kPlainDecimalSize];
+    const auto [end, ec] =
+        std::to_chars(buf, buf + kPlainDecimalSize - 1, value, std::chars_format::fixed, decimals);
+    if (ec != std::errc()) return "0";
+    QByteArray s(buf, end - buf);
+    if (s.contains('.')) {
+        while (s.endsWith('0'))
+            s.chop(1);
+        if (s.endsWith('.')) s.chop(1);
+    }
+    return s == "-0" ? QByteArray("0") : s;
+}
+
+double settle_decimal_long_way(double value) {
+    const QByteArray text = plain_decimal_long_way(value);
+    double out = 0;
+    std::from_chars(text.constData(), text.constData() + text.size(), out);
+    return out;
+}
+
+QByteArray plain(double value) {
+    char buf[kPlainDecimalSize];
+    const int n = plain_decimal(value, buf);
+    return QByteArray(buf, n);
+}
+
+// Values near every edge the short way could get wrong: powers of ten and their neighbours,
+// halves, frequencies in every raster in MHz and in 100 Hz units, numbers with 16 and 17
+// significant digits, the ends of the double range, and random values of every magnitude.
+QList<double> tricky_values() {
+    QList<double> out = {0.0,
+                         -0.0,
+                         0.5,
+                         -2.5,
+                         1.0 / 3,
+                         2.0 / 3,
+                         0.1 + 0.2,
+                         123456789012345.6,
+                         9007199254740993.0,
+                         std::numeric_limits<double>::min(),
+                         std::numeric_limits<double>::denorm_min(),
+                         std::numeric_limits<double>::max(),
+                         std::numeric_limits<double>::lowest(),
+                         std::numeric_limits<double>::infinity(),
+                         std::numeric_limits<double>::quiet_NaN()};
+    for (int e = -310; e <= 308; ++e) {
+        const double p = std::pow(10.0, e);
+        for (double v : {p, std::nextafter(p, 0.0), std::nextafter(p, HUGE_VAL), 5 * p, 0.5 * p})
+            out << v << -v;
+    }
+    for (const double step : {0.005, 0.00625, 0.0083333, 0.0125, 0.025, 0.0001, 0.00005}) {
+        for (int k = 0; k < 2000; ++k) {
+            const double mhz = 25.0 + k * 0.61 + k * step;
+            out << mhz << mhz * 10000 << std::round(mhz / step) * step * 10000 << mhz / 10000;
+        }
+    }
+    QRandomGenerator random(20261214);
+    for (int k = 0; k < 20000; ++k) {
+        const double mantissa = random.generateDouble() * 10;
+        const int e = random.bounded(-40, 25);
+        out << mantissa * std::pow(10.0, e) << std::bit_cast<double>(random.generate64());
+    }
+    return out;
+}
+
+} // namespace
 
 class TestFreqFormat : public QObject {
     Q_OBJECT
@@ -162,6 +243,67 @@ private slots:
         QString o = cell;
         QCOMPARE(check_offset(o), offset);
         QCOMPARE(o, offsetCell);
+    }
+
+    // The plain decimal text: the shortest text that reads back as the value where it has
+    // no more decimals than 15 significant digits give, the rounded digits otherwise.
+    void plainDecimal_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("zero") << 0.0 << QByteArray("0");
+        QTest::newRow("negative zero") << -0.0 << QByteArray("0");
+        QTest::newRow("whole number") << 1440125.0 << QByteArray("1440125");
+        QTest::newRow("frequency") << 144.0125 << QByteArray("144.0125");
+        QTest::newRow("tenth") << 0.1 << QByteArray("0.1");
+        QTest::newRow("one third") << 1.0 / 3 << QByteArray("0.333333333333333");
+        QTest::newRow("two thirds") << 2.0 / 3 << QByteArray("0.666666666666667");
+        QTest::newRow("17 digits") << 0.1 + 0.2 << QByteArray("0.3");
+        QTest::newRow("16 digits rounded") << 123456789012345.6 << QByteArray("123456789012346");
+        QTest::newRow("ten to the 15") << 1e15 << QByteArray("1000000000000000");
+        QTest::newRow("small") << 1e-5 << QByteArray("0.00001");
+        QTest::newRow("negative") << -2.5 << QByteArray("-2.5");
+        QTest::newRow("just below a power of ten") << 999.9999999999999 << QByteArray("1000");
+        QTest::newRow("just above a power of ten") << 1000.0000000000001 << QByteArray("1000");
+        QTest::newRow("tiny") << 1.2345678e-17 << QByteArray("0.000000000000000012345678");
+        QTest::newRow("rounded fraction")
+            << 0.00012345678901234567 << QByteArray("0.000123456789012346");
+        QTest::newRow("huge") << 1e22 << QByteArray("10000000000000000000000");
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << QByteArray("0");
+    }
+    void plainDecimal() {
+        QFETCH(double, value);
+        QFETCH(QByteArray, text);
+        QCOMPARE(plain(value), text);
+        QCOMPARE(plain_decimal_long_way(value), text);
+    }
+
+    // Over values near every edge, the plain decimal text and the settled value are those of
+    // the long way: every value rounded to 15 significant digits.
+    void plainDecimalAsTheLongWay() {
+        for (const double v : tricky_values()) {
+            QCOMPARE(plain(v), plain_decimal_long_way(v));
+            const double settled = settle_decimal(v);
+            const double long_way = settle_decimal_long_way(v);
+            QVERIFY2(std::bit_cast<quint64>(settled) == std::bit_cast<quint64>(long_way),
+                     qPrintable(QString::number(v, 'g', 17)));
+        }
+    }
+
+    // A whole number settles as itself; a negative zero as zero.
+    void settleDecimal_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("settled");
+        QTest::newRow("whole") << 1440125.0 << 1440125.0;
+        QTest::newRow("huge whole") << 1e300 << 1e300;
+        QTest::newRow("negative zero") << -0.0 << 0.0;
+        QTest::newRow("17 digits") << 1440124.9999999998 << 1440125.0;
+        QTest::newRow("fraction") << 0.1 + 0.2 << 0.3;
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 0.0;
+    }
+    void settleDecimal() {
+        QFETCH(double, value);
+        QFETCH(double, settled);
+        QCOMPARE(std::bit_cast<quint64>(settle_decimal(value)), std::bit_cast<quint64>(settled));
     }
 
     // Cells are read and written with "." under a decimal-comma locale too.

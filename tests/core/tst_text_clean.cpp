@@ -87,6 +87,14 @@ QString every_code() {
     return codes + u"\u0080\u4e2d\u039c\u0131\U0001F600"_s;
 }
 
+// The paste's text the three-step way: cleaned, a final CR LF dropped, then every LF.
+QString paste_lines_plainly(const QString& text) {
+    QString t = clean_paste_text(text);
+    if (t.endsWith(u"\r\n"_s)) t.chop(2);
+    t.remove(u'\n');
+    return t;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(PlainSteps)
@@ -197,6 +205,62 @@ private slots:
         QCOMPARE(clean(text), apply_plainly(text, steps));
         for (const QChar c : text)
             QCOMPARE(clean(QString(c)), apply_plainly(QString(c), steps));
+    }
+
+    // The paste's text in one pass: as clean_paste_text, then a final CR LF dropped, then
+    // every LF; the CR LF is the last the cleaning keeps, whatever it drops after it.
+    void cleanPasteLines_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("block") << "a\tb\r\nc\td\r\n"
+                               << "a\tb\rc\td";
+        QTest::newRow("no final line break") << "a\r\nb"
+                                             << "a\rb";
+        QTest::newRow("only a line break") << "\r\n" << QString();
+        QTest::newRow("two final line breaks") << "a\r\n\r\n"
+                                               << "a\r";
+        QTest::newRow("final CR alone") << "a\r"
+                                        << "a\r";
+        QTest::newRow("final LF alone") << "a\n"
+                                        << "a";
+        QTest::newRow("LF before CR") << "a\n\r"
+                                      << "a\r";
+        QTest::newRow("CR CR LF") << "a\r\r\n"
+                                  << "a\r";
+        QTest::newRow("control after the line break") << withNul("a\r\n\x01", "") << "a";
+        QTest::newRow("control inside the line break") << "a\r\x0b\n"
+                                                       << "a";
+        QTest::newRow("quote after the line break") << "a\r\n\""
+                                                    << "a\r_";
+        QTest::newRow("upper half dropped") << u"x\u00e9\r\n"_s << "x";
+        QTest::newRow("outside the code page kept") << u"\u4e2d\r\n\u4e2d"_s << u"\u4e2d\r\u4e2d"_s;
+        QTest::newRow("quotes brackets") << "\"q\"\t[b]`\r\nc"
+                                         << "_q_\tb_\rc";
+        QTest::newRow("LF inside a cell") << "a\nb\tc"
+                                          << "ab\tc";
+    }
+    void cleanPasteLines() {
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        const QString before = input;
+        QCOMPARE(clean_paste_lines(input), expected);
+        QCOMPARE(clean_paste_lines(input), paste_lines_plainly(input));
+        QCOMPARE(input, before);
+    }
+
+    // Every code and character, alone and around line breaks, as the three steps give it.
+    void cleanPasteLinesOverEveryCode() {
+        const QString codes = every_code();
+        for (const QString& text : {codes, codes + u"\r\n"_s, u"\r\n"_s + codes})
+            QCOMPARE(clean_paste_lines(text), paste_lines_plainly(text));
+        for (const QChar c : codes) {
+            const QString one(c);
+            for (const QString& text :
+                 {one, one + u"\r\n"_s, u"\r\n"_s + one, u"a\r"_s + one + u"\n"_s,
+                  u"a\r\n"_s + one + u"\tb"_s, one + one + u"\r\n"_s + one})
+                QCOMPARE(clean_paste_lines(text), paste_lines_plainly(text));
+        }
     }
 
     // Model 101 tags follow the stored "filterspace" option; only the number 1 turns it on.

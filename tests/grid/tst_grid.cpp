@@ -4,6 +4,19 @@
 
 using namespace qurel::grid;
 
+namespace {
+
+// The changes a grid told of, as "top,left,bottom,right" or "reset".
+struct Recorder final : GridObserver {
+    QStringList told;
+    void grid_cells_changed(int top, int left, int bottom, int right) override {
+        told << QStringLiteral("%1,%2,%3,%4").arg(top).arg(left).arg(bottom).arg(right);
+    }
+    void grid_reset() override { told << QStringLiteral("reset"); }
+};
+
+} // namespace
+
 class TestGrid : public QObject {
     Q_OBJECT
 private slots:
@@ -113,6 +126,82 @@ private slots:
         for (int r = 1; r <= 4; ++r)
             order << g.text(r, 2);
         QCOMPARE(order, (QStringList{"4", "2", "1", "3"}));
+    }
+
+    // A text read from a longer one: a cell that alone holds its text takes the new one in
+    // its own room; a text held elsewhere too keeps its value and the cell gets a text of its
+    // own. An empty view gives an empty text, a null one a null text.
+    void setTextFromAView() {
+        Grid g(3, 3);
+        const QString source = QStringLiteral("abcd\twxyz");
+        const QStringView view(source);
+        QVERIFY(g.set_text(1, 1, view.left(4)));
+        QCOMPARE(g.text(1, 1), QString("abcd"));
+        const QChar* room = g.text(1, 1).constData();
+        g.set_text(1, 1, view.right(4));
+        QCOMPARE(g.text(1, 1), QString("wxyz"));
+        QCOMPARE(g.text(1, 1).constData(), room);
+        g.set_text(1, 1, view.left(2)); // shorter: in place too
+        QCOMPARE(g.text(1, 1), QString("ab"));
+        QCOMPARE(g.text(1, 1).constData(), room);
+
+        const QString held = g.text(1, 1);
+        g.set_text(1, 1, view.right(2));
+        QCOMPARE(held, QString("ab"));
+        QCOMPARE(g.text(1, 1), QString("yz"));
+        QVERIFY(g.text(1, 1).constData() != held.constData());
+
+        g.set_text(1, 1, view); // longer than its room
+        QCOMPARE(g.text(1, 1), source);
+        g.set_text(1, 1, QStringView(g.text(1, 1)).sliced(1)); // a view of the cell's own text
+        QCOMPARE(g.text(1, 1), source.sliced(1));
+        g.set_text(1, 2, view.left(0));
+        QVERIFY(!g.text(1, 2).isNull());
+        QVERIFY(g.text(1, 2).isEmpty());
+        g.set_text(1, 1, QStringView());
+        QVERIFY(g.text(1, 1).isNull());
+        QVERIFY(!g.set_text(3, 0, view));
+        QCOMPARE(g.text(1, 2), QString(""));
+    }
+
+    // Observers hear of a text read from a longer one as of any other text.
+    void setTextFromAViewTellsObservers() {
+        Grid g(4, 4);
+        Recorder r;
+        g.add_observer(&r);
+        const QString source = QStringLiteral("abc");
+        g.set_text(1, 2, QStringView(source));
+        g.set_text(1, 2, QStringView(source).left(2));
+        QCOMPARE(r.told, (QStringList{"1,2,1,2", "1,2,1,2"}));
+        r.told.clear();
+        {
+            RedrawOff off(g);
+            g.set_text(2, 1, QStringView(source));
+            g.set_text(3, 3, QStringView(source));
+        }
+        QCOMPARE(r.told, QStringList{"2,1,3,3"});
+        g.remove_observer(&r);
+    }
+
+    // A row's texts copied from another grid as wide: shared, told of once; nothing happens
+    // outside either grid or between grids of different widths.
+    void copyRowFrom() {
+        Grid from(3, 3), g(2, 3), narrow(2, 2);
+        for (int c = 0; c < 3; ++c)
+            from.set_text(2, c, QStringLiteral("t%1").arg(c));
+        Recorder r;
+        g.add_observer(&r);
+        g.copy_row_from(1, from, 2);
+        QCOMPARE(g.text(1, 0), QString("t0"));
+        QCOMPARE(g.text(1, 2), QString("t2"));
+        QCOMPARE(g.text(1, 1).constData(), from.text(2, 1).constData());
+        QCOMPARE(r.told, QStringList{"1,0,1,2"});
+        g.copy_row_from(1, from, 3);
+        g.copy_row_from(2, from, 2);
+        narrow.copy_row_from(1, from, 2);
+        QCOMPARE(r.told, QStringList{"1,0,1,2"});
+        QCOMPARE(narrow.text(1, 0), QString());
+        g.remove_observer(&r);
     }
 
     void clearKeepsShape() {

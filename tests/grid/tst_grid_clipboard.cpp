@@ -1,10 +1,13 @@
 #include "core/program_state.h"
+#include "core/text_clean.h"
 #include "edit_fixture.h"
 #include "grid/engine_state.h"
 #include "grid/grid_clipboard.h"
+#include "grid/validation_rules.h"
 #include "support/fakes.h"
 #include "support/model_start.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 using namespace qurel::core;
@@ -39,6 +42,105 @@ QString repeated(const QString& unit, int n) {
     return out;
 }
 
+// Whether a column takes a pasted text, as the design states it: its rule run on a fresh
+// two-row copy of the row as the paste has left it so far, with the text in its column.
+bool takes_on_a_fresh_copy(const Grid& g, int row, int col, const QString& text) {
+    const ColumnRule* rule = validation_rule(g.text(0, col));
+    if (!rule || QStringView(text).trimmed().isEmpty()) return true;
+    Grid copy(2, g.cols());
+    for (int c = 0; c < g.cols(); ++c) {
+        copy.set_text(0, c, g.text(0, c));
+        copy.set_text(1, c, c == col ? text : g.text(row, c));
+    }
+    GridValidation report;
+    QHash<quint64, qsizetype> change_index;
+    ColumnPass pass{copy, col, 0, report, change_index};
+    (*rule)(pass);
+    return report.valid() && !QStringView(copy.text(1, col)).trimmed().isEmpty();
+}
+
+void paste_cell_plainly(Grid& g, int row, int col, const QString& text, PasteReport& report) {
+    if (!takes_on_a_fresh_copy(g, row, col, text))
+        ++report.cells_refused;
+    else if (g.text(row, col) != text)
+        g.set_text(row, col, text);
+}
+
+// A paste of several lines (a block from the cursor) or of one line with TABs (into every
+// selected row from the cursor), step by step: the text cleaned, its final CR LF and every LF
+// dropped, split into lines and cells, and each cell checked on a fresh copy of its row.
+PasteReport paste_plainly(Grid& g, const QString& clipboard) {
+    PasteReport report;
+    const int row = g.row(), col = g.col();
+    const ClipShape shape = clip_shape(clipboard);
+    QString text = clean_paste_text(clipboard);
+    if (text.endsWith(QStringLiteral("\r\n"))) text.chop(2);
+    text.remove(u'\n');
+    if (shape.lines == 0) {
+        const QStringList cells = text.split(u'\t');
+        const int last_col = std::min(20, g.cols() - 1);
+        const int last_row = g.row_sel();
+        for (int k = 0; k < cells.size() && col + k <= last_col; ++k)
+            for (int r = row; r <= last_row; ++r)
+                paste_cell_plainly(g, r, col + k, cells[k], report);
+        for (int k = last_col - col + 1; k < cells.size(); ++k)
+            if (!cells[k].isEmpty()) report.cells_left_out += std::max(0, last_row - row + 1);
+        return report;
+    }
+    const int bottom = std::min<int>(row + int(shape.lines), g.rows() - 1);
+    const int right = std::min<int>(col + int(shape.tabs), g.cols() - 1);
+    const QStringList lines = text.split(u'\r');
+    for (int i = 0; i < lines.size(); ++i) {
+        if (row + i > bottom) {
+            ++report.rows_left_out;
+            continue;
+        }
+        const QStringList cells = lines[i].split(u'\t');
+        for (int j = 0; j < cells.size(); ++j) {
+            if (col + j <= right)
+                paste_cell_plainly(g, row + i, col + j, cells[j], report);
+            else if (!cells[j].isEmpty())
+                ++report.cells_left_out;
+        }
+    }
+    return report;
+}
+
+// Texts for the columns of a grid of checked captions: blanks, refused and rewritten values,
+// tones that fill the mode columns, texts the paste cleans.
+const QStringList kCheckedCaptions = {"#",       "Mode",    "PL/DPL",  "Tone", "Frequency",
+                                      "LockOut", "SQ Code", "SQ Mode", "Name", "Unit ID",
+                                      "Duplex",  "C11",     "Delay"};
+const QList<QStringList> kColumnTexts = {
+    {"", "FM", "AM", "bad", " "},
+    {"67.0", "023", "bad", "", "Search", "D754"},
+    {"TSQL", "bad", "", "Off", "dtcs"},
+    {"146.52", "0", "abc", "", "146.5275", "  ", "1.2.3", "2000"},
+    {"On", "off", "bad", "", "ON "},
+    {"100.0", "D023", "Search", "x", ""},
+    {"", "CTCSS", "bad", "none"},
+    {"Fire \"1\"", "abc", "", "[x]"},
+    {"12", "1.5", "x", ""},
+    {"-Duplex", "bad", ""},
+    {"free", "", "x y"},
+    {"On", "2", "", "Off"},
+};
+
+// A text for column `col` (1-based), drawn from its texts.
+QString drawn_text(QRandomGenerator& random, int col) {
+    const QStringList& texts = kColumnTexts[col - 1];
+    return texts[random.bounded(int(texts.size()))];
+}
+
+// A grid of the checked captions whose 9 rows hold texts of their own.
+Grid filled_checked_grid() {
+    Grid g = grid_of(kCheckedCaptions, QList<QStringList>(9));
+    for (int r = 1; r < g.rows(); ++r)
+        for (int c = 1; c < g.cols(); ++c)
+            g.set_text(r, c, kColumnTexts[c - 1][(r + 2 * c) % kColumnTexts[c - 1].size()]);
+    return g;
+}
+
 } // namespace
 
 class TestGridClipboard : public QObject {
@@ -62,6 +164,9 @@ private slots:
         QTest::newRow("7 tabs over 2 lines") << "a\t\t\t\t\r\nb\t\t\t" << 1 << 4 << 1;
         QTest::newRow("empty") << "" << 0 << 0 << 0;
         QTest::newRow("beyond 16 bits") << repeated("v\r\n", 40001) << 40000 << 0 << 32767;
+        QTest::newRow("counted across blocks")
+            << repeated("\t", 255) + "\r\n" + repeated("a\t", 300) << 1 << 278 << 1;
+        QTest::newRow("many short lines") << repeated("ab\tc\r\n", 100) << 99 << 1 << 99;
     }
     void shape() {
         QFETCH(QString, text);
@@ -327,6 +432,68 @@ private slots:
         QCOMPARE(report.cells_left_out, cellsLeftOut);
         QCOMPARE(report.cells_refused, 0);
         QCOMPARE(report.complete(), rowsLeftOut == 0 && cellsLeftOut == 0);
+    }
+
+    // A paste checks every cell as its rule would on a fresh copy of the row as the paste has
+    // left it so far, and writes and counts the same cells; over mixes of texts for checked
+    // columns, as blocks and as lines into several rows.
+    void pasteChecksAsOnFreshCopies_data() {
+        QTest::addColumn<QList<int>>("sel");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("firstCol");
+        QTest::addColumn<int>("cells");
+        QTest::addColumn<bool>("finalLineBreak");
+        QTest::newRow("block from the first column")
+            << QList<int>{1, 1, 1, 1} << 6 << 1 << 12 << true;
+        QTest::newRow("block from the third column")
+            << QList<int>{2, 3, 2, 3} << 6 << 3 << 8 << false;
+        QTest::newRow("block past the last row") << QList<int>{6, 1, 6, 1} << 6 << 1 << 12 << true;
+        QTest::newRow("block past the last column")
+            << QList<int>{1, 6, 1, 6} << 4 << 1 << 10 << false;
+        QTest::newRow("line into rows") << QList<int>{1, 1, 7, 1} << 1 << 1 << 12 << true;
+        QTest::newRow("line into one row") << QList<int>{4, 1, 4, 1} << 1 << 1 << 12 << false;
+        QTest::newRow("line from the fifth column")
+            << QList<int>{3, 5, 9, 5} << 1 << 5 << 9 << false;
+    }
+    void pasteChecksAsOnFreshCopies() {
+        QFETCH(QList<int>, sel);
+        QFETCH(int, lines);
+        QFETCH(int, firstCol);
+        QFETCH(int, cells);
+        QFETCH(bool, finalLineBreak);
+        for (int mix = 0; mix < 60; ++mix) {
+            QRandomGenerator random{quint32(mix)};
+            QStringList text;
+            for (int i = 0; i < lines; ++i) {
+                QStringList line;
+                for (int k = 0; k < cells; ++k)
+                    line << drawn_text(random, (firstCol + k - 1) % 12 + 1);
+                text << line.join(u'\t');
+            }
+            const QString clipboard = text.join("\r\n") + (finalLineBreak ? "\r\n" : "");
+            reset_state_for_model100();
+            FakeServices fakes;
+            fakes.clipboard->contents = clipboard;
+            Grid expected = filled_checked_grid();
+            Grid pasted = expected;
+            select(expected, sel);
+            select(pasted, sel);
+
+            const PasteReport plain = paste_plainly(expected, clipboard);
+            const PasteReport report = g_paste_clipboard(&pasted);
+
+            for (int r = 0; r < expected.rows(); ++r)
+                for (int c = 0; c < expected.cols(); ++c)
+                    QVERIFY2(pasted.text(r, c) == expected.text(r, c),
+                             qPrintable(QString("mix %1, cell %2,%3: %4 for %5")
+                                            .arg(mix)
+                                            .arg(r)
+                                            .arg(c)
+                                            .arg(pasted.text(r, c), expected.text(r, c))));
+            QCOMPARE(report.cells_refused, plain.cells_refused);
+            QCOMPARE(report.cells_left_out, plain.cells_left_out);
+            QCOMPARE(report.rows_left_out, plain.rows_left_out);
+        }
     }
 
     void noGridGuards() {

@@ -1,4 +1,5 @@
 // The cell checkers, the tone and code routines, and their agreement with the value lists.
+#include "core/blank_trim.h"
 #include "core/program_state.h"
 #include "model/cell_checks.h"
 #include "model/tone_checks.h"
@@ -145,6 +146,13 @@ private slots:
         row("bank group 1005 J", "bank_group", 1005, false, "J", true);
         row("bank group 1005 I", "bank_group", 1005, false, "I", false);
         row("bank group empty list", "bank_group", 100, false, "A", false);
+        // Texts beyond ASCII are upper-cased as QString::toUpper does it.
+        row("alarm dotless i", "alarm", 100, false, "h\u0131-lo", true);
+        row("skip long s", "skip", 100, false, " \u017Fkip ", true);
+        row("on/off sharp s", "on_off", 100, false, "o\u00DF", false);
+        row("on/off umlaut", "on_off", 100, false, "\u00F6n", false);
+        row("on/off no-break space is no blank", "on_off", 100, false, "\u00A0On", false);
+        row("duplex blanks at both ends", "duplex", 100, false, "  -duplex  ", true);
     }
     void checkers() {
         QFETCH(QString, checker);
@@ -155,6 +163,26 @@ private slots:
         use_model(model, p25);
         QCOMPARE(checkers_by_name().value(checker)(text), ok);
         QVERIFY(fakes->prompter->shown.isEmpty());
+    }
+
+    // A checker judges the text without the blanks at its ends, upper-cased by QString: the
+    // same as it judges that text, ASCII or not.
+    void checkersJudgeTheTrimmedUpperCasedText_data() { model_rows(); }
+    void checkersJudgeTheTrimmedUpperCasedText() {
+        QFETCH(int, model);
+        const QStringList probes = {"",        " ",           "on",         " Off ",     "oN\t",
+                                    "o n",     "\u00A0on",    "h\u0131-lo", "\u017Fkip", "o\u00DF",
+                                    "\u212Aa", "stra\u00DFe", "tsql-r",     "fm/p25",    "2.8k",
+                                    "e1p16",   "dmr",         "7",          "-3",        "Yes "};
+        for (bool p25 : {false, true}) {
+            use_model(model, p25);
+            for (auto it = checkers_by_name().begin(); it != checkers_by_name().end(); ++it) {
+                if (it.key() == "bank_group" || it.key() == "mode") continue; // exact names
+                for (const QString& t : probes)
+                    QVERIFY2(it.value()(t) == it.value()(trim_blanks(t).toUpper()),
+                             qPrintable(QString("%1 on %2: %3").arg(it.key()).arg(model).arg(t)));
+            }
+        }
     }
 
     void modeTableComparesExactly() {
