@@ -2,6 +2,7 @@
 
 #include "core/blank_trim.h"
 #include "core/file_stamp.h"
+#include "core/ini_file.h"
 #include "core/lenient_number.h"
 #include "core/program_state.h"
 #include "core/settings_index.h"
@@ -9,7 +10,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 #include <limits>
@@ -19,28 +19,28 @@ namespace qurel::core {
 
 namespace {
 
-// The open settings file. One QSettings object lives as long as the file is in use; it is
-// closed (and written) when another file is chosen and when the application ends. The index
-// of its names is made when the file is opened and follows every write, so that finding a
-// name never walks the file; a sync that finds the file written by another program since the
-// last look (another instance of the program) makes it again.
+// The open settings file, held in memory while it is in use; it is written when another
+// file is chosen and when the application ends. The index of its names is made when the file
+// is opened and follows every write, so that finding a name never walks the file; a sync
+// that finds the file written by another program since the last look (another instance of
+// the program) reads it again and makes the index again.
 struct Store {
     QString chosen_path; // set by set_settings_file; empty means the default file
-    QString open_path;
-    QSettings* settings = nullptr;
+    QString open_path;   // empty: no file open
+    IniFile file;
     SettingsIndex index;
     FileStamp seen; // the file as the last open or sync left it
-    bool writable = false;
+    bool sync_requested = false;
     bool post_routine_added = false;
 };
 
-// QSettings writes pending changes from the event loop by itself, and reads what another
-// program wrote meanwhile; that sync goes through sync_settings, so that the index follows.
+// Changes are written from the event loop shortly after they are made, as QSettings does.
 class EventLoopSync final : public QObject {
 public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::UpdateRequest) sync_settings();
-        return false; // QSettings then finds nothing left to write
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::UpdateRequest) return QObject::event(event);
+        sync_settings();
+        return true;
     }
 };
 
@@ -52,13 +52,18 @@ Store& store() {
 
 void close_store() {
     Store& st = store();
-    if (st.settings) {
-        st.settings->sync();
-        delete st.settings;
-        st.settings = nullptr;
-    }
+    if (!st.open_path.isEmpty()) sync_settings();
+    st.file = IniFile();
     st.index.clear();
     st.open_path.clear();
+}
+
+void request_sync() {
+    Store& st = store();
+    if (st.sync_requested) return;
+    st.sync_requested = true;
+    static EventLoopSync* const syncer = new EventLoopSync;
+    QCoreApplication::postEvent(syncer, new QEvent(QEvent::UpdateRequest));
 }
 
 QString default_settings_path() {
@@ -70,23 +75,20 @@ QString default_settings_path() {
            QStringLiteral("/Qurel/") + app + QStringLiteral(".ini");
 }
 
-QSettings& open_settings() {
+IniFile& open_settings() {
     Store& st = store();
     const QString path = st.chosen_path.isEmpty() ? default_settings_path() : st.chosen_path;
-    if (st.settings && st.open_path == path) return *st.settings;
+    if (!st.open_path.isEmpty() && st.open_path == path) return st.file;
     close_store();
-    st.settings = new QSettings(path, QSettings::IniFormat);
-    st.open_path = path;
-    st.writable = st.settings->isWritable();
-    st.index.rebuild(st.settings->allKeys());
     st.seen = file_stamp(path);
-    static EventLoopSync* const follower = new EventLoopSync;
-    st.settings->installEventFilter(follower);
+    st.file.read(path);
+    st.open_path = path;
+    st.index.rebuild(st.file.keys());
     if (!st.post_routine_added) {
         qAddPostRoutine(close_store);
         st.post_routine_added = true;
     }
-    return *st.settings;
+    return st.file;
 }
 
 // The parts of a "\"-separated key path; nullopt when a part cannot be a group name.
@@ -192,8 +194,8 @@ bool store_value(qint32 root, const QString& subkey, const QString& name, const 
     std::optional<QStringList> parts;
     if (!check_place(root, subkey, name, parts)) return false;
     qint32& result = state().reg_last_result;
-    QSettings& s = open_settings();
-    if (!store().writable || s.status() == QSettings::AccessError) {
+    IniFile& file = open_settings();
+    if (!file.writable() || file.status() == QSettings::AccessError) {
         result = kRegAccessDenied;
         return false;
     }
@@ -201,8 +203,9 @@ bool store_value(qint32 root, const QString& subkey, const QString& name, const 
     const QString group = resolve_group(*parts, found);
     const QString existing = found ? store().index.value_name(group, name) : QString();
     const QString key = existing.isEmpty() ? name : existing;
-    s.setValue(join_key(group, key), data);
+    file.set(join_key(group, key), data);
     if (existing.isEmpty()) store().index.add(group, key);
+    request_sync();
     result = kRegOk;
     return true;
 }
@@ -219,7 +222,7 @@ QVariant reg_get_value(qint32 root, const QString& subkey, const QString& name) 
     std::optional<QStringList> parts;
     if (!check_place(root, subkey, name, parts)) return QString();
     qint32& result = state().reg_last_result;
-    QSettings& s = open_settings();
+    const IniFile& file = open_settings();
     bool found = false;
     const QString group = resolve_group(*parts, found);
     if (!found) {
@@ -232,7 +235,8 @@ QVariant reg_get_value(qint32 root, const QString& subkey, const QString& name) 
         return QString();
     }
     result = kRegOk;
-    return from_stored(s.value(join_key(group, key)));
+    const QVariant* stored = file.find(join_key(group, key));
+    return stored ? from_stored(*stored) : QString();
 }
 
 bool reg_set_value(qint32 root, const QString& subkey, const QString& name, const QVariant& value) {
@@ -281,13 +285,17 @@ QString settings_file() {
 
 bool sync_settings() {
     Store& st = store();
-    QSettings* s = st.settings;
-    if (!s) return true;
-    const bool written_elsewhere = file_stamp(st.open_path) != st.seen;
-    s->sync();
-    if (written_elsewhere) st.index.rebuild(s->allKeys());
-    st.seen = file_stamp(st.open_path);
-    return s->status() == QSettings::NoError;
+    st.sync_requested = false;
+    if (st.open_path.isEmpty()) return true;
+    // What another program wrote since the last look comes first; our changes go on top.
+    if (file_stamp(st.open_path) != st.seen) {
+        st.seen = file_stamp(st.open_path);
+        st.file.read(st.open_path);
+        st.index.rebuild(st.file.keys());
+    }
+    if (st.file.has_changes() && st.file.writable() && st.file.write(st.open_path))
+        st.seen = file_stamp(st.open_path);
+    return st.file.status() == QSettings::NoError;
 }
 
 } // namespace qurel::core

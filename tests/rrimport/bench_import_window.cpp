@@ -85,6 +85,41 @@ private slots:
         set_settings_file(QString());
     }
 
+    // The close alone, the window opened before the clock starts: its floor is the window
+    // deleted unclosed, and the file written once. Wall time a close, the mean of 100.
+    void closeAlone_data() {
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<bool>("floor");
+        for (const int keys : {176, 2176})
+            for (const bool floor : {false, true})
+                QTest::addRow("%d keys: %s", keys, floor ? "floor" : "close") << keys << floor;
+    }
+    void closeAlone() {
+        QFETCH(int, keys);
+        QFETCH(bool, floor);
+        FakeServices fakes;
+        const QByteArray bytes = settings_file_of(keys);
+        constexpr int kCloses = 100;
+        qint64 nanoseconds = 0;
+        for (int k = 0; k < kCloses; ++k) {
+            QWidget* w = show_rr_import(nullptr, document());
+            QCoreApplication::sendPostedEvents();
+            QElapsedTimer clock;
+            clock.start();
+            if (floor) {
+                delete w;
+                durable_write(bytes);
+            } else {
+                w->close();
+                QCoreApplication::sendPostedEvents(); // the settings' write, if still pending
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            nanoseconds += clock.nsecsElapsed();
+        }
+        QTest::setBenchmarkResult(double(nanoseconds) / kCloses, QTest::WalltimeNanoseconds);
+        set_settings_file(QString());
+    }
+
 private:
     // Model 100 with a settings file of `keys` values: the import window's own, then those of
     // the rest of the program. Gives the file's bytes.
