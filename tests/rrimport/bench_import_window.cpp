@@ -73,9 +73,7 @@ private slots:
             if (window && floor) {
                 delete show_rr_import(nullptr, document());
             } else if (window) {
-                show_rr_import(nullptr, document())->close();
-                QCoreApplication::sendPostedEvents(); // the settings' write, if still pending
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                close_window(show_rr_import(nullptr, document()));
             } else if (!floor) {
                 save_import_settings(values, 100);
                 QVERIFY(sync_settings()); // what is still pending
@@ -110,9 +108,7 @@ private slots:
                 delete w;
                 durable_write(bytes);
             } else {
-                w->close();
-                QCoreApplication::sendPostedEvents(); // the settings' write, if still pending
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                close_window(w);
             }
             nanoseconds += clock.nsecsElapsed();
         }
@@ -121,6 +117,14 @@ private slots:
     }
 
 private:
+    // Closes the window and lets what the close started finish: the settings' write, if
+    // still pending, and the window's deletion.
+    static void close_window(QWidget* window) {
+        window->close();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     // Model 100 with a settings file of `keys` values: the import window's own, then those of
     // the rest of the program. Gives the file's bytes.
     QByteArray settings_file_of(int keys) {
