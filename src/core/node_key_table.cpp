@@ -114,14 +114,16 @@ void NodeKeyTable::free_slot(size_t index) {
 void NodeKeyTable::grow() {
     const size_t size = std::max(kFirstSlots, 2 * slots_.size());
     std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
-    marks_.assign(size, kFree);
-    for (Slot& s : old)
-        if (s.node) place(std::move(s));
+    const std::vector<quint8> old_marks = std::exchange(marks_, std::vector<quint8>(size, kFree));
+    for (size_t i = 0; i < old.size(); ++i)
+        if (old_marks[i] != kFree) place(std::move(old[i]));
 }
 
+// The slots stay: a tree that is cleared is mostly filled again to about its old size, and
+// its table then neither grows step by step nor is written whole once more. A free slot's
+// contents are never read.
 void NodeKeyTable::clear() {
-    slots_.clear();
-    marks_.clear();
+    std::fill(marks_.begin(), marks_.end(), kFree);
     used_ = 0;
     more_.clear();
 }

@@ -154,7 +154,10 @@ void TreeModel::keys_changed(const QModelIndex& first, const QModelIndex& last) 
 
 void TreeModel::rebuild() {
     nodes_of_.clear();
+    // room for as many nodes as before: a tree cleared is mostly filled again
+    const qsizetype followed = key_of_.size();
     key_of_.clear();
+    key_of_.reserve(followed);
     for (const auto& extra : extra_)
         extra.second->clear();
     QStandardItem* root = invisibleRootItem();

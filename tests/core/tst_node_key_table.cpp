@@ -1,7 +1,7 @@
 // The key table of the record trees against a plain map of keys to nodes, through long runs of
 // adds and removals: keys of every length around what a slot holds, keys outside Latin-1, keys
-// shared by several nodes, and tables small enough that runs of slots collide and wrap around
-// the table's end.
+// shared by several nodes, tables small enough that runs of slots collide and wrap around the
+// table's end, and tables cleared and filled again over the slots they keep.
 #include "core/node_key_table.h"
 
 #include <QStandardItem>
@@ -59,15 +59,21 @@ private slots:
         QTest::addColumn<int>("keys");
         QTest::addColumn<int>("nodes");
         QTest::addColumn<int>("add_percent");
-        QTest::newRow("few keys, many nodes each") << 6 << 40 << 55;
-        QTest::newRow("keys coming and going in a small table") << 40 << 1 << 30;
-        QTest::newRow("a table that fills and empties") << 120 << 8 << 50;
-        QTest::newRow("mostly adds") << 400 << 3 << 80;
+        // cleared after this many steps, then after twice as many, and so on, so that a fill
+        // can go beyond the last one; 0: never cleared
+        QTest::addColumn<int>("first_clear");
+        QTest::newRow("few keys, many nodes each") << 6 << 40 << 55 << 0;
+        QTest::newRow("keys coming and going in a small table") << 40 << 1 << 30 << 0;
+        QTest::newRow("a table that fills and empties") << 120 << 8 << 50 << 0;
+        QTest::newRow("mostly adds") << 400 << 3 << 80 << 0;
+        QTest::newRow("cleared and filled further") << 400 << 3 << 80 << 100;
+        QTest::newRow("a small table cleared and filled further") << 40 << 2 << 60 << 20;
     }
     void matches_a_plain_map() {
         QFETCH(int, keys);
         QFETCH(int, nodes);
         QFETCH(int, add_percent);
+        QFETCH(int, first_clear);
         const QStringList pool = key_pool(keys);
         std::vector<std::unique_ptr<QStandardItem>> items;
         for (int n = 0; n < nodes; ++n)
@@ -80,6 +86,11 @@ private slots:
         std::uniform_int_distribution<int> percent(0, 99);
         constexpr int kSteps = 20000;
         for (int step = 0; step < kSteps; ++step) {
+            if (step == first_clear) {
+                table.clear();
+                plain.clear();
+                first_clear *= 2;
+            }
             const QString& key = pool[any_key(pick)];
             QStandardItem* node = items[size_t(any_node(pick))].get();
             if (percent(pick) < add_percent) {
