@@ -38,6 +38,19 @@ const QStandardItem& row_prototype() {
 ListRowItem::ListRowItem(const QString& key, const QStringList& texts)
     : QStandardItem(row_prototype()), key_(key), texts_(texts) {}
 
+void ListRowItem::refill(const QString& key, const QStringList& texts) {
+    QStandardItem::operator=(row_prototype()); // its roles, the ones given among them
+    if (rowCount() > 0 || columnCount() > 0) {
+        setRowCount(0);
+        setColumnCount(0);
+    }
+    own_ = true;
+    key_.resize(key.size()); // in the key's own block while it has room
+    std::copy(key.cbegin(), key.cend(), key_.begin());
+    if (key.isNull()) key_ = QString();
+    texts_.assign(texts);
+}
+
 QString ListRowItem::first_text() const { return texts_.size() > 0 ? texts_.at(0) : QString(); }
 
 QVariant ListRowItem::data(int role) const {
@@ -117,6 +130,37 @@ ImportListModel::ImportListModel(QObject* parent) : QStandardItemModel(parent) {
     auto* prototype = new QStandardItem;
     prototype->setEditable(false);
     setItemPrototype(prototype);
+}
+
+ImportListModel::~ImportListModel() { drop_spare_rows(); }
+
+void ImportListModel::take_rows_for_reuse() {
+    beginResetModel();
+    {
+        // the rows go while the list is being reset: nobody is told of each
+        const QSignalBlocker quiet(this);
+        QStandardItem* root = invisibleRootItem();
+        spare_rows_.reserve(spare_rows_.size() + root->rowCount());
+        for (int r = 0; r < root->rowCount(); ++r) {
+            const QStandardItem* first = root->child(r);
+            if (first && first->type() == ListRowItem::kType)
+                spare_rows_ << static_cast<ListRowItem*>(root->takeChild(r));
+        }
+        removeRows(0, rowCount());
+    }
+    endResetModel();
+}
+
+ListRowItem* ImportListModel::new_row(const QString& key, const QStringList& texts) {
+    if (spare_rows_.isEmpty()) return new ListRowItem(key, texts);
+    ListRowItem* row = spare_rows_.takeLast();
+    row->refill(key, texts);
+    return row;
+}
+
+void ImportListModel::drop_spare_rows() {
+    qDeleteAll(spare_rows_);
+    spare_rows_.clear();
 }
 
 QStandardItem* ImportListModel::parent_item(const QModelIndex& index) const {

@@ -45,8 +45,13 @@ public:
     void give_roles();
 
 private:
+    friend class ImportListModel;
+
     ListRowItem(const ListRowItem& other) = default;
     QString first_text() const;
+    // Makes this item, which is in no model, what ListRowItem(key, texts) makes, in the
+    // blocks it has where they have room.
+    void refill(const QString& key, const QStringList& texts);
 
     QString key_;
     RowTexts texts_;  // every column's text, column 0 first
@@ -62,6 +67,17 @@ class ImportListModel : public QStandardItemModel {
     Q_OBJECT
 public:
     explicit ImportListModel(QObject* parent = nullptr);
+    ~ImportListModel() override;
+
+    // Takes every row out of the list at once (views are told the list was reset) and keeps
+    // its row items for new_row, so that a listing that replaces thousands of rows neither
+    // frees nor makes their blocks again.
+    void take_rows_for_reuse();
+    // A row with these texts (column 0 first) and key, as new ListRowItem(key, texts) makes
+    // it: an item kept by take_rows_for_reuse filled again, or a new one.
+    ListRowItem* new_row(const QString& key, const QStringList& texts);
+    // Frees the items kept that no row took again.
+    void drop_spare_rows();
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
@@ -79,6 +95,8 @@ private:
     // The row item that holds the text of a further column's cell; nullptr for other cells.
     ListRowItem* row_of(const QModelIndex& index) const;
     bool has_own_item(const QModelIndex& index) const;
+
+    QList<ListRowItem*> spare_rows_;
 };
 
 } // namespace qurel::rrimport

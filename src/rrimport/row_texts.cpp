@@ -12,15 +12,17 @@ namespace {
 constexpr char16_t kMark = 0x8000;
 constexpr char16_t kLow15 = 0x7fff;
 
-// The block for n texts: text(i) gives text i as a view, is_null(i) whether it is a null one.
-template <class Text, class IsNull> QString encoded(qsizetype n, Text text, IsNull is_null) {
+// Writes the block for n texts into block: text(i) gives text i as a view, is_null(i) whether
+// it is a null one. The texts must not lie in block.
+template <class Text, class IsNull>
+void encode_into(QString& block, qsizetype n, Text text, IsNull is_null) {
     n = std::min(n, RowTexts::kMaxCount);
     qsizetype total = 0;
     for (qsizetype i = 0; i < n; ++i)
         total += text(i).size();
     const bool wide = total > kLow15;
     const qsizetype start = 1 + n * (wide ? 2 : 1);
-    QString block(start + total, Qt::Uninitialized);
+    block.resize(start + total); // keeps the room of a block no one else shares
     char16_t* out = reinterpret_cast<char16_t*>(block.data());
     out[0] = char16_t(n) | (wide ? kMark : 0);
     qsizetype end = 0;
@@ -36,15 +38,19 @@ template <class Text, class IsNull> QString encoded(qsizetype n, Text text, IsNu
             out[1 + i] = char16_t(end) | null;
         }
     }
-    return block;
 }
 
 } // namespace
 
-RowTexts::RowTexts(const QStringList& texts) {
-    if (texts.isEmpty()) return;
-    block_ = encoded(
-        texts.size(), [&](qsizetype i) { return QStringView(texts[i]); },
+RowTexts::RowTexts(const QStringList& texts) { assign(texts); }
+
+void RowTexts::assign(const QStringList& texts) {
+    if (texts.isEmpty()) {
+        block_.clear();
+        return;
+    }
+    encode_into(
+        block_, texts.size(), [&](qsizetype i) { return QStringView(texts[i]); },
         [&](qsizetype i) { return texts[i].isNull(); });
 }
 
@@ -78,9 +84,11 @@ QString RowTexts::at(qsizetype i) const {
 
 void RowTexts::set(qsizetype i, const QString& text) {
     // the new block is made from the old one, which it then replaces
-    block_ = encoded(
-        size(), [&](qsizetype k) { return k == i ? QStringView(text) : view(k); },
+    QString block;
+    encode_into(
+        block, size(), [&](qsizetype k) { return k == i ? QStringView(text) : view(k); },
         [&](qsizetype k) { return k == i ? text.isNull() : null_at(k); });
+    block_ = std::move(block);
 }
 
 } // namespace qurel::rrimport

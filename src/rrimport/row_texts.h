@@ -20,6 +20,10 @@ public:
     RowTexts() = default;
     explicit RowTexts(const QStringList& texts);
 
+    // Holds these texts in place of the ones held, in the same block where it has room for
+    // them and no one else shares it.
+    void assign(const QStringList& texts);
+
     qsizetype size() const;
     // Text i (0 <= i < size()), in place; a null view for a null string.
     QStringView view(qsizetype i) const;

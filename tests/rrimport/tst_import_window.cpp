@@ -492,6 +492,24 @@ private slots:
             QVERIFY(w->grab().save(QUREL_BUILD_DIR "/import-conventional.png"));
             w->tabs()->setCurrentIndex(int(ImportTab::Conv));
             QVERIFY(w->grab().save(QUREL_BUILD_DIR "/import-conventional-list.png"));
+
+            // listed again from the cache, with a row selected and a column made wider: the
+            // list's columns stay as they were shown, and no row stays selected
+            auto* list = child<QTreeView>(w, "ListView3");
+            const int rows = list->model()->rowCount();
+            QVERIFY(rows > 1);
+            list->setColumnWidth(1, list->columnWidth(1) + 40);
+            QList<std::pair<bool, int>> columns;
+            for (int col = 0; col < list->model()->columnCount(); ++col)
+                columns << std::pair(list->isColumnHidden(col), list->columnWidth(col));
+            list->setCurrentIndex(list->model()->index(1, 0));
+            QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
+            w->browser().ShowConv();
+            QCOMPARE(list->model()->rowCount(), rows);
+            for (int col = 0; col < list->model()->columnCount(); ++col)
+                QCOMPARE(std::pair(list->isColumnHidden(col), list->columnWidth(col)),
+                         columns[col]);
+            QVERIFY(list->selectionModel()->selectedRows().isEmpty());
         } else {
             child<QRadioButton>(w, "TypeOpt0")->click();
             QVERIFY(systems->isEnabled());

@@ -1,8 +1,9 @@
 // The lists' item model against a list built with an item a cell: the same texts (null ones
 // apart from empty ones), keys, check boxes, flags and role maps in every cell, before and
 // after the same changes (texts and other roles set, column 0's text and key set in every way
-// a row hands to its roles, rows sorted by any column, rows removed, taken and inserted), the
-// views' way of reading several roles at once, and the changes told.
+// a row hands to its roles, rows sorted by any column, rows removed, taken and inserted), rows
+// kept after such changes and filled again, the views' way of reading several roles at once,
+// and the changes told.
 #include "core/item_key.h"
 #include "rrimport/list_model.h"
 
@@ -46,6 +47,29 @@ void fill(QStandardItemModel& items, ImportListModel& list) {
         items.appendRow(items_row(key, kRows[r]));
         list.appendRow(new ListRowItem(key, kRows[r]));
     }
+}
+
+// Every cell of list reads as the same cell of items.
+void answers_as(const ImportListModel& list, const QStandardItemModel& items) {
+    QCOMPARE(list.rowCount(), items.rowCount());
+    const QList<int> roles = {Qt::DisplayRole,    Qt::EditRole,    Qt::CheckStateRole,
+                              Qt::BackgroundRole, Qt::ToolTipRole, kItemKeyRole};
+    for (int r = 0; r < items.rowCount(); ++r)
+        for (int c = 0; c < kColumns; ++c) {
+            const QModelIndex want = items.index(r, c);
+            const QModelIndex got = list.index(r, c);
+            for (int role : roles) {
+                const QString where =
+                    QStringLiteral("row %1, column %2, role %3").arg(r).arg(c).arg(role);
+                const QVariant value = got.data(role);
+                QVERIFY2(value == want.data(role) && value.typeId() == want.data(role).typeId(),
+                         qPrintable(where));
+                QVERIFY2(value.toString().isNull() == want.data(role).toString().isNull(),
+                         qPrintable(where));
+            }
+            QCOMPARE(list.flags(got), items.flags(want));
+            QCOMPARE(list.itemData(got), items.itemData(want));
+        }
 }
 
 using Change = std::function<void(QStandardItemModel&)>;
@@ -137,25 +161,40 @@ private slots:
         fill(items, list);
         change(items);
         change(list);
-        QCOMPARE(list.rowCount(), items.rowCount());
-        const QList<int> roles = {Qt::DisplayRole,    Qt::EditRole,    Qt::CheckStateRole,
-                                  Qt::BackgroundRole, Qt::ToolTipRole, kItemKeyRole};
-        for (int r = 0; r < items.rowCount(); ++r)
-            for (int c = 0; c < kColumns; ++c) {
-                const QModelIndex want = items.index(r, c);
-                const QModelIndex got = list.index(r, c);
-                for (int role : roles) {
-                    const QString where =
-                        QStringLiteral("row %1, column %2, role %3").arg(r).arg(c).arg(role);
-                    const QVariant value = got.data(role);
-                    QVERIFY2(value == want.data(role) && value.typeId() == want.data(role).typeId(),
-                             qPrintable(where));
-                    QVERIFY2(value.toString().isNull() == want.data(role).toString().isNull(),
-                             qPrintable(where));
-                }
-                QCOMPARE(list.flags(got), items.flags(want));
-                QCOMPARE(list.itemData(got), items.itemData(want));
-            }
+        answers_as(list, items);
+    }
+
+    // Rows taken out after each change and filled again with other texts and keys answer as
+    // new rows: nothing of the change, of the roles a row handed over or of its texts stays.
+    void reusedRowsAnswerAsNew_data() { answersAsAnItemPerCell_data(); }
+    void reusedRowsAnswerAsNew() {
+        QFETCH(Change, change);
+        QStandardItemModel before;
+        ImportListModel list;
+        fill(before, list);
+        change(list);
+        QSignalSpy reset(&list, &QAbstractItemModel::modelReset);
+        QSignalSpy removed(&list, &QAbstractItemModel::rowsRemoved);
+        list.take_rows_for_reuse();
+        QCOMPARE(list.rowCount(), 0);
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(removed.count(), 0);
+
+        // longer and shorter texts and keys, null and empty ones, and a row more than kept
+        const QList<QStringList> texts = {{"7", QString(), "a text longer than any before", "Q"},
+                                          {"", "", "", ""},
+                                          {"851.0125", "Fire", "y", "C"},
+                                          {QString(), "a", "b", "c"},
+                                          {"1", "2", "3", "4"}};
+        const QStringList keys = {"a-key-longer-than-before", "", QString(), "n", "k0"};
+        QStandardItemModel items;
+        items.setColumnCount(kColumns);
+        for (int r = 0; r < texts.size(); ++r) {
+            items.appendRow(items_row(keys[r], texts[r]));
+            list.appendRow(list.new_row(keys[r], texts[r]));
+        }
+        list.drop_spare_rows();
+        answers_as(list, items);
     }
 
     // Changes to column 0's text and key are told as a list built an item a cell tells them:

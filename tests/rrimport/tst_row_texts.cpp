@@ -61,7 +61,23 @@ private slots:
             }
     }
 
-    // A copy is its own: replacing a text of one leaves the other as it was.
+    // Every row's texts held in place of every other row's, in the block of the first where
+    // it has room: the same reads as a block made for them.
+    void assigned_data() { readBack_data(); }
+    void assigned() {
+        QFETCH(QStringList, texts);
+        const QList<QStringList> others = {
+            {}, {"x"}, {long_text(0x7fff), "a", ""}, {QString(), "", "154.43", "Fire", "B"}};
+        for (const QStringList& first : others) {
+            RowTexts row(first);
+            row.assign(texts);
+            compare_all(row, texts);
+            row.assign(first);
+            compare_all(row, first);
+        }
+    }
+
+    // A copy is its own: replacing a text of one, or all of them, leaves the other as it was.
     void copies() {
         const QStringList texts{"a", "b", QString()};
         RowTexts row(texts);
@@ -69,6 +85,10 @@ private slots:
         copy.set(1, QStringLiteral("c"));
         compare_all(row, texts);
         compare_all(copy, {"a", "c", QString()});
+        RowTexts other = row;
+        other.assign({"d"});
+        compare_all(row, texts);
+        compare_all(other, {"d"});
     }
 };
 
