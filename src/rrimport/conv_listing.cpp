@@ -234,9 +234,10 @@ void ImportBrowser::add_frequency(Listing& l, const SubcategoryTexts& texts, RrF
     if (tag_passes(tagged, tag_number)) node = new_node(key, line);
 
     l.rows << Listing::Row{
-        f.out, lists[std::size_t(ImportList::ConvFreqs)].new_row(
-                   key, {written, f.descr, f.alpha, f.tone, texts.group, tag->id, texts.name,
-                         f.mode, texts.gps, tag->service, f.colorCode, f.slot, f.lastUpdated})};
+        f.out,
+        list(ImportList::ConvFreqs)
+            .new_row(key, {written, f.descr, f.alpha, f.tone, texts.group, tag->id, texts.name,
+                           f.mode, texts.gps, tag->service, f.colorCode, f.slot, f.lastUpdated})};
 }
 
 } // namespace qurel::rrimport

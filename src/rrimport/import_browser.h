@@ -75,7 +75,7 @@ public:
     // Trees and lists.
     TreeModel tv1, tv2;
     std::array<ImportListModel, kListCount> lists;
-    QStandardItemModel& list(ImportList l) { return lists[std::size_t(l)]; }
+    ImportListModel& list(ImportList l) { return lists[std::size_t(l)]; }
 
     // Location chain.
     QList<ChoiceEntry> counties, systems;

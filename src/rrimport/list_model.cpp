@@ -45,9 +45,12 @@ void ListRowItem::refill(const QString& key, const QStringList& texts) {
         setColumnCount(0);
     }
     own_ = true;
-    key_.resize(key.size()); // in the key's own block while it has room
-    std::copy(key.cbegin(), key.cend(), key_.begin());
-    if (key.isNull()) key_ = QString();
+    if (key.isNull()) {
+        key_ = QString();
+    } else { // in the key's own block while it has room
+        key_.resize(key.size());
+        std::copy(key.cbegin(), key.cend(), key_.begin());
+    }
     texts_.assign(texts);
 }
 

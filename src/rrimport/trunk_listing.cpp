@@ -67,8 +67,8 @@ void ImportBrowser::list_sites() {
     if (n <= 0) return;
     auto* root = new_node(QStringLiteral("cc1"), QStringLiteral("Sites: %1").arg(n));
     QList<QStandardItem*> site_nodes;
-    QStandardItemModel& sites = list(ImportList::Sites);
-    QStandardItemModel& freqs = list(ImportList::SiteFreqs);
+    ImportListModel& sites = list(ImportList::Sites);
+    ImportListModel& freqs = list(ImportList::SiteFreqs);
     for (int i = 0; i < n; ++i) {
         session_.set_status(QStringLiteral("Wait retrieving data from database:  %1").arg(i));
         RrSite& s = sys.rr_sites[i];
@@ -86,7 +86,7 @@ void ImportBrowser::list_sites() {
         const QString key = QStringLiteral("cc1s%1").arg(i + 1);
         auto* site_node = new_node(key, line);
         site_nodes << site_node;
-        sites.appendRow(new ListRowItem(
+        sites.appendRow(sites.new_row(
             key, {QString::number(sites.rowCount()), s.siteDescr, QString::number(i), key,
                   QString::number(s.rebanded), QString::number(s.splinter), written_as_text(s.lat),
                   written_as_text(s.lon), written_as_text(s.range), s.siteCtid, QString()}));
@@ -98,10 +98,10 @@ void ImportBrowser::list_sites() {
                           QStringLiteral("  LCN: ") + QString::number(f.lcn) + u' ' + f.ch_id +
                           QStringLiteral(" / ") + f.use + QStringLiteral(" / CC:") + f.colorCode));
             freqs.appendRow(
-                new ListRowItem(fkey, {QString::number(freqs.rowCount()), s.siteDescr,
-                                       written_as_text(f.freq), QString::number(f.lcn), f.use, fkey,
-                                       QStringLiteral("%1/%2").arg(i).arg(count), f.colorCode,
-                                       f.ch_id, QStringLiteral("RAN=") + s.ran, QString()}));
+                freqs.new_row(fkey, {QString::number(freqs.rowCount()), s.siteDescr,
+                                     written_as_text(f.freq), QString::number(f.lcn), f.use, fkey,
+                                     QStringLiteral("%1/%2").arg(i).arg(count), f.colorCode,
+                                     f.ch_id, QStringLiteral("RAN=") + s.ran, QString()}));
         }
     }
     append_sorted(root, site_nodes);
@@ -114,8 +114,8 @@ int ImportBrowser::list_talkgroups() {
     if (cat_count <= 0) return 0;
     auto* root = new_node(QStringLiteral("c2"), QStringLiteral("TalkGroups: %1").arg(cat_count));
     QList<QStandardItem*> cat_nodes;
-    QStandardItemModel& rows = list(ImportList::Talkgroups);
-    QStandardItemModel& groups = list(ImportList::TalkgroupCats);
+    ImportListModel& rows = list(ImportList::Talkgroups);
+    ImportListModel& groups = list(ImportList::TalkgroupCats);
     int total = 0;
     for (int k = 0; k < cat_count; ++k) {
         session_.set_status(QStringLiteral("Wait retrieving data from database %1").arg(k));
@@ -123,7 +123,7 @@ int ImportBrowser::list_talkgroups() {
         if (k >= cats.size()) break;
         const QString key = QStringLiteral("c2s%1").arg(k + 1);
         auto* cat_node = new_node(key, cats[k].tgCname);
-        groups.appendRow(new ListRowItem(key, {cats[k].tgCname, QString(), QString()}));
+        groups.appendRow(groups.new_row(key, {cats[k].tgCname, QString(), QString()}));
         getTrsTalkgroups(k, cats[k].sid, cats[k].tgCid, 0, 0);
         if (k >= rr_talkgroups().rr_tg_categories.size()) break;
         RrTgCategory& cat = rr_talkgroups().rr_tg_categories[k];
@@ -159,7 +159,7 @@ int ImportBrowser::list_talkgroups() {
                 QLatin1String(kTalkgroupKeyPrefix) + key + QStringLiteral("d%1").arg(t);
             if (tag_passes(tagged, tag) && talkgroup_passes(tg))
                 cat_node->appendRow(new_node(tkey, line));
-            rows.appendRow(new ListRowItem(
+            rows.appendRow(rows.new_row(
                 tkey, {QString::number(rows.rowCount()), QString::number(tg.tgDec), tg.tgDescr,
                        tg.tgAlpha, group, tg.tgSubfleet, tagged ? QString::number(tag) : QString(),
                        tg.tgMode, QString(), gps, tg.tgSlot, tg.tgDate}));
