@@ -1,39 +1,10 @@
 #include "rrimport/tree_rows.h"
 
-#include "core/item_key.h"
-
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 namespace qurel::rrimport {
-
-namespace {
-
-// The node every node is copied from: an empty text and key, an empty check box, not
-// editable. A copy shares its roles until it sets its own text, and then holds exactly the
-// four roles, where a node that set them one at a time held room for six.
-const QStandardItem& node_prototype() {
-    struct Prototype : QStandardItem {
-        Prototype() : QStandardItem(QString()) {
-            setData(QString(), kItemKeyRole);
-            setCheckable(true);
-            setCheckState(Qt::Unchecked);
-            setEditable(false);
-        }
-    };
-    static const Prototype prototype;
-    return prototype;
-}
-
-} // namespace
-
-QStandardItem* new_node(const QString& key, const QString& text) {
-    QStandardItem* n = node_prototype().clone();
-    n->setText(text);
-    n->setData(key, kItemKeyRole);
-    return n;
-}
 
 void append_sorted(QStandardItem* parent, QList<QStandardItem*> children) {
     // each child's text read once, not at every comparison

@@ -65,7 +65,7 @@ void ImportBrowser::list_sites() {
     RrTrsSystem& sys = rr_trs_system();
     const int n = int(std::min<qsizetype>(sys.rr_site_count, sys.rr_sites.size()));
     if (n <= 0) return;
-    auto* root = new_node(QStringLiteral("cc1"), QStringLiteral("Sites: %1").arg(n));
+    auto* root = tv1.new_node(QStringLiteral("cc1"), QStringLiteral("Sites: %1").arg(n));
     QList<QStandardItem*> site_nodes;
     ImportListModel& sites = list(ImportList::Sites);
     ImportListModel& freqs = list(ImportList::SiteFreqs);
@@ -84,7 +84,7 @@ void ImportBrowser::list_sites() {
             line += QStringLiteral("  GPS: ") + written_as_text(s.lat) + QStringLiteral(" /") +
                     written_as_text(s.lon);
         const QString key = QStringLiteral("cc1s%1").arg(i + 1);
-        auto* site_node = new_node(key, line);
+        auto* site_node = tv1.new_node(key, line);
         site_nodes << site_node;
         sites.appendRow(sites.new_row(
             key, {QString::number(sites.rowCount()), s.siteDescr, QString::number(i), key,
@@ -93,7 +93,7 @@ void ImportBrowser::list_sites() {
         for (int j = 0; j < count; ++j) {
             const RrSiteFreq& f = s.siteFreqs[j];
             const QString fkey = key + QStringLiteral("d%1").arg(j + 1);
-            site_node->appendRow(new_node(
+            site_node->appendRow(tv1.new_node(
                 fkey, QStringLiteral("Frequency: ") + PadStart(freq_to_text(f.freq), kFreqWidth) +
                           QStringLiteral("  LCN: ") + QString::number(f.lcn) + u' ' + f.ch_id +
                           QStringLiteral(" / ") + f.use + QStringLiteral(" / CC:") + f.colorCode));
@@ -112,7 +112,8 @@ int ImportBrowser::list_talkgroups() {
     const int cat_count = int(std::min<qsizetype>(rr_talkgroups().rr_tg_category_count,
                                                   rr_talkgroups().rr_tg_categories.size()));
     if (cat_count <= 0) return 0;
-    auto* root = new_node(QStringLiteral("c2"), QStringLiteral("TalkGroups: %1").arg(cat_count));
+    auto* root =
+        tv2.new_node(QStringLiteral("c2"), QStringLiteral("TalkGroups: %1").arg(cat_count));
     QList<QStandardItem*> cat_nodes;
     ImportListModel& rows = list(ImportList::Talkgroups);
     ImportListModel& groups = list(ImportList::TalkgroupCats);
@@ -122,7 +123,7 @@ int ImportBrowser::list_talkgroups() {
         QList<RrTgCategory>& cats = rr_talkgroups().rr_tg_categories;
         if (k >= cats.size()) break;
         const QString key = QStringLiteral("c2s%1").arg(k + 1);
-        auto* cat_node = new_node(key, cats[k].tgCname);
+        auto* cat_node = tv2.new_node(key, cats[k].tgCname);
         groups.appendRow(groups.new_row(key, {cats[k].tgCname, QString(), QString()}));
         getTrsTalkgroups(k, cats[k].sid, cats[k].tgCid, 0, 0);
         if (k >= rr_talkgroups().rr_tg_categories.size()) break;
@@ -158,7 +159,7 @@ int ImportBrowser::list_talkgroups() {
             const QString tkey =
                 QLatin1String(kTalkgroupKeyPrefix) + key + QStringLiteral("d%1").arg(t);
             if (tag_passes(tagged, tag) && talkgroup_passes(tg))
-                cat_node->appendRow(new_node(tkey, line));
+                cat_node->appendRow(tv2.new_node(tkey, line));
             rows.appendRow(rows.new_row(
                 tkey, {QString::number(rows.rowCount()), QString::number(tg.tgDec), tg.tgDescr,
                        tg.tgAlpha, group, tg.tgSubfleet, tagged ? QString::number(tag) : QString(),

@@ -5,13 +5,13 @@
 #include "core/item_key.h"
 #include "core/text_file.h"
 #include "hostile_xml.h"
-#include "rrimport/tree_rows.h"
 #include "rrimport/trunk_info.h"
 #include "rrimport/xml_files.h"
 #include "webservice/answer_conversions.h"
 
 #include <QFile>
 #include <QLocale>
+#include <functional>
 
 using namespace qurel::core;
 using namespace qurel::webservice;
@@ -209,15 +209,39 @@ private slots:
                 n += conv.index(r, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
             return n;
         };
+        // the tree's nodes in tree order: depth, key, text and tick
+        const auto nodes = [](const QStandardItemModel& tree) {
+            QStringList out;
+            std::function<void(const QModelIndex&, int)> walk = [&](const QModelIndex& p,
+                                                                    int depth) {
+                for (int r = 0; r < tree.rowCount(p); ++r) {
+                    const QModelIndex n = tree.index(r, 0, p);
+                    out << QStringLiteral("%1 %2 %3 %4")
+                               .arg(depth)
+                               .arg(n.data(kItemKeyRole).toString(), n.data().toString())
+                               .arg(n.data(Qt::CheckStateRole).toInt());
+                    walk(n, depth + 1);
+                }
+            };
+            walk(QModelIndex(), 0);
+            return out;
+        };
         const QList<QStringList> first = rows();
+        const QStringList first_nodes = nodes(c.b.tv1);
         QCOMPARE(first.size(), 19);
+        QCOMPARE(first_nodes.size(), 2 + 4 + 19);
         conv.setData(conv.index(0, 0), Qt::Checked, Qt::CheckStateRole);
         conv.setData(conv.index(18, 0), Qt::Checked, Qt::CheckStateRole);
         QCOMPARE(ticked(), 2);
+        c.b.tv1.find_key(QStringLiteral("c2"))->setCheckState(Qt::Checked);
+        c.b.tv1.find_key(QStringLiteral("cvfr-c1s1d1"))->setText(QStringLiteral("changed"));
+        QVERIFY(nodes(c.b.tv1) != first_nodes);
 
         c.b.ShowConv();
         QCOMPARE(rows(), first);
         QCOMPARE(ticked(), 0);
+        QCOMPARE(nodes(c.b.tv1), first_nodes);
+        QCOMPARE(c.b.tv1.node_count(), first_nodes.size());
 
         c.b.county_freqs_cached = false;
         c.script_county_freqs(2);
@@ -226,12 +250,21 @@ private slots:
                  (QStringList{"46.54", "154.235", "453.1", "453.2", "453.3", "460", "460.025"}));
         QCOMPARE(rows().value(6).mid(12),
                  (QStringList{"2024-07-08", QStringLiteral("cvfr-c2s3d2")}));
+        QCOMPARE(c.b.tv1.node_count(), nodes(c.b.tv1).size());
+        QVERIFY(!c.b.tv1.find_key(QStringLiteral("cvfr-c2s3d14")));
+        QVERIFY(c.b.tv1.find_key(QStringLiteral("cvfr-c2s3d2")));
 
         c.b.choose_view(0);
         c.script_talkgroups();
         c.b.choose_system(1);
         QCOMPARE(conv.rowCount(), 0);
         QCOMPARE(c.column(c.b.list(ImportList::Sites), 1), (QStringList{"Hill; North", "Valley"}));
+        // the sites' tree takes the frequencies' nodes: none of their keys or ticks is left
+        QVERIFY(!c.b.tv1.find_key(QStringLiteral("c1")));
+        QCOMPARE(c.b.tv1.node_count(), nodes(c.b.tv1).size());
+        for (const QString& node : nodes(c.b.tv1))
+            QVERIFY2(!node.contains(QStringLiteral("cvfr-")) && node.endsWith(QStringLiteral(" 0")),
+                     qPrintable(node));
     }
 
     void failedSubcategoryIsListedEmpty() {
@@ -530,18 +563,18 @@ private slots:
         QFETCH(bool, recount);
         BrowserCase c;
         // c1 (s1: d1 d2, s2: d1), c2 (s1 ticked and alone: a single node)
-        auto* c1 = new_node(QStringLiteral("c1"), QStringLiteral("A"));
-        auto* s1 = new_node(QStringLiteral("c1s1"), QStringLiteral("S1"));
-        s1->appendRow(new_node(QStringLiteral("cvfr-c1s1d1"), QStringLiteral("1")));
-        s1->appendRow(new_node(QStringLiteral("cvfr-c1s1d2"), QStringLiteral("2")));
-        auto* s2 = new_node(QStringLiteral("c1s2"), QStringLiteral("S2"));
-        s2->appendRow(new_node(QStringLiteral("cvfr-c1s2d1"), QStringLiteral("3")));
+        auto* c1 = c.b.tv1.new_node(QStringLiteral("c1"), QStringLiteral("A"));
+        auto* s1 = c.b.tv1.new_node(QStringLiteral("c1s1"), QStringLiteral("S1"));
+        s1->appendRow(c.b.tv1.new_node(QStringLiteral("cvfr-c1s1d1"), QStringLiteral("1")));
+        s1->appendRow(c.b.tv1.new_node(QStringLiteral("cvfr-c1s1d2"), QStringLiteral("2")));
+        auto* s2 = c.b.tv1.new_node(QStringLiteral("c1s2"), QStringLiteral("S2"));
+        s2->appendRow(c.b.tv1.new_node(QStringLiteral("cvfr-c1s2d1"), QStringLiteral("3")));
         c1->appendRow({s1});
         c1->appendRow({s2});
-        auto* c2 = new_node(QStringLiteral("c2"), QStringLiteral("B"));
-        auto* lone = new_node(QStringLiteral("c2s1"), QStringLiteral("S"));
+        auto* c2 = c.b.tv1.new_node(QStringLiteral("c2"), QStringLiteral("B"));
+        auto* lone = c.b.tv1.new_node(QStringLiteral("c2s1"), QStringLiteral("S"));
         lone->setCheckState(Qt::Checked);
-        c2->appendRow(new_node(QStringLiteral("cvfr-c2s1d1"), QStringLiteral("4")));
+        c2->appendRow(c.b.tv1.new_node(QStringLiteral("cvfr-c2s1d1"), QStringLiteral("4")));
         c.b.tv1.appendRow(c1);
         c.b.tv1.appendRow(c2);
         c2->removeRow(0);
