@@ -1,7 +1,6 @@
 #include "rrimport/import_tree.h"
 
 #include <QSignalBlocker>
-#include <algorithm>
 
 namespace qurel::rrimport {
 
@@ -39,22 +38,17 @@ ListRowItem* ImportTreeModel::new_node(const QString& key, const QString& text) 
 
 QMap<int, QVariant> ImportTreeModel::itemData(const QModelIndex& index) const {
     QMap<int, QVariant> roles = TreeModel::itemData(index);
-    if (const ListRowItem* node = index.column() == 0 ? row_item_at(*this, index) : nullptr)
-        node->add_own_roles(roles);
+    if (const ListRowItem* node = first_cell_item(*this, index)) node->add_own_roles(roles);
     return roles;
 }
 
 bool ImportTreeModel::setItemData(const QModelIndex& index, const QMap<int, QVariant>& roles) {
-    // the node's roles are replaced as a whole: its own ones among them
-    ListRowItem* node = index.column() == 0 ? row_item_at(*this, index) : nullptr;
-    if (node && std::any_of(roles.keyBegin(), roles.keyEnd(), ListRowItem::is_own_role))
-        node->give_roles();
+    if (ListRowItem* node = first_cell_item(*this, index)) node->give_roles_replaced_by(roles);
     return TreeModel::setItemData(index, roles);
 }
 
 bool ImportTreeModel::clearItemData(const QModelIndex& index) {
-    if (ListRowItem* node = index.column() == 0 ? row_item_at(*this, index) : nullptr)
-        node->give_roles();
+    if (ListRowItem* node = first_cell_item(*this, index)) node->give_roles();
     return TreeModel::clearItemData(index);
 }
 

@@ -3,7 +3,6 @@
 #include "core/item_key.h"
 
 #include <QSignalBlocker>
-#include <algorithm>
 
 namespace qurel::rrimport {
 
@@ -80,17 +79,15 @@ QMap<int, QVariant> ImportListModel::itemData(const QModelIndex& index) const {
     QMap<int, QVariant> roles = QStandardItemModel::itemData(index);
     if (const ListRowItem* row = row_of(index))
         roles.insert(Qt::DisplayRole, row->text_at(index.column()));
-    else if (const ListRowItem* first = index.column() == 0 ? row_item_at(*this, index) : nullptr)
+    else if (const ListRowItem* first = first_cell_item(*this, index))
         first->add_own_roles(roles);
     return roles;
 }
 
 bool ImportListModel::setItemData(const QModelIndex& index, const QMap<int, QVariant>& roles) {
     if (!row_of(index)) {
-        // the item's roles are replaced as a whole: column 0's own ones among them
-        ListRowItem* first = index.column() == 0 ? row_item_at(*this, index) : nullptr;
-        if (first && std::any_of(roles.keyBegin(), roles.keyEnd(), ListRowItem::is_own_role))
-            first->give_roles();
+        if (ListRowItem* first = first_cell_item(*this, index))
+            first->give_roles_replaced_by(roles);
         return QStandardItemModel::setItemData(index, roles);
     }
     QMap<int, QVariant> others = roles;
@@ -101,8 +98,7 @@ bool ImportListModel::setItemData(const QModelIndex& index, const QMap<int, QVar
 
 bool ImportListModel::clearItemData(const QModelIndex& index) {
     if (!row_of(index)) {
-        if (ListRowItem* first = index.column() == 0 ? row_item_at(*this, index) : nullptr)
-            first->give_roles();
+        if (ListRowItem* first = first_cell_item(*this, index)) first->give_roles();
         return QStandardItemModel::clearItemData(index);
     }
     if (has_own_item(index)) QStandardItemModel::clearItemData(index);

@@ -25,9 +25,10 @@ const QStandardItem& row_prototype() {
     return prototype;
 }
 
-} // namespace
+// The roles a row holds itself while it can: column 0's text and the key.
+bool is_own_role(int role) { return is_text_role(role) || role == kItemKeyRole; }
 
-bool ListRowItem::is_own_role(int role) { return is_text_role(role) || role == kItemKeyRole; }
+} // namespace
 
 ListRowItem::ListRowItem(const QString& key, const QStringList& texts)
     : QStandardItem(row_prototype()), key_(key), texts_(texts) {}
@@ -120,6 +121,14 @@ void ListRowItem::give_roles() {
     const QSignalBlocker silent(model());
     QStandardItem::setData(first_text(), Qt::DisplayRole);
     QStandardItem::setData(std::exchange(key_, QString()), kItemKeyRole);
+}
+
+void ListRowItem::give_roles_replaced_by(const QMap<int, QVariant>& roles) {
+    if (std::any_of(roles.keyBegin(), roles.keyEnd(), is_own_role)) give_roles();
+}
+
+ListRowItem* first_cell_item(const QStandardItemModel& model, const QModelIndex& cell) {
+    return cell.column() == 0 ? row_item_at(model, cell) : nullptr;
 }
 
 ListRowItem* row_item_at(const QStandardItemModel& model, const QModelIndex& cell) {

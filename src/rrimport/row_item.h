@@ -30,9 +30,6 @@ public:
     // texts: every column's text, column 0 first.
     ListRowItem(const QString& key, const QStringList& texts);
 
-    // The roles a row holds itself while it can: column 0's text and the key.
-    static bool is_own_role(int role);
-
     int type() const override { return kType; }
     QStandardItem* clone() const override { return new ListRowItem(*this); }
     QVariant data(int role = Qt::UserRole + 1) const override;
@@ -52,6 +49,9 @@ public:
     // Hands column 0's text and the key to the item's roles, telling no one: they read the
     // same before and after.
     void give_roles();
+    // Hands them over when the item's roles are about to be replaced by these as a whole and
+    // they are among them.
+    void give_roles_replaced_by(const QMap<int, QVariant>& roles);
 
 private:
     friend class SpareRows;
@@ -70,6 +70,8 @@ private:
 // The row item in column 0 of the cell's row of model, whatever the cell's column; nullptr
 // where that item is of another kind or the cell is not the model's.
 ListRowItem* row_item_at(const QStandardItemModel& model, const QModelIndex& cell);
+// The row item that is the cell's own item (a cell of column 0); nullptr for other cells.
+ListRowItem* first_cell_item(const QStandardItemModel& model, const QModelIndex& cell);
 
 // Row items taken out of their models, to be filled again: a listing that replaces thousands
 // of rows then neither frees nor makes their blocks again. Frees the items it still holds
