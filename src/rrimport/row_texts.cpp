@@ -1,5 +1,7 @@
 #include "rrimport/row_texts.h"
 
+#include "core/prefetch.h"
+
 #include <algorithm>
 
 namespace qurel::rrimport {
@@ -89,6 +91,14 @@ void RowTexts::set(qsizetype i, const QString& text) {
         block, size(), [&](qsizetype k) { return k == i ? QStringView(text) : view(k); },
         [&](qsizetype k) { return k == i ? text.isNull() : null_at(k); });
     block_ = std::move(block);
+}
+
+void RowTexts::prefetch() const {
+    constexpr qsizetype kLine = 64; // bytes of a cache line
+    const char* begin = reinterpret_cast<const char*>(block_.constData());
+    const qsizetype bytes = block_.size() * qsizetype(sizeof(QChar));
+    for (qsizetype at = 0; at < bytes; at += kLine)
+        prefetch_for_write(begin + at);
 }
 
 } // namespace qurel::rrimport
