@@ -130,10 +130,7 @@ void ListRowItem::give_roles_replaced_by(const QMap<int, QVariant>& roles) {
 
 void ListRowItem::prefetch_blocks(RowWalk walk) const {
     // QStandardItem's own part spans two cache lines
-    constexpr int kLine = 64;
-    const char* own_part = reinterpret_cast<const char*>(d_ptr.get());
-    prefetch_for_write(own_part);
-    prefetch_for_write(own_part + kLine);
+    prefetch_range_for_write(d_ptr.get(), 2 * kCacheLine);
     if (walk != RowWalk::Refill) return;
     prefetch_for_write(key_.constData());
     texts_.prefetch();

@@ -94,11 +94,7 @@ void RowTexts::set(qsizetype i, const QString& text) {
 }
 
 void RowTexts::prefetch() const {
-    constexpr qsizetype kLine = 64; // bytes of a cache line
-    const char* begin = reinterpret_cast<const char*>(block_.constData());
-    const qsizetype bytes = block_.size() * qsizetype(sizeof(QChar));
-    for (qsizetype at = 0; at < bytes; at += kLine)
-        prefetch_for_write(begin + at);
+    prefetch_range_for_write(block_.constData(), std::size_t(block_.size()) * sizeof(QChar));
 }
 
 } // namespace qurel::rrimport
