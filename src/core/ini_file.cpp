@@ -2,8 +2,13 @@
 
 #include "core/ini_text.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <atomic>
 
 namespace qurel::core {
 
@@ -14,6 +19,36 @@ std::pair<QStringView, QStringView> split_section(const QString& key) {
     const qsizetype slash = key.indexOf(u'/');
     if (slash < 0) return {QStringView(), QStringView(key)};
     return {QStringView(key).left(slash), QStringView(key).sliced(slash + 1)};
+}
+
+// QSettings answers from its memory of a file read before, by any QSettings in the program,
+// while the file's size and modification time (to the millisecond) are what they were then:
+// a change of the same size made within the same tick of the clock would go unseen. So the
+// file is read through a copy of its bytes under a name no QSettings has met. Empty when no
+// copy can be made; the file itself is read then.
+QString fresh_copy(const QString& path) {
+    static QTemporaryDir folder; // private to this user, removed when the program ends
+    static std::atomic<quint64> serial = 0;
+    QFile in(path);
+    if (!folder.isValid() || !in.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError) return {};
+    QFile out(folder.filePath(QString::number(++serial) + QStringLiteral(".ini")));
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush()) {
+        out.remove();
+        return {};
+    }
+    return out.fileName();
+}
+
+// Whether the file can be written, judged as QSettings judges it: an existing file opens for
+// writing; for a missing one its folder is made when needed and a file can be made in it.
+bool can_write(const QString& path) {
+    const QFileInfo info(path);
+    if (info.exists()) return QFile(path).open(QIODevice::ReadWrite);
+    if (!QDir().mkpath(info.absolutePath())) return false;
+    QTemporaryFile probe(path);
+    return probe.open();
 }
 
 } // namespace
@@ -37,13 +72,15 @@ IniFile::Entry& IniFile::entry(const QString& key) {
 void IniFile::read(const QString& path) {
     entries_.clear();
     by_key_.clear();
+    const QString copy = fresh_copy(path);
     {
-        const QSettings settings(path, QSettings::IniFormat);
+        const QSettings settings(copy.isEmpty() ? path : copy, QSettings::IniFormat);
         for (const QString& key : settings.allKeys())
             entry(key).value = settings.value(key);
         status_ = settings.status();
-        writable_ = settings.isWritable();
     }
+    if (!copy.isEmpty()) QFile::remove(copy);
+    writable_ = can_write(path);
     for (auto it = changes_.cbegin(); it != changes_.cend(); ++it)
         entry(it.key()).value = it.value();
 }

@@ -3,6 +3,7 @@
 #include "core/ini_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -162,6 +163,31 @@ private slots:
         QVERIFY(file.write(path));
         QVERIFY(!file.has_changes());
         QCOMPARE(QSettings(path, QSettings::IniFormat).value(u"g/k"_qs).toString(), u"mine"_qs);
+    }
+
+    // Another program rewrites the file with as many bytes within the same tick of the clock
+    // as the text read last (its modification time is what that read saw): a read again
+    // finds the new text, which a write would otherwise have put back to the old one.
+    void readsTheFileAsItIsNow() {
+        const QString path = dir_.filePath(u"same_tick.ini"_qs);
+        const auto put = [&](const QByteArray& bytes) {
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+        };
+        QVERIFY(put("[g]\nk=7x\n"));
+        IniFile file;
+        file.read(path);
+        QCOMPARE(file.find(u"g/k"_qs)->toString(), u"7x"_qs);
+        const QDateTime seen = QFileInfo(path).lastModified();
+
+        QVERIFY(put("[g]\nk=8x\n"));
+        QFile touched(path);
+        QVERIFY(touched.open(QIODevice::ReadOnly) &&
+                touched.setFileTime(seen, QFileDevice::FileModificationTime));
+        file.read(path);
+        QCOMPARE(file.find(u"g/k"_qs)->toString(), u"8x"_qs);
+        QVERIFY(file.writable());
+        QCOMPARE(file.status(), QSettings::NoError);
     }
 };
 

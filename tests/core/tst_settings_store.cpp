@@ -14,12 +14,28 @@ class TestSettingsStore : public QObject {
 
     std::unique_ptr<QTemporaryDir> dir_;
     QString file_;
+    int looks_ = 0;
+
+    // Sets the file's modification time, as a write within the same tick of the clock leaves it.
+    static bool set_modified(const QString& path, const QDateTime& when) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) &&
+               f.setFileTime(when, QFileDevice::FileModificationTime);
+    }
+
+    // The file as it lies on disk now. QSettings answers from its memory of a file it read
+    // before while the size and the modification time (to the millisecond) are unchanged, so
+    // each look goes through a copy under a name of its own.
+    std::unique_ptr<QSettings> on_disk(const QString& path) {
+        const QString copy = dir_->filePath(u"look%1.ini"_qs.arg(++looks_));
+        if (!QFile::copy(path, copy)) qWarning("no copy of %s", qPrintable(path));
+        return std::make_unique<QSettings>(copy, QSettings::IniFormat);
+    }
 
     // The text kept in the file under the edition key (and section).
     QVariant in_file(const QString& group_and_key) {
         sync_settings();
-        QSettings raw(file_, QSettings::IniFormat);
-        return raw.value(QStringLiteral("Software/Qurel/JIX404/") + group_and_key);
+        return on_disk(file_)->value(QStringLiteral("Software/Qurel/JIX404/") + group_and_key);
     }
 
 private slots:
@@ -106,12 +122,12 @@ private slots:
                       QStringLiteral("COLWIDTH"));
         // The value kept its first spelling and was replaced, not doubled.
         sync_settings();
-        QSettings raw(file_, QSettings::IniFormat);
-        raw.beginGroup(QStringLiteral("Software/Qurel/JIX404"));
-        QCOMPARE(raw.childGroups(), QStringList{QStringLiteral("ColWidth")});
-        raw.beginGroup(QStringLiteral("ColWidth"));
-        QCOMPARE(raw.childKeys(), QStringList{QStringLiteral("ccol_Width3")});
-        QCOMPARE(raw.value(QStringLiteral("ccol_Width3")).toString(), QStringLiteral("900x"));
+        const auto raw = on_disk(file_);
+        raw->beginGroup(QStringLiteral("Software/Qurel/JIX404"));
+        QCOMPARE(raw->childGroups(), QStringList{QStringLiteral("ColWidth")});
+        raw->beginGroup(QStringLiteral("ColWidth"));
+        QCOMPARE(raw->childKeys(), QStringList{QStringLiteral("ccol_Width3")});
+        QCOMPARE(raw->value(QStringLiteral("ccol_Width3")).toString(), QStringLiteral("900x"));
         // The key path itself is matched without case as well.
         QCOMPARE(reg_get_value(kRootCurrentUser,
                                QStringLiteral("SOFTWARE\\qurel\\jix404\\colwidth"),
@@ -141,14 +157,14 @@ private slots:
         QCOMPARE(read_setting(u"made"_qs, u"nonex"_qs, u"newsection"_qs), u"none"_qs);
         write_setting(u"MADE"_qs, u"3"_qs, u"NEWSECTION"_qs);
         sync_settings();
-        QSettings raw(other, QSettings::IniFormat);
-        QCOMPARE(raw.allKeys(), QStringList{u"Software/Qurel/JIX404/NEWSECTION/MADE"_qs});
+        QCOMPARE(on_disk(other)->allKeys(),
+                 QStringList{u"Software/Qurel/JIX404/NEWSECTION/MADE"_qs});
 
         set_settings_file(file_);
         QCOMPARE(read_setting(u"made"_qs, u"x"_qs, u"newsection"_qs), u"2"_qs);
         QCOMPARE(in_file(u"NewSection/Made"_qs), QVariant()); // the file's own spelling holds
-        QSettings mine(file_, QSettings::IniFormat);
-        QCOMPARE(mine.value(u"SOFTWARE/Qurel/JIX404/NewSection/Made"_qs).toString(), u"2x"_qs);
+        QCOMPARE(on_disk(file_)->value(u"SOFTWARE/Qurel/JIX404/NewSection/Made"_qs).toString(),
+                 u"2x"_qs);
     }
 
     // Another instance of the program writes the file while ours has it open: after our next
@@ -186,6 +202,7 @@ private slots:
             raw.remove(u"grid/Spelled"_qs);
             raw.setValue(u"grid/SPELLED"_qs, u"7x"_qs);
         }
+        const QDateTime theirs = QFileInfo(other).lastModified();
         if (replaced)
             QVERIFY(std::rename(QFile::encodeName(other).constData(),
                                 QFile::encodeName(file_).constData()) == 0);
@@ -203,15 +220,17 @@ private slots:
         QCOMPARE(read_setting(u"kept"_qs, u"nonex"_qs, grid), u"1"_qs);
         write_setting(u"spelled"_qs, u"8"_qs, grid);
         QVERIFY(sync_settings());
-        QSettings raw(file_, QSettings::IniFormat);
-        raw.beginGroup(u"Software/Qurel/JIX404/grid"_qs);
+        // Our write of the same size lands within the same tick of the clock as theirs.
+        QVERIFY(set_modified(file_, theirs));
+        const auto raw = on_disk(file_);
+        raw->beginGroup(u"Software/Qurel/JIX404/grid"_qs);
         QStringList expected{u"Kept"_qs, u"New"_qs, u"SPELLED"_qs};
         if (event_loop) expected << u"Ours"_qs;
         expected.sort();
-        QStringList keys = raw.childKeys();
+        QStringList keys = raw->childKeys();
         keys.sort();
         QCOMPARE(keys, expected);
-        QCOMPARE(raw.value(u"SPELLED"_qs).toString(), u"8x"_qs);
+        QCOMPARE(raw->value(u"SPELLED"_qs).toString(), u"8x"_qs);
     }
 
     void sectionAndEditionKey() {
