@@ -73,14 +73,14 @@ void DownloadSession::gather() {
     if (!woken_) return; // the count is weighed once the wake-up is through
     const qsizetype full = variant_->lead_in + qsizetype(variant_->frames_max) * kFrameSize100;
     if (stream_.size() > full + kFrameSize100)
-        judge(); // more than a radio sends: no need to wait for the rest
+        judge(false); // more than a radio sends: no need to wait for the rest
     else if (stream_.size() >= full)
         settle(); // everything has arrived: judge once the line has stayed quiet a moment
 }
 
 void DownloadSession::settle() {
     settling_ = true;
-    after(kQuietAfterCount, [this] { judge(); });
+    after(kQuietAfterCount, [this] { judge(true); });
 }
 
 void DownloadSession::poll() {
@@ -94,7 +94,7 @@ void DownloadSession::poll() {
     polled_size_ = stream_.size();
     if (settling_ || !quiet) return;
     if (stream_.isEmpty() && clock_.elapsed() - woken_at_ < timing_.ms(kSilenceTimeout)) return;
-    judge(); // a quiet line: the radio has sent all it will
+    judge(true); // a quiet line: the radio has sent all it will
 }
 
 void DownloadSession::write_debug() {
@@ -103,12 +103,13 @@ void DownloadSession::write_debug() {
     if (!w.ok) emit log(QStringLiteral("debug files not written: ") + w.error);
 }
 
-void DownloadSession::judge() {
+void DownloadSession::judge(bool all_arrived) {
     if (!running()) return;
     write_debug();
     const StreamCheck check = check_download(stream_, *variant_);
     if (!check.good())
-        return end(false, stream_failure_text(check, int(stream_.size()), variant_->frames_min));
+        return end(false, stream_failure_text(check, int(stream_.size()), variant_->frames_min,
+                                              all_arrived));
     emit log(QStringLiteral("cominit #6 ok"));
     Gre100Image image;
     for (size_t i = 0; i < check.records.size(); ++i)

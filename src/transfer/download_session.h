@@ -35,7 +35,8 @@ private:
     void poll();
     void gather();
     void settle();
-    void judge();
+    // Checks the stream and ends the run; all_arrived once the line has gone quiet.
+    void judge(bool all_arrived);
     void write_debug();
 
     const Variant100* variant_ = nullptr;

@@ -109,7 +109,7 @@ StreamCheck check_download(QByteArrayView stream, const Variant100& chosen) {
     return c;
 }
 
-QString stream_failure_text(const StreamCheck& c, int received, int frames_min) {
+QString stream_failure_text(const StreamCheck& c, int received, int frames_min, bool all_arrived) {
     using V = StreamCheck::Verdict;
     const QString kept = QStringLiteral(" Nothing was changed.");
     switch (c.verdict) {
@@ -127,9 +127,10 @@ QString stream_failure_text(const StreamCheck& c, int received, int frames_min) 
                kept;
     case V::Long:
         return QStringLiteral("The scanner sent more than this radio model holds: %1 records "
-                              "and %2 further bytes, %3 records expected. Check the radio model "
-                              "chosen.")
+                              "and %2%3 further bytes, %4 records expected. Check the radio "
+                              "model chosen.")
                    .arg(c.frames)
+                   .arg(all_arrived ? QString() : QStringLiteral("at least "))
                    .arg(c.trailing)
                    .arg(frames_min) +
                kept;

@@ -194,6 +194,40 @@ private slots:
         QCOMPARE(gre100_image(), Gre100Image());
     }
 
+    // More than a frame past the count ends the download at once, while the radio may still be
+    // sending: the further bytes are a least count. A few are counted once the line is quiet.
+    void download_long_counts_data() {
+        QTest::addColumn<int>("extra");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("judged at once")
+            << 36 << "116 records and at least 36 further bytes, 116 records expected.";
+        QTest::newRow("judged on a quiet line")
+            << 20 << "116 records and 20 further bytes, 116 records expected.";
+    }
+    void download_long_counts() {
+        QFETCH(int, extra);
+        QFETCH(QString, message);
+        TransferCase c;
+        const FakeLinkHere fake;
+        FakeScannerHost radio_side;
+        const QByteArray sent =
+            SimRadio::source_stream(source_options(built_image(*radio_side.doc), 0)) +
+            QByteArray(extra, 'x');
+        TransferWindow w(TransferWindow::Mode::Download);
+        w.port_box()->set_device(kFakePort);
+        FakeLink& link = *FakeLink::last;
+        w.show();
+        w.start();
+        QTRY_COMPARE_WITH_TIMEOUT(link.sent, variant100(0)->wake, kScaledTimeoutMs);
+        link.incoming = sent;
+        emit link.received();
+        QTRY_VERIFY_WITH_TIMEOUT(!c.fakes.prompter->shown.isEmpty(), kScaledTimeoutMs);
+        const QString shown = c.fakes.prompter->texts().join('|');
+        QVERIFY2(shown.contains(message) && shown.endsWith("Nothing was changed."),
+                 qPrintable(shown));
+        QVERIFY(!w.downloaded());
+    }
+
     // A failed download shows its end in the window, with the progress back at the start.
     void download_failure_shows_in_window() {
         TransferCase c(4);

@@ -102,7 +102,7 @@ private slots:
         const int frames_min = frames_max == 117 ? 116 : frames_max;
         const StreamCheck c = check_stream(stream, lead_in, frames_min, frames_max);
         QCOMPARE(int(c.verdict), verdict);
-        const QString text = stream_failure_text(c, int(stream.size()), frames_min);
+        const QString text = stream_failure_text(c, int(stream.size()), frames_min, true);
         if (message.isEmpty()) {
             QVERIFY(text.isEmpty());
             QCOMPARE(int(c.records.size()), c.frames);
@@ -136,7 +136,7 @@ private slots:
         QFETCH(QString, message);
         const Variant100& v = *variant100(chosen);
         const QString text =
-            stream_failure_text(check_download(stream, v), int(stream.size()), v.frames_min);
+            stream_failure_text(check_download(stream, v), int(stream.size()), v.frames_min, true);
         QVERIFY2(text.contains(message) && text.endsWith("Nothing was changed."), qPrintable(text));
     }
 
