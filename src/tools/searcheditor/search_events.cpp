@@ -23,11 +23,15 @@ constexpr qint16 kDigits = 7; // "146.5200"
 constexpr qint16 kPoint = 4;
 constexpr qint16 kWideDigits = 8; // "1240.5125"
 constexpr qint16 kWidePoint = 5;
+// The largest frequency the wide shape holds; anything above it (an overflow too, which reads
+// as infinite) is held there, and the frequency check on "Ok" brings it to the top band edge.
+constexpr double kLargestShown = 9999.9999;
 
 // The value of a side; zero for a negative one, which is no frequency either.
 double side_value(const QString& text) { return std::max(0.0, leading_number(text)); }
 
 QString canonical(double value) {
+    value = std::min(value, kLargestShown);
     QString text = written_as_text(value);
     return value >= kFourDigitMhz ? format_freq(text, kWideDigits, kWidePoint)
                                   : format_freq(text, kDigits, kPoint);
@@ -53,11 +57,12 @@ EventRows load_event_rows(const SearchTables& t) {
 
 void format_event_rows(EventRows& rows) {
     for (EventRow& row : rows) {
-        double start = side_value(row.start);
-        double end = side_value(row.end);
-        if (start == 0 || end == 0) start = end = 0;
-        row.start = canonical(start);
-        row.end = canonical(end);
+        row.start = canonical(side_value(row.start));
+        row.end = canonical(side_value(row.end));
+        // Judged on the shapes, so that a side whose shape shows only zeros empties the range
+        // now rather than on the next pass.
+        if (side_value(row.start) == 0 || side_value(row.end) == 0)
+            row.start = row.end = canonical(0);
     }
 }
 

@@ -28,10 +28,11 @@ using EventRows = std::array<EventRow, kEventRows>;
 // Fields 0, 1 and 2 of search-limit rows 0 to 9, unchanged.
 EventRows load_event_rows(const SearchTables& tables);
 
-// Each row in canonical form: start and end as their shortest number texts, a range with a
-// zero (or negative, or unreadable) side becomes 0 to 0, then three integer digits and four
-// decimals ("146.5200", "027.5000", "000.0000"); from 1000 MHz four integer digits
-// ("1240.5125"). Further decimals are cut.
+// Each row in canonical form: start and end as their shortest number texts, then three
+// integer digits and four decimals ("146.5200", "027.5000", "000.0000"); from 1000 MHz four
+// integer digits ("1240.5125"), and above 9999.9999 (an overflow too) 9999.9999. Further
+// decimals are cut. A range with a side that is zero in that form (or negative, or
+// unreadable) becomes 0 to 0. A second pass changes nothing.
 void format_event_rows(EventRows& rows);
 
 // The first row (from 0) that has a usable start but no end, or an end but no start.

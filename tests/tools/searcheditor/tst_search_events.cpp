@@ -68,6 +68,32 @@ private slots:
                                  << "10"
                                  << "000.0000"
                                  << "000.0000";
+        // Past what the nine-character shape holds (an overflow reads as infinite): its top.
+        QTest::newRow("1e900") << "146"
+                               << "1e900"
+                               << "146.0000"
+                               << "9999.9999";
+        QTest::newRow("1e308") << "1e308"
+                               << "1e900"
+                               << "9999.9999"
+                               << "9999.9999";
+        QTest::newRow("five integer digits") << "12345.6"
+                                             << "150"
+                                             << "9999.9999"
+                                             << "150.0000";
+        QTest::newRow("-1e900") << "-1e900"
+                                << "150"
+                                << "000.0000"
+                                << "000.0000";
+        QTest::newRow("inf") << "inf"
+                             << "150"
+                             << "000.0000"
+                             << "000.0000";
+        // A side whose shape shows only zeros is a zero side.
+        QTest::newRow("below the fourth decimal") << "0.00001"
+                                                  << "150"
+                                                  << "000.0000"
+                                                  << "000.0000";
     }
     void format_rows() {
         QFETCH(QString, start);
@@ -79,6 +105,9 @@ private slots:
         QTEST(rows[3].end, "endOut");
         QCOMPARE(rows[3].tag, QStringLiteral("tag"));
         QCOMPARE(rows[0].start, QStringLiteral("000.0000"));
+        const EventRows once = rows;
+        format_event_rows(rows); // "Ok" formats what "Command3" formatted
+        QCOMPARE(rows, once);
     }
 
     void half_open_rows_are_named() {
@@ -126,6 +155,18 @@ private slots:
         store_event_rows(rows, t);
         QCOMPARE(t.search_limits.at(0, 0), QStringLiteral("1240.5125"));
         QCOMPARE(t.search_limits.at(0, 1), QStringLiteral("1240.6000"));
+    }
+
+    // An end too large for any band is stored at the top of the model's bands, as check_freq
+    // keeps any frequency above them; a second "Ok" keeps it.
+    void huge_end_goes_to_the_top_band_edge() {
+        SearchTables t;
+        EventRows rows;
+        rows[0] = {QStringLiteral("146"), QStringLiteral("1e900"), {}};
+        QVERIFY(store_event_rows(rows, t));
+        QCOMPARE(t.search_limits.at(0, 0), QStringLiteral("146.0000"));
+        QCOMPARE(t.search_limits.at(0, 1), QStringLiteral("1300.0000"));
+        QVERIFY(!store_event_rows(load_event_rows(t), t));
     }
 
     // The third record's start is empty: the lists show records 1, 2, 4 ...
