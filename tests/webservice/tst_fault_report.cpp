@@ -72,6 +72,12 @@ private slots:
             << QStringLiteral("&#X0070;&#x57;&AMP;&LT;&#0083;ecret&#X003e;  &QUOT;9&APOS; "
                               "&#X0026;amp; x");
         QTest::newRow("XML-escaped twice") << kAwkwardPassword.toHtmlEscaped().toHtmlEscaped();
+        QTest::newRow("XML-escaped twice, the second & as a decimal reference")
+            << kAwkwardPassword.toHtmlEscaped().replace(u'&', QStringLiteral("&#38;"));
+        QTest::newRow("XML-escaped thrice, the & as hexadecimal references")
+            << kAwkwardPassword.toHtmlEscaped().replace(u'&', QStringLiteral("&#X0026;amp;"));
+        QTest::newRow("invisible characters inside")
+            << QStringLiteral("p\u200Bw&<Se\u00ADcret>  \"9'\u2060  &amp;\uFEFF x");
         QTest::newRow("percent-encoded twice") << QString::fromLatin1(
             QUrl::toPercentEncoding(QUrl::toPercentEncoding(kAwkwardPassword)));
         QTest::newRow("in capitals") << kAwkwardPassword.toUpper();
