@@ -68,6 +68,18 @@ void ImportSession::clear_credentials() {
     emit changed();
 }
 
+void ImportSession::clear_account(const QString& stored_user) {
+    stop();
+    forget_account({user_text, stored_user});
+    user_text.clear();
+    password_text.clear();
+    if (logged_in) {
+        logged_in = false;
+        set_status(QLatin1String(kSessionEnded));
+    }
+    emit changed();
+}
+
 void ImportSession::arm_auto_login() {
     if (!user_text.isEmpty() && !password_text.isEmpty()) auto_login_timer.start();
 }

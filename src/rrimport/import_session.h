@@ -67,6 +67,10 @@ public:
 
     // Emptied by the client when the service refuses the pair.
     void clear_credentials() override;
+    // The user cleared the account: the boxes empty, the connection ends (no timer runs on)
+    // and the account is forgotten everywhere, with the keychain's password of the boxes' user
+    // and of stored_user.
+    void clear_account(const QString& stored_user);
 
 signals:
     void changed();

@@ -52,14 +52,15 @@ void load_xml_file() {
     }
     // Held as a saved answer, in whatever encoding: like an answer, it may not declare a
     // document type.
-    if (prescan_xml(decode_answer(read.bytes)).document_type) {
+    const QString text = decode_answer(read.bytes);
+    if (prescan_xml(text).document_type) {
         report("Load XML: ", kErrorInvalidFormat,
                QStringLiteral("%1 is not loaded: %2")
                    .arg(choice.path, QLatin1String(kDocumentTypeRefused)));
         return;
     }
     rr_loaded_xml() = read.bytes;
-    ws().last_http_text = QString::fromUtf8(read.bytes);
+    ws().last_http_text = text;
 }
 
 void save_xml_file() {

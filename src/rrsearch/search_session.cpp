@@ -8,6 +8,7 @@
 #include "webservice/rr_account.h"
 #include "webservice/rr_geography.h"
 #include "webservice/rr_settings.h"
+#include "webservice/rr_settings_notifier.h"
 #include "webservice/soap_client.h"
 
 #include <QScopeGuard>
@@ -31,6 +32,8 @@ SearchSession::SearchSession(QObject* parent) : QObject(parent) {
     set_time_scale(1.0);
     connect(&login_timer, &QTimer::timeout, this, [this] { log_in(); });
     connect(&search_timer, &QTimer::timeout, this, &SearchSession::search_wanted);
+    connect(&rr_settings_notifier(), &RrSettingsNotifier::login_forgotten, this,
+            &SearchSession::forget_login);
 }
 
 SearchSession::~SearchSession() { stop(); }
@@ -65,6 +68,15 @@ void SearchSession::follow_run_login() {
     if (connected_ || logging_in_ || login_timer.isActive()) return;
     load_account();
     login_timer.start();
+}
+
+void SearchSession::forget_login() {
+    stop();
+    login_user.clear();
+    login_pass.clear();
+    if (!connected_) return;
+    connected_ = false;
+    set_status(QStringLiteral("No connection"));
 }
 
 void SearchSession::stop() {

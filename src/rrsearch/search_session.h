@@ -57,6 +57,8 @@ public:
     // A log-in of the import window was kept for the run: unless connected or logging in
     // already, reads the account again and starts the log-in timer.
     void follow_run_login();
+    // The account was cleared in the import window: forgets it and is no longer connected.
+    void forget_login();
     void stop();
     LoginResult log_in();
     // The states of country_id, prompt first (data -1), each with its state id; empty when

@@ -2,6 +2,7 @@
 
 #include "core/services.h"
 #include "webservice/rr_settings_notifier.h"
+#include "webservice/soap_client.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -120,6 +121,19 @@ void keep_run_login(const QString& user, const QString& password) {
 QString run_login_user() { return run_login().user; }
 
 void forget_run_login() { run_login() = RunLogin{}; }
+
+void forget_account(QStringList users) {
+    WebService& c = ws();
+    users << c.rr_user << run_login().user;
+    users.removeAll(QString());
+    users.removeDuplicates();
+    for (const QString& user : users)
+        credential_store().remove(user);
+    forget_run_login();
+    c.rr_user.clear();
+    c.rr_password.clear();
+    emit rr_settings_notifier().login_forgotten();
+}
 
 void reset_credential_notice() { g_notice_shown = false; }
 

@@ -6,6 +6,7 @@
 #include "core/namespaces.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace qurel::webservice {
@@ -62,6 +63,10 @@ void keep_run_login(const QString& user, const QString& password);
 QString run_login_user();
 // Forgets this run's log-in (the service refused it).
 void forget_run_login();
+// Forgets the account wherever the program holds it: this run's log-in, the client's (ws()),
+// and what the keychain keeps for each of users, the client's user and the run's; then
+// announces it (RrSettingsNotifier::login_forgotten) so that windows drop their copies.
+void forget_account(QStringList users);
 
 // Forgets that the "not remembered" message was shown (tests).
 void reset_credential_notice();

@@ -1,6 +1,6 @@
 // Announces each web-database reader setting as it is stored, and each log-in kept for the
-// run, so that windows can follow a log-in made elsewhere (the main window shows its search
-// item once a user name is kept, the search window connects).
+// run or forgotten, so that windows can follow a log-in made elsewhere (the main window shows
+// its search item once a user name is kept, the search window connects or lets go of it).
 #pragma once
 
 #include "core/namespaces.h"
@@ -18,6 +18,8 @@ signals:
     // A log-in of the import window is kept in memory for the run (keep_run_login): windows
     // that wait for the account can log in now.
     void login_kept(const QString& user);
+    // The user cleared the account (forget_account): windows drop their copies of it.
+    void login_forgotten();
 };
 
 // The one notifier of the program.

@@ -14,6 +14,23 @@ namespace {
 bool is_blank(char32_t c) { return QChar::isSpace(c); }
 bool is_line_break(char32_t c) { return c == U'\r' || c == U'\n'; }
 
+// The text without its format characters (soft hyphens, zero-width and direction marks, the
+// byte-order mark ...): unseen, they would otherwise hide a secret they stand inside.
+QString without_format_characters(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype at = 0; at < text.size();) {
+        const bool pair =
+            text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+        const qsizetype width = pair ? 2 : 1;
+        const char32_t c =
+            pair ? QChar::surrogateToUcs4(text[at], text[at + 1]) : text[at].unicode();
+        if (QChar::category(c) != QChar::Other_Format) out += QStringView(text).sliced(at, width);
+        at += width;
+    }
+    return out;
+}
+
 // One step of a secret: a character (case-folded), or a run of blanks of any length.
 struct Token {
     char32_t c = 0;
@@ -170,9 +187,10 @@ private:
 } // namespace
 
 QString mask_secrets(const QString& text, const QStringList& secrets) {
-    QString out = text;
+    QString out = without_format_characters(text);
     QList<QList<Token>> readable;
-    for (const QString& secret : secrets) {
+    for (const QString& written : secrets) {
+        const QString secret = without_format_characters(written);
         if (secret.isEmpty()) continue;
         if (secret.trimmed().isEmpty()) // blanks alone would match everywhere
             out.replace(secret, QLatin1String(kSecretMask));

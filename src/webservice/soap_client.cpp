@@ -4,6 +4,7 @@
 #include "core/services.h"
 #include "core/text_file.h"
 #include "core/waits.h"
+#include "webservice/answer_decode.h"
 #include "webservice/answer_reader.h"
 #include "webservice/client_report.h"
 #include "webservice/fault_text.h"
@@ -105,7 +106,7 @@ bool HTML_GETSOURCE(const QString& url, const QString& user, const QString& pass
         return false;
     }
     c.last_http_status = r.status;
-    c.last_http_text = QString::fromUtf8(r.body);
+    c.last_http_text = decode_answer(r.body); // a description comes in any encoding an answer may
     return true;
 }
 

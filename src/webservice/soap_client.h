@@ -70,7 +70,8 @@ bool find_soap_operation(qint32 index);
 bool INITSOAP();
 
 // GET url (user and password offered when the server asks). True when an HTTP answer came:
-// its text is in last_http_text, its status in last_http_status. A failure shows its message.
+// its text (decoded as an answer is, decode_answer) is in last_http_text, its status in
+// last_http_status. A failure shows its message.
 bool HTML_GETSOURCE(const QString& url, const QString& user, const QString& password);
 
 // Waits while user-interface events run (at most 5 seconds).

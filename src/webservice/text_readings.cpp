@@ -67,17 +67,24 @@ void TextReader::read(qsizetype at, Readings& out) const {
 }
 
 void TextReader::read_references(qsizetype at, Readings& out) const {
-    // "&amp;amp;lt;" is "<" escaped twice: each "amp;" may stand for the "&" of what follows.
-    for (qsizetype name = at + 1;; name += 4) {
+    // "&amp;amp;lt;" is "<" escaped twice: each "amp;", "#38;" or "#x26;" may stand for the
+    // "&" of what follows.
+    for (qsizetype name = at + 1;;) {
         for (const NamedEntity& e : kNamedEntities)
             if (ascii_at(name, e.name)) out.append({e.c, name + qsizetype(qstrlen(e.name))});
-        read_number(name, out);
-        if (!ascii_at(name, "amp;")) break;
+        const std::optional<Reading> number = read_number(name);
+        if (number) out.append(*number);
+        if (ascii_at(name, "amp;"))
+            name += 4;
+        else if (number && number->c == U'&')
+            name = number->end;
+        else
+            break;
     }
 }
 
-void TextReader::read_number(qsizetype at, Readings& out) const {
-    if (!ascii_at(at, "#")) return;
+std::optional<Reading> TextReader::read_number(qsizetype at) const {
+    if (!ascii_at(at, "#")) return std::nullopt;
     const bool hex = ascii_at(at + 1, "x");
     const int base = hex ? 16 : 10;
     qsizetype q = at + (hex ? 2 : 1);
@@ -85,8 +92,8 @@ void TextReader::read_number(qsizetype at, Readings& out) const {
     char32_t value = 0;
     for (int d; (d = hex_at(q)) >= 0 && d < base; ++q)
         value = qMin<char32_t>(value * base + char32_t(d), kLastCodePoint + 1);
-    if (q > digits && ascii_at(q, ";") && is_code_point(value))
-        out.append({QChar::toCaseFolded(value), q + 1});
+    if (q == digits || !ascii_at(q, ";") || !is_code_point(value)) return std::nullopt;
+    return Reading{QChar::toCaseFolded(value), q + 1};
 }
 
 void TextReader::read_percent(qsizetype at, Readings& out) const {

@@ -7,6 +7,7 @@
 
 #include <QStringView>
 #include <QVarLengthArray>
+#include <optional>
 
 namespace qurel::webservice {
 
@@ -22,8 +23,8 @@ public:
     explicit TextReader(QStringView text) : text_(text) {}
 
     // Appends every reading of the text at `at`: the character as written; "&" followed by
-    // "amp;" any number of times and one of XML's five entity names or a decimal or
-    // hexadecimal character reference; "%" followed by "25" any number of times and the
+    // "amp;" (or "&" as a character reference) any number of times and one of XML's five
+    // entity names or a decimal or hexadecimal character reference; "%" followed by "25" any number of times and the
     // bytes of a UTF-8 character, each byte so encoded; "+" as a blank. Names and digits in
     // any case.
     void read(qsizetype at, Readings& out) const;
@@ -43,7 +44,8 @@ private:
     bool ascii_at(qsizetype at, const char* what) const;
     int hex_at(qsizetype at) const;
     void read_references(qsizetype at, Readings& out) const;
-    void read_number(qsizetype at, Readings& out) const;
+    // The character a decimal or hexadecimal reference after its "&" stands for.
+    std::optional<Reading> read_number(qsizetype at) const;
     void read_percent(qsizetype at, Readings& out) const;
     qsizetype tag_end(qsizetype at) const;
 

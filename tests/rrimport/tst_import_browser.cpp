@@ -658,15 +658,20 @@ private slots:
         QLocale::setDefault(before);
     }
 
+    // Saved again byte for byte; the client reads the text as it reads an answer.
     void xmlFiles_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\nc\r\n");
-        QTest::newRow("LF") << QByteArray("<a>\n<b/>\n</a>\n");
-        QTest::newRow("CR only") << QByteArray("a\rb\r");
-        QTest::newRow("empty") << QByteArray();
+        QTest::addColumn<QString>("text");
+        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\nc\r\n") << "a\r\nb\r\nc\r\n";
+        QTest::newRow("LF") << QByteArray("<a>\n<b/>\n</a>\n") << "<a>\n<b/>\n</a>\n";
+        QTest::newRow("CR only") << QByteArray("a\rb\r") << "a\rb\r";
+        QTest::newRow("empty") << QByteArray() << QString();
+        QTest::newRow("UTF-16 with a mark")
+            << QByteArray("\xff\xfe<\0a\0/\0>\0\xe4\0", 12) << "<a/>\u00e4";
     }
     void xmlFiles() {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
         BrowserCase c;
         rr_loaded_xml() = QByteArray("before");
         const QString in = c.f.dir.filePath(QStringLiteral("in.xml"));
@@ -676,6 +681,7 @@ private slots:
         load_xml_file();
         save_xml_file();
         QCOMPARE(read_file_bytes(out).bytes, bytes);
+        QCOMPARE(ws().last_http_text, text);
         QCOMPARE(c.f.fakes.files->requests[0].title, QStringLiteral("Load XML File"));
         QVERIFY(c.f.fakes.files->requests[1].save);
         QVERIFY(c.f.fakes.prompter->shown.isEmpty());

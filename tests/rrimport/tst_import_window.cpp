@@ -207,6 +207,29 @@ private slots:
         QVERIFY(c.methods().contains(QStringLiteral("getCountryInfo")));
     }
 
+    // "Clear data" is not offered while a log-in runs (here in the local server's wait between
+    // its calls): the log-in's later calls still send the account, and what the service echoes
+    // is masked with it.
+    void noClearingDuringTheLogIn() {
+        WindowCase c;
+        ws().soap_location = 1;
+        ImportWindow* w = c.open();
+        bool acted = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, w, [&] {
+            if (acted || !w->session().login_running() || exchange_running()) return;
+            acted = true;
+            c.f.fakes.prompter->answers << Prompter::Answer::Yes;
+            QTest::mouseDClick(child<QLabel>(w, "Label1_2"), Qt::LeftButton);
+        });
+        poll.start(5);
+        QTRY_VERIFY_WITH_TIMEOUT(acted && !w->session().login_running(), 10000);
+        QVERIFY(w->session().logged_in);
+        QVERIFY(!c.f.fakes.prompter->texts().contains(QStringLiteral("Clear data")));
+        QCOMPARE(ws().rr_password, QLatin1String(kTestPassword));
+        QCOMPARE(child<QLineEdit>(w, "UPassTxt")->text(), QLatin1String(kTestPassword));
+    }
+
     void silentServiceGetsOneRetry() {
         WindowCase c;
         ws().post_timeout_ms = 150;

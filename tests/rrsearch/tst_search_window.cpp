@@ -418,6 +418,51 @@ private slots:
         QVERIFY(!c.f.fakes.prompter->texts().join(u'|').contains(QLatin1String(kTestPassword)));
     }
 
+    // "Clear data" (a double-click on a caption of the import window's account, answered Yes)
+    // forgets the account wherever the program holds it: the import window's boxes and
+    // connection, the client, the run's log-in, the keychain, and the connected search, which
+    // lets go of its connection; nothing logs in with it afterwards.
+    void clearDataForgetsEveryCopy() {
+        WindowCase c;
+        model_profile().modelnumber2 = 1100; // the import window's model
+        ws().soap_location = 0;
+        SearchWindow* w = c.open();
+        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(w, "lbl_status")->text(), kConnected, 10000);
+        auto* iw = static_cast<ImportWindow*>(show_rr_import(nullptr, document()));
+        iw->session().set_time_scale(kScale);
+        iw->session().stop();
+        QTest::mouseClick(child<QPushButton>(iw, "LogInBtn"), Qt::LeftButton);
+        QVERIFY(iw->session().logged_in);
+        const QString password = QLatin1String(kTestPassword);
+        QCOMPARE(w->session().login_pass, password);
+        QCOMPARE(ws().rr_password, password);
+        QCOMPARE(recall_password(QLatin1String(kTestUser)), password);
+
+        c.f.fakes.prompter->answers << Prompter::Answer::Yes;
+        QTest::mouseDClick(child<QLabel>(iw, "Label1_2"), Qt::LeftButton);
+        QVERIFY(c.f.fakes.prompter->texts().contains(QStringLiteral("Clear data")));
+        QCOMPARE(child<QLineEdit>(iw, "UNameTxt")->text(), QString());
+        QCOMPARE(child<QLineEdit>(iw, "UPassTxt")->text(), QString());
+        QCOMPARE(iw->session().password_text, QString());
+        QCOMPARE(w->session().login_pass, QString());
+        QCOMPARE(ws().rr_password, QString());
+        QCOMPARE(recall_password(QLatin1String(kTestUser)), QString());
+        QVERIFY(c.store->saved.isEmpty());
+        QCOMPARE(ws().rr_user, QString());
+        QCOMPARE(run_login_user(), QString());
+        QCOMPARE(w->session().login_user, QString());
+        QVERIFY(!w->session().connected());
+        QVERIFY(!child<QGroupBox>(w, "Frame1")->isEnabled());
+        QVERIFY(!iw->session().logged_in && !iw->session().keep_alive_timer.isActive());
+
+        const int requests = c.f.standin.requests().size();
+        QCOMPARE(w->session().log_in(), LoginResult::NoUser);
+        iw->close();
+        QTRY_VERIFY(!rr_import_window());
+        QVERIFY(c.store->saved.isEmpty());
+        QCOMPARE(c.f.standin.requests().size(), requests);
+    }
+
     // Closing while the log-in waits for the service: the window goes when the call ends.
     void closingDuringTheLogin() {
         WindowCase c;

@@ -72,6 +72,12 @@ private slots:
             << QStringLiteral("&#X0070;&#x57;&AMP;&LT;&#0083;ecret&#X003e;  &QUOT;9&APOS; "
                               "&#X0026;amp; x");
         QTest::newRow("XML-escaped twice") << kAwkwardPassword.toHtmlEscaped().toHtmlEscaped();
+        QTest::newRow("XML-escaped twice, the second & as a decimal reference")
+            << kAwkwardPassword.toHtmlEscaped().replace(u'&', QStringLiteral("&#38;"));
+        QTest::newRow("XML-escaped thrice, the & as hexadecimal references")
+            << kAwkwardPassword.toHtmlEscaped().replace(u'&', QStringLiteral("&#X0026;amp;"));
+        QTest::newRow("invisible characters inside")
+            << QStringLiteral("p\u200Bw&<Se\u00ADcret>  \"9'\u2060  &amp;\uFEFF x");
         QTest::newRow("percent-encoded twice") << QString::fromLatin1(
             QUrl::toPercentEncoding(QUrl::toPercentEncoding(kAwkwardPassword)));
         QTest::newRow("in capitals") << kAwkwardPassword.toUpper();
@@ -217,18 +223,30 @@ private slots:
 
     // The copy of the description on disk is a file the client writes from an answer: a
     // secret the description echoes (here the password and the Basic log-in in a comment) is
-    // masked there; the description is read unchanged.
+    // masked there; the description is read unchanged, in whatever encoding it comes, and its
+    // copy is written in UTF-8.
+    void descriptionCopyIsMasked_data() {
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::newRow("UTF-8") << QByteArray("UTF-8");
+        QTest::newRow("UTF-16LE with a mark") << QByteArray("UTF-16LE");
+        QTest::newRow("UTF-16BE with a mark") << QByteArray("UTF-16BE");
+    }
     void descriptionCopyIsMasked() {
+        QFETCH(QByteArray, encoding);
         ClientFixture f;
         f.standin.set_credentials(QLatin1String(kTestUser), kAwkwardPassword);
         ws().rr_password = kAwkwardPassword;
         const QByteArray login =
             (QLatin1String(kTestUser) + u':' + kAwkwardPassword).toUtf8().toBase64();
         QByteArray description = standin_description();
+        description.replace("encoding=\"UTF-8\"", "encoding=\"" + encoding + '"');
         description.insert(description.indexOf("?>") + 2,
                            "<!-- " + kAwkwardPassword.toHtmlEscaped().toUtf8() + ' ' + login +
                                " -->");
-        f.standin.set_description(description);
+        QStringEncoder encoder(encoding.constData(), encoding == "UTF-8"
+                                                         ? QStringConverter::Flag::Default
+                                                         : QStringConverter::Flag::WriteBom);
+        f.standin.set_description(encoder(QString::fromUtf8(description)));
         QVERIFY(INITSOAP());
         const QByteArray copy = read_all(f.dir.filePath("Local.wsdl"));
         QCOMPARE(copy, description.replace(kAwkwardPassword.toHtmlEscaped().toUtf8(), "***")

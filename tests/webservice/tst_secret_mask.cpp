@@ -32,6 +32,22 @@ private slots:
             << "x pw y" << QStringList{" pw "} << "x *** y";
         QTest::newRow("beyond 16 bits") << "x\U0001F600y x&#x1F600;y x%F0%9F%98%80y"
                                         << QStringList{"x\U0001F600y"} << "*** *** ***";
+        QTest::newRow("an & escaped as a character reference, then as amp;")
+            << "a&#38;amp;lt;b a&#x26;lt;b a&#X0026;amp;lt;b a&#0038;#x26;lt;b"
+            << QStringList{"a<b"} << "*** *** *** ***";
+        QTest::newRow("& as a reference inside a chain of amp;")
+            << "a&amp;#38;amp;lt;b a&amp;amp;#x026;gt;b" << QStringList{"a<b", "a>b"} << "*** ***";
+        QTest::newRow("a reference to another character does not chain")
+            << "a&#37;lt;b a&#38;b" << QStringList{"a<b"} << "a&#37;lt;b a&#38;b";
+        QTest::newRow("invisible format characters inside")
+            << "p\u00ADw p\u200Bw p\u2060w p\uFEFFw p\u202Ew p\U000E0001w" << QStringList{"pw"}
+            << "*** *** *** *** *** ***";
+        QTest::newRow("format characters in the secret")
+            << "pw p\u200Bw" << QStringList{"p\u200Dw"} << "*** ***";
+        QTest::newRow("format characters elsewhere may go")
+            << "\uFEFFx\u200By" << QStringList{"pw"} << "xy";
+        QTest::newRow("a secret of format characters only")
+            << "a\u200Bb" << QStringList{"\u200B"} << "ab";
         QTest::newRow("escaped fifty times")
             << "a&" + QStringLiteral("amp;").repeated(50) + "lt;b" << QStringList{"a<b"} << "***";
         QTest::newRow("100,000 blanks between the words")

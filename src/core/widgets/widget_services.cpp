@@ -33,8 +33,11 @@ public:
             {Icon::Critical, QMessageBox::Critical},
         };
         QMessageBox box(kIcons.value(icon),
-                        title.isEmpty() ? QApplication::applicationName() : title, text,
+                        title.isEmpty() ? QApplication::applicationName() : title, QString(),
                         kButtons.value(buttons), dialog_parent());
+        // Texts come from files and the web service too: markup in them shows as written.
+        box.setTextFormat(Qt::PlainText);
+        box.setText(text);
         static const QMap<int, Answer> kAnswers = {
             {SB::Ok, Answer::Ok},         {SB::Cancel, Answer::Cancel}, {SB::Yes, Answer::Yes},
             {SB::No, Answer::No},         {SB::Retry, Answer::Retry},   {SB::Abort, Answer::Abort},

@@ -17,7 +17,6 @@
 #include "rrimport/widgets/endpoint_dialog.h"
 #include "rrimport/xml_files.h"
 #include "model/widgets/fill_combo.h"
-#include "webservice/credentials.h"
 #include "webservice/lookup_tables.h"
 
 #include <QApplication>
@@ -416,13 +415,12 @@ bool ImportWindow::caption_event(QObject* watched, QEvent* event) {
     }
     if (event->type() != QEvent::MouseButtonDblClick) return false;
     if (index == kCaptionUser || index == kCaptionPassword) {
+        // a running call may yet need the password to mask what the service echoes
+        if (session_.call_running()) return true;
         if (prompter().ask(QStringLiteral("Clear data"), QString(), Prompter::Buttons::YesNo) ==
             Prompter::Answer::Yes) {
-            user_->clear();
-            password_->clear();
-            session_.user_text.clear();
-            session_.password_text.clear();
-            forget_run_login(); // nor does the frequency search log in with it any more
+            settings_.password.clear();
+            session_.clear_account(settings_.user); // the frequency search lets go of it too
         }
     } else if (index == kCaptionCounty) {
         open_county_page(PageForm::Modules);
