@@ -2,7 +2,6 @@
 // the first tree and the conventional frequency list.
 #include "core/item_key.h"
 #include "core/lenient_number.h"
-#include "core/prefetch.h"
 #include "rrimport/import_browser.h"
 #include "rrimport/list_model.h"
 #include "rrimport/tree_rows.h"
@@ -59,14 +58,6 @@ static_assert(std::size(kBlanks) - 1 == kFreqWidth);
 
 QStringView blanks_before(const QString& text, int width) {
     return QStringView(kBlanks).left(std::clamp<qsizetype>(width - text.size(), 0, kFreqWidth));
-}
-
-// Asks for the texts of a cached frequency that add_frequency reads (see core/prefetch.h).
-void prefetch_texts(const RrFreq& f) {
-    for (const QString* t :
-         {&f.descr, &f.alpha, &f.tone, &f.mode, &f.colorCode, &f.slot, &f.lastUpdated})
-        prefetch_for_read(t->constData());
-    prefetch_for_read(f.tags.constData());
 }
 
 // The parts joined into one text, made in one block of its exact size.
@@ -199,7 +190,6 @@ void ImportBrowser::list_subcategory(Listing& l, RrCategory& cat, RrSubcategory&
     QList<QStandardItem*> freq_nodes;
     freq_nodes.reserve(count);
     for (int k = 0; k < count; ++k) {
-        if (k + kPrefetchAhead < count) prefetch_texts(sub.freqs[k + kPrefetchAhead]);
         RrFreq& f = sub.freqs[k];
         QStandardItem* node = nullptr;
         add_frequency(l, texts, f, k + 1, agency, node);

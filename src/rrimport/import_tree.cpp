@@ -1,7 +1,5 @@
 #include "rrimport/import_tree.h"
 
-#include "core/prefetch.h"
-
 #include <QSignalBlocker>
 
 namespace qurel::rrimport {
@@ -25,8 +23,6 @@ void ImportTreeModel::keep_subtree(QStandardItem* node) {
     // outside the tree, nodes leave their parents without notice; taken out of a parent in
     // no model, a row taken as a whole forgets the parent, a child taken alone does not
     for (int r = node->rowCount() - 1; r >= 0; --r) {
-        prefetch_rows_ahead(node->child(r - 2 * kPrefetchAhead), node->child(r - kPrefetchAhead),
-                            RowWalk::TakeOut);
         for (QStandardItem* child : node->takeRow(r))
             if (child) keep_subtree(child);
     }

@@ -1,7 +1,6 @@
 #include "rrimport/list_model.h"
 
 #include "core/item_key.h"
-#include "core/prefetch.h"
 
 #include <QSignalBlocker>
 
@@ -30,8 +29,6 @@ void ImportListModel::take_rows_for_reuse() {
         QStandardItem* root = invisibleRootItem();
         spare_rows_.reserve(root->rowCount());
         for (int r = 0; r < root->rowCount(); ++r) {
-            prefetch_rows_ahead(root->child(r + 2 * kPrefetchAhead),
-                                root->child(r + kPrefetchAhead), RowWalk::TakeOut);
             const QStandardItem* first = root->child(r);
             if (first && first->type() == ListRowItem::kType)
                 spare_rows_.keep(static_cast<ListRowItem*>(root->takeChild(r)));

@@ -1,7 +1,6 @@
 #include "rrimport/row_item.h"
 
 #include "core/item_key.h"
-#include "core/prefetch.h"
 
 #include <QDataStream>
 #include <QSignalBlocker>
@@ -128,20 +127,6 @@ void ListRowItem::give_roles_replaced_by(const QMap<int, QVariant>& roles) {
     if (std::any_of(roles.keyBegin(), roles.keyEnd(), is_own_role)) give_roles();
 }
 
-void ListRowItem::prefetch_blocks(RowWalk walk) const {
-    // QStandardItem's own part spans two cache lines
-    prefetch_range_for_write(d_ptr.get(), 2 * kCacheLine);
-    if (walk != RowWalk::Refill) return;
-    prefetch_for_write(key_.constData());
-    texts_.prefetch();
-}
-
-void prefetch_rows_ahead(const QStandardItem* far, const QStandardItem* near, RowWalk walk) {
-    if (far) prefetch_for_write(far);
-    if (near && near->type() == ListRowItem::kType)
-        static_cast<const ListRowItem*>(near)->prefetch_blocks(walk);
-}
-
 ListRowItem* first_cell_item(const QStandardItemModel& model, const QModelIndex& cell) {
     return cell.column() == 0 ? row_item_at(model, cell) : nullptr;
 }
@@ -158,10 +143,6 @@ ListRowItem* row_item_at(const QStandardItemModel& model, const QModelIndex& cel
 
 ListRowItem* SpareRows::take(const QString& key, const QStringList& texts) {
     if (rows_.isEmpty()) return new ListRowItem(key, texts);
-    // the kept items are handed out from the last
-    const qsizetype last = rows_.size() - 1;
-    prefetch_rows_ahead(rows_.value(last - 2 * kPrefetchAhead), rows_.value(last - kPrefetchAhead),
-                        RowWalk::Refill);
     ListRowItem* row = rows_.takeLast();
     row->refill(key, texts);
     return row;

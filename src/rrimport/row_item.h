@@ -16,12 +16,6 @@ namespace qurel::rrimport {
 
 inline bool is_text_role(int role) { return role == Qt::DisplayRole || role == Qt::EditRole; }
 
-// What a walk over the many row items of a listing does with each (see prefetch_rows_ahead).
-enum class RowWalk {
-    TakeOut, // takes them out of their parents
-    Refill,  // fills them again
-};
-
 // A row of a list: the item of column 0 (the first text, the row's key and a check box; not
 // editable), holding the texts of the further columns; a node of a tree is a row of one text.
 // Column 0's text and the key are the row's own as long as they are texts set one role at a
@@ -59,11 +53,6 @@ public:
     // they are among them.
     void give_roles_replaced_by(const QMap<int, QVariant>& roles);
 
-    // Asks for the blocks a walk will read and write on this item to be fetched into the
-    // cache: the part QStandardItem keeps apart (parent, model, roles), and when it is to be
-    // filled again its key and texts as well.
-    void prefetch_blocks(RowWalk walk) const;
-
 private:
     friend class SpareRows;
 
@@ -83,13 +72,6 @@ private:
 ListRowItem* row_item_at(const QStandardItemModel& model, const QModelIndex& cell);
 // The row item that is the cell's own item (a cell of column 0); nullptr for other cells.
 ListRowItem* first_cell_item(const QStandardItemModel& model, const QModelIndex& cell);
-
-// Asks for what a walk over many rows will need a few steps on (see core/prefetch.h): far is
-// the item the walk meets 2 * kPrefetchAhead steps on, whose own block is asked for; near the
-// one it meets kPrefetchAhead steps on, whose own block is in the cache by then, so that its
-// further blocks can be found and asked for. nullptr (past the walk's end) and items of other
-// kinds are passed over.
-void prefetch_rows_ahead(const QStandardItem* far, const QStandardItem* near, RowWalk walk);
 
 // Row items taken out of their models, to be filled again: a listing that replaces thousands
 // of rows then neither frees nor makes their blocks again. Frees the items it still holds

@@ -1,7 +1,5 @@
 #include "rrimport/row_texts.h"
 
-#include "core/prefetch.h"
-
 #include <algorithm>
 
 namespace qurel::rrimport {
@@ -91,10 +89,6 @@ void RowTexts::set(qsizetype i, const QString& text) {
         block, size(), [&](qsizetype k) { return k == i ? QStringView(text) : view(k); },
         [&](qsizetype k) { return k == i ? text.isNull() : null_at(k); });
     block_ = std::move(block);
-}
-
-void RowTexts::prefetch() const {
-    prefetch_range_for_write(block_.constData(), std::size_t(block_.size()) * sizeof(QChar));
 }
 
 } // namespace qurel::rrimport

@@ -32,9 +32,6 @@ public:
     // Replaces text i (0 <= i < size()).
     void set(qsizetype i, const QString& text);
 
-    // Asks for the block to be fetched into the cache for writing (see core/prefetch.h).
-    void prefetch() const;
-
 private:
     // Where the texts start, and the end and null mark of text i.
     qsizetype texts_start() const;
