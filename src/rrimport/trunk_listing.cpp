@@ -121,10 +121,13 @@ int ImportBrowser::list_talkgroups() {
         QList<RrTgCategory>& cats = rr_talkgroups().rr_tg_categories;
         if (k >= cats.size()) break;
         const QString key = QStringLiteral("c2s%1").arg(k + 1);
-        auto* cat_node = new_node(key, cats[k].tgCname);
-        groups.appendRow(new ListRowItem(key, {cats[k].tgCname, QString(), QString()}));
+        const QString name = cats[k].tgCname;
+        groups.appendRow(new ListRowItem(key, {name, QString(), QString()}));
         getTrsTalkgroups(k, cats[k].sid, cats[k].tgCid, 0, 0);
+        // timers ran during the fetch and may have emptied the categories: the node is made
+        // once the category is still there
         if (k >= rr_talkgroups().rr_tg_categories.size()) break;
+        auto* cat_node = new_node(key, name);
         RrTgCategory& cat = rr_talkgroups().rr_tg_categories[k];
         const int count = int(std::min<qsizetype>(cat.talkgroupCount, cat.talkgroups.size()));
         const QString group = semicolons(cat.tgCname);

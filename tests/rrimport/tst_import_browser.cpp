@@ -412,6 +412,25 @@ private slots:
         QCOMPARE(c.f.fakes.clipboard->contents, QStringLiteral("1\tValley\r\n"));
     }
 
+    // The talkgroup categories are gone when the first category's fetch returns (timers ran
+    // during it): the listing stops there, with that category's row listed and no node of it
+    // left behind anywhere.
+    void talkgroupCategoriesGoneDuringTheFetch() {
+        BrowserCase c;
+        QVERIFY(getTrsTalkgroupCats(6000));
+        c.script_talkgroups();
+        c.f.standin.clear_log();
+        QTimer::singleShot(0, [] {
+            rr_talkgroups().rr_tg_categories.clear();
+            rr_talkgroups().rr_tg_category_count = 0;
+        });
+        c.b.ShowCountyTrs();
+        QCOMPARE(c.methods(), QStringList{QStringLiteral("getTrsTalkgroups")});
+        QCOMPARE(c.column(c.b.list(ImportList::TalkgroupCats), 0), QStringList{"Fire"});
+        QCOMPARE(c.b.tv2.node_count(), 1);
+        QCOMPARE(c.b.tv2.find_key(QStringLiteral("c2"))->rowCount(), 0);
+    }
+
     void talkgroupFilters_data() {
         QTest::addColumn<QList<int>>("kinds_off");
         QTest::addColumn<bool>("service_filter");
