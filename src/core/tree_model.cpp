@@ -72,17 +72,11 @@ TreeModel::~TreeModel() {
 }
 
 QStandardItem* TreeModel::find_key(const QString& key) const {
-    const NodeKeyTable::Nodes nodes = nodes_of_.find(key);
-    if (!nodes.more) return nodes.one;
-    QStandardItem* first = nodes.one;
-    QList<int> first_path = first ? tree_path(first) : QList<int>();
-    for (QStandardItem* node : *nodes.more) {
-        QList<int> path = tree_path(node);
-        if (!first || path < first_path) {
-            first = node;
-            first_path = std::move(path);
-        }
-    }
+    auto [node, end] = nodes_of_.equal_range(key);
+    if (node == end) return nullptr;
+    QStandardItem* first = *node;
+    while (++node != end)
+        if (tree_path(*node) < tree_path(first)) first = *node;
     return first;
 }
 
@@ -106,7 +100,7 @@ void TreeModel::add_subtree(QStandardItem* node, bool top_level) {
         return;
     const QString key = item_key(node);
     key_of_.insert(node, Entry{key, top_level});
-    nodes_of_.add(key, node);
+    nodes_of_.insert(key, node);
     for (const auto& extra : extra_)
         extra.second->key_added(key, top_level);
     for (int row = 0; row < node->rowCount(); ++row) {
@@ -146,7 +140,7 @@ void TreeModel::keys_changed(const QModelIndex& first, const QModelIndex& last) 
         const Entry old = *it;
         it->key = key;
         forget(node, old);
-        nodes_of_.add(key, node);
+        nodes_of_.insert(key, node);
         for (const auto& extra : extra_)
             extra.second->key_added(key, old.top_level);
     }
@@ -154,10 +148,7 @@ void TreeModel::keys_changed(const QModelIndex& first, const QModelIndex& last) 
 
 void TreeModel::rebuild() {
     nodes_of_.clear();
-    // room for as many nodes as before: a tree cleared is mostly filled again
-    const qsizetype followed = key_of_.size();
     key_of_.clear();
-    key_of_.reserve(followed);
     for (const auto& extra : extra_)
         extra.second->clear();
     QStandardItem* root = invisibleRootItem();

@@ -2,10 +2,9 @@
 // node by key, counting nodes and numbering new ones never walk the tree.
 #pragma once
 
-#include "core/node_key_table.h"
-
 #include <QHash>
 #include <QList>
+#include <QMultiHash>
 #include <QStandardItemModel>
 #include <QString>
 #include <memory>
@@ -60,7 +59,7 @@ private:
     void keys_changed(const QModelIndex& first, const QModelIndex& last);
     void rebuild();
 
-    NodeKeyTable nodes_of_;
+    QMultiHash<QString, QStandardItem*> nodes_of_;
     QHash<QStandardItem*, Entry> key_of_;
     mutable std::vector<std::pair<QString, std::unique_ptr<TreeKeyIndex>>> extra_;
 };

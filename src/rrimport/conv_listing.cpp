@@ -2,9 +2,7 @@
 // the first tree and the conventional frequency list.
 #include "core/item_key.h"
 #include "core/lenient_number.h"
-#include "core/prefetch.h"
 #include "rrimport/import_browser.h"
-#include "rrimport/list_model.h"
 #include "rrimport/tree_rows.h"
 #include "webservice/answer_conversions.h"
 #include "webservice/lookup_tables.h"
@@ -59,14 +57,6 @@ static_assert(std::size(kBlanks) - 1 == kFreqWidth);
 
 QStringView blanks_before(const QString& text, int width) {
     return QStringView(kBlanks).left(std::clamp<qsizetype>(width - text.size(), 0, kFreqWidth));
-}
-
-// Asks for the texts of a cached frequency that add_frequency reads (see core/prefetch.h).
-void prefetch_texts(const RrFreq& f) {
-    for (const QString* t :
-         {&f.descr, &f.alpha, &f.tone, &f.mode, &f.colorCode, &f.slot, &f.lastUpdated})
-        prefetch_for_read(t->constData());
-    prefetch_for_read(f.tags.constData());
 }
 
 // The parts joined into one text, made in one block of its exact size.
@@ -132,11 +122,11 @@ void ImportBrowser::list_frequencies(bool agency) {
             agency ? rr_county_data().agency.cats : rr_county_data().county.cats;
         if (c >= now.size()) break;
         RrCategory& cat = now[c];
-        auto* cat_node = tv1.new_node(category_key(c + 1), cat.cName);
+        auto* cat_node = new_node(category_key(c + 1), cat.cName);
         QList<QStandardItem*> sub_nodes;
         const int m = int(std::min<qsizetype>(cat.subcatCount, cat.subcats.size()));
         for (int s = 0; s < m && s < cat.subcats.size(); ++s) {
-            auto* sub_node = tv1.new_node(subcategory_key(c + 1, s + 1), cat.subcats[s].scName);
+            auto* sub_node = new_node(subcategory_key(c + 1, s + 1), cat.subcats[s].scName);
             list_subcategory(l, cat, cat.subcats[s], c + 1, s + 1, agency, sub_node);
             sub_nodes << sub_node;
         }
@@ -199,7 +189,6 @@ void ImportBrowser::list_subcategory(Listing& l, RrCategory& cat, RrSubcategory&
     QList<QStandardItem*> freq_nodes;
     freq_nodes.reserve(count);
     for (int k = 0; k < count; ++k) {
-        if (k + kPrefetchAhead < count) prefetch_texts(sub.freqs[k + kPrefetchAhead]);
         RrFreq& f = sub.freqs[k];
         QStandardItem* node = nullptr;
         add_frequency(l, texts, f, k + 1, agency, node);
@@ -241,13 +230,12 @@ void ImportBrowser::add_frequency(Listing& l, const SubcategoryTexts& texts, RrF
                 u"  / ", tag->name, agency ? u"" : u" /Upd: ", agency ? QString() : f.lastUpdated});
     count_tag(tag_number);
     const QString key = joined({texts.key_prefix, QString::number(k)});
-    if (tag_passes(tagged, tag_number)) node = tv1.new_node(key, line);
+    if (tag_passes(tagged, tag_number)) node = new_node(key, line);
 
     l.rows << Listing::Row{
-        f.out,
-        list(ImportList::ConvFreqs)
-            .new_row(key, {written, f.descr, f.alpha, f.tone, texts.group, tag->id, texts.name,
-                           f.mode, texts.gps, tag->service, f.colorCode, f.slot, f.lastUpdated})};
+        f.out, new ListRowItem(key, {written, f.descr, f.alpha, f.tone, texts.group, tag->id,
+                                     texts.name, f.mode, texts.gps, tag->service, f.colorCode,
+                                     f.slot, f.lastUpdated})};
 }
 
 } // namespace qurel::rrimport

@@ -116,23 +116,12 @@ bool ImportBrowser::tag_passes(bool tagged, qint32 tag) const {
 
 ImportBrowser::ListingScope::ListingScope(ImportBrowser& b) : b_(b), busy_(b.session_) {
     b_.listing_ = true;
-    // a listing mostly makes as many rows and nodes as the last one: they are filled again
-    for (ImportListModel& m : b_.lists)
-        m.take_rows_for_reuse();
-    for (ImportTreeModel* tree : {&b_.tv1, &b_.tv2})
-        tree->take_nodes_for_reuse();
     b_.reset_pane(false);
     b_.reset_counters();
     emit b_.changed();
 }
 
-ImportBrowser::ListingScope::~ListingScope() {
-    for (ImportListModel& m : b_.lists)
-        m.drop_spare_rows();
-    for (ImportTreeModel* tree : {&b_.tv1, &b_.tv2})
-        tree->drop_spare_nodes();
-    b_.listing_ = false;
-}
+ImportBrowser::ListingScope::~ListingScope() { b_.listing_ = false; }
 
 void ImportBrowser::count_tag(qint32 tag) {
     if (tag <= 0 || tag >= int(svc_count.size())) return;

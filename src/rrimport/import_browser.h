@@ -6,10 +6,10 @@
 #pragma once
 
 #include "core/namespaces.h"
+#include "core/tree_model.h"
 #include "rrimport/import_handlers.h"
 #include "rrimport/import_layout.h"
 #include "rrimport/import_session.h"
-#include "rrimport/import_tree.h"
 #include "rrimport/list_model.h"
 #include "rrimport/trunk_info.h"
 
@@ -73,7 +73,7 @@ public:
     ~ImportBrowser() override;
 
     // Trees and lists.
-    ImportTreeModel tv1, tv2;
+    TreeModel tv1, tv2;
     std::array<ImportListModel, kListCount> lists;
     ImportListModel& list(ImportList l) { return lists[std::size_t(l)]; }
 

@@ -1,9 +1,6 @@
 #include "rrimport/list_model.h"
 
 #include "core/item_key.h"
-#include "core/prefetch.h"
-
-#include <QSignalBlocker>
 
 namespace qurel::rrimport {
 
@@ -13,7 +10,27 @@ namespace {
 constexpr Qt::ItemFlags kCellFlags =
     Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
 
+bool is_text_role(int role) { return role == Qt::DisplayRole || role == Qt::EditRole; }
+
 } // namespace
+
+ListRowItem::ListRowItem(const QString& key, QStringList texts) : QStandardItem(texts.value(0)) {
+    setEditable(false);
+    setData(key, kItemKeyRole);
+    setCheckable(true);
+    if (!texts.isEmpty()) texts.removeFirst();
+    further_ = std::move(texts);
+}
+
+const QString* ListRowItem::text_at(int c) const {
+    return c >= 1 && c - 1 < further_.size() ? &further_.at(c - 1) : nullptr;
+}
+
+bool ListRowItem::set_text_at(int c, const QString& text) {
+    if (!text_at(c)) return false;
+    further_[c - 1] = text;
+    return true;
+}
 
 ImportListModel::ImportListModel(QObject* parent) : QStandardItemModel(parent) {
     // an item a cell gets is as little editable as the cell was
@@ -22,33 +39,18 @@ ImportListModel::ImportListModel(QObject* parent) : QStandardItemModel(parent) {
     setItemPrototype(prototype);
 }
 
-void ImportListModel::take_rows_for_reuse() {
-    beginResetModel();
-    {
-        // the rows go while the list is being reset: nobody is told of each
-        const QSignalBlocker quiet(this);
-        QStandardItem* root = invisibleRootItem();
-        spare_rows_.reserve(root->rowCount());
-        for (int r = 0; r < root->rowCount(); ++r) {
-            prefetch_rows_ahead(root->child(r + 2 * kPrefetchAhead),
-                                root->child(r + kPrefetchAhead), RowWalk::TakeOut);
-            const QStandardItem* first = root->child(r);
-            if (first && first->type() == ListRowItem::kType)
-                spare_rows_.keep(static_cast<ListRowItem*>(root->takeChild(r)));
-        }
-        removeRows(0, rowCount());
-    }
-    endResetModel();
-}
-
 QStandardItem* ImportListModel::parent_item(const QModelIndex& index) const {
     const QModelIndex parent_index = index.parent();
     return parent_index.isValid() ? itemFromIndex(parent_index) : invisibleRootItem();
 }
 
 ListRowItem* ImportListModel::row_of(const QModelIndex& index) const {
-    ListRowItem* row = index.column() >= 1 ? row_item_at(*this, index) : nullptr;
-    return row && row->has_text(index.column()) ? row : nullptr;
+    if (!index.isValid() || index.model() != this || index.column() < 1) return nullptr;
+    const QStandardItem* parent = parent_item(index);
+    QStandardItem* first = parent ? parent->child(index.row(), 0) : nullptr;
+    if (!first || first->type() != ListRowItem::kType) return nullptr;
+    auto* row = static_cast<ListRowItem*>(first);
+    return row->text_at(index.column()) ? row : nullptr;
 }
 
 bool ImportListModel::has_own_item(const QModelIndex& index) const {
@@ -58,7 +60,7 @@ bool ImportListModel::has_own_item(const QModelIndex& index) const {
 
 QVariant ImportListModel::data(const QModelIndex& index, int role) const {
     if (is_text_role(role))
-        if (const ListRowItem* row = row_of(index)) return row->text_at(index.column());
+        if (const ListRowItem* row = row_of(index)) return *row->text_at(index.column());
     return QStandardItemModel::data(index, role);
 }
 
@@ -66,7 +68,7 @@ bool ImportListModel::setData(const QModelIndex& index, const QVariant& value, i
     ListRowItem* row = is_text_role(role) ? row_of(index) : nullptr;
     if (!row) return QStandardItemModel::setData(index, value, role);
     const QString text = value.toString();
-    if (row->text_at(index.column()) != text) {
+    if (*row->text_at(index.column()) != text) {
         row->set_text_at(index.column(), text);
         emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     }
@@ -81,18 +83,12 @@ Qt::ItemFlags ImportListModel::flags(const QModelIndex& index) const {
 QMap<int, QVariant> ImportListModel::itemData(const QModelIndex& index) const {
     QMap<int, QVariant> roles = QStandardItemModel::itemData(index);
     if (const ListRowItem* row = row_of(index))
-        roles.insert(Qt::DisplayRole, row->text_at(index.column()));
-    else if (const ListRowItem* first = first_cell_item(*this, index))
-        first->add_own_roles(roles);
+        roles.insert(Qt::DisplayRole, *row->text_at(index.column()));
     return roles;
 }
 
 bool ImportListModel::setItemData(const QModelIndex& index, const QMap<int, QVariant>& roles) {
-    if (!row_of(index)) {
-        if (ListRowItem* first = first_cell_item(*this, index))
-            first->give_roles_replaced_by(roles);
-        return QStandardItemModel::setItemData(index, roles);
-    }
+    if (!row_of(index)) return QStandardItemModel::setItemData(index, roles);
     QMap<int, QVariant> others = roles;
     for (int role : {Qt::DisplayRole, Qt::EditRole})
         if (others.contains(role)) setData(index, others.take(role), role);
@@ -100,10 +96,7 @@ bool ImportListModel::setItemData(const QModelIndex& index, const QMap<int, QVar
 }
 
 bool ImportListModel::clearItemData(const QModelIndex& index) {
-    if (!row_of(index)) {
-        if (ListRowItem* first = first_cell_item(*this, index)) first->give_roles();
-        return QStandardItemModel::clearItemData(index);
-    }
+    if (!row_of(index)) return QStandardItemModel::clearItemData(index);
     if (has_own_item(index)) QStandardItemModel::clearItemData(index);
     return setData(index, QString(), Qt::DisplayRole);
 }
@@ -113,7 +106,7 @@ void ImportListModel::sort(int column, Qt::SortOrder order) {
     for (int r = 0; column > 0 && r < rowCount(); ++r) {
         const QModelIndex cell = index(r, column);
         if (const ListRowItem* row = row_of(cell))
-            itemFromIndex(cell)->setText(row->text_at(column));
+            itemFromIndex(cell)->setText(*row->text_at(column));
     }
     QStandardItemModel::sort(column, order);
 }

@@ -1,15 +1,36 @@
 // The item model of the import window's lists: one item a row, which holds the texts of every
-// column in one block, so that a listing of thousands of rows makes and frees a few blocks a
-// row.
+// column, so that a listing of thousands of rows makes and frees one item a row.
 #pragma once
 
 #include "core/namespaces.h"
-#include "rrimport/row_item.h"
 
 #include <QStandardItemModel>
 #include <QStringList>
 
 namespace qurel::rrimport {
+
+// A row of a list: the item of column 0 (the first text, the row's key and a check box; not
+// editable), holding the texts of the further columns.
+class ListRowItem : public QStandardItem {
+public:
+    static constexpr int kType = QStandardItem::UserType + 1;
+
+    // texts: every column's text, column 0 first.
+    ListRowItem(const QString& key, QStringList texts);
+
+    int type() const override { return kType; }
+    QStandardItem* clone() const override { return new ListRowItem(*this); }
+
+    // The text of further column c; nullptr where the row has none.
+    const QString* text_at(int c) const;
+    // Sets the text of further column c; false where the row has none.
+    bool set_text_at(int c, const QString& text);
+
+private:
+    ListRowItem(const ListRowItem& other) = default;
+
+    QStringList further_; // the texts of columns 1 and on
+};
 
 // A list of rows made of ListRowItem: the cells of the further columns show the row's texts
 // and take new ones through the model (setData, setItemData; clearing a cell empties its
@@ -20,18 +41,6 @@ class ImportListModel : public QStandardItemModel {
     Q_OBJECT
 public:
     explicit ImportListModel(QObject* parent = nullptr);
-
-    // Takes every row out of the list at once (views are told the list was reset) and keeps
-    // its row items for new_row, so that a listing that replaces thousands of rows neither
-    // frees nor makes their blocks again.
-    void take_rows_for_reuse();
-    // A row with these texts (column 0 first) and key, as new ListRowItem(key, texts) makes
-    // it: an item kept by take_rows_for_reuse filled again, or a new one.
-    ListRowItem* new_row(const QString& key, const QStringList& texts) {
-        return spare_rows_.take(key, texts);
-    }
-    // Frees the items kept that no row took again.
-    void drop_spare_rows() { spare_rows_.drop(); }
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
@@ -47,8 +56,6 @@ private:
     // The row item that holds the text of a further column's cell; nullptr for other cells.
     ListRowItem* row_of(const QModelIndex& index) const;
     bool has_own_item(const QModelIndex& index) const;
-
-    SpareRows spare_rows_;
 };
 
 } // namespace qurel::rrimport

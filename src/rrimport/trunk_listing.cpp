@@ -3,7 +3,6 @@
 // tree and the talkgroup lists, with the type, encryption and service-tag filters.
 #include "core/lenient_number.h"
 #include "rrimport/import_browser.h"
-#include "rrimport/list_model.h"
 #include "rrimport/tree_rows.h"
 #include "webservice/answer_conversions.h"
 #include "webservice/lookup_tables.h"
@@ -65,10 +64,10 @@ void ImportBrowser::list_sites() {
     RrTrsSystem& sys = rr_trs_system();
     const int n = int(std::min<qsizetype>(sys.rr_site_count, sys.rr_sites.size()));
     if (n <= 0) return;
-    auto* root = tv1.new_node(QStringLiteral("cc1"), QStringLiteral("Sites: %1").arg(n));
+    auto* root = new_node(QStringLiteral("cc1"), QStringLiteral("Sites: %1").arg(n));
     QList<QStandardItem*> site_nodes;
-    ImportListModel& sites = list(ImportList::Sites);
-    ImportListModel& freqs = list(ImportList::SiteFreqs);
+    QStandardItemModel& sites = list(ImportList::Sites);
+    QStandardItemModel& freqs = list(ImportList::SiteFreqs);
     for (int i = 0; i < n; ++i) {
         session_.set_status(QStringLiteral("Wait retrieving data from database:  %1").arg(i));
         RrSite& s = sys.rr_sites[i];
@@ -84,24 +83,24 @@ void ImportBrowser::list_sites() {
             line += QStringLiteral("  GPS: ") + written_as_text(s.lat) + QStringLiteral(" /") +
                     written_as_text(s.lon);
         const QString key = QStringLiteral("cc1s%1").arg(i + 1);
-        auto* site_node = tv1.new_node(key, line);
+        auto* site_node = new_node(key, line);
         site_nodes << site_node;
-        sites.appendRow(sites.new_row(
+        sites.appendRow(new ListRowItem(
             key, {QString::number(sites.rowCount()), s.siteDescr, QString::number(i), key,
                   QString::number(s.rebanded), QString::number(s.splinter), written_as_text(s.lat),
                   written_as_text(s.lon), written_as_text(s.range), s.siteCtid, QString()}));
         for (int j = 0; j < count; ++j) {
             const RrSiteFreq& f = s.siteFreqs[j];
             const QString fkey = key + QStringLiteral("d%1").arg(j + 1);
-            site_node->appendRow(tv1.new_node(
+            site_node->appendRow(new_node(
                 fkey, QStringLiteral("Frequency: ") + PadStart(freq_to_text(f.freq), kFreqWidth) +
                           QStringLiteral("  LCN: ") + QString::number(f.lcn) + u' ' + f.ch_id +
                           QStringLiteral(" / ") + f.use + QStringLiteral(" / CC:") + f.colorCode));
             freqs.appendRow(
-                freqs.new_row(fkey, {QString::number(freqs.rowCount()), s.siteDescr,
-                                     written_as_text(f.freq), QString::number(f.lcn), f.use, fkey,
-                                     QStringLiteral("%1/%2").arg(i).arg(count), f.colorCode,
-                                     f.ch_id, QStringLiteral("RAN=") + s.ran, QString()}));
+                new ListRowItem(fkey, {QString::number(freqs.rowCount()), s.siteDescr,
+                                       written_as_text(f.freq), QString::number(f.lcn), f.use, fkey,
+                                       QStringLiteral("%1/%2").arg(i).arg(count), f.colorCode,
+                                       f.ch_id, QStringLiteral("RAN=") + s.ran, QString()}));
         }
     }
     append_sorted(root, site_nodes);
@@ -112,21 +111,23 @@ int ImportBrowser::list_talkgroups() {
     const int cat_count = int(std::min<qsizetype>(rr_talkgroups().rr_tg_category_count,
                                                   rr_talkgroups().rr_tg_categories.size()));
     if (cat_count <= 0) return 0;
-    auto* root =
-        tv2.new_node(QStringLiteral("c2"), QStringLiteral("TalkGroups: %1").arg(cat_count));
+    auto* root = new_node(QStringLiteral("c2"), QStringLiteral("TalkGroups: %1").arg(cat_count));
     QList<QStandardItem*> cat_nodes;
-    ImportListModel& rows = list(ImportList::Talkgroups);
-    ImportListModel& groups = list(ImportList::TalkgroupCats);
+    QStandardItemModel& rows = list(ImportList::Talkgroups);
+    QStandardItemModel& groups = list(ImportList::TalkgroupCats);
     int total = 0;
     for (int k = 0; k < cat_count; ++k) {
         session_.set_status(QStringLiteral("Wait retrieving data from database %1").arg(k));
         QList<RrTgCategory>& cats = rr_talkgroups().rr_tg_categories;
         if (k >= cats.size()) break;
         const QString key = QStringLiteral("c2s%1").arg(k + 1);
-        auto* cat_node = tv2.new_node(key, cats[k].tgCname);
-        groups.appendRow(groups.new_row(key, {cats[k].tgCname, QString(), QString()}));
+        const QString name = cats[k].tgCname;
+        groups.appendRow(new ListRowItem(key, {name, QString(), QString()}));
         getTrsTalkgroups(k, cats[k].sid, cats[k].tgCid, 0, 0);
+        // timers ran during the fetch and may have emptied the categories: the node is made
+        // once the category is still there
         if (k >= rr_talkgroups().rr_tg_categories.size()) break;
+        auto* cat_node = new_node(key, name);
         RrTgCategory& cat = rr_talkgroups().rr_tg_categories[k];
         const int count = int(std::min<qsizetype>(cat.talkgroupCount, cat.talkgroups.size()));
         const QString group = semicolons(cat.tgCname);
@@ -159,8 +160,8 @@ int ImportBrowser::list_talkgroups() {
             const QString tkey =
                 QLatin1String(kTalkgroupKeyPrefix) + key + QStringLiteral("d%1").arg(t);
             if (tag_passes(tagged, tag) && talkgroup_passes(tg))
-                cat_node->appendRow(tv2.new_node(tkey, line));
-            rows.appendRow(rows.new_row(
+                cat_node->appendRow(new_node(tkey, line));
+            rows.appendRow(new ListRowItem(
                 tkey, {QString::number(rows.rowCount()), QString::number(tg.tgDec), tg.tgDescr,
                        tg.tgAlpha, group, tg.tgSubfleet, tagged ? QString::number(tag) : QString(),
                        tg.tgMode, QString(), gps, tg.tgSlot, tg.tgDate}));

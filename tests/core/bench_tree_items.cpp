@@ -1,5 +1,6 @@
-// Benchmarks, run by hand: finding record-tree nodes by key, on trees of 500 to 32,000 nodes
-// (the cost of a look-up should not grow with the tree) and while a trunk builder fills one.
+// Benchmarks, run by hand: building a record tree of 32,000 nodes, finding its nodes by key on
+// trees of 500 to 32,000 nodes (the cost of a look-up should not grow with the tree) and while
+// a trunk builder fills one.
 #include "core/node_numbers.h"
 #include "core/program_state.h"
 #include "core/sys_table.h"
@@ -45,6 +46,14 @@ class BenchTreeItems : public QObject {
     static constexpr int kTalkgroups = 999;
 
 private slots:
+    // A tree of 32,000 nodes (32 systems of 1,000) built node by node and freed again.
+    void buildTree() {
+        QBENCHMARK {
+            TreeModel tree;
+            QCOMPARE(build_tree(tree, 32000).size(), 32000);
+        }
+    }
+
     // 32,000 look-ups an iteration (a look-up costs the figure / 32,000) of keys of the tree's
     // nodes in a scattered order, each key a text of its own as callers build them: the keys
     // take the same memory whatever the tree's size. The 500-node row is the floor.

@@ -5,6 +5,7 @@
 #include "core/item_key.h"
 #include "core/text_file.h"
 #include "hostile_xml.h"
+#include "rrimport/tree_rows.h"
 #include "rrimport/trunk_info.h"
 #include "rrimport/xml_files.h"
 #include "webservice/answer_conversions.h"
@@ -411,6 +412,25 @@ private slots:
         QCOMPARE(c.f.fakes.clipboard->contents, QStringLiteral("1\tValley\r\n"));
     }
 
+    // The talkgroup categories are gone when the first category's fetch returns (timers ran
+    // during it): the listing stops there, with that category's row listed and no node of it
+    // left behind anywhere.
+    void talkgroupCategoriesGoneDuringTheFetch() {
+        BrowserCase c;
+        QVERIFY(getTrsTalkgroupCats(6000));
+        c.script_talkgroups();
+        c.f.standin.clear_log();
+        QTimer::singleShot(0, [] {
+            rr_talkgroups().rr_tg_categories.clear();
+            rr_talkgroups().rr_tg_category_count = 0;
+        });
+        c.b.ShowCountyTrs();
+        QCOMPARE(c.methods(), QStringList{QStringLiteral("getTrsTalkgroups")});
+        QCOMPARE(c.column(c.b.list(ImportList::TalkgroupCats), 0), QStringList{"Fire"});
+        QCOMPARE(c.b.tv2.node_count(), 1);
+        QCOMPARE(c.b.tv2.find_key(QStringLiteral("c2"))->rowCount(), 0);
+    }
+
     void talkgroupFilters_data() {
         QTest::addColumn<QList<int>>("kinds_off");
         QTest::addColumn<bool>("service_filter");
@@ -563,18 +583,18 @@ private slots:
         QFETCH(bool, recount);
         BrowserCase c;
         // c1 (s1: d1 d2, s2: d1), c2 (s1 ticked and alone: a single node)
-        auto* c1 = c.b.tv1.new_node(QStringLiteral("c1"), QStringLiteral("A"));
-        auto* s1 = c.b.tv1.new_node(QStringLiteral("c1s1"), QStringLiteral("S1"));
-        s1->appendRow(c.b.tv1.new_node(QStringLiteral("cvfr-c1s1d1"), QStringLiteral("1")));
-        s1->appendRow(c.b.tv1.new_node(QStringLiteral("cvfr-c1s1d2"), QStringLiteral("2")));
-        auto* s2 = c.b.tv1.new_node(QStringLiteral("c1s2"), QStringLiteral("S2"));
-        s2->appendRow(c.b.tv1.new_node(QStringLiteral("cvfr-c1s2d1"), QStringLiteral("3")));
+        auto* c1 = new_node(QStringLiteral("c1"), QStringLiteral("A"));
+        auto* s1 = new_node(QStringLiteral("c1s1"), QStringLiteral("S1"));
+        s1->appendRow(new_node(QStringLiteral("cvfr-c1s1d1"), QStringLiteral("1")));
+        s1->appendRow(new_node(QStringLiteral("cvfr-c1s1d2"), QStringLiteral("2")));
+        auto* s2 = new_node(QStringLiteral("c1s2"), QStringLiteral("S2"));
+        s2->appendRow(new_node(QStringLiteral("cvfr-c1s2d1"), QStringLiteral("3")));
         c1->appendRow({s1});
         c1->appendRow({s2});
-        auto* c2 = c.b.tv1.new_node(QStringLiteral("c2"), QStringLiteral("B"));
-        auto* lone = c.b.tv1.new_node(QStringLiteral("c2s1"), QStringLiteral("S"));
+        auto* c2 = new_node(QStringLiteral("c2"), QStringLiteral("B"));
+        auto* lone = new_node(QStringLiteral("c2s1"), QStringLiteral("S"));
         lone->setCheckState(Qt::Checked);
-        c2->appendRow(c.b.tv1.new_node(QStringLiteral("cvfr-c2s1d1"), QStringLiteral("4")));
+        c2->appendRow(new_node(QStringLiteral("cvfr-c2s1d1"), QStringLiteral("4")));
         c.b.tv1.appendRow(c1);
         c.b.tv1.appendRow(c2);
         c2->removeRow(0);

@@ -1,9 +1,8 @@
 // The lists' item model against a list built with an item a cell: the same texts (null ones
 // apart from empty ones), keys, check boxes, flags and role maps in every cell, before and
-// after the same changes (texts and other roles set, column 0's text and key set in every way
-// a row hands to its roles, rows sorted by any column, rows removed, taken and inserted), rows
-// kept after such changes and filled again, the views' way of reading several roles at once,
-// and the changes told.
+// after the same changes (texts and other roles set, column 0's text and key set in every way,
+// rows sorted by any column, rows removed, taken and inserted), the views' way of reading
+// several roles at once, and the changes told.
 #include "core/item_key.h"
 #include "rrimport/list_model.h"
 
@@ -112,7 +111,7 @@ private slots:
             << Change([](QStandardItemModel& m) { m.insertRow(0, m.takeRow(2)); });
         QTest::newRow("empty row put between")
             << Change([](QStandardItemModel& m) { m.insertRow(1); });
-        // column 0's text and key, which a row holds itself as long as they are texts
+        // column 0's text and key
         QTest::newRow("first text set") << Change([](QStandardItemModel& m) {
             m.setData(m.index(1, 0), QStringLiteral("new"));
             m.setData(m.index(2, 0), QStringLiteral("shown"), Qt::DisplayRole);
@@ -161,39 +160,6 @@ private slots:
         fill(items, list);
         change(items);
         change(list);
-        answers_as(list, items);
-    }
-
-    // Rows taken out after each change and filled again with other texts and keys answer as
-    // new rows: nothing of the change, of the roles a row handed over or of its texts stays.
-    void reusedRowsAnswerAsNew_data() { answersAsAnItemPerCell_data(); }
-    void reusedRowsAnswerAsNew() {
-        QFETCH(Change, change);
-        QStandardItemModel before;
-        ImportListModel list;
-        fill(before, list);
-        change(list);
-        QSignalSpy reset(&list, &QAbstractItemModel::modelReset);
-        QSignalSpy removed(&list, &QAbstractItemModel::rowsRemoved);
-        list.take_rows_for_reuse();
-        QCOMPARE(list.rowCount(), 0);
-        QCOMPARE(reset.count(), 1);
-        QCOMPARE(removed.count(), 0);
-
-        // longer and shorter texts and keys, null and empty ones, and a row more than kept
-        const QList<QStringList> texts = {{"7", QString(), "a text longer than any before", "Q"},
-                                          {"", "", "", ""},
-                                          {"851.0125", "Fire", "y", "C"},
-                                          {QString(), "a", "b", "c"},
-                                          {"1", "2", "3", "4"}};
-        const QStringList keys = {"a-key-longer-than-before", "", QString(), "n", "k0"};
-        QStandardItemModel items;
-        items.setColumnCount(kColumns);
-        for (int r = 0; r < texts.size(); ++r) {
-            items.appendRow(items_row(keys[r], texts[r]));
-            list.appendRow(list.new_row(keys[r], texts[r]));
-        }
-        list.drop_spare_rows();
         answers_as(list, items);
     }
 
