@@ -1,11 +1,15 @@
 // The way out of a web exchange that waits: while a gate is open the wait lets user input
-// through (the gate's owner holds back all but the way out), and abort_exchange() breaks off
-// the waiting exchange and, inside a chain, every later exchange of that chain.
+// through (the gate's owner holds back all but the way out), abort_exchange() breaks off the
+// waiting exchange and, inside a chain, every later exchange of that chain, and a window's
+// close asked for meanwhile is put off until the exchanges have returned.
 #pragma once
 
 #include "core/namespaces.h"
 
 #include <QEventLoop>
+#include <functional>
+
+class QObject;
 
 class QNetworkReply;
 
@@ -36,6 +40,12 @@ bool exchange_running();
 void abort_exchange();
 // Whether the running chain was broken off.
 bool exchange_chain_cancelled();
+
+// A close asked for while an exchange waits or a chain runs (its handler is still on the way):
+// breaks them off as abort_exchange() does and runs again once no exchange waits and no chain
+// runs, unless owner is gone by then (one run an owner however often it was asked). False, and
+// nothing done, when neither runs.
+bool put_off_until_exchanges_end(QObject* owner, std::function<void()> again);
 
 // The exchange's side: its reply is the one abort_exchange() breaks off while this lives.
 class ExchangeWait {

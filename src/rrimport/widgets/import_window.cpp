@@ -18,6 +18,7 @@
 #include "rrimport/xml_files.h"
 #include "model/widgets/fill_combo.h"
 #include "webservice/credentials.h"
+#include "webservice/exchange_gate.h"
 #include "webservice/lookup_tables.h"
 
 #include <QApplication>
@@ -849,6 +850,11 @@ void ImportWindow::collect_settings() {
 }
 
 void ImportWindow::closeEvent(QCloseEvent* event) {
+    // during a web call the window closes once the call, broken off, has returned
+    if (put_off_until_exchanges_end(this, [this] { close(); })) {
+        event->ignore();
+        return;
+    }
     if (!closed_) {
         closed_ = true;
         is_loaded_ = false;
