@@ -176,18 +176,25 @@ private slots:
         QVERIFY(c.methods().contains(QStringLiteral("getCountryInfo")));
     }
 
+    // The watchdog fires once the first log-in has timed out, whatever the machine's pace: the
+    // test fires it then, and afterwards no timer is left that could log in again.
     void silentServiceGetsOneRetry() {
         WindowCase c;
         ws().post_timeout_ms = 150;
         c.f.standin.set_default(QStringLiteral("getUserData"), StandInReply::silent());
         ImportWindow* w = c.open();
-        QTRY_COMPARE_WITH_TIMEOUT(c.f.standin.calls_of(QStringLiteral("getUserData")).size(), 2,
-                                  10000);
-        QTRY_VERIFY(!w->session().login_running());
-        QTest::qWait(6 * kWatchdogMs * kScale);
-        QCOMPARE(c.f.standin.calls_of(QStringLiteral("getUserData")).size(), 2);
-        QCOMPARE(w->session().login_retries, 1);
-        QVERIFY(!w->session().logged_in);
+        ImportSession& s = w->session();
+        s.watchdog_timer.setInterval(kWatchdogMs); // fired by the test below
+        auto user_data_calls = [&] { return c.f.standin.calls_of("getUserData").size(); };
+        QTRY_VERIFY_WITH_TIMEOUT(user_data_calls() == 1 && !s.login_running(), 10000);
+        QVERIFY(s.watchdog_timer.isActive());
+        QCOMPARE(s.login_retries, 0);
+        s.watchdog_timer.start(0);
+        QTRY_VERIFY_WITH_TIMEOUT(user_data_calls() == 2 && !s.login_running(), 10000);
+        QVERIFY(!s.watchdog_timer.isActive() && !s.auto_login_timer.isActive());
+        QVERIFY(!s.keep_alive_timer.isActive());
+        QCOMPARE(s.login_retries, 1);
+        QVERIFY(!s.logged_in);
         QVERIFY(child<QPushButton>(w, "LogInBtn")->isEnabled());
         QVERIFY(QApplication::overrideCursor() == nullptr); // the busy pointer ended
     }
