@@ -1,8 +1,10 @@
 #include "webservice/exchange_gate.h"
 
+#include <QList>
 #include <QNetworkReply>
 #include <QPointer>
 #include <algorithm>
+#include <utility>
 
 namespace qurel::webservice {
 
