@@ -9,9 +9,8 @@
 #include <QEventLoop>
 #include <functional>
 
-class QObject;
-
 class QNetworkReply;
+class QObject;
 
 namespace qurel::webservice {
 
@@ -41,10 +40,10 @@ void abort_exchange();
 // Whether the running chain was broken off.
 bool exchange_chain_cancelled();
 
-// A close asked for while an exchange waits or a chain runs (its handler is still on the way):
-// breaks them off as abort_exchange() does and runs again once no exchange waits and no chain
-// runs, unless owner is gone by then (one run an owner however often it was asked). False, and
-// nothing done, when neither runs.
+// Puts off a close asked for while an exchange waits or a chain runs (its handler has not
+// returned yet): breaks them off as abort_exchange() does and runs again once no exchange waits
+// and no chain runs, unless owner is gone by then (once an owner, however often it asked).
+// False, and nothing done, when neither runs.
 bool put_off_until_exchanges_end(QObject* owner, std::function<void()> again);
 
 // The exchange's side: its reply is the one abort_exchange() breaks off while this lives.
