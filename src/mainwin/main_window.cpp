@@ -11,6 +11,7 @@
 #include "mainwin/set_bar.h"
 #include "mainwin/settings_page100.h"
 #include "mainwin/window_geometry.h"
+#include "webservice/exchange_gate.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -249,6 +250,11 @@ void MainWindow::on_splitter_moved(int pos) {
 void MainWindow::resizeEvent(QResizeEvent* event) { QMainWindow::resizeEvent(event); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // during a web call the program ends once the call, broken off, has returned
+    if (put_off_until_exchanges_end(this, [this] { close(); })) {
+        event->ignore();
+        return;
+    }
     if (closing_ || query_unload()) {
         closing_ = true;
         event->accept();

@@ -14,6 +14,7 @@
 #include "mainwin/icon_toolbar.h"
 #include "mainwin/menu_tables.h"
 #include "mainwin/shell_settings.h"
+#include "rrimport/widgets/import_window.h"
 #include "rrsearch/widgets/search_window.h"
 #include "mainwin/command_bar.h"
 #include "mainwin/update_check.h"
@@ -195,6 +196,7 @@ bool MainWindow::query_unload() {
         // A Yes whose save did not happen (dialog cancelled, write failed) keeps the window.
         if (answer == Prompter::Answer::Yes && !mnu_save()) return false;
     }
+    if (QWidget* w = rr_import_window()) w->close();
     close_rr_search();
     remove_run_files(folders_);
     timer_update_->stop();

@@ -5,6 +5,7 @@
 #include "rrimport/endpoint_choice.h"
 #include "rrimport/import_session.h"
 #include "webservice/credentials.h"
+#include "webservice/exchange_gate.h"
 #include "webservice/rr_account.h"
 #include "webservice/rr_geography.h"
 #include "webservice/rr_settings.h"
@@ -103,10 +104,8 @@ LoginResult SearchSession::log_in() {
         return LoginResult::UnsafeEndpoint;
     }
     logging_in_ = true;
-    const auto done = qScopeGuard([this] {
-        logging_in_ = false;
-        emit login_finished();
-    });
+    const auto done = qScopeGuard([this] { logging_in_ = false; });
+    const ExchangeChain chain; // Esc, Cancel or a close breaks off the whole log-in
     connected_ = false;
     c.rr_user = login_user;
     c.rr_password = login_pass;

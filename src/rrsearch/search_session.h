@@ -74,8 +74,6 @@ signals:
     void import_window_wanted();
     // The search timer fired.
     void search_wanted();
-    // A log-in that reached the web service ended.
-    void login_finished();
 
 private:
     QString status_;

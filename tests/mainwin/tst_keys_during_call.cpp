@@ -1,13 +1,18 @@
 // Keys while a web-service call of the frequency search waits (the stand-in on 127.0.0.1
 // holds the answer): the started main window's shortcuts stay held back whichever way they
 // come (a key press, a key of the platform window, a shortcut event, a menu's mnemonic, the
-// focus on the way out), and Esc or Cancel still ends the call.
+// focus on the way out), and Esc or Cancel still ends the call. Closing the main window while
+// the import or the search window waits ends the call and then the program.
 #include "window_fixture.h"
 
 #include "client_fixture.h"
+#include "core/modified_flag.h"
+#include "import_world.h"
 #include "mainwin/grid_view.h"
 #include "memory_store.h"
+#include "rrimport/widgets/import_window.h"
 #include "rrsearch/widgets/search_window.h"
+#include "support/file_writes.h"
 #include "webservice/credentials.h"
 #include "webservice/exchange_gate.h"
 #include "webservice/rr_settings.h"
@@ -22,11 +27,13 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <functional>
 
 using namespace qurel::core;
 using namespace qurel::webservice;
+using namespace qurel::rrimport;
 using namespace qurel::rrsearch;
 using namespace qurel::mainwin;
 
@@ -63,10 +70,12 @@ struct CallStart {
     }
     ~CallStart() {
         if (QWidget* m = QApplication::activePopupWidget()) m->close();
-        if (SearchWindow* w = rr_search_window()) {
-            w->close();
-            delete w;
-        }
+        for (QWidget* w :
+             {static_cast<QWidget*>(rr_search_window()), static_cast<QWidget*>(rr_import_window())})
+            if (w) {
+                w->close();
+                delete w;
+            }
         set_credential_store(nullptr);
         reset_webservice();
     }
@@ -162,6 +171,77 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::keyClick(&w, Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(int(state().cur_freq_bank), 2);
+    }
+
+    // The main window closed (the window manager's close: the title-bar X, Alt+F4) while the
+    // import or the search window waits for the service: the call ends as Cancel ends it, then
+    // the program's closing runs once (one question about the unsaved data), closes the
+    // waiting window and writes the settings file: once, and once more for the import window,
+    // which writes its values itself when it closes.
+    void closingTheMainWindowDuringACall_data() {
+        QTest::addColumn<bool>("import");
+        QTest::addColumn<int>("file_writes");
+        QTest::newRow("import window, country list") << true << 2;
+        QTest::newRow("search window, search") << false << 1;
+    }
+    void closingTheMainWindowDuringACall() {
+        QFETCH(bool, import);
+        QFETCH(int, file_writes);
+        CallStart c;
+        ws().post_timeout_ms = 60000; // only a call broken off ends in time
+        c.standin.set_default(QStringLiteral("getCountryInfo"), world::country());
+        MainWindow& w = c.start.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QPointer<QWidget> waiting;
+        QString method;
+        std::function<void()> step;
+        if (import) {
+            click_node(w, "RAR-01");
+            ImportWindow* iw = rr_import_window();
+            QVERIFY(iw);
+            iw->session().set_time_scale(0.01);
+            QTRY_VERIFY_WITH_TIMEOUT(iw->session().logged_in && !iw->session().login_running(),
+                                     10000);
+            waiting = iw;
+            method = QStringLiteral("getCountryInfo");
+            step = [iw] { QTest::keyClick(child<QComboBox>(iw, "cmb_country"), Qt::Key_Down); };
+        } else {
+            auto* sw = static_cast<SearchWindow*>(show_rr_search(&w, w.doc()));
+            QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(sw, "lbl_status")->text(), kConnected, 10000);
+            waiting = sw;
+            method = QStringLiteral("searchStateFreq");
+            QTest::keyClicks(child<QLineEdit>(sw, "Text1"), QStringLiteral("154.45625"));
+            auto* states = child<QComboBox>(sw, "CboState");
+            states->setCurrentIndex(states->findText(QStringLiteral("CA / California")));
+            step = [sw] { QTest::mouseClick(child<QPushButton>(sw, "Command2"), Qt::LeftButton); };
+        }
+        c.standin.set_default(method, StandInReply::silent());
+        c.standin.clear_log();
+        set_data_modified(1);
+        FakePrompter& prompter = *c.start.fakes.prompter;
+        prompter.shown.clear();
+        prompter.answers << Prompter::Answer::No;
+        QVERIFY(sync_settings());
+        FileWrites writes(c.start.dir.filePath(QStringLiteral("settings.ini")));
+        QVERIFY(writes.watching());
+        bool acted = false, broken_off = false, stayed = false;
+        QTimer poll; // runs inside the call's wait
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (acted || !exchange_running() || c.standin.calls_of(method).isEmpty()) return;
+            acted = true;
+            w.windowHandle()->close();
+            broken_off = exchange_chain_cancelled();
+            stayed = w.isVisible() && prompter.shown.isEmpty();
+        });
+        poll.start(5);
+        step();
+        QTRY_VERIFY_WITH_TIMEOUT(!waiting, 10000);
+        QVERIFY(acted && broken_off && stayed);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(prompter.texts(), QStringList{"Data is not saved, Save now?"});
+        QCOMPARE(c.standin.calls_of(method).size(), 1);
+        QCoreApplication::sendPostedEvents(); // the settings' own write from the event loop
+        QCOMPARE(writes.count(), file_writes);
     }
 };
 

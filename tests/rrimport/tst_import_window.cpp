@@ -16,6 +16,7 @@
 #include "core/settings_store.h"
 #include "core/text_file.h"
 #include "memory_store.h"
+#include "support/file_writes.h"
 #include "webservice/credentials.h"
 #include "webservice/exchange_gate.h"
 #include "webservice/lookup_tables.h"
@@ -37,8 +38,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeView>
-#include <sys/inotify.h>
-#include <unistd.h>
+#include <QWindow>
 
 using namespace qurel::core;
 using namespace qurel::document;
@@ -89,65 +89,34 @@ struct WindowCase {
         });
         return w;
     }
+    // The stand-in answers from the browser's world.
+    void answer_world() {
+        StandInReply voices = StandInReply::list(
+            {fixtures::el("sType", "1") + fixtures::el("sVoice", "1") +
+             fixtures::el("sVoiceDescr", "Analog and APCO-25 Common Air Interface")});
+        StandInReply flavors =
+            StandInReply::list({fixtures::el("sType", "1") + fixtures::el("sFlavor", "2") +
+                                fixtures::el("sFlavorDescr", "Type II")});
+        const QList<std::pair<const char*, StandInReply>> world_answers{
+            {"getCountryInfo", world::country()},
+            {"getStateInfo", world::state_info()},
+            {"getCountyInfo", world::county()},
+            {"getMode", world::modes()},
+            {"getTrsSites", world::sites()},
+            {"getTrsDetails", world::details()},
+            {"getTrsTalkgroupCats", world::categories()},
+            {"getTrsVoice", voices},
+            {"getTrsFlavor", flavors},
+            {"getSubcatFreqs", world::dispatch_freqs()}};
+        for (const auto& [method, reply] : world_answers)
+            f.standin.set_default(QLatin1String(method), reply);
+    }
     QStringList methods() const {
         QStringList m;
         for (const StandInRequest& r : f.standin.requests())
             if (!r.element.isEmpty()) m << r.element;
         return m;
     }
-};
-
-// Counts the writes of one file's content from now on, as inotify reports them: a file moved
-// onto its name or linked in under it (the atomic writer's ways), or the file written in place
-// and closed. Opening it for writing without writing (a check that it can be written) is none.
-class FileWrites {
-public:
-    explicit FileWrites(const QString& path)
-        : name_(QFile::encodeName(QFileInfo(path).fileName())) {
-        fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-        constexpr uint32_t kEvents = IN_CREATE | IN_MOVED_TO | IN_MODIFY | IN_CLOSE_WRITE;
-        if (fd_ >= 0 && inotify_add_watch(fd_, folder.constData(), kEvents) < 0) {
-            ::close(fd_);
-            fd_ = -1;
-        }
-    }
-    ~FileWrites() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileWrites(const FileWrites&) = delete;
-    FileWrites& operator=(const FileWrites&) = delete;
-
-    bool watching() const { return fd_ >= 0; }
-    int count() {
-        alignas(inotify_event) char buffer[4096];
-        ssize_t n = 0;
-        while (fd_ >= 0 && (n = ::read(fd_, buffer, sizeof buffer)) > 0)
-            for (const char* p = buffer; p < buffer + n;) {
-                const auto* e = reinterpret_cast<const inotify_event*>(p);
-                if (e->len > 0 && name_ == e->name) note(e->mask);
-                p += sizeof(inotify_event) + e->len;
-            }
-        return count_;
-    }
-
-private:
-    void note(uint32_t mask) {
-        if (mask & (IN_CREATE | IN_MOVED_TO)) {
-            ++count_;
-            created_ = true;
-        }
-        if (mask & IN_MODIFY) modified_ = true;
-        if (mask & IN_CLOSE_WRITE) {
-            if (modified_ && !created_) ++count_;
-            modified_ = created_ = false;
-        }
-    }
-
-    QByteArray name_;
-    int fd_ = -1;
-    int count_ = 0;
-    bool created_ = false, modified_ = false;
 };
 
 template <class T> T* child(QWidget* w, const char* name) {
@@ -230,18 +199,25 @@ private slots:
         QCOMPARE(child<QLineEdit>(w, "UPassTxt")->text(), QLatin1String(kTestPassword));
     }
 
+    // The watchdog fires once the first log-in has timed out, whatever the machine's pace: the
+    // test fires it then, and afterwards no timer is left that could log in again.
     void silentServiceGetsOneRetry() {
         WindowCase c;
         ws().post_timeout_ms = 150;
         c.f.standin.set_default(QStringLiteral("getUserData"), StandInReply::silent());
         ImportWindow* w = c.open();
-        QTRY_COMPARE_WITH_TIMEOUT(c.f.standin.calls_of(QStringLiteral("getUserData")).size(), 2,
-                                  10000);
-        QTRY_VERIFY(!w->session().login_running());
-        QTest::qWait(6 * kWatchdogMs * kScale);
-        QCOMPARE(c.f.standin.calls_of(QStringLiteral("getUserData")).size(), 2);
-        QCOMPARE(w->session().login_retries, 1);
-        QVERIFY(!w->session().logged_in);
+        ImportSession& s = w->session();
+        s.watchdog_timer.setInterval(kWatchdogMs); // fired by the test below
+        auto user_data_calls = [&] { return c.f.standin.calls_of("getUserData").size(); };
+        QTRY_VERIFY_WITH_TIMEOUT(user_data_calls() == 1 && !s.login_running(), 10000);
+        QVERIFY(s.watchdog_timer.isActive());
+        QCOMPARE(s.login_retries, 0);
+        s.watchdog_timer.start(0);
+        QTRY_VERIFY_WITH_TIMEOUT(user_data_calls() == 2 && !s.login_running(), 10000);
+        QVERIFY(!s.watchdog_timer.isActive() && !s.auto_login_timer.isActive());
+        QVERIFY(!s.keep_alive_timer.isActive());
+        QCOMPARE(s.login_retries, 1);
+        QVERIFY(!s.logged_in);
         QVERIFY(child<QPushButton>(w, "LogInBtn")->isEnabled());
         QVERIFY(QApplication::overrideCursor() == nullptr); // the busy pointer ended
     }
@@ -461,25 +437,7 @@ private slots:
         QFETCH(int, model);
         WindowCase c;
         state().modelnumber = qint16(model);
-        StandInReply voices = StandInReply::list(
-            {fixtures::el("sType", "1") + fixtures::el("sVoice", "1") +
-             fixtures::el("sVoiceDescr", "Analog and APCO-25 Common Air Interface")});
-        StandInReply flavors =
-            StandInReply::list({fixtures::el("sType", "1") + fixtures::el("sFlavor", "2") +
-                                fixtures::el("sFlavorDescr", "Type II")});
-        const QList<std::pair<const char*, StandInReply>> world_answers{
-            {"getCountryInfo", world::country()},
-            {"getStateInfo", world::state_info()},
-            {"getCountyInfo", world::county()},
-            {"getMode", world::modes()},
-            {"getTrsSites", world::sites()},
-            {"getTrsDetails", world::details()},
-            {"getTrsTalkgroupCats", world::categories()},
-            {"getTrsVoice", voices},
-            {"getTrsFlavor", flavors}};
-        for (const auto& [method, reply] : world_answers)
-            c.f.standin.set_default(QLatin1String(method), reply);
-        c.f.standin.set_default(QStringLiteral("getSubcatFreqs"), world::dispatch_freqs());
+        c.answer_world();
         ImportWindow* w = c.open();
         w->resize(1250, 820);
         QTRY_VERIFY_WITH_TIMEOUT(w->session().logged_in && !w->session().login_running(), 10000);
@@ -861,6 +819,60 @@ private slots:
         QCOMPARE(c.f.fakes.prompter->texts(), QStringList());
         QVERIFY(!cancel->isVisible());
         QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    // The window closed while it waits for the service, as the window manager asks for it (the
+    // title-bar X, Alt+F4): the call ends as Cancel ends it, the window goes once the call has
+    // returned, and its settings are written once.
+    void closingDuringASilentCall_data() {
+        QTest::addColumn<QStringList>("steps"); // the user's steps; the last one's call is silent
+        QTest::addColumn<QString>("method");
+        QTest::newRow("country list") << QStringList{"cmb_country"} << "getCountryInfo";
+        QTest::newRow("state list") << QStringList{"CboState"} << "getStateInfo";
+        QTest::newRow("county list") << QStringList{"CboState", "CboCounty"} << "getCountyInfo";
+        QTest::newRow("listing") << QStringList{"CboState", "CboCounty", "TypeOpt1"}
+                                 << "getSubcatFreqs";
+    }
+    void closingDuringASilentCall() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, method);
+        WindowCase c;
+        ws().post_timeout_ms = 60000; // only a call broken off ends in time
+        c.answer_world();
+        QPointer<ImportWindow> w = c.open();
+        QTRY_VERIFY_WITH_TIMEOUT(w->session().logged_in && !w->session().login_running(), 10000);
+        auto take_step = [&](const QString& name) {
+            if (auto* box = child<QComboBox>(w, name))
+                QTest::keyClick(box, Qt::Key_Down);
+            else
+                QTest::mouseClick(child<QRadioButton>(w, name), Qt::LeftButton);
+        };
+        for (qsizetype i = 0; i + 1 < steps.size(); ++i)
+            take_step(steps[i]);
+        c.f.standin.set_default(method, StandInReply::silent());
+        c.f.standin.clear_log();
+        QVERIFY(sync_settings());
+        FileWrites writes(c.f.dir.filePath(QStringLiteral("settings.ini")));
+        QVERIFY(writes.watching());
+        bool acted = false, broken_off = false, stayed = false;
+        QTimer poll; // runs inside the call's wait
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (acted || !exchange_running() || c.f.standin.calls_of(method).isEmpty()) return;
+            acted = true;
+            w->windowHandle()->close();
+            broken_off = exchange_chain_cancelled();
+            stayed = !w.isNull();
+        });
+        poll.start(5);
+        take_step(steps.last());
+        QVERIFY(acted && broken_off && stayed);
+        QTRY_VERIFY_WITH_TIMEOUT(!w, 10000);
+        QVERIFY(c.statuses.contains(QLatin1String(kCallCancelled)));
+        QCOMPARE(c.f.standin.calls_of(method).size(), 1);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        QCoreApplication::sendPostedEvents(); // the settings' own write from the event loop
+        QCOMPARE(writes.count(), 1);
+        QVERIFY(get_rr_setting(QStringLiteral("window_width"), QString()).toInt() > 0);
     }
 
     // The buttons under the trees tick, clear, expand and collapse every node; the count

@@ -11,6 +11,7 @@
 #include "rrimport/widgets/import_window.h"
 #include "rrsearch/widgets/search_window.h"
 #include "search_fixtures.h"
+#include "support/file_writes.h"
 #include "support/model_start.h"
 #include "webservice/lookup_tables.h"
 #include "webservice/exchange_gate.h"
@@ -24,9 +25,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeView>
+#include <QWindow>
 
 using namespace qurel::core;
 using namespace qurel::document;
@@ -463,27 +466,47 @@ private slots:
         QCOMPARE(c.f.standin.requests().size(), requests);
     }
 
-    // Closing while the log-in waits for the service: the window goes when the call ends.
-    void closingDuringTheLogin() {
+    // The window closed while it waits for the service, as the window manager asks for it (the
+    // title-bar X, Alt+F4): the call ends as Cancel ends it, the window goes once the call has
+    // returned, and its settings are written once.
+    void closingDuringASilentCall_data() {
+        QTest::addColumn<QString>("method");
+        QTest::newRow("log-in") << "getUserData";
+        QTest::newRow("search") << "searchStateFreq";
+    }
+    void closingDuringASilentCall() {
+        QFETCH(QString, method);
+        const bool search = method == QLatin1String("searchStateFreq");
         WindowCase c;
-        ws().post_timeout_ms = 300;
-        c.f.standin.script("getUserData", StandInReply::silent());
-        SearchWindow* w = c.open();
-        QPointer<SearchWindow> alive(w);
-        bool hidden_meanwhile = false;
+        ws().post_timeout_ms = 60000; // only a call broken off ends in time
+        if (!search) c.f.standin.script(method, StandInReply::silent());
+        QPointer<SearchWindow> w = c.open();
+        if (search) {
+            QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(w, "lbl_status")->text(), kConnected, 10000);
+            c.f.standin.set_default(method, StandInReply::silent());
+            QTest::keyClicks(child<QLineEdit>(w, "Text1"), QStringLiteral("154.45625"));
+            choose(child<QComboBox>(w, "CboState"), QStringLiteral("CA / California"));
+        }
+        QVERIFY(sync_settings());
+        FileWrites writes(c.f.dir.filePath(QStringLiteral("settings.ini")));
+        QVERIFY(writes.watching());
+        bool acted = false, broken_off = false, stayed = false;
         QTimer poll; // runs inside the call's wait
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (!alive || !w->session().logging_in() ||
-                c.f.standin.calls_of(QStringLiteral("getUserData")).isEmpty())
-                return;
-            poll.stop();
-            close_rr_search();
-            hidden_meanwhile = alive && !w->isVisible();
+            if (acted || !exchange_running() || c.f.standin.calls_of(method).isEmpty()) return;
+            acted = true;
+            w->windowHandle()->close();
+            broken_off = exchange_chain_cancelled();
+            stayed = !w.isNull();
         });
         poll.start(5);
-        QTRY_VERIFY_WITH_TIMEOUT(hidden_meanwhile, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
+        if (search) QTest::mouseClick(child<QPushButton>(w, "Command2"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!w, 10000);
+        QVERIFY(acted && broken_off && stayed);
+        QCOMPARE(c.f.standin.calls_of(method).size(), 1);
         QVERIFY(QApplication::overrideCursor() == nullptr);
+        QCoreApplication::sendPostedEvents(); // the settings' own write from the event loop
+        QCOMPARE(writes.count(), 1);
     }
 
     // The stored country's states into the first state list, each with its state id.

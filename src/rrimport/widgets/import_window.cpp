@@ -17,6 +17,7 @@
 #include "rrimport/widgets/endpoint_dialog.h"
 #include "rrimport/xml_files.h"
 #include "model/widgets/fill_combo.h"
+#include "webservice/exchange_gate.h"
 #include "webservice/lookup_tables.h"
 
 #include <QApplication>
@@ -847,6 +848,11 @@ void ImportWindow::collect_settings() {
 }
 
 void ImportWindow::closeEvent(QCloseEvent* event) {
+    // during a web call the window closes once the call, broken off, has returned
+    if (put_off_until_exchanges_end(this, [this] { close(); })) {
+        event->ignore();
+        return;
+    }
     if (!closed_) {
         closed_ = true;
         is_loaded_ = false;

@@ -10,6 +10,7 @@
 #include "rrsearch/hit_cells.h"
 #include "rrsearch/result_actions.h"
 #include "rrsearch/tag_search.h"
+#include "webservice/exchange_gate.h"
 #include "webservice/lookup_tables.h"
 #include "webservice/rr_settings_notifier.h"
 
@@ -25,7 +26,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QTreeView>
 
 namespace qurel::rrsearch {
@@ -149,8 +149,6 @@ SearchWindow::SearchWindow(Document& doc, QWidget* parent)
     // the account typed in the import window, where no keychain kept the password
     connect(&rr_settings_notifier(), &RrSettingsNotifier::login_kept, this,
             [this] { session_.follow_run_login(); });
-    connect(&session_, &SearchSession::login_finished, this, &SearchWindow::finish_pending_close,
-            Qt::QueuedConnection);
     session_.load_account();
     restore_state_texts();
     widths_ = load_column_widths();
@@ -340,12 +338,6 @@ template <class F> void SearchWindow::calling_service(F&& handler) {
     }
     QApplication::restoreOverrideCursor();
     searching_ = false;
-    finish_pending_close();
-}
-
-void SearchWindow::finish_pending_close() {
-    if (close_pending_ && !searching_ && !session_.logging_in())
-        QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void SearchWindow::run_search() {
@@ -408,16 +400,10 @@ bool SearchWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void SearchWindow::showEvent(QShowEvent* event) {
-    close_pending_ = false; // opened again while a call ran
-    QWidget::showEvent(event);
-}
-
 void SearchWindow::closeEvent(QCloseEvent* event) {
     session_.stop();
-    if (searching_ || session_.logging_in()) { // the call's wait must not outlive the window
-        close_pending_ = true;
-        hide();
+    // during a web call the window closes once the call, broken off, has returned
+    if (put_off_until_exchanges_end(this, [this] { close(); })) {
         event->ignore();
         return;
     }

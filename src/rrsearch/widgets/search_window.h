@@ -54,7 +54,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -68,10 +67,8 @@ private:
     void show_view_buttons();
     void view_clicked(int index);
     void show_session();
-    // Runs a handler that calls the web service; a close asked for meanwhile waits for its end.
-    // Esc or Cancel breaks its calls off.
+    // Runs a handler that calls the web service; Esc, Cancel or a close breaks its calls off.
     template <class F> void calling_service(F&& handler);
-    void finish_pending_close();
 
     Document& doc_;
     SearchSession session_;
@@ -79,7 +76,6 @@ private:
     ColumnWidths widths_{};
     bool applying_widths_ = false;
     bool searching_ = false;
-    bool close_pending_ = false;
 
     QGroupBox* frame1_ = nullptr;
     QLineEdit* text1_ = nullptr;
