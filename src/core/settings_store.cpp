@@ -23,13 +23,15 @@ namespace {
 // alone reads and writes the file: a sync takes the file's lock, reads the file as another
 // instance of the program may have left it, puts this instance's changes on top and replaces
 // the file before the lock is let go. The index of the names is made when the file is opened,
-// follows every write and is made again after every sync, so that finding a name never walks
-// the file and the names another instance wrote or removed are found or gone.
+// follows every write and is made again after every sync that finds other names in the file,
+// so that finding a name never walks the file and the names another instance wrote or removed
+// are found or gone.
 struct Store {
     QString chosen_path; // set by set_settings_file; empty means the default file
     QString open_path;
     QSettings* settings = nullptr;
     SettingsIndex index;
+    QStringList indexed_keys; // the file's keys the index was last made from
     bool writable = false;
     bool post_routine_added = false;
 };
@@ -58,7 +60,18 @@ void close_store() {
         st.settings = nullptr;
     }
     st.index.clear();
+    st.indexed_keys.clear();
     st.open_path.clear();
+}
+
+// Makes the index again from the file's keys, unless they are the ones it was made from: every
+// name written since is among them then, and the index is the one they would give.
+void reindex() {
+    Store& st = store();
+    QStringList keys = st.settings->allKeys();
+    if (keys == st.indexed_keys) return;
+    st.index.rebuild(keys);
+    st.indexed_keys = std::move(keys);
 }
 
 QString default_settings_path() {
@@ -78,7 +91,7 @@ QSettings& open_settings() {
     st.settings = new QSettings(path, QSettings::IniFormat);
     st.open_path = path;
     st.writable = st.settings->isWritable();
-    st.index.rebuild(st.settings->allKeys());
+    reindex();
     static EventLoopSync* const follower = new EventLoopSync;
     st.settings->installEventFilter(follower);
     if (!st.post_routine_added) {
@@ -283,7 +296,7 @@ bool sync_settings() {
     QSettings* s = st.settings;
     if (!s) return true;
     s->sync();
-    st.index.rebuild(s->allKeys());
+    reindex();
     return s->status() == QSettings::NoError;
 }
 
