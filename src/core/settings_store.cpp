@@ -1,8 +1,6 @@
 #include "core/settings_store.h"
 
 #include "core/blank_trim.h"
-#include "core/file_stamp.h"
-#include "core/ini_file.h"
 #include "core/lenient_number.h"
 #include "core/program_state.h"
 #include "core/settings_index.h"
@@ -10,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 #include <limits>
@@ -19,28 +18,31 @@ namespace qurel::core {
 
 namespace {
 
-// The open settings file, held in memory while it is in use; it is written when another
-// file is chosen and when the application ends. The index of its names is made when the file
-// is opened and follows every write, so that finding a name never walks the file; a sync
-// that finds the file written by another program since the last look (another instance of
-// the program) reads it again and makes the index again.
+// The open settings file. One QSettings object lives as long as the file is in use; it is
+// closed (and written) when another file is chosen and when the application ends. QSettings
+// alone reads and writes the file: a sync takes the file's lock, reads the file as another
+// instance of the program may have left it, puts this instance's changes on top and replaces
+// the file before the lock is let go. The index of the names is made when the file is opened,
+// follows every write and is made again after every sync that finds other names in the file,
+// so that finding a name never walks the file and the names another instance wrote or removed
+// are found or gone.
 struct Store {
     QString chosen_path; // set by set_settings_file; empty means the default file
-    QString open_path;   // empty: no file open
-    IniFile file;
+    QString open_path;
+    QSettings* settings = nullptr;
     SettingsIndex index;
-    FileStamp seen; // the file as the last open or sync left it
-    bool sync_requested = false;
+    QStringList indexed_keys; // the file's keys the index was last made from
+    bool writable = false;
     bool post_routine_added = false;
 };
 
-// Changes are written from the event loop shortly after they are made, as QSettings does.
+// QSettings writes pending changes from the event loop by itself, and reads what another
+// program wrote meanwhile; that sync goes through sync_settings, so that the index follows.
 class EventLoopSync final : public QObject {
 public:
-    bool event(QEvent* event) override {
-        if (event->type() != QEvent::UpdateRequest) return QObject::event(event);
-        sync_settings();
-        return true;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::UpdateRequest) sync_settings();
+        return false; // QSettings then finds nothing left to write
     }
 };
 
@@ -52,18 +54,24 @@ Store& store() {
 
 void close_store() {
     Store& st = store();
-    if (!st.open_path.isEmpty()) sync_settings();
-    st.file = IniFile();
+    if (st.settings) {
+        st.settings->sync();
+        delete st.settings;
+        st.settings = nullptr;
+    }
     st.index.clear();
+    st.indexed_keys.clear();
     st.open_path.clear();
 }
 
-void request_sync() {
+// Makes the index again from the file's keys, unless they are the ones it was made from: every
+// name written since is among them then, and the index is the one they would give.
+void reindex() {
     Store& st = store();
-    if (st.sync_requested) return;
-    st.sync_requested = true;
-    static EventLoopSync* const syncer = new EventLoopSync;
-    QCoreApplication::postEvent(syncer, new QEvent(QEvent::UpdateRequest));
+    QStringList keys = st.settings->allKeys();
+    if (keys == st.indexed_keys) return;
+    st.index.rebuild(keys);
+    st.indexed_keys = std::move(keys);
 }
 
 QString default_settings_path() {
@@ -75,20 +83,22 @@ QString default_settings_path() {
            QStringLiteral("/Qurel/") + app + QStringLiteral(".ini");
 }
 
-IniFile& open_settings() {
+QSettings& open_settings() {
     Store& st = store();
     const QString path = st.chosen_path.isEmpty() ? default_settings_path() : st.chosen_path;
-    if (!st.open_path.isEmpty() && st.open_path == path) return st.file;
+    if (st.settings && st.open_path == path) return *st.settings;
     close_store();
-    st.seen = file_stamp(path);
-    st.file.read(path);
+    st.settings = new QSettings(path, QSettings::IniFormat);
     st.open_path = path;
-    st.index.rebuild(st.file.keys());
+    st.writable = st.settings->isWritable();
+    reindex();
+    static EventLoopSync* const follower = new EventLoopSync;
+    st.settings->installEventFilter(follower);
     if (!st.post_routine_added) {
         qAddPostRoutine(close_store);
         st.post_routine_added = true;
     }
-    return st.file;
+    return *st.settings;
 }
 
 // The parts of a "\"-separated key path; nullopt when a part cannot be a group name.
@@ -194,8 +204,8 @@ bool store_value(qint32 root, const QString& subkey, const QString& name, const 
     std::optional<QStringList> parts;
     if (!check_place(root, subkey, name, parts)) return false;
     qint32& result = state().reg_last_result;
-    IniFile& file = open_settings();
-    if (!file.writable() || file.status() == QSettings::AccessError) {
+    QSettings& s = open_settings();
+    if (!store().writable || s.status() == QSettings::AccessError) {
         result = kRegAccessDenied;
         return false;
     }
@@ -203,9 +213,8 @@ bool store_value(qint32 root, const QString& subkey, const QString& name, const 
     const QString group = resolve_group(*parts, found);
     const QString existing = found ? store().index.value_name(group, name) : QString();
     const QString key = existing.isEmpty() ? name : existing;
-    file.set(join_key(group, key), data);
+    s.setValue(join_key(group, key), data);
     if (existing.isEmpty()) store().index.add(group, key);
-    request_sync();
     result = kRegOk;
     return true;
 }
@@ -222,7 +231,7 @@ QVariant reg_get_value(qint32 root, const QString& subkey, const QString& name) 
     std::optional<QStringList> parts;
     if (!check_place(root, subkey, name, parts)) return QString();
     qint32& result = state().reg_last_result;
-    const IniFile& file = open_settings();
+    QSettings& s = open_settings();
     bool found = false;
     const QString group = resolve_group(*parts, found);
     if (!found) {
@@ -235,8 +244,7 @@ QVariant reg_get_value(qint32 root, const QString& subkey, const QString& name) 
         return QString();
     }
     result = kRegOk;
-    const QVariant* stored = file.find(join_key(group, key));
-    return stored ? from_stored(*stored) : QString();
+    return from_stored(s.value(join_key(group, key)));
 }
 
 bool reg_set_value(qint32 root, const QString& subkey, const QString& name, const QVariant& value) {
@@ -285,17 +293,11 @@ QString settings_file() {
 
 bool sync_settings() {
     Store& st = store();
-    st.sync_requested = false;
-    if (st.open_path.isEmpty()) return true;
-    // What another program wrote since the last look comes first; our changes go on top.
-    if (file_stamp(st.open_path) != st.seen) {
-        st.seen = file_stamp(st.open_path);
-        st.file.read(st.open_path);
-        st.index.rebuild(st.file.keys());
-    }
-    if (st.file.has_changes() && st.file.writable() && st.file.write(st.open_path))
-        st.seen = file_stamp(st.open_path);
-    return st.file.status() == QSettings::NoError;
+    QSettings* s = st.settings;
+    if (!s) return true;
+    s->sync();
+    reindex();
+    return s->status() == QSettings::NoError;
 }
 
 } // namespace qurel::core

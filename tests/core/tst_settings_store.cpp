@@ -2,9 +2,11 @@
 #include "core/settings_store.h"
 #include "support/program_reset.h"
 
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <array>
 #include <cstdio>
 
 using namespace qurel::core;
@@ -16,20 +18,22 @@ class TestSettingsStore : public QObject {
     QString file_;
     int looks_ = 0;
 
-    // Sets the file's modification time, as a write within the same tick of the clock leaves it.
-    static bool set_modified(const QString& path, const QDateTime& when) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) &&
-               f.setFileTime(when, QFileDevice::FileModificationTime);
-    }
-
-    // The file as it lies on disk now. QSettings answers from its memory of a file it read
-    // before while the size and the modification time (to the millisecond) are unchanged, so
-    // each look goes through a copy under a name of its own.
+    // The file as it lies on disk now. A QSettings on the file itself would share the
+    // store's memory of it (one per file in a program), so each look goes through a copy
+    // under a name of its own.
     std::unique_ptr<QSettings> on_disk(const QString& path) {
         const QString copy = dir_->filePath(u"look%1.ini"_qs.arg(++looks_));
         if (!QFile::copy(path, copy)) qWarning("no copy of %s", qPrintable(path));
         return std::make_unique<QSettings>(copy, QSettings::IniFormat);
+    }
+
+    // A folder for files that are written many times: in memory where there is such a folder,
+    // since every write of a settings file waits for the disk, and hundreds of them take
+    // seconds.
+    static std::unique_ptr<QTemporaryDir> folder_in_memory() {
+        const QFileInfo shm(u"/dev/shm"_qs);
+        if (!shm.isDir() || !shm.isWritable()) return std::make_unique<QTemporaryDir>();
+        return std::make_unique<QTemporaryDir>(u"/dev/shm/tst_settings_store-XXXXXX"_qs);
     }
 
     // The text kept in the file under the edition key (and section).
@@ -202,7 +206,6 @@ private slots:
             raw.remove(u"grid/Spelled"_qs);
             raw.setValue(u"grid/SPELLED"_qs, u"7x"_qs);
         }
-        const QDateTime theirs = QFileInfo(other).lastModified();
         if (replaced)
             QVERIFY(std::rename(QFile::encodeName(other).constData(),
                                 QFile::encodeName(file_).constData()) == 0);
@@ -220,8 +223,6 @@ private slots:
         QCOMPARE(read_setting(u"kept"_qs, u"nonex"_qs, grid), u"1"_qs);
         write_setting(u"spelled"_qs, u"8"_qs, grid);
         QVERIFY(sync_settings());
-        // Our write of the same size lands within the same tick of the clock as theirs.
-        QVERIFY(set_modified(file_, theirs));
         const auto raw = on_disk(file_);
         raw->beginGroup(u"Software/Qurel/JIX404/grid"_qs);
         QStringList expected{u"Kept"_qs, u"New"_qs, u"SPELLED"_qs};
@@ -231,6 +232,74 @@ private slots:
         keys.sort();
         QCOMPARE(keys, expected);
         QCOMPARE(raw->value(u"SPELLED"_qs).toString(), u"8x"_qs);
+    }
+
+    // Two instances store keys of their own in one file at the same time, many keys a few
+    // milliseconds apart or one key each at once (as when both close together): every key of
+    // both is in the file afterwards, however their writes fall. Many runs, since a lost key
+    // depends on how the writes happen to meet.
+    void instancesWritingAtOnceLoseNothing_data() {
+        QTest::addColumn<int>("keys"); // each
+        QTest::addColumn<int>("gap_ms");
+        QTest::addColumn<int>("runs");
+        QTest::newRow("100 keys each, a few ms apart") << 100 << 2 << 3;
+        QTest::newRow("one key each, at once") << 1 << 0 << 20;
+    }
+    void instancesWritingAtOnceLoseNothing() {
+        QFETCH(int, keys);
+        QFETCH(int, gap_ms);
+        QFETCH(int, runs);
+        const QStringList prefixes{u"a"_qs, u"b"_qs};
+        const auto folder = folder_in_memory();
+        QVERIFY(folder->isValid());
+        for (int run = 0; run < runs; ++run) {
+            const QString shared = folder->filePath(u"shared%1.ini"_qs.arg(run));
+            std::array<QProcess, 2> writers;
+            for (qsizetype i = 0; i < 2; ++i)
+                writers[i].start(
+                    QStringLiteral(QUREL_SETTINGS_WRITER),
+                    {shared, prefixes[i], QString::number(keys), QString::number(gap_ms)});
+            for (QProcess& w : writers) // "ready": the file is open
+                QVERIFY2(w.waitForReadyRead(), qPrintable(w.errorString()));
+            for (QProcess& w : writers)
+                w.write("go\n");
+            for (QProcess& w : writers) // both go before either is waited for
+                QVERIFY(w.waitForBytesWritten());
+            for (QProcess& w : writers) {
+                QVERIFY(w.waitForFinished());
+                QCOMPARE(w.exitCode(), 0);
+            }
+            const auto raw = on_disk(shared);
+            raw->beginGroup(u"Software/Qurel/JIX404/writers"_qs);
+            QStringList lost;
+            for (const QString& prefix : prefixes)
+                for (int k = 0; k < keys; ++k)
+                    if (raw->value(prefix + QString::number(k)) != prefix + QString::number(k))
+                        lost << prefix + QString::number(k);
+            QVERIFY2(lost.isEmpty(), qPrintable(u"run %1 lost %2 keys: %3"_qs.arg(run)
+                                                    .arg(lost.size())
+                                                    .arg(lost.mid(0, 10).join(u' '))));
+        }
+    }
+
+    // Lines this program never writes, typed by hand: an empty name, a name led by "\" in the
+    // General section and one with "\\" inside keep their values through a write of ours
+    // (their names may come back spelled as Qt spells them).
+    void handWrittenLinesSurviveAWrite() {
+        {
+            QFile f(file_);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("=v\n[General]\n\\note=keep me\nQurel\\JIX404\\\\note=keep me\n");
+        }
+        write_setting(u"k"_qs, u"mine"_qs, QString());
+        QVERIFY(sync_settings());
+        QFile f(file_);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY2(!bytes.contains("@Invalid"), bytes.constData());
+        QVERIFY2(bytes.contains("=v\n"), bytes.constData());
+        QCOMPARE(bytes.count("note=keep me\n"), 2);
+        QVERIFY2(bytes.contains("k=minex\n"), bytes.constData());
     }
 
     void sectionAndEditionKey() {

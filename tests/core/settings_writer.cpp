@@ -1,0 +1,37 @@
+// A second instance of the program for the settings store's test: opens a settings file,
+// says "ready", waits for a line on its input, then stores its keys one by one, each written
+// to the file at once, as a running instance does.
+//
+// settings_writer <file> <key prefix> <keys> <milliseconds between keys>
+#include "core/settings_store.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QThread>
+#include <cstdio>
+
+using namespace qurel::core;
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 5) {
+        std::fputs("usage: settings_writer <file> <key prefix> <keys> <gap ms>\n", stderr);
+        return 2;
+    }
+    const QString key_path = QStringLiteral("Software\\Qurel\\JIX404\\writers");
+    const int keys = args[3].toInt();
+    const unsigned long gap_ms = args[4].toULong();
+    set_settings_file(args[1]);
+    reg_get_value(kRootCurrentUser, key_path, QStringLiteral("none")); // the file is open now
+    std::puts("ready");
+    std::fflush(stdout);
+    char go[8];
+    if (!std::fgets(go, sizeof go, stdin)) return 3;
+    for (int k = 0; k < keys; ++k) {
+        const QString name = args[2] + QString::number(k);
+        if (!reg_set_text(kRootCurrentUser, key_path, name, name) || !sync_settings()) return 1;
+        if (gap_ms > 0) QThread::msleep(gap_ms);
+    }
+    return 0;
+}
