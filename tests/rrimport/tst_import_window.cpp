@@ -183,6 +183,8 @@ private slots:
         WindowCase c;
         ws().soap_location = 1;
         ImportWindow* w = c.open();
+        // a wait of half a second between the calls, so that the poll meets it on any machine
+        w->session().set_time_scale(0.25);
         bool acted = false;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, w, [&] {
