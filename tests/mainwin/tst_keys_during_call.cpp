@@ -6,6 +6,7 @@
 #include "window_fixture.h"
 
 #include "client_fixture.h"
+#include "close_in_call.h"
 #include "core/modified_flag.h"
 #include "import_world.h"
 #include "mainwin/grid_view.h"
@@ -224,19 +225,11 @@ private slots:
         QVERIFY(sync_settings());
         FileWrites writes(c.start.dir.filePath(QStringLiteral("settings.ini")));
         QVERIFY(writes.watching());
-        bool acted = false, broken_off = false, stayed = false;
-        QTimer poll; // runs inside the call's wait
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (acted || !exchange_running() || c.standin.calls_of(method).isEmpty()) return;
-            acted = true;
-            w.windowHandle()->close();
-            broken_off = exchange_chain_cancelled();
-            stayed = w.isVisible() && prompter.shown.isEmpty();
-        });
-        poll.start(5);
+        // the question about unsaved data waits for the call's end too
+        const CloseInCall close(&w, c.standin, method, [&] { return prompter.shown.isEmpty(); });
         step();
         QTRY_VERIFY_WITH_TIMEOUT(!waiting, 10000);
-        QVERIFY(acted && broken_off && stayed);
+        QVERIFY(close.put_off());
         QVERIFY(!w.isVisible());
         QCOMPARE(prompter.texts(), QStringList{"Data is not saved, Save now?"});
         QCOMPARE(c.standin.calls_of(method).size(), 1);

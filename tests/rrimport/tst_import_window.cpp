@@ -8,6 +8,7 @@
 #include "core/tree_items.h"
 #include "import_world.h"
 #include "client_fixture.h"
+#include "close_in_call.h"
 #include "core/model_profile.h"
 #include "document/document.h"
 #include "rrimport/widgets/endpoint_dialog.h"
@@ -856,18 +857,9 @@ private slots:
         QVERIFY(sync_settings());
         FileWrites writes(c.f.dir.filePath(QStringLiteral("settings.ini")));
         QVERIFY(writes.watching());
-        bool acted = false, broken_off = false, stayed = false;
-        QTimer poll; // runs inside the call's wait
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (acted || !exchange_running() || c.f.standin.calls_of(method).isEmpty()) return;
-            acted = true;
-            w->windowHandle()->close();
-            broken_off = exchange_chain_cancelled();
-            stayed = !w.isNull();
-        });
-        poll.start(5);
+        const CloseInCall close(w, c.f.standin, method);
         take_step(steps.last());
-        QVERIFY(acted && broken_off && stayed);
+        QVERIFY(close.put_off());
         QTRY_VERIFY_WITH_TIMEOUT(!w, 10000);
         QVERIFY(c.statuses.contains(QLatin1String(kCallCancelled)));
         QCOMPARE(c.f.standin.calls_of(method).size(), 1);

@@ -3,6 +3,7 @@
 // "View" buttons, the copy, the way out of a silent search, the frequency box's keys, the
 // remembered values, a screenshot.
 #include "client_fixture.h"
+#include "close_in_call.h"
 #include "core/model_profile.h"
 #include "core/settings_store.h"
 #include "core/widgets/widget_services.h"
@@ -490,19 +491,10 @@ private slots:
         QVERIFY(sync_settings());
         FileWrites writes(c.f.dir.filePath(QStringLiteral("settings.ini")));
         QVERIFY(writes.watching());
-        bool acted = false, broken_off = false, stayed = false;
-        QTimer poll; // runs inside the call's wait
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (acted || !exchange_running() || c.f.standin.calls_of(method).isEmpty()) return;
-            acted = true;
-            w->windowHandle()->close();
-            broken_off = exchange_chain_cancelled();
-            stayed = !w.isNull();
-        });
-        poll.start(5);
+        const CloseInCall close(w, c.f.standin, method);
         if (search) QTest::mouseClick(child<QPushButton>(w, "Command2"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!w, 10000);
-        QVERIFY(acted && broken_off && stayed);
+        QVERIFY(close.put_off());
         QCOMPARE(c.f.standin.calls_of(method).size(), 1);
         QVERIFY(QApplication::overrideCursor() == nullptr);
         QCoreApplication::sendPostedEvents(); // the settings' own write from the event loop
