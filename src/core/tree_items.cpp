@@ -15,13 +15,18 @@ constexpr int kMinRemoveKeyLength = 3;
 
 } // namespace
 
-QStandardItem* tree_add_node(QStandardItemModel& tree, QStandardItem* parent, const QString& key,
-                             const QString& text) {
+QStandardItem* tree_new_node(const QString& key, const QString& text) {
     auto* node = new QStandardItem(text);
     node->setData(key, kItemKeyRole);
     node->setCheckable(true);
     node->setCheckState(Qt::Unchecked);
     node->setEditable(false);
+    return node;
+}
+
+QStandardItem* tree_add_node(QStandardItemModel& tree, QStandardItem* parent, const QString& key,
+                             const QString& text) {
+    QStandardItem* node = tree_new_node(key, text);
     (parent ? parent : tree.invisibleRootItem())->appendRow(node);
     return node;
 }

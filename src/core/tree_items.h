@@ -18,6 +18,9 @@ namespace qurel::core {
 
 class TreeModel;
 
+// An unchecked node with a key and a text, in no tree yet.
+QStandardItem* tree_new_node(const QString& key, const QString& text);
+
 // Appends an unchecked node with a key and a text under `parent` (nullptr: at the top
 // level); returns it.
 QStandardItem* tree_add_node(QStandardItemModel& tree, QStandardItem* parent, const QString& key,

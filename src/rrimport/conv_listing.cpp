@@ -3,6 +3,7 @@
 #include "core/item_key.h"
 #include "core/lenient_number.h"
 #include "rrimport/import_browser.h"
+#include "core/tree_items.h"
 #include "rrimport/tree_rows.h"
 #include "webservice/answer_conversions.h"
 #include "webservice/lookup_tables.h"
@@ -122,11 +123,11 @@ void ImportBrowser::list_frequencies(bool agency) {
             agency ? rr_county_data().agency.cats : rr_county_data().county.cats;
         if (c >= now.size()) break;
         RrCategory& cat = now[c];
-        auto* cat_node = new_node(category_key(c + 1), cat.cName);
+        auto* cat_node = tree_new_node(category_key(c + 1), cat.cName);
         QList<QStandardItem*> sub_nodes;
         const int m = int(std::min<qsizetype>(cat.subcatCount, cat.subcats.size()));
         for (int s = 0; s < m && s < cat.subcats.size(); ++s) {
-            auto* sub_node = new_node(subcategory_key(c + 1, s + 1), cat.subcats[s].scName);
+            auto* sub_node = tree_new_node(subcategory_key(c + 1, s + 1), cat.subcats[s].scName);
             list_subcategory(l, cat, cat.subcats[s], c + 1, s + 1, agency, sub_node);
             sub_nodes << sub_node;
         }
@@ -230,7 +231,7 @@ void ImportBrowser::add_frequency(Listing& l, const SubcategoryTexts& texts, RrF
                 u"  / ", tag->name, agency ? u"" : u" /Upd: ", agency ? QString() : f.lastUpdated});
     count_tag(tag_number);
     const QString key = joined({texts.key_prefix, QString::number(k)});
-    if (tag_passes(tagged, tag_number)) node = new_node(key, line);
+    if (tag_passes(tagged, tag_number)) node = tree_new_node(key, line);
 
     l.rows << Listing::Row{
         f.out, new ListRowItem(key, {written, f.descr, f.alpha, f.tone, texts.group, tag->id,

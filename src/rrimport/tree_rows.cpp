@@ -1,21 +1,10 @@
 #include "rrimport/tree_rows.h"
 
-#include "core/item_key.h"
-
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 namespace qurel::rrimport {
-
-QStandardItem* new_node(const QString& key, const QString& text) {
-    auto* n = new QStandardItem(text);
-    n->setData(key, kItemKeyRole);
-    n->setCheckable(true);
-    n->setCheckState(Qt::Unchecked);
-    n->setEditable(false);
-    return n;
-}
 
 void append_sorted(QStandardItem* parent, QList<QStandardItem*> children) {
     // each child's text read once, not at every comparison

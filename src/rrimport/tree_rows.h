@@ -1,5 +1,4 @@
-// Building blocks of the import listings: tick-able tree nodes that carry their key, and
-// children added in text order.
+// Children added to a node of the import trees in text order.
 #pragma once
 
 #include "core/namespaces.h"
@@ -9,8 +8,6 @@
 
 namespace qurel::rrimport {
 
-// A node with a check box, the key and the text.
-QStandardItem* new_node(const QString& key, const QString& text);
 // Appends the children to parent sorted by their texts (equal texts keep their order).
 void append_sorted(QStandardItem* parent, QList<QStandardItem*> children);
 

@@ -3,6 +3,7 @@
 // tree and the talkgroup lists, with the type, encryption and service-tag filters.
 #include "core/lenient_number.h"
 #include "rrimport/import_browser.h"
+#include "core/tree_items.h"
 #include "rrimport/tree_rows.h"
 #include "webservice/answer_conversions.h"
 #include "webservice/lookup_tables.h"
@@ -64,7 +65,7 @@ void ImportBrowser::list_sites() {
     RrTrsSystem& sys = rr_trs_system();
     const int n = int(std::min<qsizetype>(sys.rr_site_count, sys.rr_sites.size()));
     if (n <= 0) return;
-    auto* root = new_node(QStringLiteral("cc1"), QStringLiteral("Sites: %1").arg(n));
+    auto* root = tree_new_node(QStringLiteral("cc1"), QStringLiteral("Sites: %1").arg(n));
     QList<QStandardItem*> site_nodes;
     QStandardItemModel& sites = list(ImportList::Sites);
     QStandardItemModel& freqs = list(ImportList::SiteFreqs);
@@ -83,7 +84,7 @@ void ImportBrowser::list_sites() {
             line += QStringLiteral("  GPS: ") + written_as_text(s.lat) + QStringLiteral(" /") +
                     written_as_text(s.lon);
         const QString key = QStringLiteral("cc1s%1").arg(i + 1);
-        auto* site_node = new_node(key, line);
+        auto* site_node = tree_new_node(key, line);
         site_nodes << site_node;
         sites.appendRow(new ListRowItem(
             key, {QString::number(sites.rowCount()), s.siteDescr, QString::number(i), key,
@@ -92,7 +93,7 @@ void ImportBrowser::list_sites() {
         for (int j = 0; j < count; ++j) {
             const RrSiteFreq& f = s.siteFreqs[j];
             const QString fkey = key + QStringLiteral("d%1").arg(j + 1);
-            site_node->appendRow(new_node(
+            site_node->appendRow(tree_new_node(
                 fkey, QStringLiteral("Frequency: ") + PadStart(freq_to_text(f.freq), kFreqWidth) +
                           QStringLiteral("  LCN: ") + QString::number(f.lcn) + u' ' + f.ch_id +
                           QStringLiteral(" / ") + f.use + QStringLiteral(" / CC:") + f.colorCode));
@@ -111,7 +112,8 @@ int ImportBrowser::list_talkgroups() {
     const int cat_count = int(std::min<qsizetype>(rr_talkgroups().rr_tg_category_count,
                                                   rr_talkgroups().rr_tg_categories.size()));
     if (cat_count <= 0) return 0;
-    auto* root = new_node(QStringLiteral("c2"), QStringLiteral("TalkGroups: %1").arg(cat_count));
+    auto* root =
+        tree_new_node(QStringLiteral("c2"), QStringLiteral("TalkGroups: %1").arg(cat_count));
     QList<QStandardItem*> cat_nodes;
     QStandardItemModel& rows = list(ImportList::Talkgroups);
     QStandardItemModel& groups = list(ImportList::TalkgroupCats);
@@ -127,7 +129,7 @@ int ImportBrowser::list_talkgroups() {
         // timers ran during the fetch and may have emptied the categories: the node is made
         // once the category is still there
         if (k >= rr_talkgroups().rr_tg_categories.size()) break;
-        auto* cat_node = new_node(key, name);
+        auto* cat_node = tree_new_node(key, name);
         RrTgCategory& cat = rr_talkgroups().rr_tg_categories[k];
         const int count = int(std::min<qsizetype>(cat.talkgroupCount, cat.talkgroups.size()));
         const QString group = semicolons(cat.tgCname);
@@ -160,7 +162,7 @@ int ImportBrowser::list_talkgroups() {
             const QString tkey =
                 QLatin1String(kTalkgroupKeyPrefix) + key + QStringLiteral("d%1").arg(t);
             if (tag_passes(tagged, tag) && talkgroup_passes(tg))
-                cat_node->appendRow(new_node(tkey, line));
+                cat_node->appendRow(tree_new_node(tkey, line));
             rows.appendRow(new ListRowItem(
                 tkey, {QString::number(rows.rowCount()), QString::number(tg.tgDec), tg.tgDescr,
                        tg.tgAlpha, group, tg.tgSubfleet, tagged ? QString::number(tag) : QString(),

@@ -15,9 +15,9 @@ namespace qurel::webservice {
 inline constexpr char kSecretMask[] = "***";
 
 // text with every stretch that reads as one of the secrets replaced by kSecretMask, stretches
-// that overlap as one; the text's format characters (Unicode category Cf) are left out. The time grows with the text's length times the secrets' lengths; the
-// matcher never gives up. A secret that is empty or holds only blanks masks nothing but its
-// literal self.
+// that overlap as one; the text's format characters (Unicode category Cf) are left out. The
+// time grows with the text's length times the secrets' lengths; the matcher never gives up.
+// A secret that is empty or holds only blanks masks nothing but its literal self.
 QString mask_secrets(const QString& text, const QStringList& secrets);
 
 } // namespace qurel::webservice

@@ -24,9 +24,9 @@ public:
 
     // Appends every reading of the text at `at`: the character as written; "&" followed by
     // "amp;" (or "&" as a character reference) any number of times and one of XML's five
-    // entity names or a decimal or hexadecimal character reference; "%" followed by "25" any number of times and the
-    // bytes of a UTF-8 character, each byte so encoded; "+" as a blank. Names and digits in
-    // any case.
+    // entity names or a decimal or hexadecimal character reference; "%" followed by "25" any
+    // number of times and the bytes of a UTF-8 character, each byte so encoded; "+" as a blank.
+    // Names and digits in any case.
     void read(qsizetype at, Readings& out) const;
 
     // Where markup starting at `at` ends: a tag, a comment, a processing instruction, or the

@@ -5,6 +5,7 @@
 #include "core/item_key.h"
 #include "core/text_file.h"
 #include "hostile_xml.h"
+#include "core/tree_items.h"
 #include "rrimport/tree_rows.h"
 #include "rrimport/trunk_info.h"
 #include "rrimport/xml_files.h"
@@ -583,18 +584,18 @@ private slots:
         QFETCH(bool, recount);
         BrowserCase c;
         // c1 (s1: d1 d2, s2: d1), c2 (s1 ticked and alone: a single node)
-        auto* c1 = new_node(QStringLiteral("c1"), QStringLiteral("A"));
-        auto* s1 = new_node(QStringLiteral("c1s1"), QStringLiteral("S1"));
-        s1->appendRow(new_node(QStringLiteral("cvfr-c1s1d1"), QStringLiteral("1")));
-        s1->appendRow(new_node(QStringLiteral("cvfr-c1s1d2"), QStringLiteral("2")));
-        auto* s2 = new_node(QStringLiteral("c1s2"), QStringLiteral("S2"));
-        s2->appendRow(new_node(QStringLiteral("cvfr-c1s2d1"), QStringLiteral("3")));
+        auto* c1 = tree_new_node(QStringLiteral("c1"), QStringLiteral("A"));
+        auto* s1 = tree_new_node(QStringLiteral("c1s1"), QStringLiteral("S1"));
+        s1->appendRow(tree_new_node(QStringLiteral("cvfr-c1s1d1"), QStringLiteral("1")));
+        s1->appendRow(tree_new_node(QStringLiteral("cvfr-c1s1d2"), QStringLiteral("2")));
+        auto* s2 = tree_new_node(QStringLiteral("c1s2"), QStringLiteral("S2"));
+        s2->appendRow(tree_new_node(QStringLiteral("cvfr-c1s2d1"), QStringLiteral("3")));
         c1->appendRow({s1});
         c1->appendRow({s2});
-        auto* c2 = new_node(QStringLiteral("c2"), QStringLiteral("B"));
-        auto* lone = new_node(QStringLiteral("c2s1"), QStringLiteral("S"));
+        auto* c2 = tree_new_node(QStringLiteral("c2"), QStringLiteral("B"));
+        auto* lone = tree_new_node(QStringLiteral("c2s1"), QStringLiteral("S"));
         lone->setCheckState(Qt::Checked);
-        c2->appendRow(new_node(QStringLiteral("cvfr-c2s1d1"), QStringLiteral("4")));
+        c2->appendRow(tree_new_node(QStringLiteral("cvfr-c2s1d1"), QStringLiteral("4")));
         c.b.tv1.appendRow(c1);
         c.b.tv1.appendRow(c2);
         c2->removeRow(0);
