@@ -250,8 +250,9 @@ void MainWindow::on_splitter_moved(int pos) {
 void MainWindow::resizeEvent(QResizeEvent* event) { QMainWindow::resizeEvent(event); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // during a web call the program ends once the call, broken off, has returned
-    if (put_off_until_exchanges_end(this, [this] { close(); })) {
+    // during a wait the program ends once every wait, web calls broken off, has returned
+    if (put_off_until_waits_end(
+            this, [this] { close(); }, BreakOff::EveryCall) != CloseWaits::Nothing) {
         event->ignore();
         return;
     }

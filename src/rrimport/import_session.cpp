@@ -23,7 +23,7 @@ constexpr LookupKind kLoginLookups[] = {LookupKind::TrsFlavor, LookupKind::TrsTy
 
 } // namespace
 
-BusyScope::BusyScope(ImportSession& s) : s_(s) {
+BusyScope::BusyScope(ImportSession& s) : s_(s), chain_(&s) {
     if (s_.busy_depth_++ == 0) emit s_.busy_changed(true);
 }
 
@@ -70,14 +70,15 @@ void ImportSession::clear_credentials() {
 
 void ImportSession::clear_account(const QString& stored_user) {
     stop();
-    forget_account({user_text, stored_user});
+    const QStringList users{user_text, stored_user};
     user_text.clear();
     password_text.clear();
     if (logged_in) {
         logged_in = false;
         set_status(QLatin1String(kSessionEnded));
     }
-    emit changed();
+    emit changed();        // the boxes follow
+    forget_account(users); // the keychain last, once no copy is left to write back
 }
 
 void ImportSession::arm_auto_login() {

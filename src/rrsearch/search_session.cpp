@@ -105,7 +105,7 @@ LoginResult SearchSession::log_in() {
     }
     logging_in_ = true;
     const auto done = qScopeGuard([this] { logging_in_ = false; });
-    const ExchangeChain chain; // Esc, Cancel or a close breaks off the whole log-in
+    const ExchangeChain chain(this); // Esc, Cancel or a close breaks off the whole log-in
     connected_ = false;
     c.rr_user = login_user;
     c.rr_password = login_pass;

@@ -1,6 +1,7 @@
 #include "webservice/credentials.h"
 
 #include "core/services.h"
+#include "webservice/exchange_gate.h"
 #include "webservice/rr_settings_notifier.h"
 #include "webservice/soap_client.h"
 
@@ -92,6 +93,7 @@ void set_credential_store(std::shared_ptr<CredentialStore> store) {
 
 bool remember_password(const QString& user, const QString& password) {
     if (user.isEmpty()) return false;
+    const LocalWait wait; // the keychain's: a close asked for meanwhile waits for it
     const CredentialStore::Status s = password.isEmpty() ? credential_store().remove(user)
                                                          : credential_store().write(user, password);
     // Without a keychain service the keychain layer reports either kind of failure.
@@ -108,6 +110,7 @@ QString recall_password(const QString& user) {
     if (user.isEmpty()) return QString();
     if (user == run_login().user) return run_login().password;
     QString password;
+    const LocalWait wait;
     if (credential_store().read(user, password) != CredentialStore::Status::Ok) return QString();
     return password;
 }
@@ -127,12 +130,15 @@ void forget_account(QStringList users) {
     users << c.rr_user << run_login().user;
     users.removeAll(QString());
     users.removeDuplicates();
-    for (const QString& user : users)
-        credential_store().remove(user);
     forget_run_login();
     c.rr_user.clear();
     c.rr_password.clear();
     emit rr_settings_notifier().login_forgotten();
+    // The keychain last: a close during its waits waits for all of them, and finds nothing
+    // left to write back.
+    const LocalWait wait;
+    for (const QString& user : users)
+        credential_store().remove(user);
 }
 
 void reset_credential_notice() { g_notice_shown = false; }

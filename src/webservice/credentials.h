@@ -63,9 +63,9 @@ void keep_run_login(const QString& user, const QString& password);
 QString run_login_user();
 // Forgets this run's log-in (the service refused it).
 void forget_run_login();
-// Forgets the account wherever the program holds it: this run's log-in, the client's (ws()),
-// and what the keychain keeps for each of users, the client's user and the run's; then
-// announces it (RrSettingsNotifier::login_forgotten) so that windows drop their copies.
+// Forgets the account wherever the program holds it: this run's log-in and the client's (ws()),
+// announced (RrSettingsNotifier::login_forgotten) so that windows drop their copies; then what
+// the keychain keeps for each of users, the client's user and the run's.
 void forget_account(QStringList users);
 
 // Forgets that the "not remembered" message was shown (tests).

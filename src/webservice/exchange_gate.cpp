@@ -11,9 +11,8 @@ namespace qurel::webservice {
 namespace {
 
 int g_gates = 0;
-int g_chains = 0;
-bool g_chain_cancelled = false;
-ExchangeWait* g_wait = nullptr;
+// Broken off by abort_exchange(): every chain, until the outermost one ends.
+bool g_all_cancelled = false;
 
 struct PutOff {
     QPointer<QObject> owner;
@@ -21,55 +20,108 @@ struct PutOff {
 };
 QList<PutOff> g_put_off;
 
-bool exchanges_run() { return g_wait || g_chains > 0; }
-
-// Runs what was put off once the last exchange and chain have ended.
-void run_put_off() {
-    if (exchanges_run()) return;
-    const QList<PutOff> due = std::exchange(g_put_off, {});
-    for (const PutOff& p : due)
-        if (p.owner) p.again();
+// Whether o is window or one of its objects.
+bool part_of(const QObject* o, const QObject* window) {
+    for (; o; o = o->parent())
+        if (o == window) return true;
+    return false;
 }
 
 } // namespace
+
+// The running waits, innermost first, and what is asked of them.
+struct Waits {
+    static inline ExchangeChain* chain = nullptr;
+    static inline ExchangeWait* wait = nullptr;
+    static inline LocalWait* local = nullptr;
+
+    static bool any() { return chain || wait || local; }
+    static bool innermost_cancelled() { return chain && chain->cancelled_; }
+
+    static bool any_of(const QObject* owner) {
+        for (const ExchangeChain* c = chain; c; c = c->outer_)
+            if (part_of(c->owner_, owner)) return true;
+        for (const ExchangeWait* w = wait; w; w = w->outer_)
+            if (w->chain_ && part_of(w->chain_->owner_, owner)) return true;
+        for (const LocalWait* l = local; l; l = l->outer_)
+            if (part_of(l->owner_, owner)) return true;
+        return false;
+    }
+
+    // Breaks off the chains and waiting exchanges of owner, or all of them (nullptr).
+    static void break_off(const QObject* owner) {
+        for (ExchangeChain* c = chain; c; c = c->outer_)
+            if (!owner || part_of(c->owner_, owner)) c->cancelled_ = true;
+        for (ExchangeWait* w = wait; w; w = w->outer_)
+            if (!owner || (w->chain_ && part_of(w->chain_->owner_, owner))) w->abort();
+    }
+
+    // Runs what was put off once the last wait has ended.
+    static void run_put_off() {
+        if (any()) return;
+        const QList<PutOff> due = std::exchange(g_put_off, {});
+        for (const PutOff& p : due)
+            if (p.owner) p.again();
+    }
+};
 
 ExchangeGate::ExchangeGate() { ++g_gates; }
 
 ExchangeGate::~ExchangeGate() { --g_gates; }
 
-ExchangeChain::ExchangeChain() { ++g_chains; }
+ExchangeChain::ExchangeChain(const QObject* owner) : owner_(owner), outer_(Waits::chain) {
+    for (const ExchangeChain* c = outer_; c && !cancelled_; c = c->outer_)
+        cancelled_ = c->owner_ == owner_ && c->cancelled_;
+    Waits::chain = this;
+}
 
 ExchangeChain::~ExchangeChain() {
-    if (--g_chains == 0) g_chain_cancelled = false;
-    run_put_off();
+    Waits::chain = outer_;
+    if (!Waits::chain) g_all_cancelled = false;
+    Waits::run_put_off();
 }
 
-bool exchange_running() { return g_wait != nullptr; }
+LocalWait::LocalWait(const QObject* owner) : owner_(owner), outer_(Waits::local) {
+    Waits::local = this;
+}
+
+LocalWait::~LocalWait() {
+    Waits::local = outer_;
+    Waits::run_put_off();
+}
+
+bool exchange_running() { return Waits::wait != nullptr; }
 
 void abort_exchange() {
-    if (g_chains > 0) g_chain_cancelled = true;
-    if (g_wait) g_wait->abort();
+    if (Waits::chain) g_all_cancelled = true;
+    Waits::break_off(nullptr);
 }
 
-bool exchange_chain_cancelled() { return g_chain_cancelled; }
+bool exchange_chain_cancelled() { return g_all_cancelled || Waits::innermost_cancelled(); }
 
-bool put_off_until_exchanges_end(QObject* owner, std::function<void()> again) {
-    if (!exchanges_run()) return false;
-    abort_exchange();
+CloseWaits put_off_until_waits_end(QObject* owner, std::function<void()> again, BreakOff which) {
+    if (!Waits::any()) return CloseWaits::Nothing;
+    const bool every = which == BreakOff::EveryCall;
+    const bool own = every || Waits::any_of(owner);
+    if (every)
+        abort_exchange();
+    else
+        Waits::break_off(owner);
     if (std::none_of(g_put_off.cbegin(), g_put_off.cend(),
                      [owner](const PutOff& p) { return p.owner == owner; }))
         g_put_off.append(PutOff{owner, std::move(again)});
-    return true;
+    return own ? CloseWaits::OwnCalls : CloseWaits::OtherWaits;
 }
 
-ExchangeWait::ExchangeWait(QNetworkReply* reply) : reply_(reply), outer_(g_wait) {
-    g_wait = this;
-    if (g_chain_cancelled) abort();
+ExchangeWait::ExchangeWait(QNetworkReply* reply)
+    : reply_(reply), outer_(Waits::wait), chain_(Waits::chain) {
+    Waits::wait = this;
+    if (exchange_chain_cancelled()) abort();
 }
 
 ExchangeWait::~ExchangeWait() {
-    g_wait = outer_;
-    run_put_off();
+    Waits::wait = outer_;
+    Waits::run_put_off();
 }
 
 QEventLoop::ProcessEventsFlags ExchangeWait::flags() const {

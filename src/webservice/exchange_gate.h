@@ -1,7 +1,7 @@
-// The way out of a web exchange that waits: while a gate is open the wait lets user input
-// through (the gate's owner holds back all but the way out), abort_exchange() breaks off the
-// waiting exchange and, inside a chain, every later exchange of that chain, and a window's
-// close asked for meanwhile is put off until the exchanges have returned.
+// The program's waits and the way out of them: while a gate is open a web exchange's wait lets
+// user input through (the gate's owner holds back all but the way out), abort_exchange() breaks
+// off every waiting exchange and the rest of every running chain, and a window's close asked
+// for during any wait (an exchange, the keychain) is put off until the waits have returned.
 #pragma once
 
 #include "core/namespaces.h"
@@ -23,30 +23,66 @@ public:
     ExchangeGate& operator=(const ExchangeGate&) = delete;
 };
 
-// One handler's run of exchanges: once it is broken off, its later exchanges end at once,
-// until the outermost chain ends.
+// One handler's run of exchanges on behalf of owner (a window, or an object of it): once it is
+// broken off, its later exchanges end at once. A run that starts inside a broken-off run of
+// the same owner is broken off from the start.
 class ExchangeChain {
 public:
-    ExchangeChain();
+    explicit ExchangeChain(const QObject* owner);
     ~ExchangeChain();
     ExchangeChain(const ExchangeChain&) = delete;
     ExchangeChain& operator=(const ExchangeChain&) = delete;
+
+private:
+    friend struct Waits;
+    const QObject* owner_;
+    ExchangeChain* outer_;
+    bool cancelled_ = false;
+};
+
+// A wait in a local loop that cannot be broken off (the keychain's), or a handler's run of such
+// waits on behalf of owner: a close asked for meanwhile is put off until it has returned.
+class LocalWait {
+public:
+    explicit LocalWait(const QObject* owner = nullptr);
+    ~LocalWait();
+    LocalWait(const LocalWait&) = delete;
+    LocalWait& operator=(const LocalWait&) = delete;
+
+private:
+    friend struct Waits;
+    const QObject* owner_;
+    LocalWait* outer_;
 };
 
 // Whether an exchange waits now.
 bool exchange_running();
-// Breaks off the waiting exchange and the rest of the running chain.
+// Breaks off every waiting exchange and the rest of every running chain.
 void abort_exchange();
-// Whether the running chain was broken off.
+// Whether the innermost running chain was broken off.
 bool exchange_chain_cancelled();
 
-// Puts off a close asked for while an exchange waits or a chain runs (its handler has not
-// returned yet): breaks them off as abort_exchange() does and runs again once no exchange waits
-// and no chain runs, unless owner is gone by then (once an owner, however often it asked).
-// False, and nothing done, when neither runs.
-bool put_off_until_exchanges_end(QObject* owner, std::function<void()> again);
+// What a close asked for now has to wait for.
+enum class CloseWaits {
+    Nothing,   // no wait runs: the close goes ahead
+    OwnCalls,  // the window's own calls or waits, broken off where they can be
+    OtherWaits // only another window's calls or waits, which go on
+};
+// Which calls a close breaks off.
+enum class BreakOff {
+    OwnCalls,
+    EveryCall
+};
 
-// The exchange's side: its reply is the one abort_exchange() breaks off while this lives.
+// Puts off a close of owner asked for while an exchange waits, a chain runs (its handler has
+// not returned yet) or a local wait runs: breaks off owner's own exchanges and chains (every
+// one for EveryCall) and runs again once no wait of any kind runs, unless owner is gone by then
+// (once an owner, however often it asked). Nothing done when no wait runs.
+CloseWaits put_off_until_waits_end(QObject* owner, std::function<void()> again,
+                                   BreakOff which = BreakOff::OwnCalls);
+
+// The exchange's side: its reply is broken off by abort_exchange(), or by a close of the owner
+// of the chain it runs in, while this lives.
 class ExchangeWait {
 public:
     explicit ExchangeWait(QNetworkReply* reply);
@@ -60,8 +96,10 @@ public:
     void abort();
 
 private:
+    friend struct Waits;
     QNetworkReply* reply_;
     ExchangeWait* outer_;
+    const ExchangeChain* chain_;
     bool aborted_ = false;
 };
 

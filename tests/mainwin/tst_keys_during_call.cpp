@@ -2,7 +2,8 @@
 // holds the answer): the started main window's shortcuts stay held back whichever way they
 // come (a key press, a key of the platform window, a shortcut event, a menu's mnemonic, the
 // focus on the way out), and Esc or Cancel still ends the call. Closing the main window while
-// the import or the search window waits ends the call and then the program.
+// the import or the search window waits ends the call and then the program; closing one of
+// those two windows while the other waits leaves the other's call alone.
 #include "window_fixture.h"
 
 #include "client_fixture.h"
@@ -235,6 +236,63 @@ private slots:
         QCOMPARE(c.standin.calls_of(method).size(), 1);
         QCoreApplication::sendPostedEvents(); // the settings' own write from the event loop
         QCOMPARE(writes.count(), file_writes);
+    }
+
+    // The import window closed while the search waits, and the search window closed while the
+    // import window waits: the other window's call goes on to its own end (here its time-out),
+    // the closed window leaves the screen at once and goes once that call has ended.
+    void closingOneWindowDuringTheOthersCall_data() {
+        QTest::addColumn<bool>("import_closed");
+        QTest::newRow("import window closed during the search") << true;
+        QTest::newRow("search window closed during the import's call") << false;
+    }
+    void closingOneWindowDuringTheOthersCall() {
+        QFETCH(bool, import_closed);
+        CallStart c;
+        c.standin.set_default(QStringLiteral("getCountryInfo"), world::country());
+        MainWindow& w = c.start.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QPointer<ImportWindow> iw = static_cast<ImportWindow*>(show_rr_import(&w, w.doc()));
+        iw->session().set_time_scale(0.01);
+        QTRY_VERIFY_WITH_TIMEOUT(iw->session().logged_in && !iw->session().login_running(), 10000);
+        iw->session().set_time_scale(1.0); // no keep-alive call during the test
+        QPointer<SearchWindow> sw = static_cast<SearchWindow*>(show_rr_search(&w, w.doc()));
+        auto* search_status = child<QLabel>(sw, "lbl_status");
+        QTRY_COMPARE_WITH_TIMEOUT(search_status->text(), kConnected, 10000);
+        QString method = QStringLiteral("getCountryInfo");
+        std::function<void()> step = [&] {
+            QTest::keyClick(child<QComboBox>(iw, "cmb_country"), Qt::Key_Down);
+        };
+        QPointer<QWidget> closed = sw.data();
+        if (import_closed) {
+            method = QStringLiteral("searchStateFreq");
+            QTest::keyClicks(child<QLineEdit>(sw, "Text1"), QStringLiteral("154.45625"));
+            auto* states = child<QComboBox>(sw, "CboState");
+            states->setCurrentIndex(states->findText(QStringLiteral("CA / California")));
+            step = [&] { QTest::mouseClick(child<QPushButton>(sw, "Command2"), Qt::LeftButton); };
+            closed = iw.data();
+        }
+        ws().post_timeout_ms = 1000; // the call ends by its time-out
+        c.standin.set_default(method, StandInReply::silent());
+        c.standin.clear_log();
+        bool acted = false;
+        bool held = false;
+        QTimer poll; // runs inside the call's wait
+        QObject::connect(&poll, &QTimer::timeout, &w, [&] {
+            if (acted || !exchange_running() || c.standin.calls_of(method).isEmpty()) return;
+            acted = true;
+            closed->windowHandle()->close();
+            held =
+                closed && !closed->isVisible() && exchange_running() && !exchange_chain_cancelled();
+        });
+        poll.start(5);
+        step();
+        QTRY_VERIFY_WITH_TIMEOUT(!closed, 10000);
+        QVERIFY(acted && held);
+        QCOMPARE(c.standin.calls_of(method).size(), 1);
+        const QString status = import_closed ? search_status->text() : iw->session().status();
+        QVERIFY2(status != QLatin1String(kCallCancelled), qPrintable(status));
+        QVERIFY(import_closed ? sw->isVisible() : iw->isVisible());
     }
 };
 

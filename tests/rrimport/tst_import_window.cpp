@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -38,8 +39,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeView>
 #include <QWindow>
+#include <functional>
 
 using namespace qurel::core;
 using namespace qurel::document;
@@ -117,6 +120,33 @@ struct WindowCase {
         for (const StandInRequest& r : f.standin.requests())
             if (!r.element.isEmpty()) m << r.element;
         return m;
+    }
+};
+
+// A keychain whose calls wait in a local loop, as the desktop's does; during_removal runs inside
+// the wait of each removal, with its number.
+struct WaitingKeychain final : CredentialStore {
+    QMap<QString, QString> saved;
+    int removals = 0;
+    std::function<void(int)> during_removal;
+    Status read(const QString& u, QString& p) override {
+        if (!saved.contains(u)) return Status::NotFound;
+        p = saved[u];
+        return Status::Ok;
+    }
+    Status write(const QString& u, const QString& p) override {
+        saved[u] = p;
+        return Status::Ok;
+    }
+    Status remove(const QString& u) override {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [this, n = ++removals] {
+            if (during_removal) during_removal(n);
+        });
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        saved.remove(u);
+        return Status::Ok;
     }
 };
 
@@ -822,6 +852,43 @@ private slots:
         QCOMPARE(c.f.fakes.prompter->texts(), QStringList());
         QVERIFY(!cancel->isVisible());
         QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    // "Clear data" with two users to forget (the boxes' and the stored one), the window closed
+    // during the keychain's first or second removal: the close waits for the removals, and the
+    // account is gone everywhere afterwards, none of it written back by the close.
+    void closingDuringTheKeychainsWait_data() {
+        QTest::addColumn<int>("removal");
+        QTest::newRow("first removal") << 1;
+        QTest::newRow("second removal") << 2;
+    }
+    void closingDuringTheKeychainsWait() {
+        QFETCH(int, removal);
+        WindowCase c;
+        auto keychain = std::make_shared<WaitingKeychain>();
+        keychain->saved[QLatin1String(kTestUser)] = QLatin1String(kTestPassword);
+        keychain->saved[QStringLiteral("other_fan")] = QStringLiteral("other-Pw");
+        set_credential_store(keychain);
+        QPointer<ImportWindow> w = c.open();
+        QTRY_VERIFY_WITH_TIMEOUT(w->session().logged_in && !w->session().login_running(), 10000);
+        auto* user = child<QLineEdit>(w, "UNameTxt");
+        user->clear();
+        QTest::keyClicks(user, QStringLiteral("other_fan"));
+        bool held = false;
+        keychain->during_removal = [&](int n) {
+            if (n != removal) return;
+            w->windowHandle()->close();
+            held = w && user->text().isEmpty() && ws().rr_password.isEmpty();
+        };
+        c.f.fakes.prompter->answers << Prompter::Answer::Yes;
+        QTest::mouseDClick(child<QLabel>(w, "Label1_2"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!w, 5000);
+        QVERIFY(held);
+        QCOMPARE(keychain->removals, 2);
+        QCOMPARE(keychain->saved, (QMap<QString, QString>{}));
+        QCOMPARE(get_rr_setting(QStringLiteral("user"), QStringLiteral("?")), QString());
+        QVERIFY(ws().rr_user.isEmpty() && ws().rr_password.isEmpty());
+        QCOMPARE(run_login_user(), QString());
     }
 
     // The window closed while it waits for the service, as the window manager asks for it (the

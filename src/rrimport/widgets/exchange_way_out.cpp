@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
+#include <QWidget>
 
 namespace qurel::rrimport {
 
@@ -21,6 +23,14 @@ bool is_way_out(QObject* o) {
 void make_way_out_button(QAbstractButton* button) {
     button->setProperty(kWayOutProperty, true);
     QObject::connect(button, &QAbstractButton::clicked, button, [] { abort_exchange(); });
+}
+
+bool put_off_close(QWidget* window, QCloseEvent* event) {
+    const CloseWaits waits = put_off_until_waits_end(window, [window] { window->close(); });
+    if (waits == CloseWaits::Nothing) return false;
+    event->ignore();
+    if (waits == CloseWaits::OtherWaits) window->hide();
+    return true;
 }
 
 ExchangeWayOut::ExchangeWayOut(QObject* parent) : QObject(parent) {

@@ -1,6 +1,6 @@
 // The busy state's way out of a web exchange that waits: user input and every keyboard
 // shortcut of every window stay held back, except the Esc key and the Cancel buttons, which
-// break the exchange off.
+// break the exchange off; a window's close during any wait is put off.
 #pragma once
 
 #include "core/namespaces.h"
@@ -9,11 +9,18 @@
 #include <QObject>
 
 class QAbstractButton;
+class QCloseEvent;
+class QWidget;
 
 namespace qurel::rrimport {
 
 // Marks a button as a way out: its clicks pass while an exchange waits and break it off.
 void make_way_out_button(QAbstractButton* button);
+
+// Puts off a close of window asked for while the program waits (put_off_until_waits_end): its
+// own calls are broken off and it stays until they have returned; a window that waits only for
+// another window's calls leaves the screen at once. True when put off (event ignored).
+bool put_off_close(QWidget* window, QCloseEvent* event);
 
 class ExchangeWayOut : public QObject {
 public:

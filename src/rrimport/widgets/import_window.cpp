@@ -19,6 +19,7 @@
 #include "model/widgets/fill_combo.h"
 #include "webservice/exchange_gate.h"
 #include "webservice/lookup_tables.h"
+#include "webservice/rr_settings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,6 +47,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <utility>
 
 namespace qurel::rrimport {
 
@@ -420,8 +422,11 @@ bool ImportWindow::caption_event(QObject* watched, QEvent* event) {
         if (session_.call_running()) return true;
         if (prompter().ask(QStringLiteral("Clear data"), QString(), Prompter::Buttons::YesNo) ==
             Prompter::Answer::Yes) {
+            // every copy first: a close during the keychain's waits writes nothing back
+            const QString stored_user = std::exchange(settings_.user, QString());
             settings_.password.clear();
-            session_.clear_account(settings_.user); // the frequency search lets go of it too
+            save_rr_setting(QStringLiteral("user"), QString());
+            session_.clear_account(stored_user); // the frequency search lets go of it too
         }
     } else if (index == kCaptionCounty) {
         open_county_page(PageForm::Modules);
@@ -848,15 +853,12 @@ void ImportWindow::collect_settings() {
 }
 
 void ImportWindow::closeEvent(QCloseEvent* event) {
-    // during a web call the window closes once the call, broken off, has returned
-    if (put_off_until_exchanges_end(this, [this] { close(); })) {
-        event->ignore();
-        return;
-    }
+    session_.stop(); // a closing window starts no more calls
+    // during a wait the window closes once the wait, broken off if its own, has returned
+    if (put_off_close(this, event)) return;
     if (!closed_) {
         closed_ = true;
         is_loaded_ = false;
-        session_.stop();
         collect_settings();
         save_import_settings(settings_, state().modelnumber);
     }

@@ -114,7 +114,7 @@ private:
     void boxes_from(const ImportInput& in);
 
     Document& doc_;
-    ImportSession session_;
+    ImportSession session_{this}; // a child, so that its calls count as the window's
     ImportLayout layout_;
     ImportSettings settings_;
     ImportBrowser browser_{session_, settings_};

@@ -330,7 +330,7 @@ template <class F> void SearchWindow::calling_service(F&& handler) {
     searching_ = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     {
-        const ExchangeChain chain;
+        const ExchangeChain chain(this);
         cancel_->show();
         handler();
         cancel_->hide();
@@ -402,11 +402,8 @@ bool SearchWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void SearchWindow::closeEvent(QCloseEvent* event) {
     session_.stop();
-    // during a web call the window closes once the call, broken off, has returned
-    if (put_off_until_exchanges_end(this, [this] { close(); })) {
-        event->ignore();
-        return;
-    }
+    // during a wait the window closes once the wait, broken off if its own, has returned
+    if (put_off_close(this, event)) return;
     save_state_choices(state_choices());
     save_column_widths(widths_);
     event->accept();

@@ -71,7 +71,7 @@ private:
     template <class F> void calling_service(F&& handler);
 
     Document& doc_;
-    SearchSession session_;
+    SearchSession session_{this}; // a child, so that its calls count as the window's
     QStandardItemModel results_, tag_results_;
     ColumnWidths widths_{};
     bool applying_widths_ = false;
