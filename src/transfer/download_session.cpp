@@ -44,9 +44,14 @@ bool DownloadSession::start(const QString& device, int variant) {
     return true;
 }
 
+bool DownloadSession::stopped() {
+    if (!stop_requested_) return false;
+    end(false, QStringLiteral("Download stopped. Nothing was changed."));
+    return true;
+}
+
 void DownloadSession::wake(int index) {
-    if (stop_requested_)
-        return end(false, QStringLiteral("Download stopped. Nothing was changed."));
+    if (stopped()) return;
     if (index == 0) {
         emit log(QStringLiteral("cominit #1 ok"));
         link_.take_all();  // what came before the wake-up is not the radio's answer
@@ -85,8 +90,7 @@ void DownloadSession::settle() {
 
 void DownloadSession::poll() {
     if (!running()) return poll_timer_.stop();
-    if (stop_requested_)
-        return end(false, QStringLiteral("Download stopped. Nothing was changed."));
+    if (stopped()) return;
     gather();
     if (!link_.check_line()) return; // the link's report has ended the run
     const bool quiet = stream_.size() == polled_size_;
@@ -104,7 +108,7 @@ void DownloadSession::write_debug() {
 }
 
 void DownloadSession::judge(bool all_arrived) {
-    if (!running()) return;
+    if (!running() || stopped()) return; // a Stop before the verdict wins
     write_debug();
     const StreamCheck check = check_download(stream_, *variant_);
     if (!check.good())

@@ -31,6 +31,8 @@ public:
     static constexpr int kProgressMax = 4200;
 
 private:
+    // Ends the run when the user asked it to stop; true then.
+    bool stopped();
     void wake(int index);
     void poll();
     void gather();

@@ -27,6 +27,11 @@ QString frame_list(const QList<int>& frames) {
     return text;
 }
 
+// "1 record", "116 records".
+QString count_of(int n, const char* thing) {
+    return QString::number(n) + u' ' + QLatin1String(thing) + QLatin1String(n == 1 ? "" : "s");
+}
+
 } // namespace
 
 quint16 frame_sum(QByteArrayView record) {
@@ -126,13 +131,14 @@ QString stream_failure_text(const StreamCheck& c, int received, int frames_min, 
                    .arg(received) +
                kept;
     case V::Long:
-        return QStringLiteral("The scanner sent more than this radio model holds: %1 records "
-                              "and %2%3 further bytes, %4 records expected. Check the radio "
-                              "model chosen.")
-                   .arg(c.frames)
-                   .arg(all_arrived ? QString() : QStringLiteral("at least "))
-                   .arg(c.trailing)
-                   .arg(frames_min) +
+        return QStringLiteral("The scanner sent more than this radio model holds: %1%2%3, %4 "
+                              "expected. Check the radio model chosen.")
+                   .arg(all_arrived ? QString() : QStringLiteral("at least "),
+                        count_of(c.frames, "record"),
+                        c.trailing > 0
+                            ? QStringLiteral(" and ") + count_of(c.trailing, "further byte")
+                            : QString(),
+                        count_of(frames_min, "record")) +
                kept;
     case V::OtherModel:
         return QStringLiteral("The scanner's answer does not fit the radio model chosen: its "

@@ -54,7 +54,7 @@ StreamCheck check_download(QByteArrayView stream, const Variant100& chosen);
 
 // The message for a stream that is not good (empty for a good one); the document is never
 // changed by such a stream, and the message says so. Unless all_arrived, the stream was
-// checked while the radio may still have been sending, and further bytes are a least count.
+// checked while the radio may still have been sending, and its counts are lower bounds.
 QString stream_failure_text(const StreamCheck& check, int received, int frames_min,
                             bool all_arrived);
 

@@ -195,12 +195,12 @@ private slots:
     }
 
     // More than a frame past the count ends the download at once, while the radio may still be
-    // sending: the further bytes are a least count. A few are counted once the line is quiet.
+    // sending: the counts are lower bounds. A few are counted once the line is quiet.
     void download_long_counts_data() {
         QTest::addColumn<int>("extra");
         QTest::addColumn<QString>("message");
         QTest::newRow("judged at once")
-            << 36 << "116 records and at least 36 further bytes, 116 records expected.";
+            << 36 << "at least 116 records and 36 further bytes, 116 records expected.";
         QTest::newRow("judged on a quiet line")
             << 20 << "116 records and 20 further bytes, 116 records expected.";
     }
@@ -372,6 +372,27 @@ private slots:
                                   kScaledTimeoutMs);
         QVERIFY(!w.downloaded());
         QVERIFY(w.isVisible() && w.start_button()->isEnabled());
+    }
+
+    // A Stop clicked once the last byte has arrived, before the quiet line lets the download be
+    // judged, still wins: nothing is taken from the radio's complete stream.
+    void download_stop_after_the_last_byte() {
+        TransferCase c;
+        const FakeLinkHere fake;
+        FakeScannerHost radio_side;
+        TransferWindow w(TransferWindow::Mode::Download);
+        w.port_box()->set_device(kFakePort);
+        FakeLink& link = *FakeLink::last;
+        w.show();
+        w.start();
+        QTRY_COMPARE_WITH_TIMEOUT(link.sent, variant100(0)->wake, kScaledTimeoutMs);
+        link.incoming = SimRadio::source_stream(source_options(built_image(*radio_side.doc), 0));
+        emit link.received();
+        QTest::mouseClick(w.findChild<QPushButton*>("Command6"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(c.fakes.prompter->texts(),
+                                  QStringList{"Download stopped. Nothing was changed."},
+                                  kScaledTimeoutMs);
+        QVERIFY(!w.downloaded());
     }
 
     void upload_hang_up() {

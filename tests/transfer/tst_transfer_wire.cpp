@@ -84,7 +84,7 @@ private slots:
         QTest::newRow("torn last frame")
             << stream_of(2, 116).chopped(1) << 2 << 116 << int(V::Short) << "115 of 116";
         QTest::newRow("long") << stream_of(2, 118) << 2 << 116 << int(V::Long)
-                              << "118 records and 0 further bytes, 116 records expected";
+                              << "118 records, 116 records expected";
         QTest::newRow("bad sum") << stream_of(2, 116, 7) << 2 << 116 << int(V::Corrupt)
                                  << "the check of record 7 failed";
         QTest::newRow("garbage") << QByteArray(4062, 'x') << 2 << 116 << int(V::Corrupt)
@@ -138,6 +138,30 @@ private slots:
         const QString text =
             stream_failure_text(check_download(stream, v), int(stream.size()), v.frames_min, true);
         QVERIFY2(text.contains(message) && text.endsWith("Nothing was changed."), qPrintable(text));
+    }
+
+    // A stream longer than the model's says what is known of it: judged while the radio may
+    // still be sending, both counts are lower bounds; no further bytes, no word of them.
+    void long_stream_counts_data() {
+        QTest::addColumn<QByteArray>("stream");
+        QTest::addColumn<bool>("all_arrived");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("one further byte")
+            << (stream_of(2, 116) + "x") << true << "116 records and 1 further byte, 116 records";
+        QTest::newRow("judged early, whole frames")
+            << stream_of(2, 118) << false << "holds: at least 118 records, 116 records expected";
+        QTest::newRow("judged early, further bytes")
+            << (stream_of(2, 116) + QByteArray(36, 'x')) << false
+            << "holds: at least 116 records and 36 further bytes, 116 records expected";
+    }
+    void long_stream_counts() {
+        QFETCH(QByteArray, stream);
+        QFETCH(bool, all_arrived);
+        QFETCH(QString, message);
+        const Variant100& v = *variant100(0);
+        const QString text = stream_failure_text(check_download(stream, v), int(stream.size()),
+                                                 v.frames_min, all_arrived);
+        QVERIFY2(text.contains(message), qPrintable(text));
     }
 
     void priority_answers_data() {
