@@ -7,7 +7,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -26,25 +28,41 @@ namespace {
 // follows every write and is made again after every sync that finds other names in the file,
 // so that finding a name never walks the file and the names another instance wrote or removed
 // are found or gone.
+//
+// A value is written only when it differs from what this instance last read or wrote of it:
+// a value it never changed is left as another instance may have written it meanwhile.
+//
+// QSettings keeps the first trouble a file gave as its status for good. So the writes since
+// the last sync that wrote the file are kept here too, and after a sync that met trouble the
+// file is opened anew with them: the next sync tries again and tells its own outcome.
 struct Store {
     QString chosen_path; // set by set_settings_file; empty means the default file
     QString open_path;
     QSettings* settings = nullptr;
     SettingsIndex index;
-    QStringList indexed_keys; // the file's keys the index was last made from
+    QStringList indexed_keys;        // the file's keys the index was last made from
+    QHash<QString, QString> seen;    // by key: the text this instance last read or wrote
+    QHash<QString, QString> pending; // by key: written since the last sync that wrote the file
+    bool troubled = false;           // the last sync met trouble: open the file anew
     bool writable = false;
     bool post_routine_added = false;
 };
 
+bool sync_open_file();
+
 // QSettings writes pending changes from the event loop by itself, and reads what another
-// program wrote meanwhile; that sync goes through sync_settings, so that the index follows.
+// program wrote meanwhile; that sync is ours, so that the index follows and the outcome is
+// judged. A file that met trouble is opened anew by the next call of the store, not here,
+// inside an event of the object that would go.
 class EventLoopSync final : public QObject {
 public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::UpdateRequest) sync_settings();
-        return false; // QSettings then finds nothing left to write
-    }
+    bool eventFilter(QObject*, QEvent* event) override;
 };
+
+EventLoopSync& event_loop_sync() {
+    static EventLoopSync* const follower = new EventLoopSync;
+    return *follower;
+}
 
 Store& store() {
     // Never destroyed: the application's end closes the file while Qt is still alive.
@@ -61,6 +79,9 @@ void close_store() {
     }
     st.index.clear();
     st.indexed_keys.clear();
+    st.seen.clear();
+    st.pending.clear();
+    st.troubled = false;
     st.open_path.clear();
 }
 
@@ -83,17 +104,34 @@ QString default_settings_path() {
            QStringLiteral("/Qurel/") + app + QStringLiteral(".ini");
 }
 
-QSettings& open_settings() {
+void open_file(const QString& path) {
     Store& st = store();
-    const QString path = st.chosen_path.isEmpty() ? default_settings_path() : st.chosen_path;
-    if (st.settings && st.open_path == path) return *st.settings;
-    close_store();
     st.settings = new QSettings(path, QSettings::IniFormat);
     st.open_path = path;
     st.writable = st.settings->isWritable();
+    st.settings->installEventFilter(&event_loop_sync());
+}
+
+// The file opened anew, with a status of its own and this instance's unwritten values on top.
+void reopen_after_trouble() {
+    Store& st = store();
+    st.troubled = false;
+    delete st.settings; // its last try to write fails as the sync did, or writes them
+    open_file(st.open_path);
+    for (auto it = st.pending.cbegin(); it != st.pending.cend(); ++it)
+        st.settings->setValue(it.key(), it.value());
+}
+
+QSettings& open_settings() {
+    Store& st = store();
+    const QString path = st.chosen_path.isEmpty() ? default_settings_path() : st.chosen_path;
+    if (st.settings && st.open_path == path) {
+        if (st.troubled) reopen_after_trouble();
+        return *st.settings;
+    }
+    close_store();
+    open_file(path);
     reindex();
-    static EventLoopSync* const follower = new EventLoopSync;
-    st.settings->installEventFilter(follower);
     if (!st.post_routine_added) {
         qAddPostRoutine(close_store);
         st.post_routine_added = true;
@@ -171,17 +209,19 @@ std::optional<qint32> stored_number(const QString& text) {
     return qint32(n);
 }
 
-QVariant from_stored(const QVariant& raw) {
-    QString text;
-    if (raw.typeId() == QMetaType::QString)
-        text = raw.toString();
-    else if (raw.typeId() == QMetaType::QStringList) // an unquoted "a,b" written by hand
-        text = raw.toStringList().join(u',');
-    else
-        return QString();
-    if (const auto n = stored_number(text)) return int(*n);
-    const qsizetype nul = text.indexOf(QChar(u'\0'));
-    return nul < 0 ? text : text.left(nul);
+// The text a value is kept as; nullopt for a value of another kind.
+std::optional<QString> stored_text(const QVariant& raw) {
+    if (raw.typeId() == QMetaType::QString) return raw.toString();
+    if (raw.typeId() == QMetaType::QStringList) // an unquoted "a,b" written by hand
+        return raw.toStringList().join(u',');
+    return std::nullopt;
+}
+
+QVariant from_stored(const std::optional<QString>& text) {
+    if (!text) return QString();
+    if (const auto n = stored_number(*text)) return int(*n);
+    const qsizetype nul = text->indexOf(QChar(u'\0'));
+    return nul < 0 ? *text : text->left(nul);
 }
 
 bool check_place(qint32 root, const QString& subkey, const QString& name,
@@ -204,18 +244,24 @@ bool store_value(qint32 root, const QString& subkey, const QString& name, const 
     std::optional<QStringList> parts;
     if (!check_place(root, subkey, name, parts)) return false;
     qint32& result = state().reg_last_result;
+    Store& st = store();
     QSettings& s = open_settings();
-    if (!store().writable || s.status() == QSettings::AccessError) {
+    if (!st.writable) st.writable = s.isWritable(); // it may be writable again
+    if (!st.writable) {
         result = kRegAccessDenied;
         return false;
     }
+    result = kRegOk;
     bool found = false;
     const QString group = resolve_group(*parts, found);
-    const QString existing = found ? store().index.value_name(group, name) : QString();
-    const QString key = existing.isEmpty() ? name : existing;
-    s.setValue(join_key(group, key), data);
-    if (existing.isEmpty()) store().index.add(group, key);
-    result = kRegOk;
+    const QString existing = found ? st.index.value_name(group, name) : QString();
+    const QString key = join_key(group, existing.isEmpty() ? name : existing);
+    const auto seen = st.seen.constFind(key);
+    if (seen != st.seen.cend() && *seen == data) return true; // unchanged by this instance
+    s.setValue(key, data);
+    st.seen.insert(key, data);
+    st.pending.insert(key, data);
+    if (existing.isEmpty()) st.index.add(group, name);
     return true;
 }
 
@@ -244,7 +290,10 @@ QVariant reg_get_value(qint32 root, const QString& subkey, const QString& name) 
         return QString();
     }
     result = kRegOk;
-    return from_stored(s.value(join_key(group, key)));
+    const QString full_key = join_key(group, key);
+    const std::optional<QString> text = stored_text(s.value(full_key));
+    if (text) store().seen.insert(full_key, *text);
+    return from_stored(text);
 }
 
 bool reg_set_value(qint32 root, const QString& subkey, const QString& name, const QVariant& value) {
@@ -291,13 +340,41 @@ QString settings_file() {
     return st.chosen_path.isEmpty() ? default_settings_path() : st.chosen_path;
 }
 
+namespace {
+
+bool EventLoopSync::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest && !store().troubled) sync_open_file();
+    return false; // QSettings then finds nothing left to write
+}
+
+// Writes this instance's changes, reads another's, and judges the outcome.
+bool sync_open_file() {
+    Store& st = store();
+    QSettings& s = *st.settings;
+    s.sync();
+    // A line QSettings cannot read (a format error) does not keep the file from being written.
+    const bool written = s.status() != QSettings::AccessError;
+    if (written) st.pending.clear();
+    if (s.status() == QSettings::AccessError) st.writable = false; // looked at again on a write
+    st.troubled = s.status() != QSettings::NoError;
+    reindex();
+    return written;
+}
+
+} // namespace
+
 bool sync_settings() {
     Store& st = store();
-    QSettings* s = st.settings;
-    if (!s) return true;
-    s->sync();
-    reindex();
-    return s->status() == QSettings::NoError;
+    if (!st.settings) return true;
+    if (st.troubled) reopen_after_trouble();
+    return sync_open_file();
+}
+
+QString settings_write_problem() {
+    QSaveFile probe(settings_file());
+    if (!probe.open(QIODevice::WriteOnly)) return probe.errorString();
+    probe.cancelWriting();
+    return QString();
 }
 
 } // namespace qurel::core

@@ -59,8 +59,12 @@ QString settings_file();
 
 // Writes pending changes to the file, and reads what another program (a second instance)
 // wrote since the last look: its names are found from then on and the names it removed are
-// gone. False when the file cannot be written. Changes are also written (and read) from the
-// event loop shortly after they are made, and when the application ends.
+// gone. False when the file cannot be written; the changes stay pending, and the next sync
+// tries again. Changes are also written (and read) from the event loop shortly after they are
+// made, and when the application ends.
 bool sync_settings();
+
+// Why the settings file cannot be written now, in the system's words ("" when it can).
+QString settings_write_problem();
 
 } // namespace qurel::core

@@ -2,6 +2,7 @@
 
 #include "core/lenient_number.h"
 #include "core/program_state.h"
+#include "core/services.h"
 #include "core/settings_store.h"
 
 #include <QList>
@@ -52,21 +53,31 @@ void read_options() {
 
 void write_shutdown_settings(const ShutdownValues& v, const QList<int>& widths) {
     const ProgramState& s = state();
-    write_setting(QStringLiteral("checkupdates"), flag_text(v.check_updates), kNoSection);
-    write_setting(QStringLiteral("wleft"), QString::number(v.left), kNoSection);
-    write_setting(QStringLiteral("wtop"), QString::number(v.top), kNoSection);
-    write_setting(QStringLiteral("wwidth"), QString::number(v.width), kNoSection);
-    write_setting(QStringLiteral("wheight"), QString::number(v.height), kNoSection);
-    write_setting(QStringLiteral("wstate"), QString::number(v.window_state), kNoSection);
-    write_setting(QStringLiteral("browser_show"), flag_text(v.browser_show), kNoSection);
-    write_setting(QStringLiteral("browser_left"), QString::number(std::max(v.browser_pos, 250)),
-                  kNoSection);
+    bool refused = false;
+    auto put = [&refused](const QString& key, const QString& value, const QString& section) {
+        write_setting(key, value, section);
+        refused = refused || state().reg_last_result == kRegAccessDenied;
+    };
+    put(QStringLiteral("checkupdates"), flag_text(v.check_updates), kNoSection);
+    put(QStringLiteral("wleft"), QString::number(v.left), kNoSection);
+    put(QStringLiteral("wtop"), QString::number(v.top), kNoSection);
+    put(QStringLiteral("wwidth"), QString::number(v.width), kNoSection);
+    put(QStringLiteral("wheight"), QString::number(v.height), kNoSection);
+    put(QStringLiteral("wstate"), QString::number(v.window_state), kNoSection);
+    put(QStringLiteral("browser_show"), flag_text(v.browser_show), kNoSection);
+    put(QStringLiteral("browser_left"), QString::number(std::max(v.browser_pos, 250)), kNoSection);
     if (s.modelnumber == 75 || s.modelnumber == 100 || s.modelnumber == 125)
-        write_setting(QStringLiteral("sub_model"), QString::number(s.sub_model), kCom);
+        put(QStringLiteral("sub_model"), QString::number(s.sub_model), kCom);
     for (int i = 1; i <= kStoredOptions; ++i)
-        write_setting(QStringLiteral("optie%1").arg(i), s.options[size_t(i)], kOptions);
+        put(QStringLiteral("optie%1").arg(i), s.options[size_t(i)], kOptions);
     for (int i = 1; i < widths.size(); ++i)
-        write_setting(QStringLiteral("ccol_width%1").arg(i), QString::number(widths[i]), kColWidth);
+        put(QStringLiteral("ccol_width%1").arg(i), QString::number(widths[i]), kColWidth);
+    if (sync_settings() && !refused) return;
+    QString why = settings_write_problem();
+    if (why.isEmpty()) why = QStringLiteral("the file could not be written");
+    prompter().message(QStringLiteral("The settings could not be saved to %1: %2. The options "
+                                      "and window places of this session are not kept.")
+                           .arg(settings_file(), why));
 }
 
 } // namespace qurel::mainwin

@@ -37,7 +37,9 @@ struct ShutdownValues {
 
 // Writes the shutdown's values in their order: "checkupdates", the geometry, the browser
 // pane, "sub_model" (models 75, 100 and 125), the options and the channel grid's column
-// widths ("ccol_width1" ..) of the given grid widths (index 1 on).
+// widths ("ccol_width1" ..) of the given grid widths (index 1 on). Values this run never
+// changed are left as they are in the file. When the file cannot be written, the user is told
+// which file and why.
 void write_shutdown_settings(const ShutdownValues& v, const QList<int>& channel_col_widths);
 
 } // namespace qurel::mainwin

@@ -1,8 +1,10 @@
 // A second instance of the program for the settings store's test: opens a settings file,
 // says "ready", waits for a line on its input, then stores its keys one by one, each written
-// to the file at once, as a running instance does.
+// to the file at once, as a running instance does. With "write-back" it reads the keys before
+// it says "ready" and then stores each as it read it, as an instance's end writes back values
+// it never changed.
 //
-// settings_writer <file> <key prefix> <keys> <milliseconds between keys>
+// settings_writer <file> <key prefix> <keys> <milliseconds between keys> [write-back]
 #include "core/settings_store.h"
 
 #include <QCoreApplication>
@@ -15,8 +17,9 @@ using namespace qurel::core;
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 5) {
-        std::fputs("usage: settings_writer <file> <key prefix> <keys> <gap ms>\n", stderr);
+    if (args.size() != 5 && args.size() != 6) {
+        std::fputs("usage: settings_writer <file> <key prefix> <keys> <gap ms> [write-back]\n",
+                   stderr);
         return 2;
     }
     const QString key_path = QStringLiteral("Software\\Qurel\\JIX404\\writers");
@@ -24,13 +27,20 @@ int main(int argc, char** argv) {
     const unsigned long gap_ms = args[4].toULong();
     set_settings_file(args[1]);
     reg_get_value(kRootCurrentUser, key_path, QStringLiteral("none")); // the file is open now
+    QStringList values;
+    for (int k = 0; k < keys; ++k) {
+        const QString name = args[2] + QString::number(k);
+        values << (args.size() == 6 ? reg_get_value(kRootCurrentUser, key_path, name).toString()
+                                    : name);
+    }
     std::puts("ready");
     std::fflush(stdout);
     char go[8];
     if (!std::fgets(go, sizeof go, stdin)) return 3;
     for (int k = 0; k < keys; ++k) {
         const QString name = args[2] + QString::number(k);
-        if (!reg_set_text(kRootCurrentUser, key_path, name, name) || !sync_settings()) return 1;
+        if (!reg_set_text(kRootCurrentUser, key_path, name, values[k]) || !sync_settings())
+            return 1;
         if (gap_ms > 0) QThread::msleep(gap_ms);
     }
     return 0;

@@ -2,6 +2,7 @@
 #include "core/settings_store.h"
 #include "support/program_reset.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -280,6 +281,98 @@ private slots:
                                                     .arg(lost.size())
                                                     .arg(lost.mid(0, 10).join(u' '))));
         }
+    }
+
+    // An instance that writes back at its end the values it read at its start and never changed
+    // (as the options are written at exit) leaves the change another instance made meanwhile.
+    void unchangedValuesLeaveAnotherInstancesChange() {
+        const QString shared = dir_->filePath(u"shared.ini"_qs);
+        set_settings_file(shared);
+        const QString path = u"Software\\Qurel\\JIX404\\writers"_qs;
+        for (int k = 0; k < 3; ++k)
+            QVERIFY(reg_set_text(kRootCurrentUser, path, u"b%1"_qs.arg(k), u"old"_qs));
+        QVERIFY(sync_settings());
+        QProcess late;
+        late.start(QStringLiteral(QUREL_SETTINGS_WRITER),
+                   {shared, u"b"_qs, u"3"_qs, u"0"_qs, u"write-back"_qs});
+        QVERIFY2(late.waitForReadyRead(), qPrintable(late.errorString())); // it has read them
+        QVERIFY(reg_set_text(kRootCurrentUser, path, u"b1"_qs, u"new"_qs));
+        QVERIFY(sync_settings());
+        late.write("go\n");
+        QVERIFY(late.waitForFinished());
+        QCOMPARE(late.exitCode(), 0);
+        const auto raw = on_disk(shared);
+        raw->beginGroup(u"Software/Qurel/JIX404/writers"_qs);
+        QCOMPARE(raw->value(u"b0"_qs).toString(), u"old"_qs);
+        QCOMPARE(raw->value(u"b1"_qs).toString(), u"new"_qs);
+    }
+
+    // A write that failed does not keep later ones from being tried: once the folder can be
+    // written again, a write is taken and the next sync writes it and what the failed sync
+    // could not. The folder is made unwritable by a file in its place (file modes do not
+    // stop every user).
+    void writesAreTriedAgainAfterAFailure_data() {
+        QTest::addColumn<bool>("failed_sync"); // else: unwritable from the start
+        QTest::newRow("unwritable from the start") << false;
+        QTest::newRow("after a sync that failed") << true;
+    }
+    void writesAreTriedAgainAfterAFailure() {
+        QFETCH(bool, failed_sync);
+        const QString folder = dir_->filePath(u"conf"_qs);
+        const QString away = dir_->filePath(u"away"_qs);
+        QVERIFY(QDir().mkpath(away));
+        auto block = [&] { // the folder goes away, a file takes its place
+            QVERIFY(QDir().rename(folder, away + u"/conf"_qs) || !QFileInfo::exists(folder));
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        };
+        auto unblock = [&] {
+            QVERIFY(QFile::remove(folder));
+            QVERIFY(QFileInfo::exists(away + u"/conf"_qs)
+                        ? QDir().rename(away + u"/conf"_qs, folder)
+                        : QDir().mkpath(folder));
+        };
+        set_settings_file(folder + u"/settings.ini"_qs);
+        if (failed_sync) {
+            QVERIFY(QDir().mkpath(folder));
+            write_setting(u"k1"_qs, u"one"_qs, QString());
+            QVERIFY(sync_settings());
+            block();
+            write_setting(u"k2"_qs, u"two"_qs, QString());
+            QVERIFY(!sync_settings());
+            QVERIFY(!settings_write_problem().isEmpty());
+        } else {
+            block();
+            write_setting(u"k2"_qs, u"two"_qs, QString());
+            QCOMPARE(state().reg_last_result, kRegAccessDenied);
+        }
+        unblock();
+        write_setting(u"k3"_qs, u"three"_qs, QString());
+        QCOMPARE(state().reg_last_result, kRegOk);
+        QVERIFY(sync_settings());
+        QVERIFY(sync_settings());
+        QCOMPARE(settings_write_problem(), QString());
+        const auto raw = on_disk(folder + u"/settings.ini"_qs);
+        QCOMPARE(raw->value(u"Software/Qurel/JIX404/k3"_qs).toString(), u"threex"_qs);
+        if (failed_sync) {
+            QCOMPARE(raw->value(u"Software/Qurel/JIX404/k1"_qs).toString(), u"onex"_qs);
+            QCOMPARE(raw->value(u"Software/Qurel/JIX404/k2"_qs).toString(), u"twox"_qs);
+        }
+    }
+
+    // A hand-written line QSettings cannot read (a name ending in "\") is no failed write:
+    // every sync that writes says so.
+    void aLineQSettingsCannotReadIsNoFailure() {
+        {
+            QFile f(file_);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[General]\nname\\=value\n");
+        }
+        write_setting(u"k"_qs, u"one"_qs, QString());
+        QVERIFY(sync_settings());
+        write_setting(u"k"_qs, u"two"_qs, QString());
+        QVERIFY(sync_settings());
+        QCOMPARE(in_file(u"k"_qs).toString(), u"twox"_qs);
     }
 
     // Lines this program never writes, typed by hand: an empty name, a name led by "\" in the

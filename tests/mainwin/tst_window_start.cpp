@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QSplitter>
@@ -313,6 +314,40 @@ private slots:
         // This run's own temporary folder is gone; the shared temp folder above it stays.
         QVERIFY(!QFileInfo::exists(w.folders().temp_folder));
         QVERIFY(QFileInfo(w.folders().app_folder + QStringLiteral("/temp")).isDir());
+    }
+
+    // Settings that cannot be written at the end (from the start, or once their folder has
+    // gone, a file in its place): the user is told once, which file and why.
+    void shutdownThatCannotWriteSaysSo_data() {
+        QTest::addColumn<bool>("from_the_start");
+        QTest::newRow("folder gone during the run") << false;
+        QTest::newRow("unwritable from the start") << true;
+    }
+    void shutdownThatCannotWriteSaysSo() {
+        QFETCH(bool, from_the_start);
+        WindowStart ws;
+        const QString folder = ws.dir.filePath(QStringLiteral("conf"));
+        auto block = [&] {
+            QVERIFY(QDir(folder).removeRecursively());
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        };
+        QVERIFY(QDir().mkpath(folder));
+        set_settings_file(folder + QStringLiteral("/settings.ini"));
+        if (from_the_start) block();
+        MainWindow& w = ws.start();
+        if (!from_the_start) {
+            QVERIFY(sync_settings());
+            block();
+        }
+        state().options[7] = QStringLiteral("seven");
+        ws.fakes.prompter->shown.clear();
+        QVERIFY(w.close());
+        const QStringList texts = ws.fakes.prompter->texts();
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts[0].startsWith(QStringLiteral("The settings could not be saved to ") +
+                                     folder + QStringLiteral("/settings.ini: ")),
+                 qPrintable(texts[0]));
     }
 
     void saveAfterStartWritesStartedFlags() {
