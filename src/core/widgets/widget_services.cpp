@@ -69,9 +69,17 @@ public:
     }
 };
 
+// Line ends as the program reads them (CR LF, as the grids copy): another program on this
+// desktop ends a line with LF alone, which becomes CR LF; CR LF and a lone CR stay.
+QString crlf_line_ends(QString text) {
+    for (qsizetype i = text.indexOf(u'\n'); i >= 0; i = text.indexOf(u'\n', i + 1))
+        if (i == 0 || text[i - 1] != u'\r') text.insert(i++, u'\r');
+    return text;
+}
+
 class SystemClipboard final : public ClipboardService {
 public:
-    QString text() override { return QGuiApplication::clipboard()->text(); }
+    QString text() override { return crlf_line_ends(QGuiApplication::clipboard()->text()); }
     void set_text(const QString& t) override { QGuiApplication::clipboard()->setText(t); }
 };
 

@@ -45,6 +45,34 @@ private slots:
         g_copy_selection(&g);
         QCOMPARE(QApplication::clipboard()->text(), QString("146.5200\tCalling\r\n162.4000\t_Wx_"));
     }
+
+    // Lines ended as this desktop's programs end them (LF alone), as the grids end them (CR
+    // LF), by a lone CR, or mixed: each is a line of the pasted block.
+    void lineEndsOfAnyKind_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("rows"); // rows 1 to 4, "column 1|column 2"
+        const QStringList three{"146.5200|", "162.4000|", "121.5000|", "|"};
+        QTest::newRow("LF, two cells") << "146.5200\tCalling\n162.4000\tWx\n"
+                                       << QStringList{"146.5200|Calling", "162.4000|Wx", "|", "|"};
+        QTest::newRow("LF, one column") << "146.5200\n162.4000\n121.5000" << three;
+        QTest::newRow("CR LF") << "146.5200\r\n162.4000\r\n121.5000\r\n" << three;
+        QTest::newRow("lone CR") << "146.5200\r162.4000\r121.5000" << three;
+        QTest::newRow("mixed") << "146.5200\r\n162.4000\n121.5000\n" << three;
+    }
+    void lineEndsOfAnyKind() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, rows);
+        reset_state();
+        reset_engine_state();
+        Grid g(6, 4);
+        QApplication::clipboard()->setText(text);
+        g.select(1, 1, 1, 1);
+        g_paste_clipboard(&g);
+        QStringList pasted;
+        for (int r = 1; r <= 4; ++r)
+            pasted << g.text(r, 1) + u'|' + g.text(r, 2);
+        QCOMPARE(pasted, rows);
+    }
 };
 
 QTEST_MAIN(TestSystemClipboardPaste)
