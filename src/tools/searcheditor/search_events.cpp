@@ -30,11 +30,11 @@ constexpr double kLargestShown = 9999.9999;
 // The value of a side; zero for a negative one, which is no frequency either.
 double side_value(const QString& text) { return std::max(0.0, leading_number(text)); }
 
+// The shape follows the value as written: just below 1000 MHz that can be "1000".
 QString canonical(double value) {
-    value = std::min(value, kLargestShown);
-    QString text = written_as_text(value);
-    return value >= kFourDigitMhz ? format_freq(text, kWideDigits, kWidePoint)
-                                  : format_freq(text, kDigits, kPoint);
+    QString text = written_as_text(std::min(value, kLargestShown));
+    return leading_number(text) >= kFourDigitMhz ? format_freq(text, kWideDigits, kWidePoint)
+                                                 : format_freq(text, kDigits, kPoint);
 }
 
 QString cut_tag(const QString& tag) { return tag.left(std::max<qsizetype>(0, state().alpha_len)); }

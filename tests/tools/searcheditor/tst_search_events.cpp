@@ -77,6 +77,11 @@ private slots:
                                << "1e900"
                                << "9999.9999"
                                << "9999.9999";
+        // Written as "1000": the four-digit shape, at once.
+        QTest::newRow("just below 1000") << "150"
+                                         << "999.9999999999999"
+                                         << "150.0000"
+                                         << "1000.0000";
         QTest::newRow("five integer digits") << "12345.6"
                                              << "150"
                                              << "9999.9999"
