@@ -6,6 +6,9 @@ namespace qurel::webservice {
 
 namespace {
 
+// The bytes are the whole text: a character cut off at the end becomes U+FFFD too.
+constexpr auto kWhole = QStringConverter::Flag::Stateless;
+
 // How far into the bytes the XML declaration is looked for.
 constexpr qsizetype kDeclarationReach = 1024;
 
@@ -24,8 +27,9 @@ QByteArrayView declaration(QByteArrayView bytes) {
     return end < 0 ? QByteArrayView() : head.first(end + 2);
 }
 
-// The value of the declaration's encoding="..." (or '...'); empty when it names none.
-QByteArray declared_encoding(QByteArrayView decl) {
+// The value of the declaration's encoding="..." (or '...') where it lies in the declaration;
+// empty when it names none.
+QByteArrayView encoding_value(QByteArrayView decl) {
     qsizetype at = decl.indexOf("encoding");
     if (at < 0) return {};
     at = skip_blanks(decl, at + qsizetype(qstrlen("encoding")));
@@ -33,14 +37,14 @@ QByteArray declared_encoding(QByteArrayView decl) {
     at = skip_blanks(decl, at + 1);
     if (at >= decl.size() || (decl[at] != '"' && decl[at] != '\'')) return {};
     const qsizetype end = decl.indexOf(decl[at], at + 1);
-    return end < 0 ? QByteArray() : decl.sliced(at + 1, end - at - 1).toByteArray();
+    return end < 0 ? QByteArrayView() : decl.sliced(at + 1, end - at - 1);
 }
 
 // The decoder the declaration asks for, when Qt knows it and it reads the declaration itself
 // as written (a 16-bit or EBCDIC encoding named in 8-bit ASCII does not).
 QStringDecoder declared_decoder(QByteArrayView bytes) {
     const QByteArrayView decl = declaration(bytes);
-    const QByteArray name = declared_encoding(decl);
+    const QByteArray name = encoding_value(decl).toByteArray();
     if (name.isEmpty()) return {};
     QStringDecoder check(name.constData());
     if (!check.isValid() || QString(check(decl)) != QLatin1String(decl)) return {};
@@ -52,10 +56,22 @@ QStringDecoder declared_decoder(QByteArrayView bytes) {
 QString decode_answer(QByteArrayView bytes) {
     // A mark, or the first "<" in 16 or 32 bits, decides; the declaration comes next.
     if (const auto by_form = QStringConverter::encodingForData(bytes, u'<'))
-        return QStringDecoder(*by_form)(bytes);
+        return QStringDecoder(*by_form, kWhole)(bytes);
     QStringDecoder decoder = declared_decoder(bytes);
-    if (!decoder.isValid()) decoder = QStringDecoder(QStringConverter::Utf8);
-    return decoder(bytes);
+    if (!decoder.isValid()) return QStringDecoder(QStringConverter::Utf8, kWhole)(bytes);
+    // A decoder of a named encoding may keep a cut-off last character back for a next call,
+    // whatever it is told: a line end, which ends any character, brings it out.
+    const QString text = decoder(bytes);
+    QString rest = decoder(QByteArrayView("\n"));
+    if (rest.endsWith(u'\n')) rest.chop(1);
+    return text + rest;
+}
+
+QByteArray utf8_copy(const QString& text) {
+    QByteArray bytes = text.toUtf8();
+    const QByteArrayView value = encoding_value(declaration(bytes));
+    if (!value.isEmpty()) bytes.replace(value.data() - bytes.constData(), value.size(), "UTF-8");
+    return bytes;
 }
 
 } // namespace qurel::webservice

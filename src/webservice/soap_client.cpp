@@ -145,7 +145,7 @@ bool INITSOAP() {
     }
     c.wsdl_text = c.last_http_text;
     if (!c.wsdl_folder.isEmpty()) // a copy only, with any secret masked: a failure is ignored
-        write_file_bytes(c.wsdl_file, masked(c.wsdl_text).toUtf8() + kCrLf);
+        write_file_bytes(c.wsdl_file, utf8_copy(masked(c.wsdl_text)) + kCrLf);
     if (!PARSEWSDL()) {
         reset_wsdl_tables();
         return false;

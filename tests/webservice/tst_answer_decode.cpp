@@ -61,6 +61,15 @@ private slots:
         QTest::newRow("bytes that are not UTF-8") << QByteArray("<r>a\xff\xfe"
                                                                 "b</r>")
                                                   << QStringLiteral("<r>a\ufffd\ufffdb</r>");
+        // A character cut off at the end is undecodable too (a named encoding's decoder puts
+        // its own substitute in its place).
+        QTest::newRow("UTF-8 cut off") << QByteArray("tf3:\xE8") << QStringLiteral("tf3:\ufffd");
+        QTest::newRow("UTF-16LE, odd last byte")
+            << encoded(QStringLiteral("<r/>"), E::Utf16LE, true) + '\x41'
+            << QStringLiteral("<r/>\ufffd");
+        const QString sjis = declared("Shift_JIS") + QStringLiteral("<r>");
+        QTest::newRow("Shift_JIS declared, cut off")
+            << sjis.toLatin1() + '\x82' << sjis + QStringLiteral("\u001a");
         QTest::newRow("nothing") << QByteArray() << QString();
     }
     void decodedAsMarkOrDeclarationSays() {

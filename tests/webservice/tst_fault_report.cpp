@@ -224,12 +224,14 @@ private slots:
     // The copy of the description on disk is a file the client writes from an answer: a
     // secret the description echoes (here the password and the Basic log-in in a comment) is
     // masked there; the description is read unchanged, in whatever encoding it comes, and its
-    // copy is written in UTF-8.
+    // copy is written in UTF-8 and says so, so that it reads back as what was received.
     void descriptionCopyIsMasked_data() {
         QTest::addColumn<QByteArray>("encoding");
         QTest::newRow("UTF-8") << QByteArray("UTF-8");
         QTest::newRow("UTF-16LE with a mark") << QByteArray("UTF-16LE");
         QTest::newRow("UTF-16BE with a mark") << QByteArray("UTF-16BE");
+        QTest::newRow("UTF-16 with a mark") << QByteArray("UTF-16");
+        QTest::newRow("ISO-8859-1") << QByteArray("ISO-8859-1");
     }
     void descriptionCopyIsMasked() {
         QFETCH(QByteArray, encoding);
@@ -238,15 +240,16 @@ private slots:
         ws().rr_password = kAwkwardPassword;
         const QByteArray login =
             (QLatin1String(kTestUser) + u':' + kAwkwardPassword).toUtf8().toBase64();
-        QByteArray description = standin_description();
-        description.replace("encoding=\"UTF-8\"", "encoding=\"" + encoding + '"');
+        QByteArray description = standin_description(); // declared UTF-8
         description.insert(description.indexOf("?>") + 2,
                            "<!-- " + kAwkwardPassword.toHtmlEscaped().toUtf8() + ' ' + login +
-                               " -->");
-        QStringEncoder encoder(encoding.constData(), encoding == "UTF-8"
-                                                         ? QStringConverter::Flag::Default
-                                                         : QStringConverter::Flag::WriteBom);
-        f.standin.set_description(encoder(QString::fromUtf8(description)));
+                               " caf\xc3\xa9 -->");
+        QByteArray sent = description;
+        sent.replace("encoding=\"UTF-8\"", "encoding=\"" + encoding + '"');
+        QStringEncoder encoder(encoding.constData(), encoding.startsWith("UTF-16")
+                                                         ? QStringConverter::Flag::WriteBom
+                                                         : QStringConverter::Flag::Default);
+        f.standin.set_description(encoder(QString::fromUtf8(sent)));
         QVERIFY(INITSOAP());
         const QByteArray copy = read_all(f.dir.filePath("Local.wsdl"));
         QCOMPARE(copy, description.replace(kAwkwardPassword.toHtmlEscaped().toUtf8(), "***")
