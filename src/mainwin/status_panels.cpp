@@ -11,8 +11,10 @@ namespace qurel::mainwin {
 
 namespace {
 
-// Design widths of the panels in twips; panel 4 widens for 40 banks.
-constexpr int kPanelTwips[StatusPanels::kPanels] = {1800, 1440, 900, 2000, 17250};
+// Least widths of the panels in twips; panel 4 widens for 40 banks. The last panel takes what
+// the others leave, so that on a small screen the first, which says what a command did, keeps
+// its whole text.
+constexpr int kPanelTwips[StatusPanels::kPanels] = {1800, 1440, 900, 2000, 0};
 constexpr int kWideStripTwips = 3300;
 constexpr int kTwipsPerPixel = 15;
 constexpr int kMaxStripBanks = 40;
@@ -41,10 +43,12 @@ StatusPanels::StatusPanels(QStatusBar* bar) {
         labels_[size_t(i)] = new QLabel(bar);
         labels_[size_t(i)]->setMinimumWidth(kPanelTwips[i] / kTwipsPerPixel);
         labels_[size_t(i)]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        if (i == kPanels - 1)
+        if (i == kPanels - 1) {
+            labels_[size_t(i)]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             bar->addWidget(labels_[size_t(i)], 1);
-        else
+        } else {
             bar->addWidget(labels_[size_t(i)]);
+        }
     }
 }
 

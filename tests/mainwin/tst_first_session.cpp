@@ -170,6 +170,28 @@ private slots:
         save_shot(&w, "main-1024.png");
     }
 
+    // The status bar's first panel, which says what a command did, keeps its whole text; the
+    // last panel, however long its own, takes what the others leave.
+    void statusMessagesStayWhole() {
+        WindowStart ws;
+        MainWindow& w = start_on_small_screen(ws);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QLabel* message = w.status_panel(1);
+        QLabel* last = w.status_panel(5);
+        message->setText(QStringLiteral("Validate: 2 cell(s) refused (marked), 1 changed"));
+        last->setText(QStringLiteral("Type the name of the bank as the scanner shows it, at most "
+                                     "16 characters; the names of all banks are sent with the "
+                                     "next upload."));
+        QTRY_VERIFY2(message->contentsRect().width() >=
+                         message->fontMetrics().horizontalAdvance(message->text()),
+                     qPrintable(QString::number(message->width())));
+        const QWidget* bar = message->parentWidget();
+        for (int n = 1; n <= 5; ++n)
+            QVERIFY2(w.status_panel(n)->geometry().right() < bar->width(),
+                     qPrintable(QString::number(n)));
+        save_shot(&w, "main-1024-status.png");
+    }
+
     // Windows open centred on the main window, wholly on the screen.
     void windowsOpenCentredOnTheMainWindow_data() {
         QTest::addColumn<QString>("menu");

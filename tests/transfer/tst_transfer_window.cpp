@@ -226,6 +226,13 @@ private slots:
         QVERIFY2(shown.contains(message) && shown.endsWith("Nothing was changed."),
                  qPrintable(shown));
         QVERIFY(!w.downloaded());
+        // The window shows the whole first sentence, and its whole Start caption.
+        auto* status = w.findChild<QLabel*>("status");
+        QVERIFY(status->text().contains(message));
+        QVERIFY2(status->heightForWidth(status->width()) <= status->height(),
+                 qPrintable(status->text()));
+        QVERIFY(w.start_button()->sizeHint().width() <= w.start_button()->width());
+        QVERIFY(w.grab().save(QUREL_BUILD_DIR "/transfer-window-long.png"));
     }
 
     // A failed download shows its end in the window, with the progress back at the start.

@@ -39,12 +39,19 @@ const QColor kStartDownload(0, 192, 0); // green
 const QColor kStartUpload(0, 224, 224); // cyan
 constexpr int kVariantRowTwips = 255;
 constexpr double kWarningFontShare = 0.85; // the cable warning fits its panel
+constexpr int kStatusLines = 3;            // the longest first sentence of a message fits
 
 // The first sentence of a message, for the status line.
 QString first_sentence(const QString& message) {
     const QString line = message.section(u'\n', 0, 0);
     const qsizetype end = line.indexOf(QStringLiteral(". "));
     return end < 0 ? line : line.left(end + 1);
+}
+
+// A caption wider than its button goes on two lines, as on the platform the window was drawn
+// for.
+void fit_caption(QPushButton* b) {
+    if (b->sizeHint().width() > b->width()) b->setText(b->text().replace(u' ', u'\n'));
 }
 
 void tint(QPushButton* b, const QColor& c) {
@@ -69,11 +76,10 @@ TransferWindow::TransferWindow(Mode mode, QWidget* parent, TransferTiming timing
                                           : QStringLiteral("Upload to Scanner"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(twips(0, 0, 4740, 4425).size());
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
-    build_controls();
+    setFixedSize(twips(0, 0, 4740, 4425).size() + QSize(0, build_controls()));
     upload_ = new UploadSession(*link_, timing_, this);
     download_ = new DownloadSession(*link_, timing_, this);
     watch(upload_);
@@ -90,7 +96,7 @@ TransferWindow::~TransferWindow() {
     delete download_;
 }
 
-void TransferWindow::build_controls() {
+int TransferWindow::build_controls() {
     port_box_ = new PortBox(true, this);
     port_box_->setObjectName(QStringLiteral("Combo1"));
     port_box_->setGeometry(twips(300, 180, 1635, 315));
@@ -105,6 +111,7 @@ void TransferWindow::build_controls() {
         down ? QStringLiteral("Start Download") : QStringLiteral("Start Upload"), this);
     start_button_->setObjectName(down ? QStringLiteral("Command1") : QStringLiteral("Command3"));
     start_button_->setGeometry(twips(3060, 180, 1335, 615));
+    fit_caption(start_button_);
     tint(start_button_, down ? kStartDownload : kStartUpload);
     connect(start_button_, &QPushButton::clicked, this, &TransferWindow::start);
 
@@ -121,20 +128,27 @@ void TransferWindow::build_controls() {
 
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("status"));
-    status_->setGeometry(twips(120, 1290, 4455, 150));
+    status_->setWordWrap(true);
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QRect status_at = twips(120, 1290, 4455, 150);
+    status_->setGeometry(status_at.adjusted(
+        0, 0, 0, status_->fontMetrics().lineSpacing() * kStatusLines - status_at.height()));
+    // What lies below the status line moves down by what it grew.
+    const int grown = status_->height() - status_at.height();
+    auto below = [grown](QRect r) { return r.translated(0, grown); };
 
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
-    line->setGeometry(twips(0, 1440, 4740, 30));
+    line->setGeometry(below(twips(0, 1440, 4740, 30)));
 
     auto* choose = new QLabel(QStringLiteral("Please Select Your Scanner Model:"), this);
-    choose->setGeometry(twips(300, 1500, 4200, 255));
+    choose->setGeometry(below(twips(300, 1500, 4200, 255)));
 
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < kVariantCount100; ++i) {
         auto* b = new QRadioButton(QString::fromLatin1(variant100(i)->caption), this);
         b->setObjectName(QStringLiteral("Option2_%1").arg(i));
-        b->setGeometry(twips(300, 1800 + i * kVariantRowTwips, 4300, kVariantRowTwips));
+        b->setGeometry(below(twips(300, 1800 + i * kVariantRowTwips, 4300, kVariantRowTwips)));
         group->addButton(b, i);
         variants_[size_t(i)] = b;
     }
@@ -144,7 +158,7 @@ void TransferWindow::build_controls() {
     for (int i = 0; i < kVariantCount300; ++i) {
         auto* b = new QRadioButton(QString::fromLatin1(variant300(i)->caption), this);
         b->setObjectName(QStringLiteral("Option1_%1").arg(i));
-        b->setGeometry(twips(300, 1800 + i * kVariantRowTwips, 4300, kVariantRowTwips));
+        b->setGeometry(below(twips(300, 1800 + i * kVariantRowTwips, 4300, kVariantRowTwips)));
         b->hide();
         group300->addButton(b, i);
         variants300_[size_t(i)] = b;
@@ -160,13 +174,13 @@ void TransferWindow::build_controls() {
 
     debug_ = new QCheckBox(QStringLiteral("debug"), this);
     debug_->setObjectName(QStringLiteral("Check2"));
-    debug_->setGeometry(twips(3000, 1500, 1200, 255));
+    debug_->setGeometry(below(twips(3000, 1500, 1200, 255)));
     debug_->hide();
-    const std::array<QPoint, 2> arrow_at{QPoint(60, 1560), QPoint(60, 240)};
+    const std::array<QRect, 2> arrow_at{below(twips(60, 1560, 225, 255)), twips(60, 240, 225, 255)};
     for (size_t i = 0; i < arrows_.size(); ++i) {
         arrows_[i] = new QLabel(QStringLiteral("\u25B8"), this);
         arrows_[i]->setObjectName(QStringLiteral("Label2_%1").arg(i));
-        arrows_[i]->setGeometry(twips(arrow_at[i].x(), arrow_at[i].y(), 225, 255));
+        arrows_[i]->setGeometry(arrow_at[i]);
         arrows_[i]->installEventFilter(this);
     }
 
@@ -179,8 +193,9 @@ void TransferWindow::build_controls() {
     small.setPointSizeF(small.pointSizeF() * kWarningFontShare);
     warning->setFont(small);
     warning->setObjectName(QStringLiteral("Picture3"));
-    warning->setGeometry(twips(60, 3720, 4515, 615));
+    warning->setGeometry(below(twips(60, 3720, 4515, 615)));
     warning->setFrameShape(QFrame::Box);
+    return grown;
 }
 
 void TransferWindow::load_settings() {
@@ -212,8 +227,8 @@ void TransferWindow::set_upload_source(const UploadSource& source) {
 QString TransferWindow::status_text() const { return status_->toolTip(); }
 
 void TransferWindow::set_status(const QString& text) {
-    // The line is narrow: what does not fit ends in "...", the whole text is its tool tip.
-    status_->setText(status_->fontMetrics().elidedText(text, Qt::ElideRight, status_->width()));
+    // The line holds a message's first sentence; the whole text is its tool tip too.
+    status_->setText(text);
     status_->setToolTip(text);
 }
 

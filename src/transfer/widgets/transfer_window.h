@@ -91,7 +91,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void build_controls();
+    // Lays out the controls; returns how much taller than designed the window is, to give the
+    // status line room for its lines.
+    int build_controls();
     void load_settings();
     void start_upload(const QString& device);
     void start_upload300(const QString& device);
