@@ -33,9 +33,9 @@ bool part_of(const QObject* o, const QObject* window) {
 struct Waits {
     static inline ExchangeChain* chain = nullptr;
     static inline ExchangeWait* wait = nullptr;
-    static inline LocalWait* local = nullptr;
+    static inline int local = 0;
 
-    static bool any() { return chain || wait || local; }
+    static bool any() { return chain || wait || local > 0; }
     static bool innermost_cancelled() { return chain && chain->cancelled_; }
 
     static bool any_of(const QObject* owner) {
@@ -43,8 +43,6 @@ struct Waits {
             if (part_of(c->owner_, owner)) return true;
         for (const ExchangeWait* w = wait; w; w = w->outer_)
             if (w->chain_ && part_of(w->chain_->owner_, owner)) return true;
-        for (const LocalWait* l = local; l; l = l->outer_)
-            if (part_of(l->owner_, owner)) return true;
         return false;
     }
 
@@ -71,7 +69,7 @@ ExchangeGate::~ExchangeGate() { --g_gates; }
 
 ExchangeChain::ExchangeChain(const QObject* owner) : owner_(owner), outer_(Waits::chain) {
     for (const ExchangeChain* c = outer_; c && !cancelled_; c = c->outer_)
-        cancelled_ = c->owner_ == owner_ && c->cancelled_;
+        cancelled_ = c->cancelled_ && (part_of(owner_, c->owner_) || part_of(c->owner_, owner_));
     Waits::chain = this;
 }
 
@@ -81,12 +79,10 @@ ExchangeChain::~ExchangeChain() {
     Waits::run_put_off();
 }
 
-LocalWait::LocalWait(const QObject* owner) : owner_(owner), outer_(Waits::local) {
-    Waits::local = this;
-}
+LocalWait::LocalWait() { ++Waits::local; }
 
 LocalWait::~LocalWait() {
-    Waits::local = outer_;
+    --Waits::local;
     Waits::run_put_off();
 }
 

@@ -25,7 +25,7 @@ public:
 
 // One handler's run of exchanges on behalf of owner (a window, or an object of it): once it is
 // broken off, its later exchanges end at once. A run that starts inside a broken-off run of
-// the same owner is broken off from the start.
+// the same window is broken off from the start.
 class ExchangeChain {
 public:
     explicit ExchangeChain(const QObject* owner);
@@ -40,19 +40,14 @@ private:
     bool cancelled_ = false;
 };
 
-// A wait in a local loop that cannot be broken off (the keychain's), or a handler's run of such
-// waits on behalf of owner: a close asked for meanwhile is put off until it has returned.
+// A wait in a local loop that cannot be broken off (the keychain's), or a run of such waits: a
+// close asked for meanwhile is put off until it has returned. It is no window's own.
 class LocalWait {
 public:
-    explicit LocalWait(const QObject* owner = nullptr);
+    LocalWait();
     ~LocalWait();
     LocalWait(const LocalWait&) = delete;
     LocalWait& operator=(const LocalWait&) = delete;
-
-private:
-    friend struct Waits;
-    const QObject* owner_;
-    LocalWait* outer_;
 };
 
 // Whether an exchange waits now.
