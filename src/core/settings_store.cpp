@@ -120,6 +120,7 @@ void reopen_after_trouble() {
     open_file(st.open_path);
     for (auto it = st.pending.cbegin(); it != st.pending.cend(); ++it)
         st.settings->setValue(it.key(), it.value());
+    reindex();
 }
 
 QSettings& open_settings() {
