@@ -38,11 +38,10 @@ struct Waits {
     static bool any() { return chain || wait || local > 0; }
     static bool innermost_cancelled() { return chain && chain->cancelled_; }
 
+    // Whether a chain of owner runs (every exchange of owner waits inside one).
     static bool any_of(const QObject* owner) {
         for (const ExchangeChain* c = chain; c; c = c->outer_)
             if (part_of(c->owner_, owner)) return true;
-        for (const ExchangeWait* w = wait; w; w = w->outer_)
-            if (w->chain_ && part_of(w->chain_->owner_, owner)) return true;
         return false;
     }
 

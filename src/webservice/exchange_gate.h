@@ -60,7 +60,7 @@ bool exchange_chain_cancelled();
 // What a close asked for now has to wait for.
 enum class CloseWaits {
     Nothing,   // no wait runs: the close goes ahead
-    OwnCalls,  // the window's own calls or waits, broken off where they can be
+    OwnCalls,  // the window's own calls (broken off), or every call for BreakOff::EveryCall
     OtherWaits // only another window's calls or waits, which go on
 };
 // Which calls a close breaks off.
