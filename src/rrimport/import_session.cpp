@@ -24,12 +24,18 @@ constexpr LookupKind kLoginLookups[] = {LookupKind::TrsFlavor, LookupKind::TrsTy
 } // namespace
 
 BusyScope::BusyScope(ImportSession& s) : s_(s), chain_(&s) {
-    if (s_.busy_depth_++ == 0) emit s_.busy_changed(true);
+    if (s_.busy_depth_++ > 0) return;
+    ws().last_error.clear(); // what the calls of this run say
+    emit s_.busy_changed(true);
 }
 
 BusyScope::~BusyScope() {
     if (--s_.busy_depth_ > 0) return;
-    if (exchange_chain_cancelled()) s_.set_status(QLatin1String(kCallCancelled));
+    if (exchange_chain_cancelled())
+        s_.set_status(QLatin1String(kCallCancelled));
+    else if (s_.status_red()) // the handler did not get to its own last word
+        s_.set_status(ws().last_error.isEmpty() ? QStringLiteral("Done")
+                                                : QLatin1String(kCallFailed) + ws().last_error);
     emit s_.busy_changed(false);
 }
 

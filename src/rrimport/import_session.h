@@ -20,6 +20,8 @@ inline constexpr int kKeepAliveMs = 20000;
 inline constexpr int kWatchdogLimit = 10;
 inline constexpr char kServiceDomain[] = "RadioReference.com";
 inline constexpr char kStateListPrompt[] = ">>>  Select State <<<";
+// The status after a run of calls that failed, followed by why.
+inline constexpr char kCallFailed[] = "The web service call failed: ";
 inline constexpr char kSessionEnded[] =
     "The session with the web service ended. Press Connect to log in again.";
 
@@ -93,7 +95,9 @@ private:
 };
 
 // Shows the busy state for its lifetime, whatever way the handler leaves. Its exchanges form
-// one chain: when the user breaks one off, the rest end at once and the status says so.
+// one chain: when the user breaks one off, the rest end at once and the status says so. A
+// status that still says "Wait" when the outermost scope ends says what happened instead:
+// "Done", or that a call failed and why.
 class BusyScope {
 public:
     explicit BusyScope(ImportSession& s);

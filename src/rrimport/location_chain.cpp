@@ -322,7 +322,9 @@ void ImportBrowser::zip_entered(const QString& text) {
         prompter().message(QLatin1String(kZipDigitsMessage));
         return;
     }
+    BusyScope busy(session_);
     getZipcodeInfo(text.toInt());
+    if (exchange_chain_cancelled()) return; // broken off: no further call
     const RrZipRecord zip = rr_account().zip;
     zip_labels[0] = zip.lat;
     zip_labels[1] = zip.lon;

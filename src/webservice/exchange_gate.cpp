@@ -11,6 +11,7 @@ namespace qurel::webservice {
 namespace {
 
 int g_gates = 0;
+int g_outside_chains = 0;
 // Broken off by abort_exchange(): every chain, until the outermost one ends.
 bool g_all_cancelled = false;
 
@@ -94,6 +95,8 @@ void abort_exchange() {
 
 bool exchange_chain_cancelled() { return g_all_cancelled || Waits::innermost_cancelled(); }
 
+int exchanges_outside_chains() { return g_outside_chains; }
+
 CloseWaits put_off_until_waits_end(QObject* owner, std::function<void()> again, BreakOff which) {
     if (!Waits::any()) return CloseWaits::Nothing;
     const bool every = which == BreakOff::EveryCall;
@@ -111,6 +114,7 @@ CloseWaits put_off_until_waits_end(QObject* owner, std::function<void()> again, 
 ExchangeWait::ExchangeWait(QNetworkReply* reply)
     : reply_(reply), outer_(Waits::wait), chain_(Waits::chain) {
     Waits::wait = this;
+    if (!chain_) ++g_outside_chains;
     if (exchange_chain_cancelled()) abort();
 }
 

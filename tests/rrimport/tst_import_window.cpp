@@ -1,8 +1,8 @@
 // The import window against the stand-in service on 127.0.0.1: the automatic log-in and its
 // calls, the local-server log-in, the watchdog's one retry, a refused password, the
-// keep-alive and its end, the way out of a silent call, no nested log-in, the endpoint
-// dialog, the tree buttons, the small commands, closing, the fit on a 1024 x 768 screen, and
-// screenshots.
+// keep-alive and its end, the way out of a silent call, the status after a run of calls, no
+// nested log-in, the endpoint dialog, the tree buttons, the small commands, closing (during a
+// call and during the ZIP code lookup too), the fit on a 1024 x 768 screen, and screenshots.
 #include "answer_fixtures.h"
 #include "core/item_key.h"
 #include "core/tree_items.h"
@@ -159,10 +159,15 @@ template <class T> T* child(QWidget* w, const QString& name) { return w->findChi
 
 class TestImportWindow : public QObject {
     Q_OBJECT
+    int outside_chains_ = 0;
     QTemporaryDir data_home_;
 
 private slots:
     void initTestCase() { qputenv("XDG_DATA_HOME", data_home_.path().toUtf8()); }
+    // Every web call of a test ran as a window's own, in one of its chains, where a close of
+    // the window breaks it off.
+    void init() { outside_chains_ = exchanges_outside_chains(); }
+    void cleanup() { QCOMPARE(exchanges_outside_chains(), outside_chains_); }
 
     void autoLoginFetchesAccountListsAndCountry() {
         WindowCase c;
@@ -854,6 +859,35 @@ private slots:
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
+    // The status line ends a run of calls with what happened, never with its "Wait": a state
+    // list the service fails to give, or a local server's log-in, which says nothing of its own.
+    void statusAfterTheCallsEnd_data() {
+        QTest::addColumn<bool>("local_server");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("the state list fails")
+            << false
+            << QLatin1String(kCallFailed) +
+                   QStringLiteral("The web service answered with HTTP status 500.");
+        QTest::newRow("a local server's log-in") << true << QStringLiteral("Done");
+    }
+    void statusAfterTheCallsEnd() {
+        QFETCH(bool, local_server);
+        QFETCH(QString, status);
+        WindowCase c;
+        c.answer_world();
+        if (local_server) ws().soap_location = 1;
+        ImportWindow* w = c.open();
+        QTRY_VERIFY_WITH_TIMEOUT(w->session().logged_in && !w->session().login_running(), 10000);
+        if (!local_server) {
+            c.f.standin.set_default(QStringLiteral("getStateInfo"),
+                                    StandInReply::http(500, "<html>busy</html>"));
+            QTest::keyClick(child<QComboBox>(w, "CboState"), Qt::Key_Down);
+        }
+        QCOMPARE(child<QLabel>(w, "lbl_status")->text(), status);
+        QVERIFY(!w->session().status_red());
+        QVERIFY(child<QComboBox>(w, "CboState")->isEnabled());
+    }
+
     // "Clear data" with two users to forget (the boxes' and the stored one), the window closed
     // during the keychain's first or second removal: the close waits for the removals, and the
     // account is gone everywhere afterwards, none of it written back by the close.
@@ -934,6 +968,52 @@ private slots:
         QCoreApplication::sendPostedEvents(); // the settings' own write from the event loop
         QCOMPARE(writes.count(), 1);
         QVERIFY(get_rr_setting(QStringLiteral("window_width"), QString()).toInt() > 0);
+    }
+
+    // The window closed during the ZIP code lookup (Enter in the "Zip code" box): the lookup
+    // is the window's own call, so the close breaks it off at once, and the program takes the
+    // user's input again. An answer that comes after the close starts no further call.
+    void closingDuringTheZipLookup_data() {
+        QTest::addColumn<bool>("answered_late"); // else: the service never answers
+        QTest::newRow("silent service") << false;
+        QTest::newRow("answered after the close") << true;
+    }
+    void closingDuringTheZipLookup() {
+        QFETCH(bool, answered_late);
+        WindowCase c;
+        ws().post_timeout_ms = 60000; // only a call broken off ends in time
+        c.answer_world();
+        QPointer<ImportWindow> w = c.open();
+        QTRY_VERIFY_WITH_TIMEOUT(w->session().logged_in && !w->session().login_running(), 10000);
+        const QString method = QStringLiteral("getZipcodeInfo");
+        const StandInReply found = StandInReply::answer(
+            fixtures::el("zipCode", "90012") + fixtures::el("city", "Los Angeles") +
+            fixtures::el("stid", "6") + fixtures::el("ctid", "193"));
+        c.f.standin.set_default(method, answered_late ? StandInReply::held_back(found)
+                                                      : StandInReply::silent());
+        c.f.standin.clear_log();
+        QPushButton other(QStringLiteral("Another window"));
+        bool clicked = false;
+        QObject::connect(&other, &QPushButton::clicked, [&] { clicked = true; });
+        other.show();
+        const CloseInCall close(w, c.f.standin, method);
+        QTimer answer; // the answer comes once the window has left the screen
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (w && w->isVisible()) return;
+            answer.stop();
+            c.f.standin.release_held();
+        });
+        if (answered_late) answer.start(5);
+        auto* zip = child<QLineEdit>(w, "ZipCodeTxt");
+        zip->setFocus();
+        QTest::keyClicks(zip, QStringLiteral("90012"));
+        QTest::keyClick(zip, Qt::Key_Return);
+        QCOMPARE(c.methods(), QStringList{method}); // no state or county call followed
+        QVERIFY(close.put_off());
+        QTRY_VERIFY_WITH_TIMEOUT(!w, 5000);
+        QTest::mouseClick(&other, Qt::LeftButton);
+        QVERIFY(clicked);
+        QVERIFY(c.statuses.contains(QLatin1String(kCallCancelled)));
     }
 
     // The buttons under the trees tick, clear, expand and collapse every node; the count

@@ -317,7 +317,8 @@ void SearchWindow::get_country_data() {
     if (session_.country_id < 1) return;
     QComboBox* box = states_[0];
     box->clear();
-    const QList<ChoiceEntry> entries = session_.country_states();
+    QList<ChoiceEntry> entries;
+    calling_service([&] { entries = session_.country_states(); });
     if (entries.isEmpty()) return;
     for (const ChoiceEntry& e : entries)
         box->addItem(e.text, e.data);

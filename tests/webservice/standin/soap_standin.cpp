@@ -5,11 +5,13 @@
 #include <QHash>
 #include <QHostAddress>
 #include <QMutex>
+#include <QPointer>
 #include <QQueue>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 #include <QXmlStreamReader>
+#include <utility>
 
 namespace {
 
@@ -109,6 +111,11 @@ StandInReply StandInReply::http(int status, const QByteArray& body) {
     return r;
 }
 
+StandInReply StandInReply::held_back(StandInReply reply) {
+    reply.held = true;
+    return reply;
+}
+
 StandInReply StandInReply::silent() {
     StandInReply r;
     r.kind = Kind::Silent;
@@ -156,6 +163,8 @@ struct SoapStandIn::Impl {
     QHash<QString, QQueue<StandInReply>> scripts;
     QHash<QString, StandInReply> defaults;
     QList<StandInRequest> log;
+    // Answers held back, with the sockets they go to (touched on the stand-in's thread only).
+    QList<std::pair<QPointer<QTcpSocket>, QByteArray>> held;
 
     QThread thread;
     QObject* home = nullptr; // lives in `thread`; parent of the server and the sockets
@@ -167,7 +176,7 @@ struct SoapStandIn::Impl {
     }
 
     // The bytes to send for a complete request; an empty result sends nothing.
-    QByteArray respond(StandInRequest& req, bool& close_after) {
+    QByteArray respond(StandInRequest& req, bool& close_after, bool& held_back) {
         QMutexLocker lock(&mutex);
         log.append(req);
         close_after = true;
@@ -193,6 +202,7 @@ struct SoapStandIn::Impl {
         const StandInReply reply = !queue.isEmpty()                 ? queue.dequeue()
                                    : defaults.contains(req.element) ? defaults.value(req.element)
                                                                     : StandInReply::list({});
+        held_back = reply.held;
         return render(reply, req.element, req);
     }
 
@@ -247,8 +257,13 @@ struct SoapStandIn::Impl {
             req.body = buffer->mid(head_end + 4, length);
             buffer->clear();
             bool close_after = true;
-            const QByteArray out = respond(req, close_after);
+            bool held_back = false;
+            const QByteArray out = respond(req, close_after, held_back);
             if (out.isEmpty()) return; // silent: the client waits for its time-out
+            if (held_back) {
+                held.append({QPointer<QTcpSocket>(socket), out});
+                return;
+            }
             socket->write(out);
             socket->disconnectFromHost();
         });
@@ -329,6 +344,19 @@ QList<StandInRequest> SoapStandIn::calls_of(const QString& method) const {
     for (const StandInRequest& r : requests())
         if (r.element == method) out << r;
     return out;
+}
+
+void SoapStandIn::release_held() {
+    QMetaObject::invokeMethod(
+        d->home,
+        [this] {
+            for (const auto& [socket, out] : std::exchange(d->held, {}))
+                if (socket && socket->state() == QAbstractSocket::ConnectedState) {
+                    socket->write(out);
+                    socket->disconnectFromHost();
+                }
+        },
+        Qt::BlockingQueuedConnection);
 }
 
 void SoapStandIn::clear_log() {

@@ -26,7 +26,8 @@ struct StandInReply {
     QString fault_code;
     QString fault_string;
     int status = 200;
-    QByteArray body; // Http and Truncated
+    QByteArray body;   // Http and Truncated
+    bool held = false; // sent only when the test releases it (SoapStandIn::release_held)
 
     // A result part holding inner, with extra attributes on the part.
     static StandInReply answer(const QByteArray& inner, const QByteArray& attributes = {});
@@ -41,6 +42,9 @@ struct StandInReply {
     static StandInReply truncated(const QByteArray& body);
     static StandInReply challenge();
     static StandInReply compressed(const QByteArray& body);
+    // reply, held back until the test releases it: an answer that comes late, at a moment the
+    // test chooses.
+    static StandInReply held_back(StandInReply reply);
 
     // The whole SOAP message an Answer or Fault sends for method (for damaging it by hand).
     QByteArray envelope(const QString& method) const;
@@ -88,6 +92,9 @@ public:
     void script(const QString& method, const StandInReply& reply);
     // The answer of method when nothing is scripted (without one: an empty list).
     void set_default(const QString& method, const StandInReply& reply);
+
+    // Sends the answers held back so far, to the clients still waiting for them.
+    void release_held();
 
     QList<StandInRequest> requests() const;
     QList<StandInRequest> calls_of(const QString& method) const;
