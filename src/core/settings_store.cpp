@@ -1,6 +1,7 @@
 #include "core/settings_store.h"
 
 #include "core/blank_trim.h"
+#include "core/file_stamp.h"
 #include "core/lenient_number.h"
 #include "core/program_state.h"
 #include "core/settings_index.h"
@@ -15,6 +16,7 @@
 #include <QStringList>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace qurel::core {
 
@@ -23,27 +25,37 @@ namespace {
 // The open settings file. One QSettings object lives as long as the file is in use; it is
 // closed (and written) when another file is chosen and when the application ends. QSettings
 // alone reads and writes the file: a sync takes the file's lock, reads the file as another
-// instance of the program may have left it, puts this instance's changes on top and replaces
-// the file before the lock is let go. The index of the names is made when the file is opened,
-// follows every write and is made again after every sync that finds other names in the file,
-// so that finding a name never walks the file and the names another instance wrote or removed
-// are found or gone.
+// copy of the program may have left it, puts this copy's changes on top and replaces the file
+// before the lock is let go. The index of the names is made when the file is opened, follows
+// every write and is made again after every sync that finds other names in the file, so that
+// finding a name never walks the file and the names another copy wrote or removed are found or
+// gone.
 //
-// A value is written only when it differs from what this instance last read or wrote of it:
-// a value it never changed is left as another instance may have written it meanwhile.
+// A value is written only when it differs from what this copy started with, last read or
+// wrote: a value it never changed is left as another copy may have written it meanwhile. Such
+// a value is still written where the file lacks it: at once where the file is as this copy
+// last saw it, else where the file lacks it at the next sync (another copy wrote it
+// meanwhile, or the file was removed).
 //
-// QSettings keeps the first trouble a file gave as its status for good. So the writes since
-// the last sync that wrote the file are kept here too, and after a sync that met trouble the
-// file is opened anew with them: the next sync tries again and tells its own outcome.
+// Whether a sync wrote the file is judged by the file: a sync with changes to write replaces
+// it. QSettings' own status keeps the first trouble a file gave for good, and says nothing of
+// a later sync.
 struct Store {
+    // A value written back unchanged: where it goes, for a look at the file at the next sync.
+    struct Unchanged {
+        QStringList parts;
+        QString name;
+        QString data;
+    };
     QString chosen_path; // set by set_settings_file; empty means the default file
     QString open_path;
     QSettings* settings = nullptr;
     SettingsIndex index;
-    QStringList indexed_keys;        // the file's keys the index was last made from
-    QHash<QString, QString> seen;    // by key: the text this instance last read or wrote
-    QHash<QString, QString> pending; // by key: written since the last sync that wrote the file
-    bool troubled = false;           // the last sync met trouble: open the file anew
+    QStringList indexed_keys;            // the file's keys the index was last made from
+    QHash<QString, QString> seen;        // by key: what this copy started with, read or wrote
+    QHash<QString, Unchanged> unchanged; // by key: written back unchanged, looked at next sync
+    FileStamp looked_at;                 // the file as this copy last read or wrote it
+    bool unsynced = false;               // values were set since the last sync that wrote them
     bool writable = false;
     bool post_routine_added = false;
 };
@@ -52,8 +64,7 @@ bool sync_open_file();
 
 // QSettings writes pending changes from the event loop by itself, and reads what another
 // program wrote meanwhile; that sync is ours, so that the index follows and the outcome is
-// judged. A file that met trouble is opened anew by the next call of the store, not here,
-// inside an event of the object that would go.
+// judged.
 class EventLoopSync final : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* event) override;
@@ -73,15 +84,15 @@ Store& store() {
 void close_store() {
     Store& st = store();
     if (st.settings) {
-        st.settings->sync();
+        sync_open_file();
         delete st.settings;
         st.settings = nullptr;
     }
     st.index.clear();
     st.indexed_keys.clear();
     st.seen.clear();
-    st.pending.clear();
-    st.troubled = false;
+    st.unchanged.clear();
+    st.unsynced = false;
     st.open_path.clear();
 }
 
@@ -108,28 +119,15 @@ void open_file(const QString& path) {
     Store& st = store();
     st.settings = new QSettings(path, QSettings::IniFormat);
     st.open_path = path;
+    st.looked_at = file_stamp(path);
     st.writable = st.settings->isWritable();
     st.settings->installEventFilter(&event_loop_sync());
-}
-
-// The file opened anew, with a status of its own and this instance's unwritten values on top.
-void reopen_after_trouble() {
-    Store& st = store();
-    st.troubled = false;
-    delete st.settings; // its last try to write fails as the sync did, or writes them
-    open_file(st.open_path);
-    for (auto it = st.pending.cbegin(); it != st.pending.cend(); ++it)
-        st.settings->setValue(it.key(), it.value());
-    reindex();
 }
 
 QSettings& open_settings() {
     Store& st = store();
     const QString path = st.chosen_path.isEmpty() ? default_settings_path() : st.chosen_path;
-    if (st.settings && st.open_path == path) {
-        if (st.troubled) reopen_after_trouble();
-        return *st.settings;
-    }
+    if (st.settings && st.open_path == path) return *st.settings;
     close_store();
     open_file(path);
     reindex();
@@ -172,6 +170,36 @@ QString resolve_group(const QStringList& parts, bool& found) {
 
 QString join_key(const QString& group, const QString& key) {
     return group.isEmpty() ? key : group + u'/' + key;
+}
+
+// Where a value lies in the file: its group and name in the file's spelling, the caller's for
+// what the file lacks.
+struct Place {
+    QString group;
+    QString name;
+    bool exists = false; // the file holds the value
+    QString key() const { return join_key(group, name); }
+};
+
+Place locate(const QStringList& parts, const QString& name) {
+    bool found = false;
+    Place p;
+    p.group = resolve_group(parts, found);
+    const QString existing = found ? store().index.value_name(p.group, name) : QString();
+    p.exists = !existing.isEmpty();
+    p.name = p.exists ? existing : name;
+    return p;
+}
+
+// Sets the value in the file's memory, to be written by the next sync.
+void set_value(const Place& place, const QString& data) {
+    Store& st = store();
+    const QString key = place.key();
+    st.settings->setValue(key, data);
+    st.seen.insert(key, data);
+    st.unchanged.remove(key);
+    st.unsynced = true;
+    if (!place.exists) st.index.add(place.group, place.name);
 }
 
 // A value that is stored as a number: numbers, flags (True is -1) and texts that read as a
@@ -247,23 +275,48 @@ bool store_value(qint32 root, const QString& subkey, const QString& name, const 
     qint32& result = state().reg_last_result;
     Store& st = store();
     QSettings& s = open_settings();
+    const Place place = locate(*parts, name);
+    const auto seen = st.seen.constFind(place.key());
+    const bool unchanged = seen != st.seen.cend() && *seen == data;
+    if (unchanged && (place.exists || file_stamp(st.open_path) != st.looked_at)) {
+        // nothing to write, unless the file lacks it at the next sync
+        st.unchanged.insert(place.key(), Store::Unchanged{*parts, name, data});
+        result = kRegOk;
+        return true;
+    }
     if (!st.writable) st.writable = s.isWritable(); // it may be writable again
     if (!st.writable) {
         result = kRegAccessDenied;
         return false;
     }
     result = kRegOk;
-    bool found = false;
-    const QString group = resolve_group(*parts, found);
-    const QString existing = found ? st.index.value_name(group, name) : QString();
-    const QString key = join_key(group, existing.isEmpty() ? name : existing);
-    const auto seen = st.seen.constFind(key);
-    if (seen != st.seen.cend() && *seen == data) return true; // unchanged by this instance
-    s.setValue(key, data);
-    st.seen.insert(key, data);
-    st.pending.insert(key, data);
-    if (existing.isEmpty()) st.index.add(group, name);
+    set_value(place, data);
     return true;
+}
+
+// The value under the key path; where there is none, start_text (when given) counts as what
+// this copy read of it.
+QVariant read_value(qint32 root, const QString& subkey, const QString& name,
+                    const QString* start_text) {
+    std::optional<QStringList> parts;
+    if (!check_place(root, subkey, name, parts)) return QString();
+    qint32& result = state().reg_last_result;
+    QSettings& s = open_settings();
+    const Place place = locate(*parts, name);
+    if (!place.exists) {
+        Store& st = store();
+        if (const auto u = st.unchanged.constFind(place.key()); u != st.unchanged.cend()) {
+            result = kRegOk; // written back unchanged, the file looked at next sync
+            return from_stored(u->data);
+        }
+        if (start_text) st.seen.insert(place.key(), *start_text);
+        result = kRegNotFound;
+        return QString();
+    }
+    result = kRegOk;
+    const std::optional<QString> text = stored_text(s.value(place.key()));
+    if (text) store().seen.insert(place.key(), *text);
+    return from_stored(text);
 }
 
 } // namespace
@@ -275,26 +328,12 @@ QString setting_key_path(const QString& section) {
 }
 
 QVariant reg_get_value(qint32 root, const QString& subkey, const QString& name) {
-    std::optional<QStringList> parts;
-    if (!check_place(root, subkey, name, parts)) return QString();
-    qint32& result = state().reg_last_result;
-    QSettings& s = open_settings();
-    bool found = false;
-    const QString group = resolve_group(*parts, found);
-    if (!found) {
-        result = kRegNotFound;
-        return QString();
-    }
-    const QString key = store().index.value_name(group, name);
-    if (key.isEmpty()) {
-        result = kRegNotFound;
-        return QString();
-    }
-    result = kRegOk;
-    const QString full_key = join_key(group, key);
-    const std::optional<QString> text = stored_text(s.value(full_key));
-    if (text) store().seen.insert(full_key, *text);
-    return from_stored(text);
+    return read_value(root, subkey, name, nullptr);
+}
+
+QVariant reg_get_value_or(qint32 root, const QString& subkey, const QString& name,
+                          const QString& start_text) {
+    return read_value(root, subkey, name, &start_text);
 }
 
 bool reg_set_value(qint32 root, const QString& subkey, const QString& name, const QVariant& value) {
@@ -314,7 +353,10 @@ bool reg_set_text(qint32 root, const QString& subkey, const QString& name, const
 }
 
 QString read_setting(const QString& key, const QString& default_value, const QString& section) {
-    const QVariant v = reg_get_value(kRootCurrentUser, setting_key_path(section), key);
+    QString fallback = default_value;
+    fallback.chop(1);
+    const QVariant v = reg_get_value_or(kRootCurrentUser, setting_key_path(section), key,
+                                        trim_blanks(fallback + QStringLiteral("x")));
     QString text;
     if (v.typeId() == QMetaType::Int)
         text = QString::number(v.toInt());
@@ -331,6 +373,14 @@ void write_setting(const QString& key, const QString& value, const QString& sect
                 trim_blanks(value + QStringLiteral("x")));
 }
 
+void note_setting_start(const QString& key, const QString& value, const QString& section) {
+    std::optional<QStringList> parts;
+    if (!check_place(kRootCurrentUser, setting_key_path(section), key, parts)) return;
+    open_settings();
+    const Place place = locate(*parts, key);
+    if (!place.exists) store().seen.insert(place.key(), trim_blanks(value + QStringLiteral("x")));
+}
+
 void set_settings_file(const QString& path) {
     close_store();
     store().chosen_path = path;
@@ -344,30 +394,48 @@ QString settings_file() {
 namespace {
 
 bool EventLoopSync::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::UpdateRequest && !store().troubled) sync_open_file();
+    if (event->type() == QEvent::UpdateRequest) sync_open_file();
     return false; // QSettings then finds nothing left to write
 }
 
-// Writes this instance's changes, reads another's, and judges the outcome.
+// One sync of QSettings: writes what was set since the last sync that wrote it, reads another
+// copy's writes, and tells whether what was set reached the file.
+bool sync_once() {
+    Store& st = store();
+    const FileStamp before = file_stamp(st.open_path);
+    st.settings->sync();
+    reindex();
+    st.looked_at = file_stamp(st.open_path);
+    if (!st.unsynced) return true;
+    if (st.looked_at == before) { // a sync with something to write replaces the file
+        st.writable = false;      // looked at again on a write
+        return false;
+    }
+    st.unsynced = false;
+    return true;
+}
+
+// Writes this copy's changes, reads another's, writes the values written back unchanged that
+// the file lacks now, and judges the outcome.
 bool sync_open_file() {
     Store& st = store();
-    QSettings& s = *st.settings;
-    s.sync();
-    // A line QSettings cannot read (a format error) does not keep the file from being written.
-    const bool written = s.status() != QSettings::AccessError;
-    if (written) st.pending.clear();
-    if (s.status() == QSettings::AccessError) st.writable = false; // looked at again on a write
-    st.troubled = s.status() != QSettings::NoError;
-    reindex();
+    bool written = sync_once();
+    bool lacking = false;
+    const QHash<QString, Store::Unchanged> unchanged = std::exchange(st.unchanged, {});
+    for (const Store::Unchanged& u : unchanged) {
+        const Place place = locate(u.parts, u.name);
+        if (place.exists) continue;
+        set_value(place, u.data);
+        lacking = true;
+    }
+    if (lacking) written = sync_once();
     return written;
 }
 
 } // namespace
 
 bool sync_settings() {
-    Store& st = store();
-    if (!st.settings) return true;
-    if (st.troubled) reopen_after_trouble();
+    if (!store().settings) return true;
     return sync_open_file();
 }
 

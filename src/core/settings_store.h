@@ -24,18 +24,31 @@ QString setting_key_path(const QString& section);
 // The setting key of section, stored text less its last character. A missing or empty value
 // gives default_value less its last character, so callers pass defaults with a trailing "x"
 // ("Truex" reads "True", "x" reads ""). A value stored as a number reads as its decimal text
-// less its last digit (123 reads "12").
+// less its last digit (123 reads "12"). Where the value is missing, the default counts as what
+// this copy read (reg_get_value_or).
 QString read_setting(const QString& key, const QString& default_value, const QString& section);
 
 // Stores value & "x" as text under key of section; leading blanks are lost, trailing blanks
-// stay before the "x". Failures are silent (see state().reg_last_result).
+// stay before the "x". Failures are silent (see state().reg_last_result). A value this copy
+// started with, last read or wrote is not written again: the file keeps what another copy
+// wrote meanwhile, and gets the value back where it lacks it at the next sync.
 void write_setting(const QString& key, const QString& value, const QString& section);
+
+// A value this copy fills in at start for a setting the file lacks (the data folder): it counts
+// as what this copy read, as a default passed to read_setting does.
+void note_setting_start(const QString& key, const QString& value, const QString& section);
 
 // The value name of the key path subkey ("Software\Qurel\JIX404\colwidth", parts separated
 // by "\"), both found without regard to letter case: a QString with the stored text up to its
 // first NUL, or an int for a value stored as a number. Missing keys and values, and values of
 // other kinds, give the empty text.
 QVariant reg_get_value(qint32 root, const QString& subkey, const QString& name);
+
+// As reg_get_value, for a caller that falls back to a value of its own where none is stored:
+// start_text, the text a write of that value stores, counts as what this copy read. A later
+// write of it is no change of this copy's, and leaves what another copy wrote meanwhile.
+QVariant reg_get_value_or(qint32 root, const QString& subkey, const QString& name,
+                          const QString& start_text);
 
 // Stores value under subkey and name, creating the key when needed and keeping the spelling of
 // an existing key or value name. A number, or a text that reads as a number as a whole, is
@@ -57,11 +70,12 @@ void set_settings_file(const QString& path);
 // The settings file in use now.
 QString settings_file();
 
-// Writes pending changes to the file, and reads what another program (a second instance)
-// wrote since the last look: its names are found from then on and the names it removed are
-// gone. False when the file cannot be written; the changes stay pending, and the next sync
-// tries again. Changes are also written (and read) from the event loop shortly after they are
-// made, and when the application ends.
+// Writes pending changes to the file, and reads what another program (a second copy) wrote
+// since the last look: its names are found from then on and the names it removed are gone.
+// Values written back unchanged are written where the file now lacks them. False when what
+// was to be written did not reach the file; the changes stay pending, and the next sync tries
+// again. Changes are also written (and read) from the event loop shortly after they are made,
+// and when the application ends.
 bool sync_settings();
 
 // Why the settings file cannot be written now, in the system's words ("" when it can).

@@ -189,7 +189,11 @@ QStringList MainWindow::start_up() {
                            QStringLiteral("tempstrings"));
              channel_view_->setFocus();
              if (action(QStringLiteral("mnu_about_3"))->isChecked()) timer_update_->start();
-             if (s.option(2).isEmpty()) s.options[2] = folders_.data_folder;
+             if (s.option(2).isEmpty()) {
+                 s.options[2] = folders_.data_folder;
+                 note_setting_start(QStringLiteral("optie2"), s.options[2],
+                                    QStringLiteral("options"));
+             }
              if (s.option(4) == QLatin1String("1") && s.option(6) != QLatin1String("1")) {
                  timer_load_->start();
                  update_caption();

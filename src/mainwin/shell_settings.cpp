@@ -75,9 +75,10 @@ void write_shutdown_settings(const ShutdownValues& v, const QList<int>& widths) 
     if (sync_settings() && !refused) return;
     QString why = settings_write_problem();
     if (why.isEmpty()) why = QStringLiteral("the file could not be written");
-    prompter().message(QStringLiteral("The settings could not be saved to %1: %2. The options "
-                                      "and window places of this session are not kept.")
-                           .arg(settings_file(), why));
+    prompter().message(
+        QStringLiteral("The settings could not be saved to %1: %2. This session's settings are "
+                       "not kept.")
+            .arg(settings_file(), why));
 }
 
 } // namespace qurel::mainwin

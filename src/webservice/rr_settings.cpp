@@ -6,7 +6,10 @@
 namespace qurel::webservice {
 
 QString get_rr_setting(const QString& name, const QString& default_value) {
-    const QVariant v = reg_get_value(kRootCurrentUser, QLatin1String(kRrSettingsKey), name);
+    QString fallback = default_value;
+    fallback.chop(1);
+    const QVariant v =
+        reg_get_value_or(kRootCurrentUser, QLatin1String(kRrSettingsKey), name, fallback + u'x');
     QString text = v.typeId() == QMetaType::Int ? QString::number(v.toInt()) : v.toString();
     if (text.isEmpty()) text = default_value;
     text.chop(1);

@@ -1,6 +1,7 @@
 #include "core/program_state.h"
 #include "core/settings_store.h"
 #include "support/program_reset.h"
+#include "support/read_only_folder.h"
 
 #include <QDir>
 #include <QProcess>
@@ -283,6 +284,38 @@ private slots:
         }
     }
 
+    // Two copies on a new user's first day, the file missing: this copy starts, reading the
+    // defaults, fills one value in itself (as the data folder is) and changes another; the
+    // other copy writes three values and ends. This copy's end writes back what it started
+    // with: the other copy's values stay, this copy's change is written, and so is the value
+    // the file still lacks.
+    void aSecondCopysFirstRunLeavesTheOthersValues() {
+        const QString shared = dir_->filePath(u"first-day.ini"_qs);
+        set_settings_file(shared);
+        const QString section = u"writers"_qs;
+        QStringList started;
+        for (int k = 0; k < 4; ++k)
+            started << read_setting(u"b%1"_qs.arg(k), u"oldx"_qs, section);
+        QCOMPARE(started, QStringList(4, u"old"_qs));
+        note_setting_start(u"b1"_qs, u"filled"_qs, section);
+        QProcess other;
+        other.start(QStringLiteral(QUREL_SETTINGS_WRITER), {shared, u"b"_qs, u"3"_qs, u"0"_qs});
+        QVERIFY2(other.waitForReadyRead(), qPrintable(other.errorString()));
+        other.write("go\n");
+        QVERIFY(other.waitForFinished());
+        QCOMPARE(other.exitCode(), 0);
+        for (const auto& [key, value] :
+             {std::pair{"b0", "old"}, {"b1", "filled"}, {"b2", "changed"}, {"b3", "old"}})
+            write_setting(QLatin1String(key), QLatin1String(value), section);
+        QVERIFY(sync_settings());
+        const auto raw = on_disk(shared);
+        raw->beginGroup(u"Software/Qurel/JIX404/writers"_qs);
+        QCOMPARE(raw->value(u"b0"_qs).toString(), u"b0"_qs);
+        QCOMPARE(raw->value(u"b1"_qs).toString(), u"b1"_qs);
+        QCOMPARE(raw->value(u"b2"_qs).toString(), u"changedx"_qs);
+        QCOMPARE(raw->value(u"b3"_qs).toString(), u"oldx"_qs);
+    }
+
     // An instance that writes back at its end the values it read at its start and never changed
     // (as the options are written at exit) leaves the change another instance made meanwhile.
     void unchangedValuesLeaveAnotherInstancesChange() {
@@ -309,17 +342,29 @@ private slots:
 
     // A write that failed does not keep later ones from being tried: once the folder can be
     // written again, a write is taken and the next sync writes it and what the failed sync
-    // could not. The folder is made unwritable by a file in its place (file modes do not
-    // stop every user).
+    // could not. Whether a sync wrote the file is told by the file, whatever QSettings met
+    // before: a line it could not read when it opened the file, or a call of the store between
+    // the failure and the folder's return. The folder is made unwritable by a file in its
+    // place (file modes do not stop every user).
     void writesAreTriedAgainAfterAFailure_data() {
-        QTest::addColumn<bool>("failed_sync"); // else: unwritable from the start
-        QTest::newRow("unwritable from the start") << false;
-        QTest::newRow("after a sync that failed") << true;
+        QTest::addColumn<bool>("failed_sync");       // else: unwritable from the start
+        QTest::addColumn<QByteArray>("opened_on");   // the file as it was opened
+        QTest::addColumn<bool>("call_while_failed"); // a write between the failure and the return
+        QTest::newRow("unwritable from the start") << false << QByteArray() << false;
+        QTest::newRow("after a sync that failed") << true << QByteArray() << false;
+        QTest::newRow("a write while it cannot be written") << true << QByteArray() << true;
+        QTest::newRow("a stray word in the file")
+            << true << QByteArray("[General]\nstray\n") << false;
+        QTest::newRow("a section without ]")
+            << true << QByteArray("[General]\na=1x\n[section\nb=2x\n") << true;
     }
     void writesAreTriedAgainAfterAFailure() {
         QFETCH(bool, failed_sync);
+        QFETCH(QByteArray, opened_on);
+        QFETCH(bool, call_while_failed);
         const QString folder = dir_->filePath(u"conf"_qs);
         const QString away = dir_->filePath(u"away"_qs);
+        const QString path = folder + u"/settings.ini"_qs;
         QVERIFY(QDir().mkpath(away));
         auto block = [&] { // the folder goes away, a file takes its place
             QVERIFY(QDir().rename(folder, away + u"/conf"_qs) || !QFileInfo::exists(folder));
@@ -332,7 +377,13 @@ private slots:
                         ? QDir().rename(away + u"/conf"_qs, folder)
                         : QDir().mkpath(folder));
         };
-        set_settings_file(folder + u"/settings.ini"_qs);
+        if (!opened_on.isEmpty()) {
+            QVERIFY(QDir().mkpath(folder));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(opened_on);
+        }
+        set_settings_file(path);
         if (failed_sync) {
             QVERIFY(QDir().mkpath(folder));
             write_setting(u"k1"_qs, u"one"_qs, QString());
@@ -341,6 +392,10 @@ private slots:
             write_setting(u"k2"_qs, u"two"_qs, QString());
             QVERIFY(!sync_settings());
             QVERIFY(!settings_write_problem().isEmpty());
+            if (call_while_failed) { // the store is called again before the folder is back
+                write_setting(u"k4"_qs, u"four"_qs, QString());
+                QCOMPARE(state().reg_last_result, kRegAccessDenied);
+            }
         } else {
             block();
             write_setting(u"k2"_qs, u"two"_qs, QString());
@@ -352,12 +407,47 @@ private slots:
         QVERIFY(sync_settings());
         QVERIFY(sync_settings());
         QCOMPARE(settings_write_problem(), QString());
-        const auto raw = on_disk(folder + u"/settings.ini"_qs);
+        const auto raw = on_disk(path);
         QCOMPARE(raw->value(u"Software/Qurel/JIX404/k3"_qs).toString(), u"threex"_qs);
         if (failed_sync) {
             QCOMPARE(raw->value(u"Software/Qurel/JIX404/k1"_qs).toString(), u"onex"_qs);
             QCOMPARE(raw->value(u"Software/Qurel/JIX404/k2"_qs).toString(), u"twox"_qs);
         }
+    }
+
+    // A settings file removed while the program runs (a user resetting the settings) gets back
+    // what this copy writes again, though the copy wrote the same before.
+    void aFileRemovedMeanwhileGetsTheValuesBack() {
+        write_setting(u"k"_qs, u"one"_qs, QString());
+        QCOMPARE(read_setting(u"read"_qs, u"readx"_qs, QString()), u"read"_qs);
+        QVERIFY(sync_settings());
+        QVERIFY(QFile::remove(file_));
+        write_setting(u"k"_qs, u"one"_qs, QString());
+        write_setting(u"read"_qs, u"read"_qs, QString());
+        QCOMPARE(state().reg_last_result, kRegOk);
+        QVERIFY(sync_settings());
+        QCOMPARE(in_file(u"k"_qs).toString(), u"onex"_qs);
+        QCOMPARE(in_file(u"read"_qs).toString(), u"readx"_qs);
+    }
+
+    // A file this copy may read but not write: writing back what it read needs no write, and
+    // is no failure; a change is refused as before.
+    void unchangedValuesNeedNoWrite() {
+        write_setting(u"k"_qs, u"one"_qs, QString());
+        QVERIFY(sync_settings());
+        {
+            const ReadOnlyFolder read_only(dir_->path());
+            QVERIFY(read_only.holds());
+            set_settings_file(dir_->filePath(u"other.ini"_qs)); // a new run on the file
+            set_settings_file(file_);
+            QCOMPARE(read_setting(u"k"_qs, u"x"_qs, QString()), u"one"_qs);
+            write_setting(u"k"_qs, u"one"_qs, QString());
+            QCOMPARE(state().reg_last_result, kRegOk);
+            QVERIFY(sync_settings());
+            write_setting(u"k"_qs, u"two"_qs, QString());
+            QCOMPARE(state().reg_last_result, kRegAccessDenied);
+        }
+        QCOMPARE(on_disk(file_)->value(u"Software/Qurel/JIX404/k"_qs).toString(), u"onex"_qs);
     }
 
     // A hand-written line QSettings cannot read (a name ending in "\") is no failed write:

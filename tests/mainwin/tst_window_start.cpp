@@ -1,6 +1,7 @@
 // The main window as the program starts, uses and closes it: first-run defaults, the
 // stored choices, the menus of model 100, the save question, the sub-model switch, the
-// settings shutdown writes, a save after a real start, and screenshots.
+// settings shutdown writes (and what it says when it cannot write them), a save after a real
+// start, and screenshots.
 #include "core/lenient_number.h"
 #include "core/modified_flag.h"
 #include "core/settings_store.h"
@@ -9,6 +10,7 @@
 #include "grid/widgets/grid_table_model.h"
 #include "mainwin/grid_view.h"
 #include "mainwin/shell_settings.h"
+#include "support/read_only_folder.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -347,6 +349,43 @@ private slots:
         QCOMPARE(texts.size(), 1);
         QVERIFY2(texts[0].startsWith(QStringLiteral("The settings could not be saved to ") +
                                      folder + QStringLiteral("/settings.ini: ")),
+                 qPrintable(texts[0]));
+    }
+
+    // A second run on a settings file it may read but not write: its end says the settings
+    // are not kept only when the run changed one of them, and then in those words.
+    void shutdownOnAReadOnlyFile_data() {
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("nothing changed") << false;
+        QTest::newRow("an option changed") << true;
+    }
+    void shutdownOnAReadOnlyFile() {
+        QFETCH(bool, changed);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("settings.ini"));
+        {
+            WindowStart first;
+            set_settings_file(file);
+            QVERIFY(first.start().close());
+        }
+        WindowStart second;
+        set_settings_file(file);
+        const ReadOnlyFolder read_only(folder.path());
+        QVERIFY(read_only.holds());
+        MainWindow& w = second.start();
+        if (changed) state().options[7] = QStringLiteral("seven");
+        second.fakes.prompter->shown.clear();
+        QVERIFY(w.close());
+        const QStringList texts = second.fakes.prompter->texts();
+        if (!changed) {
+            QCOMPARE(texts, QStringList());
+            return;
+        }
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts[0].startsWith(QStringLiteral("The settings could not be saved to ") + file +
+                                     QStringLiteral(": ")),
+                 qPrintable(texts[0]));
+        QVERIFY2(texts[0].endsWith(QStringLiteral(". This session's settings are not kept.")),
                  qPrintable(texts[0]));
     }
 

@@ -1,0 +1,23 @@
+// A folder this process can read but not write while the guard lives, as for a user without
+// the right to write it.
+#pragma once
+
+#include <QString>
+
+// Takes the write bits from the folder and the files in it; a process that runs as root also
+// gives up, for its own thread, the capabilities that would override them. Everything is as
+// it was once the guard goes.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& folder);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    // Whether writing is refused now (a new file in the folder cannot be made).
+    bool holds() const;
+
+private:
+    QString folder_;
+    bool caps_lowered_ = false;
+};
