@@ -70,11 +70,25 @@ public:
 };
 
 // Line ends as the program reads them (CR LF, as the grids copy): another program on this
-// desktop ends a line with LF alone, which becomes CR LF; CR LF and a lone CR stay.
-QString crlf_line_ends(QString text) {
-    for (qsizetype i = text.indexOf(u'\n'); i >= 0; i = text.indexOf(u'\n', i + 1))
-        if (i == 0 || text[i - 1] != u'\r') text.insert(i++, u'\r');
-    return text;
+// desktop ends a line with LF alone, which becomes CR LF; CR LF and a lone CR stay. One pass;
+// a text without a lone LF comes back as it is, shared, not copied.
+QString crlf_line_ends(const QString& text) {
+    const QStringView all(text);
+    const auto next_lone_lf = [all](qsizetype from) {
+        for (qsizetype i = all.indexOf(u'\n', from); i >= 0; i = all.indexOf(u'\n', i + 1))
+            if (i == 0 || all[i - 1] != u'\r') return i;
+        return qsizetype(-1);
+    };
+    qsizetype lf = next_lone_lf(0);
+    if (lf < 0) return text;
+    QString out;
+    out.reserve(text.size() + text.size() / 16 + 1); // a CR for each line of 16 characters
+    qsizetype copied = 0;
+    for (; lf >= 0; lf = next_lone_lf(lf + 1)) {
+        out.append(all.sliced(copied, lf - copied)).append(u'\r');
+        copied = lf;
+    }
+    return out.append(all.sliced(copied));
 }
 
 class SystemClipboard final : public ClipboardService {
