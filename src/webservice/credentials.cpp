@@ -45,7 +45,7 @@ CredentialStore::Status status_of(QKeychain::Error e) {
     }
 }
 
-// Runs a keychain job to its end; a job that does not finish in time counts as unavailable.
+// Runs a keychain job to its end, or until its time is up.
 CredentialStore::Status run(QKeychain::Job& job) {
     job.setAutoDelete(false);
     job.setInsecureFallback(false);
@@ -58,7 +58,7 @@ CredentialStore::Status run(QKeychain::Job& job) {
     QTimer::singleShot(KeychainStore::kTimeoutMs, &loop, &QEventLoop::quit);
     job.start();
     if (!finished) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return finished ? status_of(job.error()) : CredentialStore::Status::Unavailable;
+    return finished ? status_of(job.error()) : CredentialStore::Status::NoAnswer;
 }
 
 } // namespace
@@ -98,7 +98,7 @@ bool remember_password(const QString& user, const QString& password) {
                                                          : credential_store().write(user, password);
     // Without a keychain service the keychain layer reports either kind of failure.
     const bool not_kept =
-        s == CredentialStore::Status::Unavailable || s == CredentialStore::Status::Failed;
+        s != CredentialStore::Status::Ok && s != CredentialStore::Status::NotFound;
     if (not_kept && !password.isEmpty() && !g_notice_shown) {
         g_notice_shown = true;
         prompter().message(QLatin1String(kNoKeychainMessage));
@@ -136,9 +136,18 @@ void forget_account(QStringList users) {
     emit rr_settings_notifier().login_forgotten();
     // The keychain last: a close during its waits waits for all of them, and finds nothing
     // left to write back.
-    const LocalWait wait;
-    for (const QString& user : users)
-        credential_store().remove(user);
+    QStringList not_removed;
+    {
+        const LocalWait wait;
+        for (const QString& user : users) {
+            const CredentialStore::Status s = credential_store().remove(user);
+            if (s == CredentialStore::Status::Failed || s == CredentialStore::Status::NoAnswer)
+                not_removed << user;
+        }
+    }
+    if (!not_removed.isEmpty())
+        prompter().message(
+            QString::fromLatin1(kNotRemovedMessage).arg(not_removed.join(QStringLiteral(", "))));
 }
 
 void reset_credential_notice() { g_notice_shown = false; }

@@ -18,6 +18,7 @@ public:
         NotFound,    // nothing stored for this user
         Unavailable, // no keychain service runs
         Failed,      // the keychain refused or failed
+        NoAnswer,    // the keychain did not answer in time
     };
     virtual ~CredentialStore() = default;
     virtual Status read(const QString& user, QString& password) = 0;
@@ -65,8 +66,15 @@ QString run_login_user();
 void forget_run_login();
 // Forgets the account wherever the program holds it: this run's log-in and the client's (ws()),
 // announced (RrSettingsNotifier::login_forgotten) so that windows drop their copies; then what
-// the keychain keeps for each of users, the client's user and the run's.
+// the keychain keeps for each of users, the client's user and the run's. A removal the keychain
+// refuses or does not answer in time is told once, after the last one (kNotRemovedMessage).
 void forget_account(QStringList users);
+
+// The message when the keychain did not remove a password: %1 is the user's name.
+inline constexpr char kNotRemovedMessage[] =
+    "The desktop keychain did not remove the web service password of %1: it refused or did "
+    "not answer. Where it still keeps one, remove it with the desktop's password manager. The "
+    "rest of the account is cleared.";
 
 // Forgets that the "not remembered" message was shown (tests).
 void reset_credential_notice();

@@ -1,8 +1,10 @@
 #include "support/fakes.h"
 #include "webservice/credentials.h"
+#include "webservice/soap_client.h"
 
 #include <QHash>
 #include <QtTest>
+#include <optional>
 
 using namespace qurel::webservice;
 
@@ -12,6 +14,7 @@ namespace {
 struct FakeKeychain final : CredentialStore {
     QHash<QString, QString> stored;
     bool running = true;
+    std::optional<Status> removal; // what a removal answers, when not what it did
     Status read(const QString& user, QString& password) override {
         if (!running) return Status::Unavailable;
         if (!stored.contains(user)) return Status::NotFound;
@@ -24,6 +27,7 @@ struct FakeKeychain final : CredentialStore {
         return Status::Ok;
     }
     Status remove(const QString& user) override {
+        if (removal) return *removal;
         if (!running) return Status::Unavailable;
         return stored.remove(user) ? Status::Ok : Status::NotFound;
     }
@@ -65,6 +69,37 @@ private slots:
         QVERIFY(recall_password("fan").isEmpty());
     }
 
+    // Forgetting the account: the run's log-in and the client's go whatever the keychain
+    // does; a removal it refuses or does not answer in time is told, naming the user, once.
+    void forgettingTellsWhatTheKeychainDidNotRemove_data() {
+        QTest::addColumn<int>("removal"); // CredentialStore::Status, -1: as it did
+        QTest::addColumn<bool>("told");
+        QTest::newRow("removed") << -1 << false;
+        QTest::newRow("no keychain service") << int(CredentialStore::Status::Unavailable) << false;
+        QTest::newRow("refused") << int(CredentialStore::Status::Failed) << true;
+        QTest::newRow("no answer in time") << int(CredentialStore::Status::NoAnswer) << true;
+    }
+    void forgettingTellsWhatTheKeychainDidNotRemove() {
+        QFETCH(int, removal);
+        QFETCH(bool, told);
+        FakeServices fakes;
+        auto keychain = std::make_shared<FakeKeychain>();
+        keychain->stored = {{"fan", "secret"}, {"other", "secret2"}};
+        if (removal >= 0) keychain->removal = CredentialStore::Status(removal);
+        set_credential_store(keychain);
+        keep_run_login("fan", "secret");
+        ws().rr_user = QStringLiteral("fan");
+        ws().rr_password = QStringLiteral("secret");
+        forget_account({QStringLiteral("other")});
+        QCOMPARE(run_login_user(), QString());
+        QVERIFY(ws().rr_user.isEmpty() && ws().rr_password.isEmpty());
+        const QStringList expected{
+            QString::fromLatin1(kNotRemovedMessage).arg(QStringLiteral("other, fan"))};
+        QCOMPARE(fakes.prompter->texts(), told ? expected : QStringList());
+        QVERIFY(!fakes.prompter->texts().join(u' ').contains("secret"));
+        if (removal < 0) QVERIFY(keychain->stored.isEmpty());
+    }
+
     // The real desktop keychain, where a service runs (a desktop session, or a test machine
     // with a Secret Service on its session bus). Headless machines usually have none.
     void realKeychainWhereOneRuns() {
@@ -75,7 +110,8 @@ private slots:
             QStringLiteral("qurel-test-%1").arg(QCoreApplication::applicationPid());
         const CredentialStore::Status written = store.write(user, QStringLiteral("kc-test"));
         if (written == CredentialStore::Status::Unavailable ||
-            written == CredentialStore::Status::Failed)
+            written == CredentialStore::Status::Failed ||
+            written == CredentialStore::Status::NoAnswer)
             QSKIP("no keychain service (Secret Service or KWallet) answers on the session bus");
         QCOMPARE(written, CredentialStore::Status::Ok);
         QString back;
