@@ -40,15 +40,15 @@ QByteArrayView encoding_value(QByteArrayView decl) {
     return end < 0 ? QByteArrayView() : decl.sliced(at + 1, end - at - 1);
 }
 
-// The decoder the declaration asks for, when Qt knows it and it reads the declaration itself
-// as written (a 16-bit or EBCDIC encoding named in 8-bit ASCII does not).
-QStringDecoder declared_decoder(QByteArrayView bytes) {
+// The encoding the declaration names, when Qt knows it and it reads the declaration itself as
+// written (a 16-bit or EBCDIC encoding named in 8-bit ASCII does not); empty otherwise.
+QByteArray declared_encoding(QByteArrayView bytes) {
     const QByteArrayView decl = declaration(bytes);
-    const QByteArray name = encoding_value(decl).toByteArray();
+    QByteArray name = encoding_value(decl).toByteArray();
     if (name.isEmpty()) return {};
     QStringDecoder check(name.constData());
     if (!check.isValid() || QString(check(decl)) != QLatin1String(decl)) return {};
-    return QStringDecoder(name.constData());
+    return name;
 }
 
 } // namespace
@@ -57,14 +57,21 @@ QString decode_answer(QByteArrayView bytes) {
     // A mark, or the first "<" in 16 or 32 bits, decides; the declaration comes next.
     if (const auto by_form = QStringConverter::encodingForData(bytes, u'<'))
         return QStringDecoder(*by_form, kWhole)(bytes);
-    QStringDecoder decoder = declared_decoder(bytes);
-    if (!decoder.isValid()) return QStringDecoder(QStringConverter::Utf8, kWhole)(bytes);
-    // A decoder of a named encoding may keep a cut-off last character back for a next call,
-    // whatever it is told: a line end, which ends any character, brings it out.
-    const QString text = decoder(bytes);
-    QString rest = decoder(QByteArrayView("\n"));
-    if (rest.endsWith(u'\n')) rest.chop(1);
-    return text + rest;
+    const QByteArray name = declared_encoding(bytes);
+    if (name.isEmpty()) return QStringDecoder(QStringConverter::Utf8, kWhole)(bytes);
+    if (const auto own = QStringConverter::encodingForName(name.constData()))
+        return QStringDecoder(*own, kWhole)(bytes);
+    // The decoder of another named encoding drops a cut-off last character when told the bytes
+    // are the whole text, and counts it as an error. Its other errors (undecodable bytes within
+    // the text) it counts too, but only a decoder that is not told so counts them alone.
+    QStringDecoder whole(name.constData(), kWhole);
+    QString text = whole(bytes);
+    if (whole.hasError()) {
+        QStringDecoder within(name.constData());
+        const QString counted = within(bytes); // decoded for its errors alone
+        if (!within.hasError()) text += QChar(QChar::ReplacementCharacter);
+    }
+    return text;
 }
 
 QByteArray utf8_copy(const QString& text) {

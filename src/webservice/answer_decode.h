@@ -12,8 +12,10 @@ namespace qurel::webservice {
 // The bytes as text: by their byte-order mark (UTF-8, UTF-16, UTF-32) or, without one, by the
 // width of their first character "<" (UTF-16 or UTF-32 without a mark); else by the encoding
 // their XML declaration names, when Qt knows it and it reads the declaration as written; else
-// UTF-8. Undecodable bytes, a character cut off at the end too, become U+FFFD (a named
-// encoding's decoder may put a substitute of its own, U+001A); a mark is dropped.
+// UTF-8. Undecodable bytes become U+FFFD (a named encoding's decoder may put a substitute of
+// its own, U+001A), and so does a character cut off at the end, unless the text holds
+// undecodable bytes elsewhere too in such an encoding, whose decoder cannot tell the two apart:
+// the substitutes show the damage then. A mark is dropped.
 QString decode_answer(QByteArrayView bytes);
 
 // A text decoded so, as UTF-8 bytes whose XML declaration, where it names an encoding, names

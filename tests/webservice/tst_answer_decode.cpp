@@ -61,15 +61,28 @@ private slots:
         QTest::newRow("bytes that are not UTF-8") << QByteArray("<r>a\xff\xfe"
                                                                 "b</r>")
                                                   << QStringLiteral("<r>a\ufffd\ufffdb</r>");
-        // A character cut off at the end is undecodable too (a named encoding's decoder puts
-        // its own substitute in its place).
+        // A character cut off at the end is undecodable too, whatever bytes the encoding's
+        // characters take; no byte of the text's own is taken for the missing rest.
         QTest::newRow("UTF-8 cut off") << QByteArray("tf3:\xE8") << QStringLiteral("tf3:\ufffd");
         QTest::newRow("UTF-16LE, odd last byte")
             << encoded(QStringLiteral("<r/>"), E::Utf16LE, true) + '\x41'
             << QStringLiteral("<r/>\ufffd");
-        const QString sjis = declared("Shift_JIS") + QStringLiteral("<r>");
-        QTest::newRow("Shift_JIS declared, cut off")
-            << sjis.toLatin1() + '\x82' << sjis + QStringLiteral("\u001a");
+        const auto cut_off = [](const char* encoding, const QByteArray& tail, const QString& text) {
+            const QString head = declared(encoding) + QStringLiteral("<r>");
+            QTest::addRow("%s declared, %s", encoding,
+                          text.endsWith(u'\ufffd') ? "cut off" : "whole")
+                << head.toLatin1() + tail << head + text;
+        };
+        cut_off("Shift_JIS", "\x82", QStringLiteral("\ufffd"));
+        cut_off("GB18030", "\x81\x30\x81", QStringLiteral("\ufffd"));
+        cut_off("EUC-JP", "\x8F\xA1", QStringLiteral("\ufffd"));
+        cut_off("SCSU", "\x01", QStringLiteral("\ufffd")); // a tag that wants one more byte
+        cut_off("GB18030", "\x81\x30\x81\x30", QStringLiteral("\u0080"));
+        // An undecodable byte within the text keeps the decoder's own substitute, and brings
+        // no replacement character at the end.
+        QTest::newRow("Shift_JIS declared, undecodable inside")
+            << declared("Shift_JIS").toLatin1() + "<r>\x82</r>"
+            << declared("Shift_JIS") + QStringLiteral("<r>\u001a</r>");
         QTest::newRow("nothing") << QByteArray() << QString();
     }
     void decodedAsMarkOrDeclarationSays() {
