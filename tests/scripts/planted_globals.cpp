@@ -1,6 +1,8 @@
 // Global definitions that the symbol check must list (each is code of ours outside the qurel
 // namespaces, most with a name that starts like Qt's), beside what Qt's templates and macros
 // rightly place at global scope, which it must pass. A library of its own, never linked.
+#include <QByteArray>
+#include <QDataStream>
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -9,6 +11,10 @@
 namespace qurel::planted {
 struct Key {
     int v = 0;
+};
+enum class Kind {
+    One,
+    Two
 };
 } // namespace qurel::planted
 
@@ -44,7 +50,11 @@ bool (*used_equal)(const Key&, int) = &::operator==;
 void (*used_swap)(Key&, Key&) = &::swap;
 Key (*used_literal)(unsigned long long) = &::operator""_key;
 
-// Fine: Qt's templates and inline members instantiated for our type, and Qt's own literal.
+// Fine: Qt's templates and inline members instantiated for our type, an inline routine of Qt's
+// at global scope (emitted in every object by an unoptimised build), its stream operator
+// template for an enum of ours, and Qt's own literal.
+size_t (*used_qt_inline)(const char*) = &::qstrlen;
+QDataStream& (*used_stream)(QDataStream&, const Kind&) = &::operator<< <Kind>;
 int meta_type_id() { return qMetaTypeId<Key>(); }
 QString (*used_qt_literal)(const char16_t*, size_t) = &::operator""_qs;
 qsizetype keys(const QList<Key>& list) {

@@ -1,0 +1,238 @@
+// Checks that the libraries of src/ define no symbol outside the program's namespaces: every
+// defined external symbol is qurel::..., or one of the few that C++ or Qt place at global scope.
+//
+// symbol_check --nm <nm> --qt-headers <dir|dir...> [--cxxfilt <c++filt>] <archive>...
+//
+// Who owns a symbol is read from its mangled name: the first name of its scope (the class or
+// namespace, or the routine itself at global scope), after what the compiler puts in front of
+// it (vtable, typeinfo, guard variable, thunk, local entity). Allowed at global scope:
+// - strong or weak: main(), the resource routines rcc writes (qInitResources_*,
+//   qCleanupResources_*), Qt's version tag and the sanitizer's globals (__odr_asan*);
+// - weak only (emitted by every object that uses them, as an unoptimised build does for every
+//   inline routine it calls): the templates and inline routines of std, the compiler's
+//   reserved names (__*, _Upper*, DW.ref.*) and its typeinfo of function, array and built-in
+//   types, and Qt's: a name in Qt's style (QName, Qt*, q*) that Qt's headers spell, and a
+//   global operator template of Qt's instantiated for one of our types (QDataStream's << for an
+//   enum). What Qt's macros place at global scope for our types is Qt's too (QMetaTypeId<...>
+//   of Q_DECLARE_METATYPE), but a routine written at global scope for our types is ours: an
+//   unscoped routine that is no template instantiation and takes a qurel:: type, a global
+//   operator or swap() on a qurel:: type, and a literal operator at global scope (Qt keeps its
+//   own in namespaces).
+#include <QCoreApplication>
+#include <QHash>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <QTemporaryFile>
+#include <cstdio>
+
+namespace {
+
+struct Owner {
+    QString name;                   // qurel, std, a class or routine name, "operator", "__type"
+    bool unscoped_routine = false;  // a global routine that is no template instantiation
+    bool operator_template = false; // a global operator template's instantiation
+};
+
+QRegularExpression rx(const char* pattern) { return QRegularExpression(QLatin1String(pattern)); }
+
+// What the compiler puts in front of a name: vtable, VTT, typeinfo and its name, TLS init and
+// wrapper, guard variable, reference temporary, thunks with one or two call offsets.
+#define CALL_OFFSET "(hn?[0-9]+_|vn?[0-9]+_n?[0-9]+_)"
+const QRegularExpression kSpecial =
+    rx("^(T[VTIS]|T[HW]|G[VR]|T" CALL_OFFSET "|Tc" CALL_OFFSET CALL_OFFSET "|TC)");
+const QRegularExpression kTypeSpecial = rx("^(T[VTIS]|TC)");
+const QRegularExpression kLocal = rx("^Z+");
+const QRegularExpression kPointerOrReference = rx("^[PRKVO]+");
+const QRegularExpression kNamedType = rx("^[N0-9S]");
+const QRegularExpression kNested = rx("^N[rVK]*[RO]?");
+const QRegularExpression kStd = rx("^(St|S[absiod])");
+const QRegularExpression kSourceName = rx("^([0-9]+)");
+const QRegularExpression kLiteral = rx("^li([0-9]+)");
+const QRegularExpression kOperator = rx("^[a-z]");
+const QRegularExpression kOperatorTemplate = rx("^[a-z][a-zA-Z]I");
+const QRegularExpression kNmLine = rx("^[0-9a-f]* *([A-Za-z]) ([^ ]+)$");
+// The program's own namespaces, the bulk of the list, need no closer look.
+const QRegularExpression kQurelFast = rx("^_Z(T[VTISHW]|G[VR]|Z)*N?[rVKRO]*5qurel");
+const QRegularExpression kAllowed =
+    rx("^(main$|qInitResources_|qCleanupResources_|qt_version_tag|__odr_asan)");
+const QRegularExpression kReserved = rx("^(__|_[A-Z]|DW\\.ref\\.)");
+const QRegularExpression kForeign = rx("^(std|__gnu_cxx|__cxxabiv1)$");
+const QRegularExpression kQtStyle =
+    rx("^(Q[A-Z][A-Za-z0-9_]*|Qt[A-Za-z0-9_]*|q[A-Za-z_][A-Za-z0-9_]*)$");
+
+bool matches(const QRegularExpression& r, const QString& s) { return r.match(s).hasMatch(); }
+
+Owner symbol_owner(const QString& symbol) {
+    if (!symbol.startsWith(u"_Z")) return {symbol};
+    QString s = symbol.mid(2);
+    bool is_type = false;
+    if (const auto m = kSpecial.match(s); m.hasMatch()) {
+        is_type = matches(kTypeSpecial, s);
+        s = s.mid(m.capturedLength());
+    }
+    // A local entity belongs to its enclosing routine; a type may be a pointer or reference.
+    s.remove(kLocal);
+    if (is_type) {
+        s.remove(kPointerOrReference);
+        // A function, array or member-pointer type, or a built-in one: the compiler's.
+        if (!matches(kNamedType, s)) return {QStringLiteral("__type")};
+    }
+    bool nested = false;
+    if (const auto m = kNested.match(s); m.hasMatch()) {
+        nested = true;
+        s = s.mid(m.capturedLength());
+    }
+    if (s.startsWith(u'L')) s.remove(0, 1);
+    if (matches(kStd, s)) return {QStringLiteral("std")};
+    if (const auto m = kSourceName.match(s); m.hasMatch()) {
+        const int length = m.captured(1).toInt();
+        const QString name = s.mid(m.capturedLength(), length);
+        const QString rest = s.mid(m.capturedLength() + length);
+        return {name, !nested && !is_type && !rest.startsWith(u'I')};
+    }
+    if (const auto m = kLiteral.match(s); m.hasMatch() && !nested)
+        return {s.mid(m.capturedLength(), m.captured(1).toInt())}; // a literal operator's suffix
+    if (matches(kOperator, s) && !nested)                          // an operator's code
+        return {QStringLiteral("operator"), false, matches(kOperatorTemplate, s)};
+    return {u'?' + s}; // an unnamed or unknown form: never passes
+}
+
+struct Entry {
+    QChar type;
+    QString symbol;
+    QString where;
+};
+
+// The defined external symbols of an archive that need a closer look; false when nm failed.
+bool list_symbols(const QString& nm, const QString& archive, QList<Entry>& out, QString& error) {
+    QProcess p;
+    p.start(nm, {QStringLiteral("--defined-only"), QStringLiteral("-g"), archive});
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        error = p.errorString() + u' ' + QString::fromLocal8Bit(p.readAllStandardError());
+        return false;
+    }
+    const QString lib = archive.section(u'/', -1);
+    QString object;
+    const QList<QByteArray> lines = p.readAllStandardOutput().split('\n');
+    for (const QByteArray& raw : lines) {
+        const QString line = QString::fromLatin1(raw);
+        if (line.endsWith(u".o:")) {
+            object = line.chopped(1);
+            continue;
+        }
+        const auto m = kNmLine.match(line);
+        if (!m.hasMatch() || matches(kQurelFast, m.captured(2))) continue;
+        out << Entry{m.captured(1)[0], m.captured(2), lib + u'(' + object + u')'};
+    }
+    return true;
+}
+
+// Which of names Qt's headers spell, as whole words.
+QSet<QString> spelled_by_qt(const QSet<QString>& names, const QStringList& header_dirs) {
+    if (names.isEmpty()) return {};
+    QTemporaryFile patterns;
+    if (!patterns.open()) return {};
+    for (const QString& n : names)
+        patterns.write(n.toLatin1() + '\n');
+    patterns.flush();
+    QProcess grep;
+    grep.start(QStringLiteral("grep"),
+               QStringList{QStringLiteral("-rhowF"), QStringLiteral("--include=*.h"),
+                           QStringLiteral("-f"), patterns.fileName()} +
+                   header_dirs);
+    grep.waitForFinished(-1);
+    QSet<QString> found;
+    for (const QByteArray& w : grep.readAllStandardOutput().split('\n'))
+        if (!w.isEmpty()) found.insert(QString::fromLatin1(w));
+    return found;
+}
+
+bool fine(const Entry& e, const Owner& o, const QSet<QString>& qt_names) {
+    if (o.name == u"qurel" || matches(kAllowed, o.name)) return true;
+    if (e.type != u'W' && e.type != u'V' && e.type != u'u') return false;
+    const bool ours_in_it = e.symbol.contains(u"5qurel");
+    if (matches(kForeign, o.name) || matches(kReserved, o.name)) return true;
+    if (o.name == u"operator") return !ours_in_it || o.operator_template;
+    if (o.name == u"swap") return !ours_in_it;
+    if (matches(kQtStyle, o.name) && qt_names.contains(o.name))
+        return !(o.unscoped_routine && ours_in_it);
+    return false;
+}
+
+// The symbols as a reader knows them, through c++filt where there is one.
+QStringList demangled(const QString& cxxfilt, const QStringList& symbols) {
+    if (cxxfilt.isEmpty()) return symbols;
+    QProcess p;
+    p.start(cxxfilt, {});
+    p.write(symbols.join(u'\n').toLatin1() + '\n');
+    p.closeWriteChannel();
+    p.waitForFinished(-1);
+    const QStringList out =
+        QString::fromLatin1(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    return out.size() == symbols.size() ? out : symbols;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    QString nm, cxxfilt;
+    QStringList header_dirs, archives;
+    while (!args.isEmpty()) {
+        const QString a = args.takeFirst();
+        if (a == u"--nm" && !args.isEmpty())
+            nm = args.takeFirst();
+        else if (a == u"--cxxfilt" && !args.isEmpty())
+            cxxfilt = args.takeFirst();
+        else if (a == u"--qt-headers" && !args.isEmpty())
+            header_dirs = args.takeFirst().split(u'|', Qt::SkipEmptyParts);
+        else
+            archives << a;
+    }
+    if (nm.isEmpty() || header_dirs.isEmpty() || archives.isEmpty()) {
+        std::fputs("usage: symbol_check --nm <nm> --qt-headers <dir|dir...> [--cxxfilt "
+                   "<c++filt>] <archive>...\n",
+                   stderr);
+        return 2;
+    }
+
+    QStringList listing;
+    QList<Entry> entries;
+    for (const QString& archive : archives) {
+        QString error;
+        if (!list_symbols(nm, archive, entries, error))
+            listing << QStringLiteral("%1 failed on %2: %3").arg(nm, archive, error.trimmed());
+    }
+    // A weak symbol comes again in every object that uses it: each is read once.
+    QHash<QString, Owner> owners;
+    QSet<QString> qt_candidates;
+    for (const Entry& e : entries) {
+        if (owners.contains(e.symbol)) continue;
+        const Owner o = symbol_owner(e.symbol);
+        owners.insert(e.symbol, o);
+        if (matches(kQtStyle, o.name)) qt_candidates.insert(o.name);
+    }
+    const QSet<QString> qt_names = spelled_by_qt(qt_candidates, header_dirs);
+
+    QStringList faulty, places;
+    for (const Entry& e : entries)
+        if (!fine(e, owners.value(e.symbol), qt_names)) {
+            faulty << e.symbol;
+            places << e.where;
+        }
+    const QStringList shown = demangled(cxxfilt, faulty);
+    for (qsizetype i = 0; i < faulty.size(); ++i)
+        listing << places[i] + QStringLiteral(": ") + shown[i];
+
+    if (!listing.isEmpty()) {
+        std::printf("%d symbols defined outside the qurel namespaces:\n  %s\n", int(listing.size()),
+                    qPrintable(listing.join(QStringLiteral("\n  "))));
+        return 1;
+    }
+    std::printf("%d libraries: every defined symbol is in a qurel namespace\n",
+                int(archives.size()));
+    return 0;
+}
