@@ -5,8 +5,8 @@
 #include <QString>
 
 // Takes the write bits from the folder and the files in it; a process that runs as root also
-// gives up, for its own thread, the capabilities that would override them. Everything is as
-// it was once the guard goes.
+// gives up, for its own thread, the capabilities that would override them. Once the guard goes
+// the capabilities are back, and the folder and its files can be written by their owner again.
 class ReadOnlyFolder {
 public:
     explicit ReadOnlyFolder(const QString& folder);
