@@ -7,6 +7,7 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <optional>
 #include <qt6keychain/keychain.h>
 
 namespace qurel::webservice {
@@ -45,42 +46,51 @@ CredentialStore::Status status_of(QKeychain::Error e) {
     }
 }
 
-// Runs a keychain job to its end, or until its time is up.
-CredentialStore::Status run(QKeychain::Job& job) {
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false);
-    QEventLoop loop;
-    bool finished = false;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    QTimer::singleShot(KeychainStore::kTimeoutMs, &loop, &QEventLoop::quit);
-    job.start();
-    if (!finished) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return finished ? status_of(job.error()) : CredentialStore::Status::NoAnswer;
-}
-
 } // namespace
 
+KeychainStore::KeychainStore(Starter start, int timeout_ms)
+    : start_(start ? std::move(start) : Starter([](QKeychain::Job& job) { job.start(); })),
+      timeout_ms_(timeout_ms) {}
+
+// Waits for a job until it finishes or the time is up. The job deletes itself once it has
+// finished, so that an answer after the wait gave up still reaches a live job; take reads what
+// a job that finished in time holds.
+CredentialStore::Status KeychainStore::run(QKeychain::Job* job,
+                                           const std::function<void(QKeychain::Job&)>& take) {
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    QEventLoop loop;
+    std::optional<Status> status;
+    // The loop is the receiver: once the wait gives up, the answer reaches nothing of it.
+    QObject::connect(job, &QKeychain::Job::finished, &loop, [&](QKeychain::Job* done) {
+        status = status_of(done->error());
+        if (*status == Status::Ok && take) take(*done);
+        loop.quit();
+    });
+    QTimer::singleShot(timeout_ms_, &loop, &QEventLoop::quit);
+    start_(*job);
+    if (!status) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return status.value_or(Status::NoAnswer);
+}
+
 CredentialStore::Status KeychainStore::read(const QString& user, QString& password) {
-    QKeychain::ReadPasswordJob job{QLatin1String(kService)};
-    job.setKey(user);
-    const Status s = run(job);
-    if (s == Status::Ok) password = job.textData();
-    return s;
+    auto* job = new QKeychain::ReadPasswordJob(QLatin1String(kService));
+    job->setKey(user);
+    return run(job, [&password](QKeychain::Job& done) {
+        password = static_cast<QKeychain::ReadPasswordJob&>(done).textData();
+    });
 }
 
 CredentialStore::Status KeychainStore::write(const QString& user, const QString& password) {
-    QKeychain::WritePasswordJob job{QLatin1String(kService)};
-    job.setKey(user);
-    job.setTextData(password);
+    auto* job = new QKeychain::WritePasswordJob(QLatin1String(kService));
+    job->setKey(user);
+    job->setTextData(password);
     return run(job);
 }
 
 CredentialStore::Status KeychainStore::remove(const QString& user) {
-    QKeychain::DeletePasswordJob job{QLatin1String(kService)};
-    job.setKey(user);
+    auto* job = new QKeychain::DeletePasswordJob(QLatin1String(kService));
+    job->setKey(user);
     return run(job);
 }
 
@@ -91,19 +101,60 @@ void set_credential_store(std::shared_ptr<CredentialStore> store) {
     forget_run_login();
 }
 
+namespace {
+
+// Removes the password of user and reads it back: gone when the keychain then finds none. A
+// locked keychain may report a removal it did not make; one that cannot be reached at all
+// (QtKeychain reports a failure, not a missing service, where no session bus runs) keeps
+// nothing a later start could recall either.
+bool password_gone(const QString& user) {
+    using Status = CredentialStore::Status;
+    const Status removed = credential_store().remove(user);
+    if (removed == Status::NoAnswer) return false;
+    QString still;
+    switch (credential_store().read(user, still)) {
+    case Status::NotFound:
+        return true;
+    case Status::Unavailable:
+    case Status::Failed:
+        return removed != Status::Ok; // unreachable for both, or it went and then failed
+    default:
+        return false; // still there, or no answer
+    }
+}
+
+} // namespace
+
 bool remember_password(const QString& user, const QString& password) {
     if (user.isEmpty()) return false;
-    const LocalWait wait; // the keychain's: a close asked for meanwhile waits for it
-    const CredentialStore::Status s = password.isEmpty() ? credential_store().remove(user)
-                                                         : credential_store().write(user, password);
-    // Without a keychain service the keychain layer reports either kind of failure.
-    const bool not_kept =
-        s != CredentialStore::Status::Ok && s != CredentialStore::Status::NotFound;
-    if (not_kept && !password.isEmpty() && !g_notice_shown) {
-        g_notice_shown = true;
-        prompter().message(QLatin1String(kNoKeychainMessage));
+    if (password.isEmpty()) {
+        remove_passwords({user});
+        return false;
     }
-    return s == CredentialStore::Status::Ok && !password.isEmpty();
+    CredentialStore::Status s;
+    {
+        const LocalWait wait; // the keychain's: a close asked for meanwhile waits for it
+        s = credential_store().write(user, password);
+    }
+    if (s != CredentialStore::Status::Ok && !g_notice_shown) {
+        g_notice_shown = true;
+        prompter().message(QLatin1String(
+            s == CredentialStore::Status::NoAnswer ? kKeychainLateMessage : kNoKeychainMessage));
+    }
+    return s == CredentialStore::Status::Ok;
+}
+
+bool remove_passwords(const QStringList& users) {
+    QStringList left;
+    {
+        const LocalWait wait;
+        for (const QString& user : users)
+            if (!password_gone(user)) left << user;
+    }
+    if (!left.isEmpty())
+        prompter().message(
+            QString::fromLatin1(kNotRemovedMessage).arg(left.join(QStringLiteral(", "))));
+    return left.isEmpty();
 }
 
 QString recall_password(const QString& user) {
@@ -136,18 +187,7 @@ void forget_account(QStringList users) {
     emit rr_settings_notifier().login_forgotten();
     // The keychain last: a close during its waits waits for all of them, and finds nothing
     // left to write back.
-    QStringList not_removed;
-    {
-        const LocalWait wait;
-        for (const QString& user : users) {
-            const CredentialStore::Status s = credential_store().remove(user);
-            if (s == CredentialStore::Status::Failed || s == CredentialStore::Status::NoAnswer)
-                not_removed << user;
-        }
-    }
-    if (!not_removed.isEmpty())
-        prompter().message(
-            QString::fromLatin1(kNotRemovedMessage).arg(not_removed.join(QStringLiteral(", "))));
+    remove_passwords(users);
 }
 
 void reset_credential_notice() { g_notice_shown = false; }

@@ -7,7 +7,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+
+namespace QKeychain {
+class Job;
+}
 
 namespace qurel::webservice {
 
@@ -27,14 +32,25 @@ public:
 };
 
 // The desktop keychain through QtKeychain (Secret Service, KWallet ...), without any
-// plain-text fallback.
+// plain-text fallback. A request waits at most the time-out; the keychain may answer much
+// later (while it asks the user for its own password), so each request lives until it has
+// finished, and a late answer is dropped.
 class KeychainStore final : public CredentialStore {
 public:
-    // How long a keychain request may take before it counts as unavailable.
+    // How long a keychain request may take before it counts as not answered.
     static constexpr int kTimeoutMs = 10000;
+    // Starts a request: QKeychain's own start, unless a test plays the keychain (it ends the
+    // request with the job's emitFinished... when it likes).
+    using Starter = std::function<void(QKeychain::Job&)>;
+    explicit KeychainStore(Starter start = {}, int timeout_ms = kTimeoutMs);
     Status read(const QString& user, QString& password) override;
     Status write(const QString& user, const QString& password) override;
     Status remove(const QString& user) override;
+
+private:
+    Status run(QKeychain::Job* job, const std::function<void(QKeychain::Job&)>& take = {});
+    Starter start_;
+    int timeout_ms_;
 };
 
 // The store in use: the keychain, unless a test installed another. Installing a store also
@@ -46,10 +62,20 @@ void set_credential_store(std::shared_ptr<CredentialStore> store);
 inline constexpr char kNoKeychainMessage[] =
     "No keychain service is running: the web service password is not remembered and must be "
     "typed again at the next start.";
+// The message shown instead when the keychain did not answer in time.
+inline constexpr char kKeychainLateMessage[] =
+    "The desktop keychain did not answer in time: it may be waiting for you to unlock it or "
+    "to choose its password. The web service password may not be remembered; if it is not, "
+    "type it again at the next start.";
 
-// Stores the password of user; where no keychain runs it says so once a run and stores
-// nothing. An empty password removes the stored one. True when stored.
+// Stores the password of user; where no keychain runs (or it does not answer in time) it says
+// so once a run. An empty password removes the stored one (remove_password). True when stored.
 bool remember_password(const QString& user, const QString& password);
+
+// Removes the password the keychain keeps for each of users and judges each removal by what
+// the keychain holds afterwards: where an entry is still there, or the keychain refused or did
+// not answer, it is told once, naming the users (kNotRemovedMessage). True when none is left.
+bool remove_passwords(const QStringList& users);
 
 // The password of user: the one of this run's log-in (keep_run_login), else the one the
 // keychain keeps, or "" when there is none.
@@ -66,15 +92,14 @@ QString run_login_user();
 void forget_run_login();
 // Forgets the account wherever the program holds it: this run's log-in and the client's (ws()),
 // announced (RrSettingsNotifier::login_forgotten) so that windows drop their copies; then what
-// the keychain keeps for each of users, the client's user and the run's. A removal the keychain
-// refuses or does not answer in time is told once, after the last one (kNotRemovedMessage).
+// the keychain keeps for each of users, the client's user and the run's (remove_passwords).
 void forget_account(QStringList users);
 
-// The message when the keychain did not remove a password: %1 is the user's name.
+// The message when the keychain may still keep a password: %1 is the users' names.
 inline constexpr char kNotRemovedMessage[] =
-    "The desktop keychain did not remove the web service password of %1: it refused or did "
-    "not answer. Where it still keeps one, remove it with the desktop's password manager. The "
-    "rest of the account is cleared.";
+    "The desktop keychain may still keep the web service password of %1: it did not remove "
+    "it, refused or did not answer (a locked keychain leaves it in place). Remove it with the "
+    "desktop's password manager, or the program logs in with it again at the next start.";
 
 // Forgets that the "not remembered" message was shown (tests).
 void reset_credential_notice();

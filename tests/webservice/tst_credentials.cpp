@@ -3,8 +3,10 @@
 #include "webservice/soap_client.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QtTest>
 #include <optional>
+#include <qt6keychain/keychain.h>
 
 using namespace qurel::webservice;
 
@@ -72,10 +74,12 @@ private slots:
     // Forgetting the account: the run's log-in and the client's go whatever the keychain
     // does; a removal it refuses or does not answer in time is told, naming the user, once.
     void forgettingTellsWhatTheKeychainDidNotRemove_data() {
-        QTest::addColumn<int>("removal"); // CredentialStore::Status, -1: as it did
+        QTest::addColumn<int>("removal"); // CredentialStore::Status, -1: as it did, -2: none runs
         QTest::addColumn<bool>("told");
         QTest::newRow("removed") << -1 << false;
-        QTest::newRow("no keychain service") << int(CredentialStore::Status::Unavailable) << false;
+        // a locked keychain answers a removal without an error and keeps the entry
+        QTest::newRow("reported removed, still kept") << int(CredentialStore::Status::Ok) << true;
+        QTest::newRow("no keychain service") << -2 << false;
         QTest::newRow("refused") << int(CredentialStore::Status::Failed) << true;
         QTest::newRow("no answer in time") << int(CredentialStore::Status::NoAnswer) << true;
     }
@@ -86,6 +90,7 @@ private slots:
         auto keychain = std::make_shared<FakeKeychain>();
         keychain->stored = {{"fan", "secret"}, {"other", "secret2"}};
         if (removal >= 0) keychain->removal = CredentialStore::Status(removal);
+        keychain->running = removal != -2;
         set_credential_store(keychain);
         keep_run_login("fan", "secret");
         ws().rr_user = QStringLiteral("fan");
@@ -97,7 +102,72 @@ private slots:
             QString::fromLatin1(kNotRemovedMessage).arg(QStringLiteral("other, fan"))};
         QCOMPARE(fakes.prompter->texts(), told ? expected : QStringList());
         QVERIFY(!fakes.prompter->texts().join(u' ').contains("secret"));
-        if (removal < 0) QVERIFY(keychain->stored.isEmpty());
+        if (removal == -1) QVERIFY(keychain->stored.isEmpty());
+    }
+
+    // Emptying the password box removes the stored password through the same judge: a
+    // removal that leaves the entry, or that the keychain refuses, is told, naming the user.
+    void anEmptiedPasswordIsRemovedOrTold_data() {
+        QTest::addColumn<int>("removal"); // CredentialStore::Status, -1: as it did
+        QTest::addColumn<bool>("told");
+        QTest::newRow("removed") << -1 << false;
+        QTest::newRow("reported removed, still kept") << int(CredentialStore::Status::Ok) << true;
+        QTest::newRow("refused") << int(CredentialStore::Status::Failed) << true;
+    }
+    void anEmptiedPasswordIsRemovedOrTold() {
+        QFETCH(int, removal);
+        QFETCH(bool, told);
+        FakeServices fakes;
+        auto keychain = std::make_shared<FakeKeychain>();
+        keychain->stored = {{"fan", "secret"}};
+        if (removal >= 0) keychain->removal = CredentialStore::Status(removal);
+        set_credential_store(keychain);
+        QVERIFY(!remember_password("fan", QString()));
+        const QStringList expected{QString::fromLatin1(kNotRemovedMessage).arg("fan")};
+        QCOMPARE(fakes.prompter->texts(), told ? expected : QStringList());
+    }
+
+    // The keychain may answer long after the wait gave up (it asks the user for its own
+    // password first): the request it answers is still alive then, the answer is dropped, and
+    // the request goes once it has finished. What the user is told says the keychain was late.
+    void aLateKeychainAnswerReachesALiveRequest_data() {
+        QTest::addColumn<QString>("request");
+        QTest::newRow("read") << "read";
+        QTest::newRow("write") << "write";
+        QTest::newRow("remove") << "remove";
+    }
+    void aLateKeychainAnswerReachesALiveRequest() {
+        QFETCH(QString, request);
+        QList<QPointer<QKeychain::Job>> started;
+        KeychainStore store([&](QKeychain::Job& job) { started << &job; }, 20);
+        QString password = "untouched";
+        const CredentialStore::Status s = request == "read"    ? store.read("fan", password)
+                                          : request == "write" ? store.write("fan", "pw")
+                                                               : store.remove("fan");
+        QCOMPARE(s, CredentialStore::Status::NoAnswer);
+        QCOMPARE(started.size(), 1);
+        QVERIFY2(started[0], "the request went when the wait gave up");
+        started[0]->emitFinished(); // the keychain's late answer
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(!started[0], "a finished request stays");
+        QCOMPARE(password, "untouched");
+    }
+    void anAnswerInTimeIsTaken() {
+        KeychainStore store(
+            [](QKeychain::Job& job) { QTimer::singleShot(0, &job, &QKeychain::Job::emitFinished); },
+            5000);
+        QCOMPARE(store.write("fan", "pw"), CredentialStore::Status::Ok);
+        QCOMPARE(store.remove("fan"), CredentialStore::Status::Ok);
+    }
+    void aLateKeychainIsToldAsLate() {
+        FakeServices fakes;
+        QList<QPointer<QKeychain::Job>> started;
+        set_credential_store(
+            std::make_shared<KeychainStore>([&](QKeychain::Job& job) { started << &job; }, 20));
+        QVERIFY(!remember_password("fan", "secret"));
+        QCOMPARE(fakes.prompter->texts(), QStringList{QLatin1String(kKeychainLateMessage)});
+        for (const QPointer<QKeychain::Job>& job : started)
+            if (job) job->emitFinished();
     }
 
     // The real desktop keychain, where a service runs (a desktop session, or a test machine
