@@ -362,6 +362,18 @@ ImportOutcome run_import(Document& doc, ImportInput& in) {
     return out;
 }
 
+ImportOutcome run_import_for(ImportSession& session, Document& doc, ImportInput& in) {
+    ImportOutcome out;
+    bool broken_off = false;
+    {
+        const BusyScope busy(session);
+        out = run_import(doc, in);
+        broken_off = exchange_chain_cancelled();
+    }
+    if (!broken_off && !out.status.isEmpty()) session.set_status(out.status);
+    return out;
+}
+
 int find_free_qkey(const std::array<QString, kQuickKeys + 1>& qkey_table) {
     for (int i = 0; i < kQuickKeys; ++i)
         if (qkey_table[std::size_t(i)].isEmpty() || qkey_table[std::size_t(i)] == u"0") return i;

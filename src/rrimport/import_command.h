@@ -4,6 +4,7 @@
 
 #include "core/namespaces.h"
 #include "rrimport/import_input.h"
+#include "rrimport/import_session.h"
 
 #include <QString>
 #include <array>
@@ -25,6 +26,11 @@ struct ImportOutcome {
 
 // The whole command; sets data_modified only when something was written.
 ImportOutcome run_import(Document& doc, ImportInput& in);
+
+// The Import button: run_import as one of the window's handlers, busy and in its chain (the
+// builders may still call the service, for a site's county), so that a close breaks its calls
+// off. The status then says what happened: the outcome's, or that the calls were broken off.
+ImportOutcome run_import_for(ImportSession& session, Document& doc, ImportInput& in);
 
 // "Find Free Qkey": the first quick key 0 to 99 whose entry is empty or 0, or -1.
 inline constexpr int kQuickKeys = 100;

@@ -11,7 +11,6 @@ namespace qurel::webservice {
 namespace {
 
 int g_gates = 0;
-int g_outside_chains = 0;
 // Broken off by abort_exchange(): every chain, until the outermost one ends.
 bool g_all_cancelled = false;
 
@@ -95,7 +94,7 @@ void abort_exchange() {
 
 bool exchange_chain_cancelled() { return g_all_cancelled || Waits::innermost_cancelled(); }
 
-int exchanges_outside_chains() { return g_outside_chains; }
+bool exchange_chain_running() { return Waits::chain != nullptr; }
 
 CloseWaits put_off_until_waits_end(QObject* owner, std::function<void()> again, BreakOff which) {
     if (!Waits::any()) return CloseWaits::Nothing;
@@ -114,7 +113,6 @@ CloseWaits put_off_until_waits_end(QObject* owner, std::function<void()> again, 
 ExchangeWait::ExchangeWait(QNetworkReply* reply)
     : reply_(reply), outer_(Waits::wait), chain_(Waits::chain) {
     Waits::wait = this;
-    if (!chain_) ++g_outside_chains;
     if (exchange_chain_cancelled()) abort();
 }
 

@@ -56,10 +56,9 @@ bool exchange_running();
 void abort_exchange();
 // Whether the innermost running chain was broken off.
 bool exchange_chain_cancelled();
-// How many exchanges have waited outside every chain so far. Each window runs its calls in
-// chains of its own, so that its close breaks them off; an exchange outside them belongs to no
-// window, and the tests of the windows check that none runs.
-int exchanges_outside_chains();
+// Whether a chain runs. Each window runs its calls in chains of its own, so that its close
+// breaks them off; an exchange outside every chain would belong to no window, and is refused.
+bool exchange_chain_running();
 
 // What a close asked for now has to wait for.
 enum class CloseWaits {

@@ -10,6 +10,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
+#include <optional>
 
 namespace qurel::webservice {
 
@@ -100,6 +101,21 @@ QNetworkRequest make_request(const QUrl& url, int timeout_ms) {
     return request;
 }
 
+// Why an exchange is not sent at all: no window's chain runs it (a fault of ours, told in the
+// debug output), or its chain was broken off already.
+std::optional<HttpResult> not_sent() {
+    HttpResult result;
+    if (!exchange_chain_running()) {
+        qWarning("qurel: a web service call was started outside every window's chain; not made");
+        result.outcome = HttpResult::Outcome::NoOwner;
+    } else if (exchange_chain_cancelled()) {
+        result.outcome = HttpResult::Outcome::Cancelled;
+    } else {
+        return std::nullopt;
+    }
+    return result;
+}
+
 } // namespace
 
 bool is_loopback(const QUrl& url) {
@@ -117,6 +133,7 @@ bool address_allowed(const QUrl& url) {
 }
 
 HttpResult http_get(const QUrl& url, const QString& user, const QString& password, int timeout_ms) {
+    if (const auto refused = not_sent()) return *refused;
     QNetworkAccessManager nam;
     QNetworkReply* reply = nam.get(make_request(url, timeout_ms));
     return exchange(nam, reply, user, password, timeout_ms);
@@ -124,6 +141,7 @@ HttpResult http_get(const QUrl& url, const QString& user, const QString& passwor
 
 HttpResult http_post(const QUrl& url, const QString& soap_action, const QByteArray& body,
                      int timeout_ms) {
+    if (const auto refused = not_sent()) return *refused;
     QNetworkAccessManager nam;
     QNetworkRequest request = make_request(url, timeout_ms);
     request.setHeader(QNetworkRequest::ContentTypeHeader,

@@ -24,6 +24,7 @@ struct HttpResult {
         TooLarge,    // the answer exceeded kMaxAnswerBytes
         Cancelled,   // the user broke the exchange off (abort_exchange)
         NotUnpacked, // the answer came compressed and could not be unpacked
+        NoOwner,     // started outside every window's chain: never sent (exchange_gate.h)
     };
     Outcome outcome = Outcome::Failed;
     int status = 0;       // the HTTP status of an answer
@@ -39,6 +40,9 @@ bool address_allowed(const QUrl& url);
 
 // Whether the host of url is a loopback address ("localhost", 127.0.0.0/8, ::1).
 bool is_loopback(const QUrl& url);
+
+// Both exchanges are made only inside a chain (ExchangeChain), so that they belong to the
+// window that started them; outside every chain they end at once with NoOwner.
 
 // GET url; on an authentication challenge the user and password are offered once.
 HttpResult http_get(const QUrl& url, const QString& user, const QString& password, int timeout_ms);

@@ -47,6 +47,9 @@ QString transport_failure(const HttpResult& r) {
         return QLatin1String(kCallCancelled);
     case HttpResult::Outcome::NotUnpacked:
         return QStringLiteral("Error, the server's answer could not be unpacked.");
+    case HttpResult::Outcome::NoOwner:
+        return QStringLiteral("Error, this web service call belongs to no window and was not "
+                              "made.");
     default:
         return QStringLiteral("HTTP connect error: %1 - %2 Check your firewall!")
             .arg(r.error_number)

@@ -87,12 +87,7 @@ struct CallStart {
 
 class TestKeysDuringCall : public QObject {
     Q_OBJECT
-    int outside_chains_ = 0;
 private slots:
-    // Every web call of a test ran as a window's own, in one of its chains, where a close of
-    // the window breaks it off.
-    void init() { outside_chains_ = exchanges_outside_chains(); }
-    void cleanup() { QCOMPARE(exchanges_outside_chains(), outside_chains_); }
     // Each way a main-window command could start while the search waits; the user then ends
     // the call with Esc or with Cancel.
     void mainWindowKeysWaitForTheCall_data() {

@@ -27,7 +27,7 @@ inline void reset_records() {
 }
 
 struct BrowserCase {
-    ClientFixture f;
+    CallingFixture f;
     ImportSession session;
     ImportSettings settings;
     ImportBrowser b{session, settings};

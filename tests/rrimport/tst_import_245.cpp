@@ -15,6 +15,7 @@
 #include "support/tree_dump.h"
 
 #include <QDir>
+#include <QTimer>
 #include <functional>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -52,11 +53,21 @@ private:
             for (const QString& key : keys)
                 tree.find_key(key)->setCheckState(Qt::Checked);
         }
-        // The browser's values with the window's options set by `options`.
+        // The browser's values with the window's options set by `options`, imported as the
+        // Import button does.
         ImportOutcome import(const std::function<void(ImportInput&)>& options) {
             ImportInput in = import_input_from(c.b);
             options(in);
-            return run_import(doc, in);
+            return run_import_for(c.session, doc, in);
+        }
+        // The system of two sites, its talkgroups of two categories ticked.
+        void choose_system() {
+            c.choose_county();
+            c.b.choose_view(0);
+            c.script_talkgroups();
+            c.b.choose_system(1);
+            tick(c.b.tv1, {"cc1s1", "cc1s2"});
+            tick(c.b.tv2, {"c2s1", "c2s2"});
         }
         QStringList files() const { return QDir(dir.path() + "/tmp").entryList(QDir::Files); }
         QString file(const QString& name) const {
@@ -67,12 +78,14 @@ private:
 private slots:
     void trunked_system_with_two_sites();
     void conventional_sub_categories();
+    void closing_during_a_sites_county_lookup();
 };
 
-void TestImport245::trunked_system_with_two_sites() {
-    World w;
-    // The second site has no position of its own: it takes the county's.
-    w.c.f.standin.set_default(
+namespace {
+
+// Two sites of the system; the second has no position of its own and takes its county's.
+void script_sites(BrowserCase& c) {
+    c.f.standin.set_default(
         "getTrsSites",
         StandInReply::list(
             {world::site("Hill, North", "0", 34.25),
@@ -84,12 +97,14 @@ void TestImport245::trunked_system_with_two_sites() {
                  fixtures::list_el("siteFreqs",
                                    {fixtures::el("lcn", "5") + fixtures::el("freq", "853.3875") +
                                     fixtures::el("use", "d")})}));
-    w.c.choose_county();
-    w.c.b.choose_view(0);
-    w.c.script_talkgroups();
-    w.c.b.choose_system(1);
-    w.tick(w.c.b.tv1, {"cc1s1", "cc1s2"});
-    w.tick(w.c.b.tv2, {"c2s1", "c2s2"});
+}
+
+} // namespace
+
+void TestImport245::trunked_system_with_two_sites() {
+    World w;
+    script_sites(w.c);
+    w.choose_system();
     const ImportOutcome out = w.import([](ImportInput& in) {
         in.name_choice = BankNameChoice::Custom;
         in.custom_text = "LA Regional";
@@ -162,6 +177,34 @@ void TestImport245::conventional_sub_categories() {
     QCOMPARE(sys_table().at(1, 0), "1");
     QVERIFY(w.doc.sys_dirty.at({1}));
     QCOMPARE(w.host.calls, (QStringList{"load_group_controls 1", "create_browser_tree"}));
+}
+
+// The window closes while the import waits for the county of a site without a position: the
+// close breaks the import's calls off at once (the service never answers), and no further
+// call is made.
+void TestImport245::closing_during_a_sites_county_lookup() {
+    World w;
+    script_sites(w.c);
+    w.choose_system();
+    ws().post_timeout_ms = 60000; // only a call broken off ends in time
+    w.c.f.standin.set_default("getCountyInfo", StandInReply::silent());
+    w.c.f.standin.clear_log();
+    bool closed = false;
+    QTimer close; // the window's close, for its session among its objects
+    QObject::connect(&close, &QTimer::timeout, [&] {
+        if (closed || !exchange_running() || w.c.f.standin.calls_of("getCountyInfo").isEmpty())
+            return;
+        closed = true;
+        put_off_until_waits_end(&w.c.session, [] {});
+    });
+    close.start(5);
+    w.import([](ImportInput& in) { in.name_choice = BankNameChoice::Custom; });
+    QVERIFY(closed);
+    QStringList methods;
+    for (const StandInRequest& r : w.c.f.standin.requests())
+        methods << r.element;
+    QCOMPARE(methods, QStringList{"getCountyInfo"});
+    QCOMPARE(w.c.session.status(), QLatin1String(kCallCancelled));
 }
 
 QTEST_MAIN(TestImport245)

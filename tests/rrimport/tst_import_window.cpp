@@ -159,15 +159,10 @@ template <class T> T* child(QWidget* w, const QString& name) { return w->findChi
 
 class TestImportWindow : public QObject {
     Q_OBJECT
-    int outside_chains_ = 0;
     QTemporaryDir data_home_;
 
 private slots:
     void initTestCase() { qputenv("XDG_DATA_HOME", data_home_.path().toUtf8()); }
-    // Every web call of a test ran as a window's own, in one of its chains, where a close of
-    // the window breaks it off.
-    void init() { outside_chains_ = exchanges_outside_chains(); }
-    void cleanup() { QCOMPARE(exchanges_outside_chains(), outside_chains_); }
 
     void autoLoginFetchesAccountListsAndCountry() {
         WindowCase c;
@@ -745,6 +740,35 @@ private slots:
         QCOMPARE(child<QLineEdit>(w, "UNameTxt")->text(), QString());
         QCOMPARE(c.f.fakes.prompter->texts().value(0), QStringLiteral("Clear data"));
         reset_rr_geography();
+    }
+
+    // A press on a caption leaves the pointer with the window until it drags: a click and a
+    // double-click reach the caption's command; a drag past the desktop's drag distance hands
+    // the window to the window manager's move, once.
+    void captionsTakeDoubleClicksAndDragsMoveTheWindow() {
+        WindowCase c(false);
+        ImportWindow* w = c.open();
+        int moves = 0;
+        w->start_system_move = [&](QWindow&) { ++moves; };
+        auto* caption = child<QLabel>(w, "Label1_1");
+        QTest::mouseClick(caption, Qt::LeftButton);
+        c.f.fakes.prompter->answers << Prompter::Answer::No;
+        QTest::mouseDClick(caption, Qt::LeftButton);
+        QCOMPARE(c.f.fakes.prompter->texts(), QStringList{"Clear data"});
+        QCOMPARE(moves, 0);
+        const QPoint from(4, 4);
+        auto move_to = [&](QPoint at) {
+            QMouseEvent move(QEvent::MouseMove, at, caption->mapToGlobal(at), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(caption, &move);
+        };
+        QTest::mousePress(caption, Qt::LeftButton, {}, from);
+        move_to(from + QPoint(1, 0)); // a shaking hand
+        QCOMPARE(moves, 0);
+        move_to(from + QPoint(QApplication::startDragDistance(), 1));
+        move_to(from + QPoint(QApplication::startDragDistance() + 9, 1));
+        QTest::mouseRelease(caption, Qt::LeftButton, {}, from);
+        QCOMPARE(moves, 1);
     }
 
     void debugSwitch() {

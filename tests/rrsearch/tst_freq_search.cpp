@@ -299,7 +299,7 @@ private slots:
     // Against the stand-in: both states get the normalised text, a failed state lists nothing
     // and is named, a county is looked up once for the whole run.
     void searchAgainstTheStandIn() {
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         f.standin.script("searchStateFreq",
                          StandInReply::list({hit({}), hit({.ctid = "194"}), hit({.ctid = "0"})}));
@@ -349,7 +349,7 @@ private slots:
         QFETCH(int, first_state);
         QFETCH(QString, message);
         QFETCH(int, rows_left);
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         SearchRequest r;
         r.typed = typed;
@@ -365,7 +365,7 @@ private slots:
     // Three rows keyed result0 to result2; a second search replaces them; without a county
     // or a tag nothing is sent.
     void tagSearch() {
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         QStandardItemModel list;
         set_tag_columns(list);
@@ -393,7 +393,7 @@ private slots:
 
     // Closing on the prompt entry writes no state value.
     void stateChoicesStoredOnlyWithAState() {
-        ClientFixture f;
+        CallingFixture f;
         save_state_choices({chosen(0, ">> Select State <<", 0), chosen(3, "AZ / Arizona", 4), {}});
         QCOMPARE(get_rr_setting("rr_src_state1_text", "nonex"), QStringLiteral("none"));
         save_state_choices({chosen(5, "CA / California", 6), chosen(3, "AZ / Arizona", 4), {}});

@@ -127,15 +127,10 @@ QStringList cells(const QStandardItemModel& list, int row) {
 
 class TestSearchWindow : public QObject {
     Q_OBJECT
-    int outside_chains_ = 0;
     QTemporaryDir data_home_;
 
 private slots:
     void initTestCase() { qputenv("XDG_DATA_HOME", data_home_.path().toUtf8()); }
-    // Every web call of a test ran as a window's own, in one of its chains, where a close of
-    // the window breaks it off.
-    void init() { outside_chains_ = exchanges_outside_chains(); }
-    void cleanup() { QCOMPARE(exchanges_outside_chains(), outside_chains_); }
 
     void loginSearchViewAndCopy() {
         WindowCase c;

@@ -21,13 +21,13 @@ class BenchCountyFreqs : public QObject {
     }
 private slots:
     void emptyAnswer() {
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         f.standin.set_default("getSubcatFreqs", StandInReply::list({}));
         QBENCHMARK { getSubcatFreqs(1); }
     }
     void twoThousandFrequencies() {
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         f.standin.set_default("getSubcatFreqs", big_answer());
         QBENCHMARK { getSubcatFreqs(1); }

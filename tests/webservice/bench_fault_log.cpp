@@ -18,7 +18,7 @@ private slots:
         QCOMPARE(bytes.size(), big_text.size());
     }
     void callWithAFourMiBFault() {
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         f.standin.set_default("getTag", StandInReply::fault("SOAP-ENV:Server", big_text));
         QBENCHMARK { QVERIFY(!getTag(0)); }

@@ -7,6 +7,7 @@
 #include "support/program_reset.h"
 #include "soap_standin.h"
 #include "support/fakes.h"
+#include "webservice/exchange_gate.h"
 #include "webservice/soap_client.h"
 
 #include <QTemporaryDir>
@@ -57,4 +58,12 @@ struct ClientFixture {
         fakes.prompter->shown.clear();
         return ok;
     }
+};
+
+// A client fixture whose test makes its calls directly, as one handler of a window makes them:
+// all in one chain of its own (an exchange outside every chain is refused). Not for tests
+// that open windows, whose closes would wait for this chain.
+struct CallingFixture : ClientFixture {
+    QObject caller;
+    ExchangeChain chain{&caller};
 };

@@ -107,7 +107,7 @@ private slots:
     }
 
     void damagedAnswersToEveryCall() {
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         ws().post_timeout_ms = 2000;
         QRandomGenerator random(20261213);

@@ -110,7 +110,7 @@ private slots:
     }
     void secretsAreMaskedInEveryForm() {
         QFETCH(QString, echoed);
-        ClientFixture f;
+        CallingFixture f;
         f.standin.set_credentials(QLatin1String(kTestUser), kAwkwardPassword);
         ws().rr_password = kAwkwardPassword;
         QVERIFY(f.connect());
@@ -157,7 +157,7 @@ private slots:
     void faultAnswersAreMaskedAsWritten() {
         QFETCH(QByteArray, answer);
         QFETCH(QString, password);
-        ClientFixture f;
+        CallingFixture f;
         f.standin.set_credentials(QString(), QString());
         ws().rr_password = password;
         QVERIFY(f.connect());
@@ -202,7 +202,7 @@ private slots:
         QFETCH(bool, description);
         QFETCH(QByteArray, answer);
         QFETCH(QString, shown);
-        ClientFixture f;
+        CallingFixture f;
         const QString password = QStringLiteral("pw&<Secret>9");
         f.standin.set_credentials(QLatin1String(kTestUser), password);
         ws().rr_password = password;
@@ -235,7 +235,7 @@ private slots:
     }
     void descriptionCopyIsMasked() {
         QFETCH(QByteArray, encoding);
-        ClientFixture f;
+        CallingFixture f;
         f.standin.set_credentials(QLatin1String(kTestUser), kAwkwardPassword);
         ws().rr_password = kAwkwardPassword;
         const QByteArray login =
@@ -282,7 +282,7 @@ private slots:
 
     // A fault of a few MB shows its first lines and logs its first 64 KB with a length note.
     void largeFaultIsBounded() {
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         const QString text = QStringLiteral("line of a long fault\n").repeated(200000);
         fail_with(f, text);
@@ -307,7 +307,7 @@ private slots:
     }
 
     void faultLogRollsOver() {
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         const QString path = f.dir.filePath("faultlog.txt");
         const QByteArray old_records(kMaxLogBytes - 100, 'x');

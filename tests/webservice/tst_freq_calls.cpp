@@ -23,7 +23,7 @@ private slots:
     }
     void twoFrequencyListCalls() {
         QFETCH(bool, by_tag);
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         f.standin.script(by_tag ? "getCountyFreqsByTag" : "getSubcatFreqs", three_frequencies());
         QVERIFY(by_tag ? getCountyFreqsByTag(193, 3) : getSubcatFreqs(100));
@@ -78,7 +78,7 @@ private slots:
         QFETCH(QByteArray, out);
         QFETCH(double, subcat);
         QFETCH(double, by_tag);
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         const StandInReply reply = StandInReply::list({el("fid", "1") + el("out", out)});
         f.standin.script("getSubcatFreqs", reply);
@@ -90,7 +90,7 @@ private slots:
     }
 
     void itemsWithoutChildrenAndWrongAnswers() {
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         f.standin.script("getSubcatFreqs",
                          StandInReply::list({QByteArray(), el("fid", "2") + el("sort", "99999")}));
@@ -108,7 +108,7 @@ private slots:
     }
 
     void answerOf40000Frequencies() {
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         QList<QByteArray> items(40000, el("fid", "1") + el("out", "154.43"));
         f.standin.script("getSubcatFreqs", StandInReply::list(items));
@@ -119,7 +119,7 @@ private slots:
     }
 
     void searchSendsTheFrequencyAsNumberOrText() {
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         const QByteArray hit =
             el("out", "154.43") + el("in", "0") + el("callsign", "KA1") +

@@ -17,7 +17,7 @@ private slots:
     }
 
     void countryIsReadCompletely() {
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         QCOMPARE(state_name_by_id(6), QStringLiteral("Unknown")); // nothing fetched yet
         f.standin.script("getCountryInfo", country());
@@ -44,7 +44,7 @@ private slots:
     }
 
     void countryOfAnotherMethodIsQuiet() {
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         f.standin.script("getCountryInfo", country());
         QVERIFY(getCountryInfo(1));
@@ -56,7 +56,7 @@ private slots:
     }
 
     void stateWithTwoCounties() {
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         f.standin.script("getStateInfo", state_info());
         QVERIFY(getStateInfo(6));
@@ -92,7 +92,7 @@ private slots:
     }
     void emptyStructureAnswers() {
         QFETCH(int, call);
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         f.standin.script("getStateInfo", state_info());
         f.standin.script("getAgencyInfo", agency());
@@ -111,7 +111,7 @@ private slots:
     }
 
     void countyWithoutSystems() {
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         f.standin.script("getCountyInfo", county());
         QVERIFY(getCountyInfo(193));
@@ -151,7 +151,7 @@ private slots:
     // Agency and sub-category names of an agency get ";" for ","; county sub-category names
     // and all category names keep their commas.
     void commaRule() {
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         f.standin.script("getAgencyInfo", agency());
         f.standin.script("getCountyInfo", county());
@@ -173,7 +173,7 @@ private slots:
     }
 
     void failedCallsClearTheirRecord() {
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         f.standin.script("getStateInfo", state_info());
         QVERIFY(getStateInfo(6));

@@ -67,7 +67,7 @@ private slots:
         QFETCH(int, call);
         QFETCH(QString, method);
         QFETCH(Values, params);
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         if (call < kLookupKindCount)
             fetch_lookup(LookupKind(call), 0);
@@ -130,7 +130,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(bool, result);
         QFETCH(QStringList, messages);
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         const LookupKind k = LookupKind(kind);
         const QString method = method_of(k);
@@ -166,7 +166,7 @@ private slots:
     }
 
     void numbersOutsideTheirFieldStayZero() {
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         f.standin.script("getMode",
                          StandInReply::list({"<mode>70000</mode><modeName>Wide</modeName>",
@@ -182,7 +182,7 @@ private slots:
     }
 
     void flavorsNameTheFlavorTable() {
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         fill_rr_trunk_types();
         f.standin.script(
@@ -198,7 +198,7 @@ private slots:
     }
 
     void invalidLoginShowsFaultEmptiesBoxesAndLogs() {
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         f.standin.script("getTag", StandInReply::list({lookup_item(LookupKind::Tag, 1, 0, "Law")}));
         QVERIFY(getTag(0));
@@ -234,7 +234,7 @@ private slots:
     }
 
     void methodMissingFromTheDescriptionIsNotSent() {
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         DescriptionOptions o;
         o.omit << "getMode";
@@ -259,7 +259,7 @@ private slots:
     }
     void transportFailuresClearTheList() {
         QFETCH(int, failure);
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         f.standin.script("getTag", StandInReply::list({lookup_item(LookupKind::Tag, 1, 0, "Law")}));
         QVERIFY(getTag(0));
@@ -307,7 +307,7 @@ private slots:
     void oversizedAnswersFail() {
         QFETCH(QByteArray, inner);
         QFETCH(QString, error);
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         f.standin.script("getTag", StandInReply::answer(inner));
         QVERIFY(!getTag(0));
@@ -344,7 +344,7 @@ private slots:
     void hostileAnswersAreRefusedUnread() {
         QFETCH(QByteArray, body);
         QFETCH(QString, error);
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         f.standin.script("getTag", StandInReply::http(200, body));
         QVERIFY(!getTag(0));
@@ -354,7 +354,7 @@ private slots:
     }
 
     void zipCodeFillsItsRecord() {
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         f.standin.script("getZipcodeInfo",
                          StandInReply::answer("<zipCode>90210</zipCode><lat>34.0901</lat>"
@@ -393,7 +393,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, result);
         QFETCH(QString, expires);
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         f.standin.script("getUserData",
                          StandInReply::answer("<username>scanner_fan</username>"

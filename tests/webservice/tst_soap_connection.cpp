@@ -2,6 +2,7 @@
 #include "standin_description.h"
 #include "webservice/http_exchange.h"
 #include "webservice/http_status_error.h"
+#include "webservice/rr_geography.h"
 
 #include <QFile>
 #include <QNetworkReply>
@@ -34,7 +35,7 @@ private slots:
     void setUpFetchesAndKeepsTheDescription() {
         QFETCH(int, location);
         QFETCH(QString, file);
-        ClientFixture f;
+        CallingFixture f;
         ws().soap_location = qint16(location);
         QVERIFY(INITSOAP());
         QVERIFY(f.fakes.prompter->shown.isEmpty());
@@ -125,7 +126,7 @@ private slots:
         QFETCH(int, setup);
         QFETCH(QStringList, messages);
         QFETCH(bool, result);
-        ClientFixture f;
+        CallingFixture f;
         DescriptionOptions missing;
         missing.omit << QStringLiteral("getTrsVoice");
         QByteArray malformed = standin_description();
@@ -197,7 +198,7 @@ private slots:
     }
 
     void connectErrorNamesNumberAndDescription() {
-        ClientFixture f;
+        CallingFixture f;
         f.standin.script_description(StandInReply::truncated(standin_description().left(500)));
         QVERIFY(!INITSOAP());
         QCOMPARE(f.fakes.prompter->texts(),
@@ -212,7 +213,7 @@ private slots:
     // must carry exactly the copied error, and arrive as an answer (401, a refused log-in,
     // aside), so that a Qt whose table differs is caught here.
     void everyStatusCarriesTheCopiedError() {
-        ClientFixture f;
+        CallingFixture f;
         const QUrl address(f.standin.endpoint() + QStringLiteral("?wsdl"));
         QStringList mismatches;
         for (int status = 200; status <= 599; ++status) {
@@ -232,8 +233,28 @@ private slots:
         QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(u'\n')));
     }
 
+    // Every call belongs to the window whose handler starts it, in one of its chains; one
+    // started outside every chain (here the description's fetch and a SOAP call) never
+    // reaches the service and fails with a message the user sees.
+    void aCallOutsideEveryChainIsNotMade() {
+        ClientFixture f; // no chain
+        QVERIFY(!INITSOAP());
+        QVERIFY(f.standin.requests().isEmpty());
+        const QString why = QStringLiteral("Error, this web service call belongs to no window "
+                                           "and was not made.");
+        QCOMPARE(f.fakes.prompter->texts().value(0), why);
+        {
+            QObject window;
+            const ExchangeChain chain(&window);
+            QVERIFY(f.connect());
+        }
+        QVERIFY(!getCountryInfo(1));
+        QVERIFY(f.standin.requests().isEmpty());
+        QCOMPARE(ws().last_error, why);
+    }
+
     void secondCallInsideARunningOneIsRefused() {
-        ClientFixture f;
+        CallingFixture f;
         ws().busy = true; // a call is running
         QVERIFY(!INITSOAP());
         QVERIFY(f.standin.requests().isEmpty());
@@ -253,7 +274,7 @@ private slots:
     }
 
     void soapLogOnlyDeletes() {
-        ClientFixture f;
+        CallingFixture f;
         soap_log(QStringLiteral("anything"), false);
         QVERIFY(f.fakes.prompter->shown.isEmpty());
         soap_log(QString(), true);

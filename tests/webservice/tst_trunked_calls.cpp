@@ -16,7 +16,7 @@ private slots:
     }
 
     void systemDetails() {
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         f.standin.script("getTrsDetails", system_details());
         QVERIFY(getTrsDetails(5000));
@@ -63,7 +63,7 @@ private slots:
     }
 
     void twoSitesOneRebanded() {
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         f.standin.script("getTrsSites", two_sites());
         QVERIFY(getTrsSites(5000));
@@ -109,7 +109,7 @@ private slots:
     void siteCountyIdForms() {
         QFETCH(QByteArray, ctid);
         QFETCH(QString, stored);
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         f.standin.script("getTrsSites",
                          StandInReply::list({el("siteId", "40000") + ctid + nil_el("siteFreqs")}));
@@ -122,7 +122,7 @@ private slots:
     }
 
     void talkgroupCategoriesAndTalkgroups() {
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         f.standin.script("getTrsTalkgroupCats", two_categories());
         QVERIFY(getTrsTalkgroupCats(5000));
@@ -175,7 +175,7 @@ private slots:
     void talkgroupLtrForms() {
         QFETCH(QByteArray, ltr);
         QFETCH(int, stored);
-        ClientFixture f;
+        CallingFixture f;
         QVERIFY(f.connect());
         f.standin.script("getTrsTalkgroupCats", two_categories());
         QVERIFY(getTrsTalkgroupCats(5000));

@@ -874,9 +874,27 @@ void ImportWindow::paintEvent(QPaintEvent*) {
     p.fillRect(QRect(0, 0, width(), band), gradient);
 }
 
+// The window moves once the pointer has gone past the desktop's drag distance with the button
+// held: the window manager takes the pointer from then on, so a click or a double-click on a
+// caption must reach it before.
 void ImportWindow::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && windowHandle()) windowHandle()->startSystemMove();
+    if (event->button() == Qt::LeftButton) drag_from_ = event->globalPosition().toPoint();
     QWidget::mousePressEvent(event);
+}
+
+void ImportWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (drag_from_ && (event->buttons() & Qt::LeftButton) && windowHandle() &&
+        (event->globalPosition().toPoint() - *drag_from_).manhattanLength() >=
+            QApplication::startDragDistance()) {
+        drag_from_.reset();
+        start_system_move(*windowHandle());
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void ImportWindow::mouseReleaseEvent(QMouseEvent* event) {
+    drag_from_.reset();
+    QWidget::mouseReleaseEvent(event);
 }
 
 void ImportWindow::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -1183,9 +1201,8 @@ void ImportWindow::boxes_from(const ImportInput& in) {
 void ImportWindow::import_clicked() {
     if (session_.call_running() || browser_.listing()) return;
     ImportInput in = import_input();
-    const ImportOutcome out = run_import(doc_, in);
+    run_import_for(session_, doc_, in);
     boxes_from(in);
-    if (!out.status.isEmpty()) session_.set_status(out.status);
 }
 
 } // namespace qurel::rrimport

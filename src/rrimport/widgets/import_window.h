@@ -16,6 +16,9 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
+#include <functional>
+#include <optional>
 
 class QBoxLayout;
 class QCheckBox;
@@ -69,6 +72,8 @@ public:
 
     // Opens the endpoint dialog modally.
     void show_endpoint_dialog();
+    // Hands a drag of the window's body to the window manager (tests watch it).
+    std::function<void(QWindow&)> start_system_move = [](QWindow& w) { w.startSystemMove(); };
     // The window has loaded and is not closing.
     bool IsLoaded() const { return is_loaded_; }
     // Kept for the families' windows; nothing here reads it.
@@ -81,6 +86,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
@@ -120,6 +127,8 @@ private:
     ImportBrowser browser_{session_, settings_};
     bool is_loaded_ = false;
     bool closed_ = false;
+    // Where the left button went down on the window's body, until it moves the window.
+    std::optional<QPoint> drag_from_;
 
     QTabWidget* tabs_ = nullptr;
     QLineEdit* user_ = nullptr;
