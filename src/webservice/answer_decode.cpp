@@ -1,13 +1,14 @@
 #include "webservice/answer_decode.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
+#include <algorithm>
+#include <iterator>
+#include <type_traits>
 
 namespace qurel::webservice {
 
 namespace {
-
-// The bytes are the whole text: a character cut off at the end becomes U+FFFD too.
-constexpr auto kWhole = QStringConverter::Flag::Stateless;
 
 // How far into the bytes the XML declaration is looked for.
 constexpr qsizetype kDeclarationReach = 1024;
@@ -51,27 +52,74 @@ QByteArray declared_encoding(QByteArrayView bytes) {
     return name;
 }
 
+// What a decoder that has read a whole text gives for more bytes: `reads` alone, unless the
+// text cut a character off, whose first bytes the decoder holds. A line end in the encoding
+// serves every encoding but those with shift states, which may read it otherwise in the state
+// the text left them in: there one of these must read as said.
+struct Probe {
+    const char* encoding;
+    QByteArrayView bytes;
+    QStringView reads;
+};
+constexpr Probe kShiftStateProbes[] = {
+    {"HZ-GB-2312", "\n", u"\n"}, // its encoder shifts to ASCII before a line end, needlessly
+    {"HZ-GB-2312", "~}\n", u"\n"},    {"HZ-GB-2312", "VP~}\n", u"\u4e2d\n"},
+    {"ISO-2022-KR", "\x0f\n", u"\n"}, {"ISO-2022-KR", "\x71\x69\x0f\n", u"\u4e2d\n"},
+};
+
+template <class Encoding> bool reads_after(QByteArrayView text, Encoding e, const Probe& probe) {
+    QStringDecoder decoder(e);
+    [[maybe_unused]] const QString ignored = decoder(text);
+    return QString(decoder(probe.bytes)) == probe.reads;
+}
+
+bool shift_state(const char* encoding) {
+    return std::any_of(std::begin(kShiftStateProbes), std::end(kShiftStateProbes),
+                       [&](const Probe& p) { return qstricmp(encoding, p.encoding) == 0; });
+}
+
+// The text of the bytes in the encoding: a character cut off at the end becomes exactly one
+// U+FFFD, whatever the encoding (a held-back part, half a surrogate pair); undecodable bytes
+// within the text stay as the decoder gives them.
+template <class Encoding> QString decoded(QByteArrayView bytes, Encoding encoding) {
+    QStringDecoder decoder(encoding); // holds back a cut-off character's bytes
+    QString text = decoder(bytes);
+    const bool errors_within = decoder.hasError();
+    const QByteArray line_end = QStringEncoder(encoding)(u"\n");
+    bool cut = QString(decoder(line_end)) != u"\n";
+    if constexpr (!std::is_same_v<Encoding, QStringConverter::Encoding>) {
+        if (shift_state(encoding)) {
+            for (const Probe& probe : kShiftStateProbes)
+                if (cut && qstricmp(encoding, probe.encoding) == 0)
+                    cut = !reads_after(bytes, encoding, probe);
+        } else {
+            // Told the bytes are the whole text, a named encoding's decoder counts a cut-off
+            // character as an error; the line end may read otherwise after a whole text (SCSU),
+            // or alike after a cut-off one, where no other error hides the count.
+            QStringDecoder whole(encoding, QStringConverter::Flag::Stateless);
+            [[maybe_unused]] const QString flushed = whole(bytes); // read for its errors
+            cut = whole.hasError() && (cut || !errors_within);
+        }
+    }
+    if (!text.isEmpty() && text.back().isHighSurrogate()) { // the pair's second half is cut off
+        text.chop(1);
+        cut = true;
+    }
+    if (cut) text += QChar(QChar::ReplacementCharacter);
+    return text;
+}
+
 } // namespace
 
 QString decode_answer(QByteArrayView bytes) {
     // A mark, or the first "<" in 16 or 32 bits, decides; the declaration comes next.
     if (const auto by_form = QStringConverter::encodingForData(bytes, u'<'))
-        return QStringDecoder(*by_form, kWhole)(bytes);
+        return decoded(bytes, *by_form);
     const QByteArray name = declared_encoding(bytes);
-    if (name.isEmpty()) return QStringDecoder(QStringConverter::Utf8, kWhole)(bytes);
+    if (name.isEmpty()) return decoded(bytes, QStringConverter::Utf8);
     if (const auto own = QStringConverter::encodingForName(name.constData()))
-        return QStringDecoder(*own, kWhole)(bytes);
-    // The decoder of another named encoding drops a cut-off last character when told the bytes
-    // are the whole text, and counts it as an error. Its other errors (undecodable bytes within
-    // the text) it counts too, but only a decoder that is not told so counts them alone.
-    QStringDecoder whole(name.constData(), kWhole);
-    QString text = whole(bytes);
-    if (whole.hasError()) {
-        QStringDecoder within(name.constData());
-        const QString counted = within(bytes); // decoded for its errors alone
-        if (!within.hasError()) text += QChar(QChar::ReplacementCharacter);
-    }
-    return text;
+        return decoded(bytes, *own);
+    return decoded(bytes, name.constData());
 }
 
 QByteArray utf8_copy(const QString& text) {

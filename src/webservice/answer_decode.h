@@ -13,9 +13,10 @@ namespace qurel::webservice {
 // width of their first character "<" (UTF-16 or UTF-32 without a mark); else by the encoding
 // their XML declaration names, when Qt knows it and it reads the declaration as written; else
 // UTF-8. Undecodable bytes become U+FFFD (a named encoding's decoder may put a substitute of
-// its own, U+001A), and so does a character cut off at the end, unless the text holds
-// undecodable bytes elsewhere too in such an encoding, whose decoder cannot tell the two apart:
-// the substitutes show the damage then. A mark is dropped.
+// its own, U+001A). A character cut off at the end becomes exactly one U+FFFD, however many of
+// its bytes (or which half of a surrogate pair) came; in a named encoding other than a
+// shift-state one, whose decoder cannot tell the two apart, only where the text holds no
+// undecodable bytes elsewhere: the substitutes show the damage then. A mark is dropped.
 QString decode_answer(QByteArrayView bytes);
 
 // A text decoded so, as UTF-8 bytes whose XML declaration, where it names an encoding, names

@@ -2,6 +2,7 @@
 // what is masked and logged is the text the XML reader saw.
 #include "webservice/answer_decode.h"
 
+#include <QMap>
 #include <QStringEncoder>
 #include <QtTest>
 
@@ -89,6 +90,86 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
         QCOMPARE(decode_answer(bytes), text);
+    }
+
+    // A valid text cut after each of its bytes reads as its whole characters up to the cut,
+    // and exactly one U+FFFD where the cut falls inside a character (half a surrogate pair
+    // too), in every kind of encoding: by mark, by width and by declaration.
+    void aTextCutAfterEveryByte_data() {
+        QTest::addColumn<QString>("encoding");
+        QTest::addColumn<bool>("mark"); // else declared
+        QTest::addColumn<QString>("text");
+        const QString unicode = QStringLiteral("<r>é中😀z</r>");
+        QTest::newRow("UTF-8") << "UTF-8" << false << unicode;
+        QTest::newRow("UTF-8 mark") << "UTF-8" << true << unicode;
+        QTest::newRow("UTF-16LE mark") << "UTF-16LE" << true << unicode;
+        QTest::newRow("UTF-16BE mark") << "UTF-16BE" << true << unicode;
+        QTest::newRow("UTF-32BE mark") << "UTF-32BE" << true << unicode;
+        QTest::newRow("CESU-8") << "CESU-8" << false << unicode;
+        QTest::newRow("GB18030") << "GB18030" << false << unicode;
+        QTest::newRow("Shift_JIS") << "Shift_JIS" << false << QStringLiteral("<r>中ｱz</r>");
+        QTest::newRow("EUC-JP") << "EUC-JP" << false << QStringLiteral("<r>中ｱz</r>");
+        QTest::newRow("Big5") << "Big5" << false << QStringLiteral("<r>中z</r>");
+    }
+    void aTextCutAfterEveryByte() {
+        QFETCH(QString, encoding);
+        QFETCH(bool, mark);
+        QFETCH(QString, text);
+        const QByteArray name = encoding.toLatin1();
+        QByteArray head;
+        if (mark) // the mark alone: what it adds to the text
+            head =
+                QByteArray(QStringEncoder(name.constData(), QStringConverter::Flag::WriteBom)(text))
+                    .chopped(QByteArray(QStringEncoder(name.constData())(text)).size());
+        else if (encoding != "UTF-8")
+            head = declared(name.constData()).toLatin1();
+        // where each character's bytes end, and the characters up to there
+        QStringEncoder encoder(name.constData());
+        QByteArray bytes = head;
+        QMap<qsizetype, qsizetype> ends{{head.size(), 0}};
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const qsizetype n = text[i].isHighSurrogate() ? 2 : 1;
+            bytes += encoder(QStringView(text).sliced(i, n));
+            i += n - 1;
+            ends.insert(bytes.size(), i + 1);
+        }
+        QVERIFY(!encoder.hasError());
+        const QString before = mark || encoding == "UTF-8" ? QString() : declared(name.constData());
+        for (qsizetype cut = head.size() + 1; cut <= bytes.size(); ++cut) {
+            const auto whole = std::prev(ends.upperBound(cut));
+            const QString expected = before + text.left(whole.value()) +
+                                     (whole.key() == cut ? QString() : QStringLiteral("�"));
+            QCOMPARE(decode_answer(QByteArrayView(bytes).first(cut)), expected);
+        }
+    }
+
+    // A shift-state encoding: the bytes that shift are no character, a character's first
+    // byte after them is.
+    void aShiftStateTextCutOff_data() {
+        QTest::addColumn<QString>("encoding");
+        QTest::addColumn<QByteArray>("tail");
+        QTest::addColumn<QString>("text");
+        const auto row = [](const char* encoding, const char* what, const QByteArray& tail,
+                            const QString& text) {
+            QTest::addRow("%s, %s", encoding, what)
+                << QString::fromLatin1(encoding) << tail << text;
+        };
+        row("HZ-GB-2312", "cut inside a character", "~{$", QStringLiteral("\ufffd"));
+        row("HZ-GB-2312", "whole character", "~{VP", QStringLiteral("\u4e2d"));
+        row("HZ-GB-2312", "only the shift", "~{", QString());
+        row("HZ-GB-2312", "shifted back", "~{VP~}", QStringLiteral("\u4e2d"));
+        row("ISO-2022-JP", "cut inside a character", "\x1b$BC", QStringLiteral("\ufffd"));
+        row("ISO-2022-JP", "whole character", "\x1b$BCf", QStringLiteral("\u4e2d"));
+        row("ISO-2022-JP", "shifted back", "\x1b$BCf\x1b(B", QStringLiteral("\u4e2d"));
+        row("ISO-2022-KR", "whole character", "\x0eqi", QStringLiteral("\u4e2d"));
+        row("ISO-2022-KR", "cut inside a character", "\x0eq", QStringLiteral("\ufffd"));
+    }
+    void aShiftStateTextCutOff() {
+        QFETCH(QString, encoding);
+        QFETCH(QByteArray, tail);
+        QFETCH(QString, text);
+        const QString head = declared(encoding.toLatin1().constData()) + QStringLiteral("<r>");
+        QCOMPARE(decode_answer(head.toLatin1() + tail), head + text);
     }
 };
 
