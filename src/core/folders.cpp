@@ -78,7 +78,7 @@ QString get_special_folder(qint32 csidl) {
 
 QString browse_folder(const QString& title, qint32& flags) {
     if (flags == 0) flags = 1;
-    return services().files->choose_folder(title);
+    return services().files->choose_folder(title, QString());
 }
 
 QStringList work_folders() {

@@ -29,7 +29,7 @@ public:
 class CancelFileChooser final : public FileChooser {
 public:
     FileChoice choose_file(const FileRequest& r) override { return {QString(), r.filter_index}; }
-    QString choose_folder(const QString&) override { return {}; }
+    QString choose_folder(const QString&, const QString&) override { return {}; }
 };
 
 class MemoryClipboard final : public ClipboardService {

@@ -67,8 +67,9 @@ class FileChooser {
 public:
     virtual ~FileChooser() = default;
     virtual FileChoice choose_file(const FileRequest& request) = 0;
-    // The chosen folder, or an empty text when cancelled.
-    virtual QString choose_folder(const QString& title) = 0;
+    // The chosen folder, or an empty text when cancelled; the dialog opens at start (where it
+    // exists; "" leaves it to the dialog).
+    virtual QString choose_folder(const QString& title, const QString& start) = 0;
 };
 
 // The system clipboard as text.

@@ -26,8 +26,9 @@ FileChoice FakeFileChooser::choose_file(const FileRequest& r) {
     return choices.isEmpty() ? FileChoice{QString(), r.filter_index} : choices.dequeue();
 }
 
-QString FakeFileChooser::choose_folder(const QString& title) {
+QString FakeFileChooser::choose_folder(const QString& title, const QString& start) {
     folder_titles << title;
+    folder_starts << start;
     return folders.isEmpty() ? QString() : folders.dequeue();
 }
 

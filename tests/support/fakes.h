@@ -31,9 +31,10 @@ public:
     QQueue<FileChoice> choices; // when empty: cancelled
     QQueue<QString> folders;    // when empty: cancelled
     QStringList folder_titles;
+    QStringList folder_starts; // where each folder dialog opened
 
     FileChoice choose_file(const FileRequest& r) override;
-    QString choose_folder(const QString& title) override;
+    QString choose_folder(const QString& title, const QString& start) override;
 };
 
 class FakeClipboard final : public ClipboardService {

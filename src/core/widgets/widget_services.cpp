@@ -64,8 +64,8 @@ public:
             return {QString(), r.filter_index};
         return {dlg.selectedFiles().first(), int(filters.indexOf(dlg.selectedNameFilter())) + 1};
     }
-    QString choose_folder(const QString& title) override {
-        return QFileDialog::getExistingDirectory(dialog_parent(), title);
+    QString choose_folder(const QString& title, const QString& start) override {
+        return QFileDialog::getExistingDirectory(dialog_parent(), title, start);
     }
 };
 

@@ -139,7 +139,9 @@ SoftValues SoftwareOptionsDialog::chosen() const {
 }
 
 void SoftwareOptionsDialog::choose_folder() {
-    const QString folder = services().files->choose_folder(QStringLiteral("Choose a folder:"));
+    // the dialog opens at the folder the box shows
+    const QString folder =
+        services().files->choose_folder(QStringLiteral("Choose a folder:"), folder_->toolTip());
     if (!folder.isEmpty()) set_path(folder_, folder);
 }
 

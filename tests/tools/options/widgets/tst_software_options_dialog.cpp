@@ -59,6 +59,9 @@ private slots:
         fakes.files->folders.enqueue(QStringLiteral("/new/folder"));
         click(d.folder_button());
         QCOMPARE(d.folder_box()->toolTip(), QStringLiteral("/new/folder"));
+        click(d.folder_button()); // each time at the folder the box shows
+        QCOMPARE(fakes.files->folder_starts,
+                 (QStringList{"/old/folder", "/old/folder", "/new/folder"}));
         click(d.file_button()); // cancelled: the file stays
         QCOMPARE(d.file_box()->text(), QStringLiteral("/old/start.rsf"));
         QVERIFY(fakes.files->requests.last().filter.contains(QStringLiteral(".bin")));
