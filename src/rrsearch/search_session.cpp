@@ -57,8 +57,7 @@ bool SearchSession::load_account() {
     const qint32 country = get_rr_setting(QStringLiteral("country"), QString()).toInt(&ok);
     if (ok) country_id = country;
     if (!login_user.isEmpty()) return true;
-    prompter().message(QStringLiteral(
-        "Please open Radioreference Import window and enter your username and password."));
+    // the log-in that follows says what to do there, once
     emit import_window_wanted();
     return false;
 }

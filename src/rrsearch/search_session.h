@@ -48,7 +48,8 @@ public:
     const QString& status() const { return status_; }
     void set_status(const QString& text);
 
-    // Reads the account and country; false (after saying so) when no user is stored.
+    // Reads the account and country; false when no user is stored (the import window is
+    // wanted; the log-in that follows says what to do there).
     bool load_account();
     // All waits are multiplied by this (tests make them short).
     void set_time_scale(double scale);

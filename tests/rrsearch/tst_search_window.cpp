@@ -351,6 +351,19 @@ private slots:
                  typed.isEmpty() ? 0 : 1);
     }
 
+    // Without a stored account the search opens the import window and says once what to do
+    // there, however its log-in is reached.
+    void withoutAnAccountTheUserIsToldOnce() {
+        WindowCase c(false, false);
+        model_profile().modelnumber2 = 1100; // the import window's model
+        SearchWindow* w = c.open();
+        QVERIFY(rr_import_window() && rr_import_window()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!w->session().login_timer.isActive(), 5000);
+        QCOMPARE(c.f.fakes.prompter->texts(),
+                 QStringList{"Please enter your RadioReference.com username in the RR import "
+                             "window."});
+    }
+
     // Where no keychain runs, the search knows no password until the user logs in in the
     // import window: it says how, opens that window, and connects once the log-in is made.
     // The password stays in memory for the run, so the search opened again connects too, and
