@@ -114,8 +114,8 @@ void ImportBrowser::list_frequencies(bool agency) {
     for (int c = 0; c < n; ++c) {
         const double share = double(c) / double(n) * 100.0;
         if (!agency)
-            session_.set_status(QLatin1String(kWaitPercent) + QString::number(int(share)) +
-                                QStringLiteral(" %"));
+            session_.show_progress(QLatin1String(kWaitPercent) + QString::number(int(share)) +
+                                   QStringLiteral(" %"));
         progress = std::clamp(int(agency ? share : round_half_even(share)), 0, 100);
         emit changed();
         // events run during the fetches: take the category by its position again each time
@@ -146,17 +146,21 @@ void ImportBrowser::list_frequencies(bool agency) {
         rows << r.item;
     list(ImportList::ConvFreqs).invisibleRootItem()->appendRows(rows);
 
-    QString status = QLatin1String(agency ? "Done...." : "Done.");
-    if (!l.failed.isEmpty())
-        status += QStringLiteral(" Not read, listed empty: ") +
-                  l.failed.join(QStringLiteral(", ")) + u'.';
     if (!agency) county_freqs_cached = l.failed.isEmpty();
-    end_listing(status);
+    if (l.failed.isEmpty()) {
+        end_listing(QLatin1String(agency ? "Done...." : "Done."));
+        return;
+    }
+    // the failure, and what it left empty
+    session_.set_status(QLatin1String(kCallFailed) + ws().last_failure +
+                        QStringLiteral(" Not read, listed empty: ") +
+                        l.failed.join(QStringLiteral(", ")) + u'.');
+    end_listing(QString());
 }
 
-void ImportBrowser::end_listing(const QString& status) {
+void ImportBrowser::end_listing(const QString& done_status) {
     restart_recount();
-    session_.set_status(status);
+    if (!done_status.isEmpty()) session_.set_done_status(done_status);
     progress = 0;
     emit changed();
 }
@@ -200,7 +204,7 @@ void ImportBrowser::list_subcategory(Listing& l, RrCategory& cat, RrSubcategory&
 
 void ImportBrowser::add_frequency(Listing& l, const SubcategoryTexts& texts, RrFreq& f, int k,
                                   bool agency, QStandardItem*& node) {
-    if (agency) session_.set_status(QLatin1String(kWaitAgency));
+    if (agency) session_.show_progress(QLatin1String(kWaitAgency));
     auto mode = l.modes.find(f.mode);
     if (mode == l.modes.end())
         mode = l.modes.insert(f.mode, PadEnd(mode_name_of(f.mode), kModeWidth));

@@ -182,7 +182,8 @@ private:
     void count_tag(qint32 tag);
     bool check(const QString& name) const;
     void fill_system_list();
-    void end_listing(const QString& status);
+    // The listing's done status (BusyScope), unless empty: its own final word is set already.
+    void end_listing(const QString& done_status);
     bool select_county_by_id(qint32 ctid);
 
     ImportSession& session_;

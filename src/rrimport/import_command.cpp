@@ -363,14 +363,9 @@ ImportOutcome run_import(Document& doc, ImportInput& in) {
 }
 
 ImportOutcome run_import_for(ImportSession& session, Document& doc, ImportInput& in) {
-    ImportOutcome out;
-    bool broken_off = false;
-    {
-        const BusyScope busy(session);
-        out = run_import(doc, in);
-        broken_off = exchange_chain_cancelled();
-    }
-    if (!broken_off && !out.status.isEmpty()) session.set_status(out.status);
+    const BusyScope busy(session);
+    ImportOutcome out = run_import(doc, in);
+    if (!out.status.isEmpty()) session.set_done_status(out.status);
     return out;
 }
 

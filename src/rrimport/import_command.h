@@ -29,7 +29,7 @@ ImportOutcome run_import(Document& doc, ImportInput& in);
 
 // The Import button: run_import as one of the window's handlers, busy and in its chain (the
 // builders may still call the service, for a site's county), so that a close breaks its calls
-// off. The status then says what happened: the outcome's, or that the calls were broken off.
+// off. The status then says what happened (BusyScope): the outcome's where its calls succeeded.
 ImportOutcome run_import_for(ImportSession& session, Document& doc, ImportInput& in);
 
 // "Find Free Qkey": the first quick key 0 to 99 whose entry is empty or 0, or -1.

@@ -9,6 +9,7 @@
 #include "webservice/rr_lookups.h"
 
 #include <QScopeGuard>
+#include <utility>
 
 namespace qurel::rrimport {
 
@@ -25,17 +26,21 @@ constexpr LookupKind kLoginLookups[] = {LookupKind::TrsFlavor, LookupKind::TrsTy
 
 BusyScope::BusyScope(ImportSession& s) : s_(s), chain_(&s) {
     if (s_.busy_depth_++ > 0) return;
-    ws().last_error.clear(); // what the calls of this run say
+    s_.run_ = ImportSession::Run{ws().failed_calls, std::nullopt, false};
     emit s_.busy_changed(true);
 }
 
 BusyScope::~BusyScope() {
     if (--s_.busy_depth_ > 0) return;
+    const ImportSession::Run run = std::exchange(s_.run_, {});
     if (exchange_chain_cancelled())
         s_.set_status(QLatin1String(kCallCancelled));
-    else if (s_.status_red()) // the handler did not get to its own last word
-        s_.set_status(ws().last_error.isEmpty() ? QStringLiteral("Done")
-                                                : QLatin1String(kCallFailed) + ws().last_error);
+    else if (ws().failed_calls > run.failures_at_start && !run.worded)
+        s_.set_status(QLatin1String(kCallFailed) + ws().last_failure);
+    else if (run.done)
+        s_.set_status(*run.done);
+    else if (s_.progress_)
+        s_.set_status(QStringLiteral("Done"));
     emit s_.busy_changed(false);
 }
 
@@ -63,6 +68,27 @@ void ImportSession::set_time_scale(double scale) {
 
 void ImportSession::set_status(const QString& text) {
     status_ = text;
+    progress_ = false;
+    if (busy_depth_ > 0) {
+        run_.worded = true;
+        run_.done.reset();
+    }
+    emit changed();
+}
+
+void ImportSession::show_progress(const QString& text) {
+    status_ = text;
+    progress_ = true;
+    emit changed();
+}
+
+void ImportSession::set_done_status(const QString& text) {
+    status_ = text;
+    progress_ = false;
+    if (busy_depth_ > 0) {
+        run_.done = text;
+        run_.worded = false;
+    }
     emit changed();
 }
 
@@ -98,8 +124,11 @@ void ImportSession::stop() {
 
 void ImportSession::auto_login_tick() {
     auto_login_timer.stop();
-    watchdog_timer.start();
-    set_status(QStringLiteral("Wait connecting."));
+    // a box emptied meanwhile: the log-in says what is missing, and nothing waits
+    if (!user_text.isEmpty() && !password_text.isEmpty()) {
+        watchdog_timer.start();
+        show_progress(QStringLiteral("Wait connecting."));
+    }
     log_in();
 }
 
@@ -176,7 +205,7 @@ void ImportSession::log_in() {
         }
         expiry_text = rr_account().user.subExpireDate;
         logged_in = !expiry_text.isEmpty();
-        set_status(QStringLiteral("Subscription expires on: ") + expiry_text);
+        set_done_status(QStringLiteral("Subscription expires on: ") + expiry_text);
     } else if (c.soap_location == 1) {
         logged_in = probe_local_server();
         if (logged_in) expiry_text = QStringLiteral("UnKnown");
@@ -217,15 +246,15 @@ void ImportSession::reload() {
 
 void ImportSession::choose_country(qint32 id) {
     if (call_running()) return;
+    BusyScope busy(*this);
     if (id > 0) {
         const int row = country_index(id);
-        set_status(
+        show_progress(
             QStringLiteral("Reading States for Country ") +
             (row < 0 ? QString::number(id) : QLatin1String(kCountries[std::size_t(row)].text)));
     }
-    BusyScope busy(*this);
     load_country(id);
-    if (!states.isEmpty()) set_status(QStringLiteral("Please select State."));
+    if (!states.isEmpty()) set_done_status(QStringLiteral("Please select State."));
 }
 
 void ImportSession::load_country(qint32 id) {

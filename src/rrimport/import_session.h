@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <optional>
 
 namespace qurel::rrimport {
 
@@ -43,8 +44,8 @@ public:
     QList<ChoiceEntry> states; // the state list: the prompt (-1), then positions 0, 1 ...
 
     const QString& status() const { return status_; }
-    // The status line is red while it says "Wait".
-    bool status_red() const { return status_.contains(QLatin1String("Wait")); }
+    // The status line is red while it shows progress (show_progress).
+    bool status_red() const { return progress_; }
     bool login_running() const { return login_running_; }
     // A web call or a log-in runs: the location lists and view options are disabled.
     bool call_running() const { return login_running_ || ws().busy || busy_depth_ > 0; }
@@ -63,7 +64,13 @@ public:
     void reload();
     // Stops every timer; nothing fires afterwards.
     void stop();
+    // The status line's final word (during a run of calls: the handler's own, which stands).
     void set_status(const QString& text);
+    // What the window is doing while its calls run ("Wait ...", in red).
+    void show_progress(const QString& text);
+    // The handler's word once its calls are done: shown at once, and kept when the run of
+    // calls ends only if every call of the run succeeded (BusyScope).
+    void set_done_status(const QString& text);
 
     QTimer auto_login_timer, watchdog_timer, keep_alive_timer;
 
@@ -88,16 +95,26 @@ private:
     bool probe_local_server();
     friend class BusyScope;
 
+    // What the outermost BusyScope needs to say what its run of calls returned.
+    struct Run {
+        int failures_at_start = 0;   // ws().failed_calls when it began
+        std::optional<QString> done; // set_done_status
+        bool worded = false;         // the handler set a final word since
+    };
+
     QString status_;
+    bool progress_ = false;
+    Run run_;
     bool login_running_ = false;
     int busy_depth_ = 0;
     double scale_ = 1.0;
 };
 
 // Shows the busy state for its lifetime, whatever way the handler leaves. Its exchanges form
-// one chain: when the user breaks one off, the rest end at once and the status says so. A
-// status that still says "Wait" when the outermost scope ends says what happened instead:
-// "Done", or that a call failed and why.
+// one chain: when the user breaks one off, the rest end at once. When the outermost scope ends
+// the status says what the run's calls returned, in this order: that they were broken off;
+// that a call failed and why (unless the handler gave its own final word since); the
+// handler's done status (set_done_status); "Done" where only progress was shown.
 class BusyScope {
 public:
     explicit BusyScope(ImportSession& s);

@@ -59,7 +59,7 @@ void ImportBrowser::choose_state(int index) {
         return;
     }
     BusyScope busy(session_);
-    session_.set_status(QStringLiteral("Wait retrieving data from database.."));
+    session_.show_progress(QStringLiteral("Wait retrieving data from database.."));
     list_source = 1;
     counties.clear();
     county_index = -1;
@@ -75,7 +75,7 @@ void ImportBrowser::choose_state(int index) {
     const RrStateRecord& state = rr_geography().state;
     if (state.countyCount >= 1) {
         counties << ChoiceEntry{QLatin1String(kCountyListPrompt), -1};
-        session_.set_status(QStringLiteral("Please select County or Agency:"));
+        session_.set_done_status(QStringLiteral("Please select County or Agency:"));
         const qsizetype n = std::min<qsizetype>(state.countyCount, state.countyList.size());
         for (qsizetype i = 0; i < n; ++i)
             counties << ChoiceEntry{state.countyList[i].countyName, qint32(i + 1)};
@@ -111,7 +111,7 @@ void ImportBrowser::choose_county(int index) {
     }
     const QString county_text = chosen->text;
     BusyScope busy(session_);
-    session_.set_status(QStringLiteral("Wait retrieving data from database..."));
+    session_.show_progress(QStringLiteral("Wait retrieving data from database..."));
     list_source = 2;
     systems.clear();
     system_index = -1;
@@ -125,7 +125,7 @@ void ImportBrowser::choose_county(int index) {
     const RrCountyRecord& county = rr_county_data().county;
     county_updated = county.lastUpdated;
     systems << ChoiceEntry{QLatin1String(kCountyListPrompt), -1};
-    session_.set_status(QStringLiteral("Wait retrieving data from database...."));
+    session_.show_progress(QStringLiteral("Wait retrieving data from database...."));
     view_enabled[0] = county.trsCount >= 1;
     view_enabled[1] = county.catCount >= 1;
     view_enabled[2] = county.agencyCount >= 1;
@@ -140,7 +140,7 @@ void ImportBrowser::choose_county(int index) {
     county_position = {written_as_text(county.lat), written_as_text(county.lon),
                        written_as_text(county.range)};
     if (leading_number(county_position[2]) == 0) county_position[2] = QLatin1String(kRangeWhenNone);
-    session_.set_status(QStringLiteral("Done"));
+    session_.set_done_status(QStringLiteral("Done"));
     emit changed();
 }
 
@@ -159,7 +159,7 @@ void ImportBrowser::choose_system(int index) {
     emit changed();
     if (system_pos <= 0) return;
     BusyScope busy(session_);
-    session_.set_status(QStringLiteral("Wait retrieving data from database....."));
+    session_.show_progress(QStringLiteral("Wait retrieving data from database....."));
     const qint32 pos = system_pos - 1;
     const RrStateRecord& state = rr_geography().state;
     const RrCountyRecord& county = rr_county_data().county;
@@ -205,7 +205,7 @@ void ImportBrowser::choose_system(int index) {
         break;
     }
     }
-    session_.set_status(QStringLiteral("Done"));
+    session_.set_done_status(QStringLiteral("Done"));
     emit changed();
 }
 
@@ -215,7 +215,7 @@ void ImportBrowser::ShowTrsInfo() {
         fill_trunk_info(panel);
     else
         panel = TrunkInfoPanel{};
-    session_.set_status(QStringLiteral("Done.."));
+    session_.set_done_status(QStringLiteral("Done.."));
     emit changed();
 }
 
@@ -331,7 +331,6 @@ void ImportBrowser::zip_entered(const QString& text) {
     zip_found = zip.stid != 0;
     if (!zip_found) {
         session_.zip_text.clear();
-        session_.set_status(session_.status());
         emit changed();
         return;
     }

@@ -70,7 +70,7 @@ void ImportBrowser::list_sites() {
     QStandardItemModel& sites = list(ImportList::Sites);
     QStandardItemModel& freqs = list(ImportList::SiteFreqs);
     for (int i = 0; i < n; ++i) {
-        session_.set_status(QStringLiteral("Wait retrieving data from database:  %1").arg(i));
+        session_.show_progress(QStringLiteral("Wait retrieving data from database:  %1").arg(i));
         RrSite& s = sys.rr_sites[i];
         s.siteDescr = semicolons(s.siteDescr);
         const int count = int(std::min<qsizetype>(s.freqCount, s.siteFreqs.size()));
@@ -119,7 +119,7 @@ int ImportBrowser::list_talkgroups() {
     QStandardItemModel& groups = list(ImportList::TalkgroupCats);
     int total = 0;
     for (int k = 0; k < cat_count; ++k) {
-        session_.set_status(QStringLiteral("Wait retrieving data from database %1").arg(k));
+        session_.show_progress(QStringLiteral("Wait retrieving data from database %1").arg(k));
         QList<RrTgCategory>& cats = rr_talkgroups().rr_tg_categories;
         if (k >= cats.size()) break;
         const QString key = QStringLiteral("c2s%1").arg(k + 1);

@@ -38,7 +38,11 @@ void show_client_message(const QString& text, Prompter::Icon icon) {
     prompter().ask(masked(text), QString(), Prompter::Buttons::Ok, icon);
 }
 
-void set_last_error(const QString& text) { ws().last_error = masked(text); }
+void set_last_error(const QString& text) {
+    WebService& c = ws();
+    c.last_error = c.last_failure = masked(text);
+    ++c.failed_calls;
+}
 
 void log_fault(const QByteArray& answer) {
     const QString folder = ws().wsdl_folder;

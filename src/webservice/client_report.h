@@ -22,7 +22,7 @@ QString masked(const QString& text);
 // A message box (OK button) with the text masked.
 void show_client_message(const QString& text, Prompter::Icon icon = Prompter::Icon::None);
 
-// Sets ws().last_error to the text masked.
+// A call failed: ws().last_error and last_failure become the text masked, failed_calls counts it.
 void set_last_error(const QString& text);
 
 // Appends a fault record to "faultlog.txt" in the description folder: the time, the model,

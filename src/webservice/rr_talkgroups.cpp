@@ -1,6 +1,7 @@
 #include "webservice/rr_talkgroups.h"
 
 #include "webservice/answer_reader.h"
+#include "webservice/client_report.h"
 #include "webservice/soap_client.h"
 
 namespace qurel::webservice {
@@ -63,7 +64,7 @@ bool getTrsTalkgroupCats(qint32 sid) {
 bool getTrsTalkgroups(qint32 slot, qint32 sid, qint32 tgCid, qint32 tgTag, qint32 tgDec) {
     RrTalkgroupData& d = rr_talkgroups();
     if (slot < 0 || slot >= d.rr_tg_category_count || slot >= d.rr_tg_categories.size()) {
-        ws().last_error = QStringLiteral("There is no talkgroup category %1.").arg(slot);
+        set_last_error(QStringLiteral("There is no talkgroup category %1.").arg(slot));
         return false;
     }
     d.rr_tg_categories[slot].talkgroups = {RrTalkgroup{}};

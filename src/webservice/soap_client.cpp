@@ -204,7 +204,7 @@ SoapCall::SoapCall(qint32 method_index, const QString& namespace_suffix) {
 
 SoapCall::~SoapCall() {
     // Whatever the answer's readers left in the status text leaves masked too.
-    set_last_error(ws().last_error);
+    ws().last_error = masked(ws().last_error);
     if (owns_busy_) ws().busy = false;
 }
 

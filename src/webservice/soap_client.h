@@ -47,7 +47,9 @@ struct WebService {
     SoapOperation soap_op;
     int get_timeout_ms = kGetTimeoutMs;
     int post_timeout_ms = kPostTimeoutMs;
-    QString last_error; // why the last call failed, for a status line; "" after success
+    QString last_error;   // why the last call failed, for a status line; "" after success
+    int failed_calls = 0; // how many calls failed so far (never reset: runs count from a mark)
+    QString last_failure; // why the latest failed call failed, kept after a success
     LoginBoxes* login_boxes = nullptr;
     bool busy = false; // a call is running
 };

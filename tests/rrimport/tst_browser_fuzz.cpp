@@ -153,7 +153,10 @@ private slots:
                 c.f.standin.script(QStringLiteral("getTrsTalkgroups"), random_talkgroups(z));
             c.b.ShowTrsInfo();
             c.b.ShowCountyTrs();
-            QCOMPARE(c.session.status(), QStringLiteral("Done..."));
+            // a call whose answer cannot be read says so; the listing still ends
+            QVERIFY2(c.session.status() == QStringLiteral("Done...") ||
+                         c.session.status().startsWith(QLatin1String(kCallFailed)),
+                     qPrintable(c.session.status()));
             c.f.standin.clear_log();
             c.b.recount();
             c.f.fakes.prompter->shown.clear();

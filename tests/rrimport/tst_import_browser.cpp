@@ -269,6 +269,56 @@ private slots:
                      qPrintable(node));
     }
 
+    // The status at the end of a handler's run of calls says what the calls returned: a call
+    // that fails, by a SOAP fault or an HTTP error, ends it with the failure and its reason,
+    // never with the handler's "Done".
+    void aFailedCallEndsTheStatus_data() {
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<bool>("fault"); // else HTTP 500
+        const QList<std::pair<const char*, const char*>> handlers{{"state", "getStateInfo"},
+                                                                  {"county", "getCountyInfo"},
+                                                                  {"ZIP code", "getZipcodeInfo"},
+                                                                  {"system", "getTrsSites"},
+                                                                  {"listing", "getSubcatFreqs"}};
+        for (const auto& [handler, method] : handlers)
+            for (const bool fault : {true, false})
+                QTest::newRow(qPrintable(QString::fromLatin1(handler) +
+                                         (fault ? ", SOAP fault" : ", HTTP 500")))
+                    << QString::fromLatin1(handler) << QString::fromLatin1(method) << fault;
+    }
+    void aFailedCallEndsTheStatus() {
+        QFETCH(QString, handler);
+        QFETCH(QString, method);
+        QFETCH(bool, fault);
+        BrowserCase c;
+        if (handler != "state") c.b.choose_state(1);
+        if (handler == "system" || handler == "listing") {
+            c.b.choose_county(1);
+            QCOMPARE(c.session.status(), QStringLiteral("Done"));
+        }
+        if (handler == "system") c.b.choose_view(0);
+        c.f.standin.script(method, fault ? StandInReply::fault("Server", "busy")
+                                         : StandInReply::http(500, QByteArray()));
+        if (handler == "state")
+            c.b.choose_state(1);
+        else if (handler == "county")
+            c.b.choose_county(1);
+        else if (handler == "ZIP code")
+            c.b.zip_entered(QStringLiteral("90012"));
+        else if (handler == "system")
+            c.b.choose_system(1);
+        else
+            c.b.choose_view(1);
+        QVERIFY(c.methods().contains(method));
+        const QString why = fault
+                                ? QStringLiteral("busy")
+                                : QStringLiteral("The web service answered with HTTP status 500.");
+        QVERIFY2(c.session.status().startsWith(QLatin1String(kCallFailed) + why),
+                 qPrintable(c.session.status()));
+        QVERIFY(!c.session.status_red());
+    }
+
     void failedSubcategoryIsListedEmpty() {
         BrowserCase c;
         const QString m = QStringLiteral("getSubcatFreqs");
@@ -282,7 +332,8 @@ private slots:
         QCOMPARE(c.b.tv1.find_key(QStringLiteral("c2s1"))->text(), QStringLiteral("Tac"));
         QCOMPARE(c.b.tv1.find_key(QStringLiteral("c2s1"))->rowCount(), 0);
         QCOMPARE(c.b.list(ImportList::ConvFreqs).rowCount(), 4);
-        QCOMPARE(c.session.status(), QStringLiteral("Done. Not read, listed empty: Tac."));
+        QCOMPARE(c.session.status(),
+                 QStringLiteral("The web service call failed: busy Not read, listed empty: Tac."));
         QVERIFY(!c.b.county_freqs_cached);
         c.f.standin.clear_log();
         c.b.ShowConv();

@@ -197,6 +197,25 @@ private slots:
         QVERIFY(w->grab().save(QUREL_BUILD_DIR "/import-window.png"));
     }
 
+    // A box emptied in the seconds before the automatic log-in: the log-in says what is
+    // missing, and nothing is left waiting: no red "Wait", the view options usable.
+    void autoLoginWithAnEmptiedBox() {
+        WindowCase c;
+        ImportWindow* w = c.open();
+        QVERIFY(w->session().auto_login_timer.isActive());
+        auto* password = child<QLineEdit>(w, "UPassTxt");
+        password->setFocus();
+        password->selectAll();
+        QTest::keyClick(password, Qt::Key_Delete);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->session().auto_login_timer.isActive(), 5000);
+        QCOMPARE(c.f.fakes.prompter->texts(),
+                 QStringList{"Please enter your RadioReference.com password."});
+        QVERIFY(!w->session().status_red());
+        QVERIFY(!w->session().status().contains(QStringLiteral("Wait")));
+        QVERIFY(child<QWidget>(w, "Picture4")->isEnabled());
+        QVERIFY(c.f.standin.requests().isEmpty());
+    }
+
     void localServerLoginShowsUnknown() {
         WindowCase c;
         ws().soap_location = 1;
@@ -406,21 +425,23 @@ private slots:
                  QLatin1String(kLeaveUntagged));
     }
 
+    // Red while the window shows progress, white for a final word, whatever the words.
     void statusLineColours_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("red");
-        QTest::newRow("Wait connecting.") << "Wait connecting." << true;
-        QTest::newRow("Wait retrieving") << "Wait retrieving data from database." << true;
-        QTest::newRow("wait") << "wait" << false;
-        QTest::newRow("Done") << "Done" << false;
-        QTest::newRow("subscription") << "Subscription expires on: 12-31-2030" << false;
+        QTest::addColumn<bool>("red"); // shown as progress
+        QTest::newRow("progress") << "Wait connecting." << true;
+        QTest::newRow("final word") << "Subscription expires on: 12-31-2030" << false;
+        QTest::newRow("a final word of waiting") << "Wait" << false;
     }
     void statusLineColours() {
         QFETCH(QString, text);
         QFETCH(bool, red);
         WindowCase c(false);
         ImportWindow* w = c.open();
-        w->session().set_status(text);
+        if (red)
+            w->session().show_progress(text);
+        else
+            w->session().set_status(text);
         auto* status = child<QLabel>(w, "lbl_status");
         QCOMPARE(status->text(), text);
         QCOMPARE(status->palette().color(QPalette::Window),
