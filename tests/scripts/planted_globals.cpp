@@ -33,6 +33,12 @@ inline size_t qHash(const qurel::planted::Key& k, size_t seed = 0) { return size
 inline bool operator==(const qurel::planted::Key& a, int b) { return a.v == b; }
 inline void swap(qurel::planted::Key& a, qurel::planted::Key& b) { std::swap(a.v, b.v); }
 inline qurel::planted::Key operator""_key(unsigned long long v) { return {int(v)}; }
+// Planted too, in Qt's shapes: a routine whose name Qt's headers spell (as QDebug's member
+// quote()), and an operator template of ours instantiated for our type.
+inline int quote(int v) { return v + 4; }
+template <class T> qurel::planted::Key operator+(const T& a, const qurel::planted::Key& b) {
+    return {int(a) + b.v};
+}
 
 // Fine: Qt's macro at global scope, with the full name.
 Q_DECLARE_METATYPE(qurel::planted::Key)
@@ -49,6 +55,8 @@ size_t (*used_hash)(const Key&, size_t) = &::qHash;
 bool (*used_equal)(const Key&, int) = &::operator==;
 void (*used_swap)(Key&, Key&) = &::swap;
 Key (*used_literal)(unsigned long long) = &::operator""_key;
+int (*used_quote)(int) = &::quote;
+Key (*used_plus)(const int&, const Key&) = &::operator+<int>;
 
 // Fine: Qt's templates and inline members instantiated for our type, an inline routine of Qt's
 // at global scope (emitted in every object by an unoptimised build), its stream operator

@@ -11,21 +11,25 @@
 // - weak only (emitted by every object that uses them, as an unoptimised build does for every
 //   inline routine it calls): the templates and inline routines of std, the compiler's
 //   reserved names (__*, _Upper*, DW.ref.*) and its typeinfo of function, array and built-in
-//   types, and Qt's: a name in Qt's style (QName, Qt*, q*) that Qt's headers spell, and a
-//   global operator template of Qt's instantiated for one of our types (QDataStream's << for an
-//   enum). What Qt's macros place at global scope for our types is Qt's too (QMetaTypeId<...>
-//   of Q_DECLARE_METATYPE), but a routine written at global scope for our types is ours: an
-//   unscoped routine that is no template instantiation and takes a qurel:: type, a global
-//   operator or swap() on a qurel:: type, and a literal operator at global scope (Qt keeps its
-//   own in namespaces).
+//   types, and Qt's: a class or template in Qt's style (QName, Qt*, q*) that Qt's headers
+//   spell, a global routine only where Qt's headers declare one of its name with as many
+//   parameters (qstrlen(char const*)), and a global operator template only where Qt declares
+//   that operator with one of Qt's classes among the parameters the instantiation takes
+//   (QDataStream's << for an enum). What Qt's macros place at global scope for our types is
+//   Qt's too (QMetaTypeId<...> of Q_DECLARE_METATYPE), but a routine written at global scope
+//   for our types is ours: an unscoped routine that takes a qurel:: type, a global operator or
+//   swap() on a qurel:: type, and a literal operator at global scope (Qt keeps its own in
+//   namespaces).
 #include <QCoreApplication>
 #include <QHash>
+#include <QMultiHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryFile>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -149,12 +153,122 @@ QSet<QString> spelled_by_qt(const QSet<QString>& names, const QStringList& heade
     return found;
 }
 
-bool fine(const Entry& e, const Owner& o, const QSet<QString>& qt_names) {
+// The parameters of a routine as written, split at their top-level commas ("void": none).
+QStringList parameters(const QString& list) {
+    QStringList out;
+    int depth = 0;
+    QString item;
+    for (const QChar c : list) {
+        if (c == u'<' || c == u'(' || c == u'[') ++depth;
+        if (c == u'>' || c == u')' || c == u']') --depth;
+        if (c == u',' && depth == 0) {
+            out << item.trimmed();
+            item.clear();
+        } else {
+            item += c;
+        }
+    }
+    if (!item.trimmed().isEmpty() && item.trimmed() != u"void") out << item.trimmed();
+    return out;
+}
+
+// A routine as c++filt writes it: its name (an operator's with its sign) and its parameters.
+struct Routine {
+    QString name;
+    QStringList params;
+};
+std::optional<Routine> routine_of(const QString& demangled) {
+    // the parameters: the last parenthesised list
+    if (!demangled.endsWith(u')')) return std::nullopt;
+    qsizetype open = demangled.size() - 1;
+    for (int depth = 0; open >= 0; --open) {
+        if (demangled[open] == u')') ++depth;
+        if (demangled[open] == u'(' && --depth == 0) break;
+    }
+    if (open <= 0) return std::nullopt;
+    const QString head = demangled.left(open).trimmed();
+    const QStringList params = parameters(demangled.mid(open + 1, demangled.size() - open - 2));
+    // an operator's sign ends where its template's arguments begin (after a space where the
+    // sign itself ends in "<")
+    if (const qsizetype op = head.indexOf(u"operator"); op >= 0) {
+        const QString sign = head.mid(op + 8).section(u' ', 0, 0);
+        const qsizetype args = sign.startsWith(u'<') ? -1 : sign.indexOf(u'<');
+        return Routine{u"operator"_qs + (args < 0 ? sign : sign.left(args)), params};
+    }
+    const QString name = head.section(u' ', -1);
+    if (name.isEmpty() || name.contains(u'<') || name.contains(u':')) return std::nullopt;
+    return Routine{name, params};
+}
+
+// A name as grep's extended expressions match it literally.
+QString ere_escaped(const QString& name) {
+    QString out;
+    for (const QChar c : name) {
+        if (QStringLiteral(".[]()*+?{}|^$\\").contains(c)) out += u'\\';
+        out += c;
+    }
+    return out;
+}
+
+// The routines Qt's headers declare under any of names: each as written on one line.
+QMultiHash<QString, QStringList> declared_by_qt(const QSet<QString>& names,
+                                                const QStringList& header_dirs) {
+    QMultiHash<QString, QStringList> out;
+    if (names.isEmpty()) return out;
+    QStringList alternatives;
+    for (const QString& n : names)
+        alternatives << ere_escaped(n);
+    QProcess grep;
+    grep.start(QStringLiteral("grep"),
+               QStringList{QStringLiteral("-rhoE"), QStringLiteral("--include=*.h"),
+                           u"(^|[^A-Za-z0-9_])("_qs + alternatives.join(u'|') +
+                               u")[[:space:]]*\\([^()]*\\)"_qs} +
+                   header_dirs);
+    grep.waitForFinished(-1);
+    for (const QByteArray& line : grep.readAllStandardOutput().split('\n')) {
+        QString text = QString::fromLatin1(line).trimmed();
+        const qsizetype open = text.indexOf(u'(');
+        if (open < 0) continue;
+        QString name = text.left(open).remove(u' ');
+        if (!name.isEmpty() && !name[0].isLetter() && name[0] != u'_') name.remove(0, 1);
+        out.insert(name, parameters(text.mid(open + 1, text.size() - open - 2)));
+    }
+    return out;
+}
+
+// A global routine or operator template of Qt's: Qt declares one of its name with as many
+// parameters, and for an operator, with one of Qt's classes among them in both.
+bool declared_by_qt(const std::optional<Routine>& r, const QMultiHash<QString, QStringList>& qt,
+                    bool an_operator) {
+    static const QRegularExpression kQtClass = rx("\\bQ[A-Z][A-Za-z0-9_]*");
+    if (!r) return false;
+    for (auto it = qt.constFind(r->name); it != qt.cend() && it.key() == r->name; ++it) {
+        if (it->size() != r->params.size()) continue;
+        if (!an_operator) return true;
+        for (qsizetype i = 0; i < r->params.size(); ++i) {
+            const auto cls = kQtClass.match(r->params[i]);
+            if (cls.hasMatch() && it->at(i).contains(cls.captured())) return true;
+        }
+    }
+    return false;
+}
+
+// What a weak global needs Qt's declaration for: a routine of Qt's style, or an operator
+// template instantiated for a type of ours.
+bool needs_declaration(const Entry& e, const Owner& o) {
+    const bool ours_in_it = e.symbol.contains(u"5qurel");
+    return (o.unscoped_routine && matches(kQtStyle, o.name) && !ours_in_it) ||
+           (o.name == u"operator" && ours_in_it && o.operator_template);
+}
+
+bool fine(const Entry& e, const Owner& o, const QSet<QString>& qt_names,
+          const QSet<QString>& qt_declared) {
     if (o.name == u"qurel" || matches(kAllowed, o.name)) return true;
     if (e.type != u'W' && e.type != u'V' && e.type != u'u') return false;
     const bool ours_in_it = e.symbol.contains(u"5qurel");
     if (matches(kForeign, o.name) || matches(kReserved, o.name)) return true;
-    if (o.name == u"operator") return !ours_in_it || o.operator_template;
+    if (needs_declaration(e, o)) return qt_declared.contains(e.symbol);
+    if (o.name == u"operator") return !ours_in_it;
     if (o.name == u"swap") return !ours_in_it;
     if (matches(kQtStyle, o.name) && qt_names.contains(o.name))
         return !(o.unscoped_routine && ours_in_it);
@@ -216,10 +330,29 @@ int main(int argc, char** argv) {
         if (matches(kQtStyle, o.name)) qt_candidates.insert(o.name);
     }
     const QSet<QString> qt_names = spelled_by_qt(qt_candidates, header_dirs);
+    // The weak globals that are Qt's only where Qt declares them: read as c++filt writes
+    // them, and looked up in Qt's headers.
+    QStringList to_declare;
+    for (auto it = owners.cbegin(); it != owners.cend(); ++it) {
+        const Entry probe{u'W', it.key(), QString()};
+        if (needs_declaration(probe, it.value())) to_declare << it.key();
+    }
+    QList<std::optional<Routine>> routines;
+    QSet<QString> routine_names;
+    for (const QString& d : demangled(cxxfilt, to_declare)) {
+        routines << routine_of(d);
+        if (routines.last()) routine_names.insert(routines.last()->name);
+    }
+    const QMultiHash<QString, QStringList> qt_routines = declared_by_qt(routine_names, header_dirs);
+    QSet<QString> qt_declared;
+    for (qsizetype i = 0; i < to_declare.size(); ++i)
+        if (declared_by_qt(routines[i], qt_routines,
+                           owners.value(to_declare[i]).name == u"operator"))
+            qt_declared.insert(to_declare[i]);
 
     QStringList faulty, places;
     for (const Entry& e : entries)
-        if (!fine(e, owners.value(e.symbol), qt_names)) {
+        if (!fine(e, owners.value(e.symbol), qt_names, qt_declared)) {
             faulty << e.symbol;
             places << e.where;
         }
