@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
@@ -31,18 +32,19 @@ namespace {
 // finding a name never walks the file and the names another copy wrote or removed are found or
 // gone.
 //
-// A value is written only when it differs from what this copy started with, last read or
-// wrote: a value it never changed is left as another copy may have written it meanwhile. Such
-// a value is still written where the file lacks it: at once where the file is as this copy
-// last saw it, else where the file lacks it at the next sync (another copy wrote it
-// meanwhile, or the file was removed).
+// A run writes a value only when it differs from what the run holds for it: what it read of
+// it (or filled in itself, note_setting_start), or what its start would store for it
+// (hold_start_settings), compared in the form a write stores; after the run wrote it, what it
+// wrote. A value the run never changed never reaches QSettings, so no sync carries it over what
+// another copy wrote. What the run wrote is written again where the file lacks it (it was
+// removed).
 //
 // Whether a sync wrote the file is judged by the file: a sync with changes to write replaces
 // it. QSettings' own status keeps the first trouble a file gave for good, and says nothing of
 // a later sync.
 struct Store {
-    // A value written back unchanged: where it goes, for a look at the file at the next sync.
-    struct Unchanged {
+    // A value this run wrote: where it goes, for a look at the file at each sync.
+    struct Written {
         QStringList parts;
         QString name;
         QString data;
@@ -51,11 +53,12 @@ struct Store {
     QString open_path;
     QSettings* settings = nullptr;
     SettingsIndex index;
-    QStringList indexed_keys;            // the file's keys the index was last made from
-    QHash<QString, QString> seen;        // by key: what this copy started with, read or wrote
-    QHash<QString, Unchanged> unchanged; // by key: written back unchanged, looked at next sync
-    FileStamp looked_at;                 // the file as this copy last read or wrote it
-    bool unsynced = false;               // values were set since the last sync that wrote them
+    QStringList indexed_keys;        // the file's keys the index was last made from
+    QHash<QString, QString> held;    // by setting: what the run holds as unchanged
+    QSet<QString> held_at_start;     // settings whose start values hold_start_settings gave
+    QHash<QString, Written> written; // by setting: what the run wrote
+    bool holding = false;            // hold_start_settings runs: a write is a start value
+    bool unsynced = false;           // values were set since the last sync that wrote them
     bool writable = false;
     bool post_routine_added = false;
 };
@@ -90,8 +93,9 @@ void close_store() {
     }
     st.index.clear();
     st.indexed_keys.clear();
-    st.seen.clear();
-    st.unchanged.clear();
+    st.held.clear();
+    st.held_at_start.clear();
+    st.written.clear();
     st.unsynced = false;
     st.open_path.clear();
 }
@@ -119,7 +123,6 @@ void open_file(const QString& path) {
     Store& st = store();
     st.settings = new QSettings(path, QSettings::IniFormat);
     st.open_path = path;
-    st.looked_at = file_stamp(path);
     st.writable = st.settings->isWritable();
     st.settings->installEventFilter(&event_loop_sync());
 }
@@ -191,13 +194,15 @@ Place locate(const QStringList& parts, const QString& name) {
     return p;
 }
 
+// Which setting a key path and name are, whatever their letter case.
+QString setting_id(const QStringList& parts, const QString& name) {
+    return (parts.join(u'/') + u'/' + name).toLower();
+}
+
 // Sets the value in the file's memory, to be written by the next sync.
 void set_value(const Place& place, const QString& data) {
     Store& st = store();
-    const QString key = place.key();
-    st.settings->setValue(key, data);
-    st.seen.insert(key, data);
-    st.unchanged.remove(key);
+    st.settings->setValue(place.key(), data);
     st.unsynced = true;
     if (!place.exists) st.index.add(place.group, place.name);
 }
@@ -268,30 +273,42 @@ bool check_place(qint32 root, const QString& subkey, const QString& name,
     return true;
 }
 
-// Writes one value (a number's decimal text or a trimmed text) under the key path.
+// Writes one value (a number's decimal text or a trimmed text) under the key path, unless the
+// run holds it so already.
 bool store_value(qint32 root, const QString& subkey, const QString& name, const QString& data) {
     std::optional<QStringList> parts;
     if (!check_place(root, subkey, name, parts)) return false;
     qint32& result = state().reg_last_result;
     Store& st = store();
     QSettings& s = open_settings();
-    const Place place = locate(*parts, name);
-    const auto seen = st.seen.constFind(place.key());
-    const bool unchanged = seen != st.seen.cend() && *seen == data;
-    if (unchanged && (place.exists || file_stamp(st.open_path) != st.looked_at)) {
-        // nothing to write, unless the file lacks it at the next sync
-        st.unchanged.insert(place.key(), Store::Unchanged{*parts, name, data});
-        result = kRegOk;
+    const QString id = setting_id(*parts, name);
+    result = kRegOk;
+    if (st.holding) {
+        st.held.insert(id, data);
+        st.held_at_start.insert(id);
         return true;
     }
+    const Place place = locate(*parts, name);
+    const auto wrote = st.written.constFind(id);
+    const auto held = st.held.constFind(id);
+    if (wrote != st.written.cend() ? wrote->data == data && place.exists
+                                   : held != st.held.cend() && *held == data)
+        return true; // no change of this run's (what it wrote and the file lost, it writes again)
     if (!st.writable) st.writable = s.isWritable(); // it may be writable again
     if (!st.writable) {
         result = kRegAccessDenied;
         return false;
     }
-    result = kRegOk;
     set_value(place, data);
+    st.written.insert(id, Store::Written{*parts, name, data});
     return true;
+}
+
+// What the run holds for a setting it reads: the first value it read, unless its start gave
+// one (hold_start_settings) or it wrote one.
+void hold_read(const QString& id, const QString& data) {
+    Store& st = store();
+    if (!st.held_at_start.contains(id) && !st.written.contains(id)) st.held.insert(id, data);
 }
 
 // The value under the key path; where there is none, start_text (when given) counts as what
@@ -303,19 +320,15 @@ QVariant read_value(qint32 root, const QString& subkey, const QString& name,
     qint32& result = state().reg_last_result;
     QSettings& s = open_settings();
     const Place place = locate(*parts, name);
+    const QString id = setting_id(*parts, name);
     if (!place.exists) {
-        Store& st = store();
-        if (const auto u = st.unchanged.constFind(place.key()); u != st.unchanged.cend()) {
-            result = kRegOk; // written back unchanged, the file looked at next sync
-            return from_stored(u->data);
-        }
-        if (start_text) st.seen.insert(place.key(), *start_text);
+        if (start_text) hold_read(id, *start_text);
         result = kRegNotFound;
         return QString();
     }
     result = kRegOk;
     const std::optional<QString> text = stored_text(s.value(place.key()));
-    if (text) store().seen.insert(place.key(), *text);
+    if (text) hold_read(id, *text);
     return from_stored(text);
 }
 
@@ -377,8 +390,15 @@ void note_setting_start(const QString& key, const QString& value, const QString&
     std::optional<QStringList> parts;
     if (!check_place(kRootCurrentUser, setting_key_path(section), key, parts)) return;
     open_settings();
-    const Place place = locate(*parts, key);
-    if (!place.exists) store().seen.insert(place.key(), trim_blanks(value + QStringLiteral("x")));
+    if (!locate(*parts, key).exists)
+        hold_read(setting_id(*parts, key), trim_blanks(value + QStringLiteral("x")));
+}
+
+void hold_start_settings(const std::function<void()>& writes) {
+    Store& st = store();
+    st.holding = true;
+    writes();
+    st.holding = false;
 }
 
 void set_settings_file(const QString& path) {
@@ -399,36 +419,36 @@ bool EventLoopSync::eventFilter(QObject*, QEvent* event) {
 }
 
 // One sync of QSettings: writes what was set since the last sync that wrote it, reads another
-// copy's writes, and tells whether what was set reached the file.
-bool sync_once() {
+// copy's writes, and tells whether what was set reached the file (before: the file as it was).
+bool sync_once(const FileStamp& before) {
     Store& st = store();
-    const FileStamp before = file_stamp(st.open_path);
+    const bool to_write = st.unsynced;
     st.settings->sync();
     reindex();
-    st.looked_at = file_stamp(st.open_path);
-    if (!st.unsynced) return true;
-    if (st.looked_at == before) { // a sync with something to write replaces the file
-        st.writable = false;      // looked at again on a write
+    if (!to_write) return true;
+    if (file_stamp(st.open_path) == before) { // a sync with something to write replaces it
+        st.writable = false;                  // looked at again on a write
         return false;
     }
     st.unsynced = false;
     return true;
 }
 
-// Writes this copy's changes, reads another's, writes the values written back unchanged that
-// the file lacks now, and judges the outcome.
+// Writes this run's changes, reads another copy's, and judges the outcome; where the file was
+// removed, what this run wrote goes into it again. (A value another copy removed stays away.)
 bool sync_open_file() {
     Store& st = store();
-    bool written = sync_once();
+    const FileStamp before = file_stamp(st.open_path); // the one look at the file
+    bool written = sync_once(before);
+    if (before.exists) return written;
     bool lacking = false;
-    const QHash<QString, Store::Unchanged> unchanged = std::exchange(st.unchanged, {});
-    for (const Store::Unchanged& u : unchanged) {
-        const Place place = locate(u.parts, u.name);
+    for (const Store::Written& w : std::as_const(st.written)) {
+        const Place place = locate(w.parts, w.name);
         if (place.exists) continue;
-        set_value(place, u.data);
+        set_value(place, w.data);
         lacking = true;
     }
-    if (lacking) written = sync_once();
+    if (lacking) written = sync_once(file_stamp(st.open_path));
     return written;
 }
 

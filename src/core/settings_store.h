@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 namespace qurel::core {
 
@@ -29,14 +30,22 @@ QString setting_key_path(const QString& section);
 QString read_setting(const QString& key, const QString& default_value, const QString& section);
 
 // Stores value & "x" as text under key of section; leading blanks are lost, trailing blanks
-// stay before the "x". Failures are silent (see state().reg_last_result). A value this copy
-// started with, last read or wrote is not written again: the file keeps what another copy
-// wrote meanwhile, and gets the value back where it lacks it at the next sync.
+// stay before the "x". Failures are silent (see state().reg_last_result). Like every write of
+// the store, only a change of this run's is written: a value the run holds so already (what it
+// read, filled in or held at its start, or last wrote) is not, and the file keeps what another
+// copy wrote meanwhile. What the run wrote comes back where the file was removed (at the next
+// sync), or where the run writes it again.
 void write_setting(const QString& key, const QString& value, const QString& section);
 
 // A value this copy fills in at start for a setting the file lacks (the data folder): it counts
 // as what this copy read, as a default passed to read_setting does.
 void note_setting_start(const QString& key, const QString& value, const QString& section);
+
+// Runs writes as the end of a start: every value they would store is what the run holds for
+// its setting from then on (the form its later write stores, whatever the read gave), and
+// nothing is written. A window calls it with its closing writes once it has started, so that
+// the close writes only what changed since.
+void hold_start_settings(const std::function<void()>& writes);
 
 // The value name of the key path subkey ("Software\Qurel\JIX404\colwidth", parts separated
 // by "\"), both found without regard to letter case: a QString with the stored text up to its
@@ -46,7 +55,7 @@ QVariant reg_get_value(qint32 root, const QString& subkey, const QString& name);
 
 // As reg_get_value, for a caller that falls back to a value of its own where none is stored:
 // start_text, the text a write of that value stores, counts as what this copy read. A later
-// write of it is no change of this copy's, and leaves what another copy wrote meanwhile.
+// write of it is no change of this run's, and leaves what another copy wrote meanwhile.
 QVariant reg_get_value_or(qint32 root, const QString& subkey, const QString& name,
                           const QString& start_text);
 
@@ -72,9 +81,8 @@ QString settings_file();
 
 // Writes pending changes to the file, and reads what another program (a second copy) wrote
 // since the last look: its names are found from then on and the names it removed are gone.
-// Values written back unchanged are written where the file now lacks them. False when what
-// was to be written did not reach the file; the changes stay pending, and the next sync tries
-// again. Changes are also written (and read) from the event loop shortly after they are made,
+// Where the file was removed, what this run wrote goes into it again. False when what was to be
+// written did not reach the file; the changes stay pending, and the next sync tries again. Changes are also written (and read) from the event loop shortly after they are made,
 // and when the application ends.
 bool sync_settings();
 

@@ -12,6 +12,7 @@
 #include "mainwin/grid_menus.h"
 #include "mainwin/menu_host.h"
 #include "mainwin/page_surface.h"
+#include "mainwin/shell_settings.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -130,6 +131,9 @@ public:
 
     // The shutdown up to closing: false when the window must stay open.
     bool query_unload();
+    // What the shutdown stores: the window's place and panes, and channel grid 0's widths.
+    ShutdownValues shutdown_values() const;
+    QList<int> channel_col_widths() const;
 
     // Shows bank i's channel grid (the column widths of the grid left go to the others).
     void show_bank(int bank);

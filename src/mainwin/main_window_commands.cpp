@@ -201,6 +201,14 @@ bool MainWindow::query_unload() {
     remove_run_files(folders_);
     timer_update_->stop();
     timer_load_->stop();
+    browser_pos_ = std::max(browser_pos_, kBrowserMin);
+    wijd_opslaan();
+    write_shutdown_settings(shutdown_values(), channel_col_widths());
+    state().wait_cancel = 1;
+    return true;
+}
+
+ShutdownValues MainWindow::shutdown_values() const {
     ShutdownValues v;
     v.check_updates = action(QStringLiteral("mnu_about_3"))->isChecked();
     const QRect g = normalGeometry();
@@ -210,16 +218,16 @@ bool MainWindow::query_unload() {
     v.height = px_to_twips(g.height());
     v.window_state = isMaximized() ? 2 : isMinimized() ? 1 : 0;
     v.browser_show = action(QStringLiteral("mnu_browser_0"))->isChecked();
-    browser_pos_ = std::max(browser_pos_, kBrowserMin);
-    v.browser_pos = browser_pos_;
-    wijd_opslaan();
+    v.browser_pos = std::max(browser_pos_, kBrowserMin);
+    return v;
+}
+
+QList<int> MainWindow::channel_col_widths() const {
     QList<int> widths;
     if (const Grid* g0 = doc_.convgrid(0))
         for (int c = 0; c < g0->cols(); ++c)
             widths << g0->col_width(c);
-    write_shutdown_settings(v, widths);
-    state().wait_cancel = 1;
-    return true;
+    return widths;
 }
 
 } // namespace qurel::mainwin

@@ -212,6 +212,8 @@ QStringList MainWindow::start_up() {
     s.page_code = QStringLiteral("FREQ");
     nav_->pages().show_grid();
     attach_views();
+    // what the exit would store now is what this run starts with: the exit writes changes only
+    hold_start_settings([this] { put_shutdown_settings(shutdown_values(), channel_col_widths()); });
     return failed;
 }
 

@@ -51,7 +51,7 @@ void read_options() {
             read_setting(QStringLiteral("optie%1").arg(i), QStringLiteral("x"), kOptions);
 }
 
-void write_shutdown_settings(const ShutdownValues& v, const QList<int>& widths) {
+bool put_shutdown_settings(const ShutdownValues& v, const QList<int>& widths) {
     const ProgramState& s = state();
     bool refused = false;
     auto put = [&refused](const QString& key, const QString& value, const QString& section) {
@@ -72,6 +72,11 @@ void write_shutdown_settings(const ShutdownValues& v, const QList<int>& widths) 
         put(QStringLiteral("optie%1").arg(i), s.options[size_t(i)], kOptions);
     for (int i = 1; i < widths.size(); ++i)
         put(QStringLiteral("ccol_width%1").arg(i), QString::number(widths[i]), kColWidth);
+    return refused;
+}
+
+void write_shutdown_settings(const ShutdownValues& v, const QList<int>& widths) {
+    const bool refused = put_shutdown_settings(v, widths);
     if (sync_settings() && !refused) return;
     QString why = settings_write_problem();
     if (why.isEmpty()) why = QStringLiteral("the file could not be written");

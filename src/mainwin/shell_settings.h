@@ -4,6 +4,7 @@
 
 #include "core/namespaces.h"
 
+#include <QList>
 #include <QString>
 
 namespace qurel::mainwin {
@@ -35,11 +36,15 @@ struct ShutdownValues {
     int browser_pos = 0; // raised to 250 before it is stored
 };
 
-// Writes the shutdown's values in their order: "checkupdates", the geometry, the browser
+// Stores the shutdown's values in their order: "checkupdates", the geometry, the browser
 // pane, "sub_model" (models 75, 100 and 125), the options and the channel grid's column
 // widths ("ccol_width1" ..) of the given grid widths (index 1 on). Values this run never
-// changed are left as they are in the file. When the file cannot be written, the user is told
-// which file and why.
+// changed (as its start held them, hold_start_settings) are left as they are in the file.
+// True when a change was refused.
+bool put_shutdown_settings(const ShutdownValues& v, const QList<int>& channel_col_widths);
+
+// put_shutdown_settings, then one write of the file; when it cannot be written, the user is
+// told which file and why.
 void write_shutdown_settings(const ShutdownValues& v, const QList<int>& channel_col_widths);
 
 } // namespace qurel::mainwin

@@ -84,7 +84,7 @@ ImportSettings load_import_settings(QSize screen, qint16 modelnumber) {
     return s;
 }
 
-void save_import_settings(const ImportSettings& s, qint16 modelnumber) {
+void put_import_settings(const ImportSettings& s, qint16 modelnumber) {
     auto state = [&](const QString& name) {
         save_rr_setting(name, QString::number(s.check(name)));
     };
@@ -119,6 +119,10 @@ void save_import_settings(const ImportSettings& s, qint16 modelnumber) {
         state(indexed("tfilter", i));
     for (int i = 0; i < kServiceTagBoxes; ++i)
         state(indexed("service", i));
+}
+
+void save_import_settings(const ImportSettings& s, qint16 modelnumber) {
+    put_import_settings(s, modelnumber);
     // One write of the file for all of them, before the keychain, whose wait runs the event
     // loop (and with it the settings' own write of what is pending).
     sync_settings();

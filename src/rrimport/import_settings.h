@@ -53,7 +53,9 @@ const QList<OptionBox>& option_boxes();
 // Reads every value; screen is the screen's size in twips. modelnumber 0 reads the scan-list
 // values too.
 ImportSettings load_import_settings(QSize screen, qint16 modelnumber);
-// Writes every value with one write of the settings file; then the password goes to the
+// Stores every value (each only where it changed, as the settings store writes).
+void put_import_settings(const ImportSettings& s, qint16 modelnumber);
+// put_import_settings with one write of the settings file; then the password goes to the
 // keychain (never to the file).
 void save_import_settings(const ImportSettings& s, qint16 modelnumber);
 

@@ -287,8 +287,8 @@ private slots:
     // Two copies on a new user's first day, the file missing: this copy starts, reading the
     // defaults, fills one value in itself (as the data folder is) and changes another; the
     // other copy writes three values and ends. This copy's end writes back what it started
-    // with: the other copy's values stay, this copy's change is written, and so is the value
-    // the file still lacks.
+    // with: the other copy's values stay, this copy's change is written, and a value it never
+    // changed is not, though the file lacks it.
     void aSecondCopysFirstRunLeavesTheOthersValues() {
         const QString shared = dir_->filePath(u"first-day.ini"_qs);
         set_settings_file(shared);
@@ -313,7 +313,7 @@ private slots:
         QCOMPARE(raw->value(u"b0"_qs).toString(), u"b0"_qs);
         QCOMPARE(raw->value(u"b1"_qs).toString(), u"b1"_qs);
         QCOMPARE(raw->value(u"b2"_qs).toString(), u"changedx"_qs);
-        QCOMPARE(raw->value(u"b3"_qs).toString(), u"oldx"_qs);
+        QVERIFY(!raw->contains(u"b3"_qs));
     }
 
     // An instance that writes back at its end the values it read at its start and never changed
@@ -416,18 +416,43 @@ private slots:
     }
 
     // A settings file removed while the program runs (a user resetting the settings) gets back
-    // what this copy writes again, though the copy wrote the same before.
+    // at the next sync what this run wrote, its start's writes among them; what it only read
+    // and wrote back unchanged stays out.
     void aFileRemovedMeanwhileGetsTheValuesBack() {
         write_setting(u"k"_qs, u"one"_qs, QString());
         QCOMPARE(read_setting(u"read"_qs, u"readx"_qs, QString()), u"read"_qs);
         QVERIFY(sync_settings());
         QVERIFY(QFile::remove(file_));
+        QVERIFY(sync_settings());
+        QCOMPARE(in_file(u"k"_qs).toString(), u"onex"_qs);
         write_setting(u"k"_qs, u"one"_qs, QString());
         write_setting(u"read"_qs, u"read"_qs, QString());
         QCOMPARE(state().reg_last_result, kRegOk);
         QVERIFY(sync_settings());
         QCOMPARE(in_file(u"k"_qs).toString(), u"onex"_qs);
-        QCOMPARE(in_file(u"read"_qs).toString(), u"readx"_qs);
+        QVERIFY(!in_file(u"read"_qs).isValid());
+    }
+
+    // What a window's start holds (the values its end would store then) is unchanged, in the
+    // form a write stores it, whatever the read gave: a default read in another form, or a
+    // value the window made up itself (a first start's window size). Its end writes only what
+    // changed since.
+    void whatTheStartHoldsIsNoChange() {
+        QCOMPARE(read_setting(u"sub"_qs, u"0"_qs, QString()), QString()); // read as ""
+        const auto end_writes = [](const QString& sub, const QString& width) {
+            write_setting(u"sub"_qs, sub, QString());
+            write_setting(u"width"_qs, width, QString());
+        };
+        hold_start_settings([&] { end_writes(u"0"_qs, u"9000"_qs); });
+        QVERIFY(!in_file(u"sub"_qs).isValid());
+        end_writes(u"0"_qs, u"9000"_qs);
+        QVERIFY(sync_settings());
+        QVERIFY(!in_file(u"sub"_qs).isValid());
+        QVERIFY(!in_file(u"width"_qs).isValid());
+        end_writes(u"0"_qs, u"8000"_qs);
+        QVERIFY(sync_settings());
+        QVERIFY(!in_file(u"sub"_qs).isValid());
+        QCOMPARE(in_file(u"width"_qs).toString(), u"8000x"_qs);
     }
 
     // A file this copy may read but not write: writing back what it read needs no write, and

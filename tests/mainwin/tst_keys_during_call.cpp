@@ -178,12 +178,12 @@ private slots:
     // The main window closed (the window manager's close: the title-bar X, Alt+F4) while the
     // import or the search window waits for the service: the call ends as Cancel ends it, then
     // the program's closing runs once (one question about the unsaved data), closes the
-    // waiting window and writes the settings file: once, and once more for the import window,
-    // which writes its values itself when it closes.
+    // waiting window and writes the settings file once, for what changed in the run: the
+    // waiting window's own choice (the import window's country, the search window's state).
     void closingTheMainWindowDuringACall_data() {
         QTest::addColumn<bool>("import");
         QTest::addColumn<int>("file_writes");
-        QTest::newRow("import window, country list") << true << 2;
+        QTest::newRow("import window, country list") << true << 1;
         QTest::newRow("search window, search") << false << 1;
     }
     void closingTheMainWindowDuringACall() {

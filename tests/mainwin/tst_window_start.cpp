@@ -295,23 +295,25 @@ private slots:
                         {QStringLiteral("general"), QStringLiteral("modelpopup"), "9"}});
         MainWindow& w = ws.start();
         state().options[7] = QStringLiteral("seven");
+        w.action(QStringLiteral("mnu_about_3"))->toggle();
+        Grid* grid = document().convgrid(0);
+        grid->set_col_width(1, grid->col_width(1) + 45);
         QVERIFY(w.close());
-        QCOMPARE(stored(QStringLiteral("checkupdates")), QStringLiteral("True"));
-        for (const char* key : {"wleft", "wtop", "wwidth", "wheight"})
-            QVERIFY2(convert_number(stored(QString::fromLatin1(key))).has_value(), key);
-        // A fresh profile on the test screen (800 x 600, less than the window's minimum size)
-        // starts maximised, and the shutdown keeps that state.
-        QCOMPARE(stored(QStringLiteral("wstate")), QStringLiteral("2"));
-        QCOMPARE(stored(QStringLiteral("browser_show")), QStringLiteral("True"));
-        QCOMPARE(stored(QStringLiteral("browser_left")), QString::number(w.browser_pos()));
-        QCOMPARE(stored(QStringLiteral("sub_model"), QStringLiteral("com")), QStringLiteral("4"));
+        QCOMPARE(stored(QStringLiteral("checkupdates")), QStringLiteral("False"));
         QCOMPARE(stored(QStringLiteral("optie7"), QStringLiteral("options")),
                  QStringLiteral("seven"));
-        QCOMPARE(read_setting(QStringLiteral("optie50"), QStringLiteral("?x"),
-                              QStringLiteral("options")),
-                 QString()); // written empty (just the "x")
         QCOMPARE(stored(QStringLiteral("ccol_width1"), QStringLiteral("colwidth")),
                  QString::number(document().convgrid(0)->col_width(1)));
+        // What the run started with stays out: the place and state a fresh profile worked out
+        // (maximised on the test screen, smaller than the window's minimum), the browser pane,
+        // the options never changed; the sub-model stays as it was stored.
+        for (const char* key :
+             {"wleft", "wtop", "wwidth", "wheight", "wstate", "browser_show", "browser_left"})
+            QVERIFY2(stored(QString::fromLatin1(key)).isEmpty(), key);
+        QCOMPARE(stored(QStringLiteral("sub_model"), QStringLiteral("com")), QStringLiteral("4"));
+        QCOMPARE(read_setting(QStringLiteral("optie50"), QStringLiteral("?x"),
+                              QStringLiteral("options")),
+                 QStringLiteral("?"));
         QVERIFY(stored(QStringLiteral("tcol_width1"), QStringLiteral("colwidth")).isEmpty());
         // This run's own temporary folder is gone; the shared temp folder above it stays.
         QVERIFY(!QFileInfo::exists(w.folders().temp_folder));

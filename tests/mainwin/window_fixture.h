@@ -38,14 +38,16 @@ struct WindowStart {
         QString section, name, value;
     };
 
-    explicit WindowStart(const QList<Stored>& stored = {}) {
+    // settings: the settings file ("": one in the temporary folder).
+    explicit WindowStart(const QList<Stored>& stored = {}, const QString& settings = {}) {
         QStandardPaths::setTestModeEnabled(true);
         reset_state();
         reset_model_profile();
         reset_model_state();
         reset_engine_state();
         reset_value_tables();
-        set_settings_file(dir.filePath(QStringLiteral("settings.ini")));
+        set_settings_file(settings.isEmpty() ? dir.filePath(QStringLiteral("settings.ini"))
+                                             : settings);
         set_program_folder(QStringLiteral(QUREL_BIN_DIR)); // the shipped files of the build
         state().edition_name = QStringLiteral("JIX404");
         for (const Stored& s : stored)

@@ -272,13 +272,16 @@ private slots:
         set_settings_file(QString());
     }
 
+    // Every name, each value new to the run (read from another file): a close writes them
+    // all, but never the password.
     void closingWritesEveryNameButNeverThePassword() {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("s.ini"));
-        set_settings_file(file);
+        set_settings_file(dir.filePath(QStringLiteral("defaults.ini")));
         auto store = std::make_shared<MemoryStore>();
         set_credential_store(store);
         ImportSettings s = load_import_settings(QSize(28800, 16200), 0);
+        set_settings_file(file);
         s.user = QStringLiteral("scanner_fan");
         s.password = QStringLiteral("Zq9-secret");
         s.checks[QStringLiteral("service35")] = 1;

@@ -388,12 +388,12 @@ private slots:
         const QByteArray text = f.readAll();
         QVERIFY(!text.contains("Pw-closing"));
         QVERIFY(!text.contains("ignore_mode5"));
-        QVERIFY(text.contains("window_width"));
+        QVERIFY(!text.contains("window_width")); // the window was not moved
     }
 
-    // Closing writes the window's values with one write of the settings file, logged in or
-    // not. Texts that begin with a blank are kept as they are, quoted in the file as files
-    // written before hold them, and read back so.
+    // Closing writes what changed in the window (here the country) with one write of the
+    // settings file, logged in or not; what it started with stays out of the file. A text
+    // that begins with a blank reads back as it is.
     void closingWritesTheFileOnce_data() {
         QTest::addColumn<bool>("logged_in");
         QTest::newRow("logged in") << true;
@@ -410,6 +410,8 @@ private slots:
         const QString file = c.f.dir.filePath(QStringLiteral("settings.ini"));
         FileWrites writes(file);
         QVERIFY(writes.watching());
+        auto* country = child<QComboBox>(w, "cmb_country");
+        country->setCurrentIndex(country->count() - 1); // United Kingdom
         w->close();
         QCoreApplication::sendPostedEvents(); // the settings' own write from the event loop
         QCOMPARE(writes.count(), 1);
@@ -417,11 +419,11 @@ private slots:
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray text = f.readAll();
-        QVERIFY(text.contains("\\untag_conv=\" Leave Untaggedx\"\n"));
-        QVERIFY(text.contains("\\untag_trunk=\" Leave Untaggedx\"\n"));
+        QVERIFY(text.contains("\\country=223x\n"));
+        QVERIFY(!text.contains("untag_conv"));
         set_settings_file(c.f.dir.filePath(QStringLiteral("other.ini")));
         set_settings_file(file);
-        QCOMPARE(get_rr_setting(QStringLiteral("untag_conv"), QString()),
+        QCOMPARE(get_rr_setting(QStringLiteral("untag_conv"), QLatin1String(kLeaveUntagged) + u'x'),
                  QLatin1String(kLeaveUntagged));
     }
 
@@ -637,8 +639,10 @@ private slots:
         child<QCheckBox>(w, "ledenabled19")->click();
         w->close();
         QCOMPARE(get_rr_setting(QStringLiteral("untag_conv"), QString()), fire);
-        QCOMPARE(get_rr_setting(QStringLiteral("untag_trunk"), QString()),
-                 QLatin1String(kLeaveUntagged));
+        // unchanged, so not written: the next opening reads its default again
+        QCOMPARE(
+            get_rr_setting(QStringLiteral("untag_trunk"), QLatin1String(kLeaveUntagged) + u'x'),
+            QLatin1String(kLeaveUntagged));
         QCOMPARE(get_rr_setting(QStringLiteral("ledtag19"), QString()), fire);
         QCOMPARE(get_rr_setting(QStringLiteral("ledenabled19"), QString()), QStringLiteral("1"));
         QCOMPARE(get_rr_setting(QStringLiteral("ledcolor1"), QString()), QStringLiteral("Red"));
@@ -1012,7 +1016,6 @@ private slots:
         QVERIFY(QApplication::overrideCursor() == nullptr);
         QCoreApplication::sendPostedEvents(); // the settings' own write from the event loop
         QCOMPARE(writes.count(), 1);
-        QVERIFY(get_rr_setting(QStringLiteral("window_width"), QString()).toInt() > 0);
     }
 
     // The window closed during the ZIP code lookup (Enter in the "Zip code" box): the lookup

@@ -5,6 +5,7 @@
 #include "core/model_profile.h"
 #include "core/program_state.h"
 #include "core/services.h"
+#include "core/settings_store.h"
 #include "core/tree_items.h"
 #include "core/widgets/tree_view_ops.h"
 #include "core/widgets/window_place.h"
@@ -171,6 +172,8 @@ QWidget* show_rr_import(QWidget* parent, Document& doc) {
         g_window = new ImportWindow(doc, parent);
         g_window->setAttribute(Qt::WA_DeleteOnClose);
         place_on_parent(g_window, parent);
+        g_window->show();
+        g_window->hold_start();
     }
     g_window->show();
     g_window->raise();
@@ -842,13 +845,22 @@ void ImportWindow::show_endpoint_dialog() {
     dialog.exec();
 }
 
+void ImportWindow::hold_start() {
+    ImportSettings start = settings_;
+    start.geometry = geometry_twips();
+    hold_start_settings([&start] { put_import_settings(start, state().modelnumber); });
+}
+
+QRect ImportWindow::geometry_twips() const {
+    const QRect g = geometry();
+    return QRect(twips(g.left()), twips(g.top()), twips(g.width()), twips(g.height()));
+}
+
 void ImportWindow::collect_settings() {
     settings_.user = user_->text();
     settings_.password = password_->text();
     settings_.country = country_->currentData().toInt();
-    const QRect g = geometry();
-    settings_.geometry =
-        QRect(twips(g.left()), twips(g.top()), twips(g.width()), twips(g.height()));
+    settings_.geometry = geometry_twips();
     settings_.default_scanlist = bank_list_->currentText();
 }
 

@@ -72,6 +72,9 @@ public:
 
     // Opens the endpoint dialog modally.
     void show_endpoint_dialog();
+    // What the close would store once the window is placed and shown is what it starts with:
+    // the close writes only what changed since.
+    void hold_start();
     // Hands a drag of the window's body to the window manager (tests watch it).
     std::function<void(QWindow&)> start_system_move = [](QWindow& w) { w.startSystemMove(); };
     // The window has loaded and is not closing.
@@ -95,6 +98,7 @@ private:
     void apply_layout();
     void show_session();
     void collect_settings();
+    QRect geometry_twips() const;
     void show_filters();
     void apply_filter(bool service_tags);
     void add_filter_buttons(QWidget* page, bool service_tags);

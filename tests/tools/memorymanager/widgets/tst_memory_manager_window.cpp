@@ -154,7 +154,7 @@ private slots:
             click(w.include_tag_box());
             click(w.cancel_button());
         }
-        QCOMPARE(read_setting(QStringLiteral("opt1"), QStringLiteral("x"), kSection),
+        QCOMPARE(read_setting(QStringLiteral("opt1"), QStringLiteral("0x"), kSection),
                  QStringLiteral("0"));
         QCOMPARE(read_setting(QStringLiteral("opt3"), QStringLiteral("x"), kSection),
                  QStringLiteral("1"));
