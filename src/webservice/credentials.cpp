@@ -5,6 +5,10 @@
 #include "webservice/rr_settings_notifier.h"
 #include "webservice/soap_client.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
 #include <QEventLoop>
 #include <QTimer>
 #include <optional>
@@ -47,6 +51,8 @@ CredentialStore::Status status_of(QKeychain::Error e) {
 }
 
 } // namespace
+
+CredentialStore::Status CredentialStore::holds(const QString&) { return Status::Unavailable; }
 
 KeychainStore::KeychainStore(Starter start, int timeout_ms)
     : start_(start ? std::move(start) : Starter([](QKeychain::Job& job) { job.start(); })),
@@ -94,6 +100,28 @@ CredentialStore::Status KeychainStore::remove(const QString& user) {
     return run(job);
 }
 
+CredentialStore::Status KeychainStore::holds(const QString& user) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return Status::Unavailable;
+    static const QMetaType registered = qDBusRegisterMetaType<QMap<QString, QString>>();
+    Q_UNUSED(registered);
+    QDBusMessage search = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+        QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("SearchItems"));
+    // the attributes QtKeychain gives the entries it keeps in a Secret Service
+    const QMap<QString, QString> attributes{
+        {QStringLiteral("xdg:schema"), QStringLiteral("org.qt.keychain")},
+        {QStringLiteral("server"), QLatin1String(kService)},
+        {QStringLiteral("user"), user}};
+    search << QVariant::fromValue(attributes);
+    const QDBusMessage reply = bus.call(search, QDBus::Block, timeout_ms_);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2)
+        return Status::Unavailable;
+    const auto unlocked = qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().at(0));
+    const auto locked = qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().at(1));
+    return unlocked.isEmpty() && locked.isEmpty() ? Status::NotFound : Status::Ok;
+}
+
 CredentialStore& credential_store() { return *installed(); }
 
 void set_credential_store(std::shared_ptr<CredentialStore> store) {
@@ -103,14 +131,23 @@ void set_credential_store(std::shared_ptr<CredentialStore> store) {
 
 namespace {
 
-// Removes the password of user and reads it back: gone when the keychain then finds none. A
-// locked keychain may report a removal it did not make; one that cannot be reached at all
-// (QtKeychain reports a failure, not a missing service, where no session bus runs) keeps
-// nothing a later start could recall either.
+// Removes the password of user and looks whether the keychain still keeps it: a locked
+// keychain reports a removal it did not make, and a read of the entry "not found". Where the
+// store cannot tell, a read decides; a keychain that cannot be reached at all (QtKeychain
+// reports a failure, not a missing service, where no session bus runs) keeps nothing a later
+// start could recall either.
 bool password_gone(const QString& user) {
     using Status = CredentialStore::Status;
     const Status removed = credential_store().remove(user);
     if (removed == Status::NoAnswer) return false;
+    switch (credential_store().holds(user)) {
+    case Status::Ok:
+        return false;
+    case Status::NotFound:
+        return true;
+    default:
+        break;
+    }
     QString still;
     switch (credential_store().read(user, still)) {
     case Status::NotFound:

@@ -29,6 +29,9 @@ public:
     virtual Status read(const QString& user, QString& password) = 0;
     virtual Status write(const QString& user, const QString& password) = 0;
     virtual Status remove(const QString& user) = 0;
+    // Whether an entry for user is kept, locked or not, without asking the user anything: Ok
+    // or NotFound, else the store cannot tell (Unavailable, the default).
+    virtual Status holds(const QString& user);
 };
 
 // The desktop keychain through QtKeychain (Secret Service, KWallet ...), without any
@@ -46,6 +49,9 @@ public:
     Status read(const QString& user, QString& password) override;
     Status write(const QString& user, const QString& password) override;
     Status remove(const QString& user) override;
+    // Asks the desktop's Secret Service which entries it keeps (a locked keychain answers a
+    // read "not found" once the user declines to unlock it, and a removal "done").
+    Status holds(const QString& user) override;
 
 private:
     Status run(QKeychain::Job* job, const std::function<void(QKeychain::Job&)>& take = {});

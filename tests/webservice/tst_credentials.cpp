@@ -12,14 +12,17 @@ using namespace qurel::webservice;
 
 namespace {
 
-// A keychain in memory; `running` false plays a desktop without a keychain service.
+// A keychain in memory; `running` false plays a desktop without a keychain service, `locked`
+// one whose keyring is locked and the user declines to unlock it (as QtKeychain then answers:
+// a read finds nothing, a removal is done, and the entry stays).
 struct FakeKeychain final : CredentialStore {
     QHash<QString, QString> stored;
     bool running = true;
+    bool locked = false;
     std::optional<Status> removal; // what a removal answers, when not what it did
     Status read(const QString& user, QString& password) override {
         if (!running) return Status::Unavailable;
-        if (!stored.contains(user)) return Status::NotFound;
+        if (!stored.contains(user) || locked) return Status::NotFound;
         password = stored.value(user);
         return Status::Ok;
     }
@@ -31,7 +34,12 @@ struct FakeKeychain final : CredentialStore {
     Status remove(const QString& user) override {
         if (removal) return *removal;
         if (!running) return Status::Unavailable;
+        if (locked) return Status::Ok;
         return stored.remove(user) ? Status::Ok : Status::NotFound;
+    }
+    Status holds(const QString& user) override {
+        if (!running) return Status::Unavailable;
+        return stored.contains(user) ? Status::Ok : Status::NotFound;
     }
 };
 
@@ -74,9 +82,11 @@ private slots:
     // Forgetting the account: the run's log-in and the client's go whatever the keychain
     // does; a removal it refuses or does not answer in time is told, naming the user, once.
     void forgettingTellsWhatTheKeychainDidNotRemove_data() {
-        QTest::addColumn<int>("removal"); // CredentialStore::Status, -1: as it did, -2: none runs
+        QTest::addColumn<int>("removal"); // CredentialStore::Status, -1: as it did, -2: none runs,
+                                          // -3: locked
         QTest::addColumn<bool>("told");
         QTest::newRow("removed") << -1 << false;
+        QTest::newRow("locked keychain") << -3 << true;
         // a locked keychain answers a removal without an error and keeps the entry
         QTest::newRow("reported removed, still kept") << int(CredentialStore::Status::Ok) << true;
         QTest::newRow("no keychain service") << -2 << false;
@@ -91,6 +101,7 @@ private slots:
         keychain->stored = {{"fan", "secret"}, {"other", "secret2"}};
         if (removal >= 0) keychain->removal = CredentialStore::Status(removal);
         keychain->running = removal != -2;
+        keychain->locked = removal == -3;
         set_credential_store(keychain);
         keep_run_login("fan", "secret");
         ws().rr_user = QStringLiteral("fan");
@@ -108,11 +119,12 @@ private slots:
     // Emptying the password box removes the stored password through the same judge: a
     // removal that leaves the entry, or that the keychain refuses, is told, naming the user.
     void anEmptiedPasswordIsRemovedOrTold_data() {
-        QTest::addColumn<int>("removal"); // CredentialStore::Status, -1: as it did
+        QTest::addColumn<int>("removal"); // CredentialStore::Status, -1: as it did, -3: locked
         QTest::addColumn<bool>("told");
         QTest::newRow("removed") << -1 << false;
         QTest::newRow("reported removed, still kept") << int(CredentialStore::Status::Ok) << true;
         QTest::newRow("refused") << int(CredentialStore::Status::Failed) << true;
+        QTest::newRow("locked keychain") << -3 << true;
     }
     void anEmptiedPasswordIsRemovedOrTold() {
         QFETCH(int, removal);
@@ -121,6 +133,7 @@ private slots:
         auto keychain = std::make_shared<FakeKeychain>();
         keychain->stored = {{"fan", "secret"}};
         if (removal >= 0) keychain->removal = CredentialStore::Status(removal);
+        keychain->locked = removal == -3;
         set_credential_store(keychain);
         QVERIFY(!remember_password("fan", QString()));
         const QStringList expected{QString::fromLatin1(kNotRemovedMessage).arg("fan")};
@@ -187,7 +200,9 @@ private slots:
         QString back;
         QCOMPARE(store.read(user, back), CredentialStore::Status::Ok);
         QCOMPARE(back, QStringLiteral("kc-test"));
+        QCOMPARE(store.holds(user), CredentialStore::Status::Ok);
         QCOMPARE(store.remove(user), CredentialStore::Status::Ok);
+        QCOMPARE(store.holds(user), CredentialStore::Status::NotFound);
         QCOMPARE(store.read(user, back), CredentialStore::Status::NotFound);
     }
 };
