@@ -9,9 +9,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
-#include <QSet>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -304,8 +304,8 @@ bool store_value(qint32 root, const QString& subkey, const QString& name, const 
     return true;
 }
 
-// What the run holds for a setting it reads: the first value it read, unless its start gave
-// one (hold_start_settings) or it wrote one.
+// What the run holds for a setting it reads: what it last read, unless its start gave a value
+// (hold_start_settings) or it wrote one.
 void hold_read(const QString& id, const QString& data) {
     Store& st = store();
     if (!st.held_at_start.contains(id) && !st.written.contains(id)) st.held.insert(id, data);
