@@ -59,6 +59,24 @@ private slots:
         }
         QCOMPARE(read, width);
     }
+
+    // A window's close that changed nothing: its values written back as read, then one sync
+    // (no look at the file for each value, none written).
+    void unchangedWritesAndSync() {
+        QStringList names;
+        for (int k = 0; k < kWindowValues; ++k)
+            names << QStringLiteral("Win_Width%1").arg(k);
+        const QString section = QStringLiteral("importwindow");
+        fill_file(200, names, section);
+        QStringList read;
+        for (const QString& n : names)
+            read << read_setting(n, QStringLiteral("100x"), section);
+        QBENCHMARK {
+            for (qsizetype i = 0; i < names.size(); ++i)
+                write_setting(names[i], read[i], section);
+            QVERIFY(sync_settings());
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(BenchSettingsStore)
