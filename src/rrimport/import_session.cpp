@@ -66,28 +66,18 @@ void ImportSession::set_time_scale(double scale) {
     keep_alive_timer.setInterval(scaled(kKeepAliveFirstMs, scale));
 }
 
-void ImportSession::set_status(const QString& text) {
-    status_ = text;
-    progress_ = false;
-    if (busy_depth_ > 0) {
-        run_.worded = true;
-        run_.done.reset();
-    }
-    emit changed();
-}
+void ImportSession::set_status(const QString& text) { show(text, Word::Final); }
 
-void ImportSession::show_progress(const QString& text) {
-    status_ = text;
-    progress_ = true;
-    emit changed();
-}
+void ImportSession::show_progress(const QString& text) { show(text, Word::Progress); }
 
-void ImportSession::set_done_status(const QString& text) {
+void ImportSession::set_done_status(const QString& text) { show(text, Word::Done); }
+
+void ImportSession::show(const QString& text, Word word) {
     status_ = text;
-    progress_ = false;
-    if (busy_depth_ > 0) {
-        run_.done = text;
-        run_.worded = false;
+    progress_ = word == Word::Progress;
+    if (busy_depth_ > 0 && word != Word::Progress) { // the run's last word so far
+        run_.worded = word == Word::Final;
+        run_.done = word == Word::Done ? std::optional(text) : std::nullopt;
     }
     emit changed();
 }

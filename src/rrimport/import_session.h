@@ -93,6 +93,12 @@ private:
     void load_country(qint32 id);
     void fill_states();
     bool probe_local_server();
+    enum class Word {
+        Progress,
+        Done,
+        Final
+    };
+    void show(const QString& text, Word word);
     friend class BusyScope;
 
     // What the outermost BusyScope needs to say what its run of calls returned.

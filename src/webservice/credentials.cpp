@@ -19,6 +19,9 @@ namespace qurel::webservice {
 namespace {
 
 constexpr char kService[] = "Qurel web service";
+// A look-up of what the Secret Service keeps asks the user nothing and answers at once; the
+// wait holds everything back, so it is short.
+constexpr int kSearchTimeoutMs = 2000;
 
 std::shared_ptr<CredentialStore>& installed() {
     static std::shared_ptr<CredentialStore> store = std::make_shared<KeychainStore>();
@@ -114,7 +117,7 @@ CredentialStore::Status KeychainStore::holds(const QString& user) {
         {QStringLiteral("server"), QLatin1String(kService)},
         {QStringLiteral("user"), user}};
     search << QVariant::fromValue(attributes);
-    const QDBusMessage reply = bus.call(search, QDBus::Block, timeout_ms_);
+    const QDBusMessage reply = bus.call(search, QDBus::Block, kSearchTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2)
         return Status::Unavailable;
     const auto unlocked = qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().at(0));
