@@ -8,10 +8,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -32,16 +32,22 @@ namespace {
 // finding a name never walks the file and the names another copy wrote or removed are found or
 // gone.
 //
-// A run writes a value only when it differs from what the run holds for it: what it read of
-// it (or filled in itself, note_setting_start), or what its start would store for it
-// (hold_start_settings), compared in the form a write stores; after the run wrote it, what it
-// wrote. A value the run never changed never reaches QSettings, so no sync carries it over what
-// another copy wrote. What the run wrote is written again where the file lacks it (it was
-// removed).
+// Every write runs inside a scope (settings_writes.h): a window's start records what it would
+// store and writes nothing; its close passes on only what differs from that start; a command
+// passes on everything. A write outside every scope is refused.
+//
+// A close writes what differs from its window's start: the window showed that start after any
+// read of the value, so it is the change of its user's. Any other write goes to the file only
+// when it differs from what the run holds for the value: the latest of what it read of it (or
+// filled in itself, note_setting_start) and what it wrote, compared in the form a write
+// stores. A value the run never changed never reaches QSettings,
+// so no sync carries it over what another copy wrote. What the run wrote is written again where
+// the file lacks it (it was removed, whichever copy made it anew).
 //
 // Whether a sync wrote the file is judged by the file: a sync with changes to write replaces
 // it. QSettings' own status keeps the first trouble a file gave for good, and says nothing of
-// a later sync.
+// a later sync. A folder that is away is no removed file: the sync fails, and neither reads
+// (QSettings would forget every value) nor queues anything.
 struct Store {
     // A value this run wrote: where it goes, for a look at the file at each sync.
     struct Written {
@@ -54,11 +60,11 @@ struct Store {
     QSettings* settings = nullptr;
     SettingsIndex index;
     QStringList indexed_keys;        // the file's keys the index was last made from
-    QHash<QString, QString> held;    // by setting: what the run holds as unchanged
-    QSet<QString> held_at_start;     // settings whose start values hold_start_settings gave
+    QHash<QString, QString> held;    // by setting: the latest the run read or wrote of it
     QHash<QString, Written> written; // by setting: what the run wrote
-    bool holding = false;            // hold_start_settings runs: a write is a start value
+    WriteScope* scope = nullptr;     // the writes that run now; none: a write is refused
     bool unsynced = false;           // values were set since the last sync that wrote them
+    bool file_seen = false;          // the file was there at a look of this run's
     bool writable = false;
     bool post_routine_added = false;
 };
@@ -94,9 +100,9 @@ void close_store() {
     st.index.clear();
     st.indexed_keys.clear();
     st.held.clear();
-    st.held_at_start.clear();
     st.written.clear();
     st.unsynced = false;
+    st.file_seen = false;
     st.open_path.clear();
 }
 
@@ -124,6 +130,7 @@ void open_file(const QString& path) {
     st.settings = new QSettings(path, QSettings::IniFormat);
     st.open_path = path;
     st.writable = st.settings->isWritable();
+    st.file_seen = QFileInfo::exists(path);
     st.settings->installEventFilter(&event_loop_sync());
 }
 
@@ -273,43 +280,69 @@ bool check_place(qint32 root, const QString& subkey, const QString& name,
     return true;
 }
 
-// Writes one value (a number's decimal text or a trimmed text) under the key path, unless the
-// run holds it so already.
+// How the writes running now take a write: not at all (a start records it; outside every
+// scope it is refused), as a change (a close's value that differs from its window's start,
+// which is later than any read of the window's), or where it is new to the run (a command's).
+enum class Taken {
+    No,
+    Changed,
+    IfNew
+};
+
+Taken taken_by_scope(const QString& id, const QString& data) {
+    const WriteScope* scope = store().scope;
+    if (!scope) {
+        qWarning("settings: a write of %s outside every window's or command's writes is refused",
+                 qPrintable(id));
+        state().reg_last_result = kRegNoWriter;
+        return Taken::No;
+    }
+    state().reg_last_result = kRegOk;
+    switch (scope->kind) {
+    case WriteScope::Kind::Start:
+        scope->start->insert(id, data);
+        return Taken::No;
+    case WriteScope::Kind::Close: {
+        const auto start = scope->start->constFind(id);
+        if (start != scope->start->cend() && *start == data) return Taken::No;
+        return start == scope->start->cend() ? Taken::IfNew : Taken::Changed;
+    }
+    case WriteScope::Kind::Command:
+        break;
+    }
+    return Taken::IfNew;
+}
+
+// Writes one value (a number's decimal text or a trimmed text) under the key path, where the
+// writes running now take it and the run does not hold it so already.
 bool store_value(qint32 root, const QString& subkey, const QString& name, const QString& data) {
     std::optional<QStringList> parts;
     if (!check_place(root, subkey, name, parts)) return false;
+    const QString id = setting_id(*parts, name);
+    const Taken taken = taken_by_scope(id, data);
+    if (taken == Taken::No) return state().reg_last_result == kRegOk;
     qint32& result = state().reg_last_result;
     Store& st = store();
     QSettings& s = open_settings();
-    const QString id = setting_id(*parts, name);
-    result = kRegOk;
-    if (st.holding) {
-        st.held.insert(id, data);
-        st.held_at_start.insert(id);
-        return true;
-    }
     const Place place = locate(*parts, name);
-    const auto wrote = st.written.constFind(id);
     const auto held = st.held.constFind(id);
-    if (wrote != st.written.cend() ? wrote->data == data && place.exists
-                                   : held != st.held.cend() && *held == data)
+    if (taken == Taken::IfNew && held != st.held.cend() && *held == data &&
+        (place.exists || !st.written.contains(id)))
         return true; // no change of this run's (what it wrote and the file lost, it writes again)
     if (!st.writable) st.writable = s.isWritable(); // it may be writable again
     if (!st.writable) {
         result = kRegAccessDenied;
+        st.scope->refused = true;
         return false;
     }
     set_value(place, data);
     st.written.insert(id, Store::Written{*parts, name, data});
+    st.held.insert(id, data);
     return true;
 }
 
-// What the run holds for a setting it reads: what it last read, unless its start gave a value
-// (hold_start_settings) or it wrote one.
-void hold_read(const QString& id, const QString& data) {
-    Store& st = store();
-    if (!st.held_at_start.contains(id) && !st.written.contains(id)) st.held.insert(id, data);
-}
+// What the run holds for a setting it reads: what it read, the latest it knows of the value.
+void hold_read(const QString& id, const QString& data) { store().held.insert(id, data); }
 
 // The value under the key path; where there is none, start_text (when given) counts as what
 // this copy read of it.
@@ -394,11 +427,12 @@ void note_setting_start(const QString& key, const QString& value, const QString&
         hold_read(setting_id(*parts, key), trim_blanks(value + QStringLiteral("x")));
 }
 
-void hold_start_settings(const std::function<void()>& writes) {
+bool run_writes(WriteScope scope, const std::function<void()>& writes) {
     Store& st = store();
-    st.holding = true;
+    WriteScope* const outer = std::exchange(st.scope, &scope);
     writes();
-    st.holding = false;
+    st.scope = outer;
+    return !scope.refused;
 }
 
 void set_settings_file(const QString& path) {
@@ -413,9 +447,11 @@ QString settings_file() {
 
 namespace {
 
+// The event is ours: QSettings' own handling would make a folder that is away anew.
 bool EventLoopSync::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::UpdateRequest) sync_open_file();
-    return false; // QSettings then finds nothing left to write
+    if (event->type() != QEvent::UpdateRequest) return false;
+    sync_open_file();
+    return true;
 }
 
 // One sync of QSettings: writes what was set since the last sync that wrote it, reads another
@@ -431,16 +467,29 @@ bool sync_once(const FileStamp& before) {
         return false;
     }
     st.unsynced = false;
+    st.file_seen = true;
     return true;
 }
 
-// Writes this run's changes, reads another copy's, and judges the outcome; where the file was
-// removed, what this run wrote goes into it again. (A value another copy removed stays away.)
+// Whether the settings file's folder is away: the file was there earlier in the run, and
+// its folder is not now (renamed, replaced by a file, a network folder that is gone).
+bool folder_away(const FileStamp& now) {
+    Store& st = store();
+    if (now.exists) {
+        st.file_seen = true;
+        return false;
+    }
+    return st.file_seen && !QFileInfo(QFileInfo(st.open_path).absolutePath()).isDir();
+}
+
+// Writes this run's changes, reads another copy's, and judges the outcome; what this run wrote
+// and the file lacks now (it was removed, and this copy or another made it anew) goes into it
+// again. The program removes no single value, so a value the file lacks was lost with it.
 bool sync_open_file() {
     Store& st = store();
     const FileStamp before = file_stamp(st.open_path); // the one look at the file
+    if (folder_away(before)) return !st.unsynced;
     bool written = sync_once(before);
-    if (before.exists) return written;
     bool lacking = false;
     for (const Store::Written& w : std::as_const(st.written)) {
         const Place place = locate(w.parts, w.name);
@@ -448,7 +497,7 @@ bool sync_open_file() {
         set_value(place, w.data);
         lacking = true;
     }
-    if (lacking) written = sync_once(file_stamp(st.open_path));
+    if (lacking) written = sync_once(file_stamp(st.open_path)) && written;
     return written;
 }
 

@@ -1,6 +1,7 @@
 // The settings store: text settings per edition and section, kept as named values in an INI file.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -13,6 +14,7 @@ inline constexpr qint32 kRootCurrentUser = qint32(0x80000001u);
 
 // Result codes left in state().reg_last_result by reg_get_value and reg_set_value.
 inline constexpr qint32 kRegOk = 0;
+inline constexpr qint32 kRegNoWriter = 1;          // a write outside every SettingsWrites
 inline constexpr qint32 kRegNotFound = 2;          // no such key or value
 inline constexpr qint32 kRegAccessDenied = 5;      // the settings file cannot be written
 inline constexpr qint32 kRegInvalidRoot = 6;       // a root other than kRootCurrentUser
@@ -31,21 +33,31 @@ QString read_setting(const QString& key, const QString& default_value, const QSt
 
 // Stores value & "x" as text under key of section; leading blanks are lost, trailing blanks
 // stay before the "x". Failures are silent (see state().reg_last_result). Like every write of
-// the store, only a change of this run's is written: a value the run holds so already (what it
-// read, filled in or held at its start, or last wrote) is not, and the file keeps what another
-// copy wrote meanwhile. What the run wrote comes back where the file was removed (at the next
-// sync), or where the run writes it again.
+// the store, it is taken only inside a window's or a command's writes (settings_writes.h), and
+// only a change of this run's is written: a value the run holds so already (the latest it read
+// or wrote of it) is not, and the file keeps what another copy wrote meanwhile. What the run
+// wrote comes back where the file lost it (at the next sync), or where the run writes it again.
 void write_setting(const QString& key, const QString& value, const QString& section);
 
 // A value this copy fills in at start for a setting the file lacks (the data folder): it counts
 // as what this copy read, as a default passed to read_setting does.
 void note_setting_start(const QString& key, const QString& value, const QString& section);
 
-// Runs writes as the end of a start: every value they would store is what the run holds for
-// its setting from then on (the form its later write stores, whatever the read gave), and
-// nothing is written. A window calls it with its closing writes once it has started, so that
-// the close writes only what changed since.
-void hold_start_settings(const std::function<void()>& writes);
+// How the writes that run now are taken (settings_writes.h runs every write through one): a
+// window's start (what they would store goes into start, nothing is written), its close (what
+// start holds for a setting is no change) or a command (every write is taken). Runs them; false
+// when the store refused one it took (kRegAccessDenied).
+struct WriteScope {
+    enum class Kind {
+        Start,
+        Close,
+        Command
+    };
+    Kind kind = Kind::Command;
+    QHash<QString, QString>* start = nullptr;
+    bool refused = false;
+};
+bool run_writes(WriteScope scope, const std::function<void()>& writes);
 
 // The value name of the key path subkey ("Software\Qurel\JIX404\colwidth", parts separated
 // by "\"), both found without regard to letter case: a QString with the stored text up to its
@@ -81,9 +93,11 @@ QString settings_file();
 
 // Writes pending changes to the file, and reads what another program (a second copy) wrote
 // since the last look: its names are found from then on and the names it removed are gone.
-// Where the file was removed, what this run wrote goes into it again. False when what was to be
-// written did not reach the file; the changes stay pending, and the next sync tries again. Changes are also written (and read) from the event loop shortly after they are made,
-// and when the application ends.
+// What this run wrote and the file lacks (it was removed meanwhile, whichever copy made it
+// anew) goes into it again. A folder that is away (renamed, a network folder) fails the sync:
+// nothing is read or queued for it. False when what was to be written did not reach the file;
+// the changes stay pending, and the next sync tries again. Changes are also written (and read)
+// from the event loop shortly after they are made, and when the application ends.
 bool sync_settings();
 
 // Why the settings file cannot be written now, in the system's words ("" when it can).

@@ -1,6 +1,7 @@
 #include "image/pro97_scramble.h"
 
 #include "core/settings_store.h"
+#include "core/settings_writes.h"
 #include "image/gre97_layout.h"
 
 #include <QRegularExpression>
@@ -34,8 +35,10 @@ void store_scramble_table97(const ScrambleTable& table) {
     QByteArray bytes;
     for (quint8 b : table)
         bytes.append(char(b));
-    write_setting(QString::fromLatin1(kScrambleKey), QString::fromLatin1(bytes.toHex()),
-                  QString::fromLatin1(kScrambleSection));
+    settings_change([&bytes] {
+        write_setting(QString::fromLatin1(kScrambleKey), QString::fromLatin1(bytes.toHex()),
+                      QString::fromLatin1(kScrambleSection));
+    });
 }
 
 QByteArray scramble_frame97(QByteArrayView record, const ScrambleTable& table) {

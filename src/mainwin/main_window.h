@@ -202,6 +202,9 @@ private:
 
     Document& doc_;
     WorkFolders folders_;
+    // What the shutdown stores, held at the end of start-up: the shutdown writes what changed.
+    SettingsWrites shutdown_writes_{
+        [this] { put_shutdown_settings(shutdown_values(), channel_col_widths()); }};
     GridTableModel* channel_model_ = nullptr;
     GridTableModel* fips_model_ = nullptr;
     GridView* channel_view_ = nullptr;

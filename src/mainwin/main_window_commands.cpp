@@ -203,7 +203,7 @@ bool MainWindow::query_unload() {
     timer_load_->stop();
     browser_pos_ = std::max(browser_pos_, kBrowserMin);
     wijd_opslaan();
-    write_shutdown_settings(shutdown_values(), channel_col_widths());
+    write_shutdown_settings(shutdown_writes_);
     state().wait_cancel = 1;
     return true;
 }

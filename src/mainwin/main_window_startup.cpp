@@ -5,6 +5,7 @@
 #include "core/program_state.h"
 #include "core/services.h"
 #include "core/settings_store.h"
+#include "core/settings_writes.h"
 #include "core/widgets/window_place.h"
 #include "document/document.h"
 #include "grid/busy_pointer.h"
@@ -164,8 +165,10 @@ QStringList MainWindow::start_up() {
          [&] {
              setup_windows();
              folders_ = make_work_folders(s.edition_name, stamp);
-             write_setting(QStringLiteral("version"), model_profile().version_text,
-                           QStringLiteral("general"));
+             settings_change([] {
+                 write_setting(QStringLiteral("version"), model_profile().version_text,
+                               QStringLiteral("general"));
+             });
              browser_pos_ = browser_pos_from_setting(
                  read_setting(QStringLiteral("browser_left"), QStringLiteral("3200x"), kNoSection));
              const bool show_browser =
@@ -184,9 +187,11 @@ QStringList MainWindow::start_up() {
              show_bank(0);
              show();
              uitlijn();
-             write_setting(QStringLiteral("waarde4"),
-                           QString::number(QDate(1899, 12, 30).daysTo(QDate::currentDate())),
-                           QStringLiteral("tempstrings"));
+             settings_change([] {
+                 write_setting(QStringLiteral("waarde4"),
+                               QString::number(QDate(1899, 12, 30).daysTo(QDate::currentDate())),
+                               QStringLiteral("tempstrings"));
+             });
              channel_view_->setFocus();
              if (action(QStringLiteral("mnu_about_3"))->isChecked()) timer_update_->start();
              if (s.option(2).isEmpty()) {
@@ -213,7 +218,7 @@ QStringList MainWindow::start_up() {
     nav_->pages().show_grid();
     attach_views();
     // what the exit would store now is what this run starts with: the exit writes changes only
-    hold_start_settings([this] { put_shutdown_settings(shutdown_values(), channel_col_widths()); });
+    shutdown_writes_.hold();
     return failed;
 }
 

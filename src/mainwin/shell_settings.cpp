@@ -4,6 +4,7 @@
 #include "core/program_state.h"
 #include "core/services.h"
 #include "core/settings_store.h"
+#include "core/settings_writes.h"
 
 #include <QList>
 #include <algorithm>
@@ -32,7 +33,8 @@ int count_start_up() {
     const double stored =
         leading_number(read_setting(QStringLiteral("modelpopup"), QStringLiteral("0x"), kGeneral));
     const int count = int(std::clamp(stored + 1, double(INT_MIN), double(kReminderCap)));
-    write_setting(QStringLiteral("modelpopup"), QString::number(count), kGeneral);
+    settings_change(
+        [count] { write_setting(QStringLiteral("modelpopup"), QString::number(count), kGeneral); });
     return count;
 }
 
@@ -51,33 +53,28 @@ void read_options() {
             read_setting(QStringLiteral("optie%1").arg(i), QStringLiteral("x"), kOptions);
 }
 
-bool put_shutdown_settings(const ShutdownValues& v, const QList<int>& widths) {
+void put_shutdown_settings(const ShutdownValues& v, const QList<int>& widths) {
     const ProgramState& s = state();
-    bool refused = false;
-    auto put = [&refused](const QString& key, const QString& value, const QString& section) {
-        write_setting(key, value, section);
-        refused = refused || state().reg_last_result == kRegAccessDenied;
-    };
-    put(QStringLiteral("checkupdates"), flag_text(v.check_updates), kNoSection);
-    put(QStringLiteral("wleft"), QString::number(v.left), kNoSection);
-    put(QStringLiteral("wtop"), QString::number(v.top), kNoSection);
-    put(QStringLiteral("wwidth"), QString::number(v.width), kNoSection);
-    put(QStringLiteral("wheight"), QString::number(v.height), kNoSection);
-    put(QStringLiteral("wstate"), QString::number(v.window_state), kNoSection);
-    put(QStringLiteral("browser_show"), flag_text(v.browser_show), kNoSection);
-    put(QStringLiteral("browser_left"), QString::number(std::max(v.browser_pos, 250)), kNoSection);
+    write_setting(QStringLiteral("checkupdates"), flag_text(v.check_updates), kNoSection);
+    write_setting(QStringLiteral("wleft"), QString::number(v.left), kNoSection);
+    write_setting(QStringLiteral("wtop"), QString::number(v.top), kNoSection);
+    write_setting(QStringLiteral("wwidth"), QString::number(v.width), kNoSection);
+    write_setting(QStringLiteral("wheight"), QString::number(v.height), kNoSection);
+    write_setting(QStringLiteral("wstate"), QString::number(v.window_state), kNoSection);
+    write_setting(QStringLiteral("browser_show"), flag_text(v.browser_show), kNoSection);
+    write_setting(QStringLiteral("browser_left"), QString::number(std::max(v.browser_pos, 250)),
+                  kNoSection);
     if (s.modelnumber == 75 || s.modelnumber == 100 || s.modelnumber == 125)
-        put(QStringLiteral("sub_model"), QString::number(s.sub_model), kCom);
+        write_setting(QStringLiteral("sub_model"), QString::number(s.sub_model), kCom);
     for (int i = 1; i <= kStoredOptions; ++i)
-        put(QStringLiteral("optie%1").arg(i), s.options[size_t(i)], kOptions);
+        write_setting(QStringLiteral("optie%1").arg(i), s.options[size_t(i)], kOptions);
     for (int i = 1; i < widths.size(); ++i)
-        put(QStringLiteral("ccol_width%1").arg(i), QString::number(widths[i]), kColWidth);
-    return refused;
+        write_setting(QStringLiteral("ccol_width%1").arg(i), QString::number(widths[i]), kColWidth);
 }
 
-void write_shutdown_settings(const ShutdownValues& v, const QList<int>& widths) {
-    const bool refused = put_shutdown_settings(v, widths);
-    if (sync_settings() && !refused) return;
+void write_shutdown_settings(SettingsWrites& writes) {
+    const bool taken = writes.write();
+    if (sync_settings() && taken) return;
     QString why = settings_write_problem();
     if (why.isEmpty()) why = QStringLiteral("the file could not be written");
     prompter().message(

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/namespaces.h"
+#include "core/settings_writes.h"
 
 #include <QList>
 #include <QString>
@@ -38,13 +39,12 @@ struct ShutdownValues {
 
 // Stores the shutdown's values in their order: "checkupdates", the geometry, the browser
 // pane, "sub_model" (models 75, 100 and 125), the options and the channel grid's column
-// widths ("ccol_width1" ..) of the given grid widths (index 1 on). Values this run never
-// changed (as its start held them, hold_start_settings) are left as they are in the file.
-// True when a change was refused.
-bool put_shutdown_settings(const ShutdownValues& v, const QList<int>& channel_col_widths);
+// widths ("ccol_width1" ..) of the given grid widths (index 1 on). The main window runs it as
+// its SettingsWrites, so that values its run never changed are left as they are in the file.
+void put_shutdown_settings(const ShutdownValues& v, const QList<int>& channel_col_widths);
 
-// put_shutdown_settings, then one write of the file; when it cannot be written, the user is
-// told which file and why.
-void write_shutdown_settings(const ShutdownValues& v, const QList<int>& channel_col_widths);
+// The shutdown's writes (the main window's SettingsWrites), then one write of the file; when
+// it cannot be written, the user is told which file and why.
+void write_shutdown_settings(SettingsWrites& writes);
 
 } // namespace qurel::mainwin

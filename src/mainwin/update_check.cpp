@@ -4,6 +4,7 @@
 #include "core/program_state.h"
 #include "core/services.h"
 #include "core/settings_store.h"
+#include "core/settings_writes.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -122,9 +123,11 @@ void UpdateChecker::report(const QString& page) {
     const StatusFlags flags = read_status_flags(page);
     const QString temp = QString::fromLatin1(kTempSection);
     // The web-link keys are only recorded: no page is fetched that the user did not ask for.
-    write_setting(QStringLiteral("waarde1"),
-                  flags.web_link ? QStringLiteral("1") : QStringLiteral("0"), temp);
-    if (flags.web_link_3) write_setting(QStringLiteral("waarde3"), QStringLiteral("1"), temp);
+    settings_change([&] {
+        write_setting(QStringLiteral("waarde1"),
+                      flags.web_link ? QStringLiteral("1") : QStringLiteral("0"), temp);
+        if (flags.web_link_3) write_setting(QStringLiteral("waarde3"), QStringLiteral("1"), temp);
+    });
 
     const UpdateVerdict verdict = read_status_page(page, st.modelnumber, st.rs_edition != 0);
     if (verdict == UpdateVerdict::Current) {

@@ -7,6 +7,7 @@
 #include "core/program_state.h"
 #include "core/services.h"
 #include "core/settings_store.h"
+#include "core/settings_writes.h"
 #include "mainwin/export_commands.h"
 #include "mainwin/grid_menu_tables.h"
 #include "mainwin/grid_menus.h"
@@ -84,8 +85,11 @@ void reset_vc(W&) {
         {"vc125left", "100"}, {"vc125top", "100"}, {"vccom", "0"},
         {"vc_resume", "0"},   {"vcstart", "0"},    {"VC_option2", "0"},
     };
-    for (const auto& d : kDefaults)
-        write_setting(QString::fromLatin1(d[0]), QString::fromLatin1(d[1]), QStringLiteral("vc"));
+    settings_change([] {
+        for (const auto& d : kDefaults)
+            write_setting(QString::fromLatin1(d[0]), QString::fromLatin1(d[1]),
+                          QStringLiteral("vc"));
+    });
     beep();
 }
 

@@ -65,7 +65,7 @@ ImportSettings load_import_settings(QSize screen, qint16 modelnumber) {
     for (int i = 0; i < kTalkgroupKinds; ++i)
         s.checks[indexed("tfilter", i)] = read(indexed("tfilter", i), "1") == u"0" ? 0 : 1;
     s.user = read(QStringLiteral("user"));
-    s.password = s.user.isEmpty() ? QString() : recall_password(s.user);
+    s.password = recall_password_or_tell(s.user);
     for (int i = 0; i < kAlertRows; ++i) {
         s.checks[indexed("ledenabled", i)] = flag(indexed("ledenabled", i), 0);
         s.led_tag[std::size_t(i)] = read(indexed("ledtag", i));
@@ -119,14 +119,6 @@ void put_import_settings(const ImportSettings& s, qint16 modelnumber) {
         state(indexed("tfilter", i));
     for (int i = 0; i < kServiceTagBoxes; ++i)
         state(indexed("service", i));
-}
-
-void save_import_settings(const ImportSettings& s, qint16 modelnumber) {
-    put_import_settings(s, modelnumber);
-    // One write of the file for all of them, before the keychain, whose wait runs the event
-    // loop (and with it the settings' own write of what is pending).
-    sync_settings();
-    if (!s.user.isEmpty()) remember_password(s.user, s.password);
 }
 
 } // namespace qurel::rrimport

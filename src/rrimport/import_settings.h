@@ -51,12 +51,10 @@ struct OptionBox {
 const QList<OptionBox>& option_boxes();
 
 // Reads every value; screen is the screen's size in twips. modelnumber 0 reads the scan-list
-// values too.
+// values too. Where the keychain keeps a password it cannot give, the user is told and the
+// password is "".
 ImportSettings load_import_settings(QSize screen, qint16 modelnumber);
-// Stores every value (each only where it changed, as the settings store writes).
+// Stores every value but the password (the window's SettingsWrites).
 void put_import_settings(const ImportSettings& s, qint16 modelnumber);
-// put_import_settings with one write of the settings file; then the password goes to the
-// keychain (never to the file).
-void save_import_settings(const ImportSettings& s, qint16 modelnumber);
 
 } // namespace qurel::rrimport

@@ -197,13 +197,54 @@ bool remove_passwords(const QStringList& users) {
     return left.isEmpty();
 }
 
+namespace {
+
+// Why the keychain did not give a password it keeps, or "" where it gave it or keeps none.
+QString read_password(const QString& user, QString& password) {
+    using Status = CredentialStore::Status;
+    const LocalWait wait;
+    switch (credential_store().read(user, password)) {
+    case Status::Ok:
+        return QString();
+    case Status::NoAnswer:
+        return QStringLiteral("it did not answer in time (it may be waiting for you to unlock it)");
+    case Status::Failed:
+        return QStringLiteral("it refused to give it");
+    case Status::NotFound: // a locked keychain answers so once the user declines to unlock it
+        if (credential_store().holds(user) == Status::Ok) return QStringLiteral("it is locked");
+        return QString();
+    case Status::Unavailable:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
+
 QString recall_password(const QString& user) {
     if (user.isEmpty()) return QString();
     if (user == run_login().user) return run_login().password;
     QString password;
-    const LocalWait wait;
-    if (credential_store().read(user, password) != CredentialStore::Status::Ok) return QString();
-    return password;
+    return read_password(user, password).isEmpty() ? password : QString();
+}
+
+QString recall_password_or_tell(const QString& user) {
+    if (user.isEmpty()) return QString();
+    if (user == run_login().user) return run_login().password;
+    QString password;
+    const QString why = read_password(user, password);
+    if (why.isEmpty()) return password;
+    prompter().message(QString::fromLatin1(kPasswordNotGivenMessage).arg(user, why));
+    return QString();
+}
+
+void keep_login_change(const QString& start_user, const QString& start_password,
+                       const QString& user, const QString& password) {
+    if (user.isEmpty() || (user == start_user && password == start_password)) return;
+    if (!password.isEmpty())
+        remember_password(user, password);
+    else if (user == start_user) // the user emptied the box that showed the password
+        remove_passwords({user});
 }
 
 void keep_run_login(const QString& user, const QString& password) {

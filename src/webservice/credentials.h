@@ -87,6 +87,23 @@ bool remove_passwords(const QStringList& users);
 // keychain keeps, or "" when there is none.
 QString recall_password(const QString& user);
 
+// recall_password for a window that shows the password in its box: where the keychain keeps a
+// password it cannot give (locked, refused, no answer in time), the user is told
+// (kPasswordNotGivenMessage), and "" is returned.
+QString recall_password_or_tell(const QString& user);
+
+// The message when the keychain keeps a password it did not give: %1 the user, %2 why.
+inline constexpr char kPasswordNotGivenMessage[] =
+    "The desktop keychain did not give the web service password of %1: %2. The password box "
+    "is left empty and the stored password is kept; type the password to log in.";
+
+// What a window's close keeps of the log-in its boxes showed at its start and show now: a
+// password typed is stored; the stored one is removed only where the user emptied the box
+// that showed it; boxes left as they opened change nothing, so a password the keychain kept
+// but could not give at the opening stays where it is.
+void keep_login_change(const QString& start_user, const QString& start_password,
+                       const QString& user, const QString& password);
+
 // Keeps the account of a log-in made in the import window in memory until the program ends
 // (never on disk, never in a log), and announces it (RrSettingsNotifier::login_kept), so that
 // the frequency search can log in where no keychain keeps the password. Empty texts keep

@@ -3,6 +3,7 @@
 // with the file.
 #include "core/program_state.h"
 #include "core/settings_store.h"
+#include "core/settings_writes.h"
 #include "support/program_reset.h"
 
 #include <QTemporaryDir>
@@ -21,11 +22,13 @@ class BenchSettingsStore : public QObject {
     void fill_file(int keys, const QStringList& window_values, const QString& section) {
         const QString path = dir_.filePath(QStringLiteral("settings%1.ini").arg(keys));
         set_settings_file(path);
-        for (int k = 0; k < keys; ++k)
-            write_setting(QStringLiteral("Value%1").arg(k), QString::number(k),
-                          QStringLiteral("Section%1").arg(k % 40));
-        for (const QString& n : window_values)
-            write_setting(n, QStringLiteral("1500"), section);
+        settings_change([&] {
+            for (int k = 0; k < keys; ++k)
+                write_setting(QStringLiteral("Value%1").arg(k), QString::number(k),
+                              QStringLiteral("Section%1").arg(k % 40));
+            for (const QString& n : window_values)
+                write_setting(n, QStringLiteral("1500"), section);
+        });
         sync_settings();
         // Opened again, so that the keys come from the file; the first read opens it.
         set_settings_file(dir_.filePath(QStringLiteral("other.ini")));
@@ -52,10 +55,12 @@ private slots:
         const QString width = QStringLiteral("1500");
         QString read;
         QBENCHMARK {
-            for (const QString& n : names) {
-                read = read_setting(n, QStringLiteral("100x"), section);
-                write_setting(n, width, section);
-            }
+            settings_change([&] {
+                for (const QString& n : names) {
+                    read = read_setting(n, QStringLiteral("100x"), section);
+                    write_setting(n, width, section);
+                }
+            });
         }
         QCOMPARE(read, width);
     }
@@ -72,8 +77,10 @@ private slots:
         for (const QString& n : names)
             read << read_setting(n, QStringLiteral("100x"), section);
         QBENCHMARK {
-            for (qsizetype i = 0; i < names.size(); ++i)
-                write_setting(names[i], read[i], section);
+            settings_change([&] {
+                for (qsizetype i = 0; i < names.size(); ++i)
+                    write_setting(names[i], read[i], section);
+            });
             QVERIFY(sync_settings());
         }
     }

@@ -5,7 +5,9 @@
 // it never changed.
 //
 // settings_writer <file> <key prefix> <keys> <milliseconds between keys> [write-back]
+#include "core/program_state.h"
 #include "core/settings_store.h"
+#include "core/settings_writes.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -39,7 +41,8 @@ int main(int argc, char** argv) {
     if (!std::fgets(go, sizeof go, stdin)) return 3;
     for (int k = 0; k < keys; ++k) {
         const QString name = args[2] + QString::number(k);
-        if (!reg_set_text(kRootCurrentUser, key_path, name, values[k]) || !sync_settings())
+        if (!settings_change([&] { reg_set_text(kRootCurrentUser, key_path, name, values[k]); }) ||
+            state().reg_last_result != kRegOk || !sync_settings())
             return 1;
         if (gap_ms > 0) QThread::msleep(gap_ms);
     }

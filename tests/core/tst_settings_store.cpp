@@ -1,5 +1,6 @@
 #include "core/program_state.h"
 #include "core/settings_store.h"
+#include "core/settings_writes.h"
 #include "support/program_reset.h"
 #include "support/read_only_folder.h"
 
@@ -9,9 +10,30 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <array>
+#include <map>
 #include <cstdio>
 
 using namespace qurel::core;
+
+namespace {
+
+// The program's writes run as a window's or a command's (settings_writes.h); these are a
+// command's.
+void put(const QString& key, const QString& value, const QString& section) {
+    settings_change([&] { write_setting(key, value, section); });
+}
+bool put_text(qint32 root, const QString& path, const QString& name, const QString& text) {
+    bool ok = false;
+    settings_change([&] { ok = reg_set_text(root, path, name, text); });
+    return ok;
+}
+bool put_value(qint32 root, const QString& path, const QString& name, const QVariant& value) {
+    bool ok = false;
+    settings_change([&] { ok = reg_set_value(root, path, name, value); });
+    return ok;
+}
+
+} // namespace
 
 class TestSettingsStore : public QObject {
     Q_OBJECT
@@ -79,7 +101,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, stored);
         QFETCH(QString, read);
-        write_setting(QStringLiteral("name"), value, QStringLiteral("general"));
+        put(QStringLiteral("name"), value, QStringLiteral("general"));
         QCOMPARE(state().reg_last_result, kRegOk);
         QCOMPARE(in_file(QStringLiteral("general/name")).toString(), stored);
         QCOMPARE(
@@ -113,19 +135,17 @@ private slots:
         QCOMPARE(read_setting(QStringLiteral("absent"), fallback, QStringLiteral("com")), read);
         QCOMPARE(state().reg_last_result, kRegNotFound);
         // A stored empty text counts as missing too.
-        reg_set_value(kRootCurrentUser, setting_key_path(QStringLiteral("com")),
-                      QStringLiteral("blank"), QStringLiteral("   "));
+        put_value(kRootCurrentUser, setting_key_path(QStringLiteral("com")),
+                  QStringLiteral("blank"), QStringLiteral("   "));
         QCOMPARE(read_setting(QStringLiteral("blank"), fallback, QStringLiteral("com")), read);
     }
 
     void namesWithoutCase() {
-        write_setting(QStringLiteral("ccol_Width3"), QStringLiteral("1500"),
-                      QStringLiteral("ColWidth"));
+        put(QStringLiteral("ccol_Width3"), QStringLiteral("1500"), QStringLiteral("ColWidth"));
         QCOMPARE(read_setting(QStringLiteral("CCOL_WIDTH3"), QStringLiteral("x"),
                               QStringLiteral("colwidth")),
                  QStringLiteral("1500"));
-        write_setting(QStringLiteral("ccol_width3"), QStringLiteral("900"),
-                      QStringLiteral("COLWIDTH"));
+        put(QStringLiteral("ccol_width3"), QStringLiteral("900"), QStringLiteral("COLWIDTH"));
         // The value kept its first spelling and was replaced, not doubled.
         sync_settings();
         const auto raw = on_disk(file_);
@@ -155,13 +175,13 @@ private slots:
         set_settings_file(file_);
         QCOMPARE(read_setting(u"WIDTH"_qs, u"x"_qs, u"grid"_qs), u"700"_qs);
         QCOMPARE(read_setting(u"height"_qs, u"nonex"_qs, u"grid"_qs), u"none"_qs);
-        write_setting(u"Made"_qs, u"1"_qs, u"NewSection"_qs);
-        write_setting(u"MADE"_qs, u"2"_qs, u"newsection"_qs);
+        put(u"Made"_qs, u"1"_qs, u"NewSection"_qs);
+        put(u"MADE"_qs, u"2"_qs, u"newsection"_qs);
         QCOMPARE(read_setting(u"made"_qs, u"x"_qs, u"NEWSECTION"_qs), u"2"_qs);
 
         set_settings_file(other);
         QCOMPARE(read_setting(u"made"_qs, u"nonex"_qs, u"newsection"_qs), u"none"_qs);
-        write_setting(u"MADE"_qs, u"3"_qs, u"NEWSECTION"_qs);
+        put(u"MADE"_qs, u"3"_qs, u"NEWSECTION"_qs);
         sync_settings();
         QCOMPARE(on_disk(other)->allKeys(),
                  QStringList{u"Software/Qurel/JIX404/NEWSECTION/MADE"_qs});
@@ -175,8 +195,9 @@ private slots:
 
     // Another instance of the program writes the file while ours has it open: after our next
     // sync (sync_settings, or the one the event loop runs after a write of ours) its new names
-    // are found, the names it removed are gone and a name it spelled anew is found in its new
-    // spelling, which our next write keeps.
+    // are found and a name it spelled anew is found in its new spelling, which our next write
+    // keeps. A name of ours it removed comes back: the program removes no single name, so one
+    // the file lacks was lost with the file.
     void writesOfAnotherInstanceAreSeen_data() {
         QTest::addColumn<bool>("replaced"); // the file replaced, else a second QSettings on it
         QTest::addColumn<bool>("event_loop");
@@ -189,9 +210,9 @@ private slots:
         QFETCH(bool, replaced);
         QFETCH(bool, event_loop);
         const QString grid = QStringLiteral("grid");
-        write_setting(u"Kept"_qs, u"1"_qs, grid);
-        write_setting(u"Gone"_qs, u"2"_qs, grid);
-        write_setting(u"Spelled"_qs, u"3"_qs, grid);
+        put(u"Kept"_qs, u"1"_qs, grid);
+        put(u"Gone"_qs, u"2"_qs, grid);
+        put(u"Spelled"_qs, u"3"_qs, grid);
         QVERIFY(sync_settings());
         QCOMPARE(read_setting(u"new"_qs, u"nonex"_qs, grid), u"none"_qs);
 
@@ -213,21 +234,21 @@ private slots:
                                 QFile::encodeName(file_).constData()) == 0);
 
         if (event_loop) {
-            write_setting(u"Ours"_qs, u"9"_qs, grid);
+            put(u"Ours"_qs, u"9"_qs, grid);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         } else {
             QVERIFY(sync_settings());
         }
         QCOMPARE(read_setting(u"NEW"_qs, u"nonex"_qs, grid), u"5"_qs);
         QCOMPARE(read_setting(u"made"_qs, u"nonex"_qs, u"fresh"_qs), u"6"_qs);
-        QCOMPARE(read_setting(u"gone"_qs, u"nonex"_qs, grid), u"none"_qs);
+        QCOMPARE(read_setting(u"gone"_qs, u"nonex"_qs, grid), u"2"_qs);
         QCOMPARE(read_setting(u"spelled"_qs, u"nonex"_qs, grid), u"7"_qs);
         QCOMPARE(read_setting(u"kept"_qs, u"nonex"_qs, grid), u"1"_qs);
-        write_setting(u"spelled"_qs, u"8"_qs, grid);
+        put(u"spelled"_qs, u"8"_qs, grid);
         QVERIFY(sync_settings());
         const auto raw = on_disk(file_);
         raw->beginGroup(u"Software/Qurel/JIX404/grid"_qs);
-        QStringList expected{u"Kept"_qs, u"New"_qs, u"SPELLED"_qs};
+        QStringList expected{u"Gone"_qs, u"Kept"_qs, u"New"_qs, u"SPELLED"_qs};
         if (event_loop) expected << u"Ours"_qs;
         expected.sort();
         QStringList keys = raw->childKeys();
@@ -306,7 +327,7 @@ private slots:
         QCOMPARE(other.exitCode(), 0);
         for (const auto& [key, value] :
              {std::pair{"b0", "old"}, {"b1", "filled"}, {"b2", "changed"}, {"b3", "old"}})
-            write_setting(QLatin1String(key), QLatin1String(value), section);
+            put(QLatin1String(key), QLatin1String(value), section);
         QVERIFY(sync_settings());
         const auto raw = on_disk(shared);
         raw->beginGroup(u"Software/Qurel/JIX404/writers"_qs);
@@ -323,13 +344,13 @@ private slots:
         set_settings_file(shared);
         const QString path = u"Software\\Qurel\\JIX404\\writers"_qs;
         for (int k = 0; k < 3; ++k)
-            QVERIFY(reg_set_text(kRootCurrentUser, path, u"b%1"_qs.arg(k), u"old"_qs));
+            QVERIFY(put_text(kRootCurrentUser, path, u"b%1"_qs.arg(k), u"old"_qs));
         QVERIFY(sync_settings());
         QProcess late;
         late.start(QStringLiteral(QUREL_SETTINGS_WRITER),
                    {shared, u"b"_qs, u"3"_qs, u"0"_qs, u"write-back"_qs});
         QVERIFY2(late.waitForReadyRead(), qPrintable(late.errorString())); // it has read them
-        QVERIFY(reg_set_text(kRootCurrentUser, path, u"b1"_qs, u"new"_qs));
+        QVERIFY(put_text(kRootCurrentUser, path, u"b1"_qs, u"new"_qs));
         QVERIFY(sync_settings());
         late.write("go\n");
         QVERIFY(late.waitForFinished());
@@ -343,9 +364,10 @@ private slots:
     // A write that failed does not keep later ones from being tried: once the folder can be
     // written again, a write is taken and the next sync writes it and what the failed sync
     // could not. Whether a sync wrote the file is told by the file, whatever QSettings met
-    // before: a line it could not read when it opened the file, or a call of the store between
-    // the failure and the folder's return. The folder is made unwritable by a file in its
-    // place (file modes do not stop every user).
+    // before: a line it could not read when it opened the file, or a write between the
+    // failure and the folder's return, which is kept for it (a folder away is no file that
+    // cannot be written). The folder is made unwritable by a file in its place (file modes do
+    // not stop every user).
     void writesAreTriedAgainAfterAFailure_data() {
         QTest::addColumn<bool>("failed_sync");       // else: unwritable from the start
         QTest::addColumn<QByteArray>("opened_on");   // the file as it was opened
@@ -386,23 +408,24 @@ private slots:
         set_settings_file(path);
         if (failed_sync) {
             QVERIFY(QDir().mkpath(folder));
-            write_setting(u"k1"_qs, u"one"_qs, QString());
+            put(u"k1"_qs, u"one"_qs, QString());
             QVERIFY(sync_settings());
             block();
-            write_setting(u"k2"_qs, u"two"_qs, QString());
+            put(u"k2"_qs, u"two"_qs, QString());
             QVERIFY(!sync_settings());
             QVERIFY(!settings_write_problem().isEmpty());
             if (call_while_failed) { // the store is called again before the folder is back
-                write_setting(u"k4"_qs, u"four"_qs, QString());
-                QCOMPARE(state().reg_last_result, kRegAccessDenied);
+                put(u"k4"_qs, u"four"_qs, QString());
+                QCOMPARE(state().reg_last_result, kRegOk); // kept for the folder's return
+                QVERIFY(!sync_settings());
             }
         } else {
             block();
-            write_setting(u"k2"_qs, u"two"_qs, QString());
+            put(u"k2"_qs, u"two"_qs, QString());
             QCOMPARE(state().reg_last_result, kRegAccessDenied);
         }
         unblock();
-        write_setting(u"k3"_qs, u"three"_qs, QString());
+        put(u"k3"_qs, u"three"_qs, QString());
         QCOMPARE(state().reg_last_result, kRegOk);
         QVERIFY(sync_settings());
         QVERIFY(sync_settings());
@@ -413,52 +436,146 @@ private slots:
             QCOMPARE(raw->value(u"Software/Qurel/JIX404/k1"_qs).toString(), u"onex"_qs);
             QCOMPARE(raw->value(u"Software/Qurel/JIX404/k2"_qs).toString(), u"twox"_qs);
         }
+        if (call_while_failed)
+            QCOMPARE(raw->value(u"Software/Qurel/JIX404/k4"_qs).toString(), u"fourx"_qs);
+    }
+
+    // Two copies of the program, each a process of its own on one file, in turns: a change of
+    // either is never lost while its sync says true. Steps: "A|B read <key> <expected>",
+    // "A|B write <key> <value>", "A|B sync <expected>", "A|B end"; "remove" (the file),
+    // "away" and "back" (its folder moved off and back); "file <key> <text>" or "lacks <key>"
+    // (the file at the end).
+    void twoCopiesLoseNoChange_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("file removed, the copy that synced before ends last") << QStringList{
+            "B write k2 two", "B sync true", "A write k0 zero", "remove",       "A end",
+            "B sync true",    "B end",       "file k2 twox",    "file k0 zerox"};
+        QTest::newRow("file removed, both write again")
+            << QStringList{"A write k0 zero", "B write k2 two", "A sync true", "B sync true",
+                           "remove",          "A sync true",    "B sync true", "A end",
+                           "B end",           "file k0 zerox",  "file k2 twox"};
+        QTest::newRow("set back after the other copy's change")
+            << QStringList{"A write k old", "A sync true",    "B write k other", "B sync true",
+                           "A sync true",   "A read k other", "A write k old",   "A sync true",
+                           "A end",         "B end",          "file k oldx"};
+        QTest::newRow("read after its own write, written back unchanged")
+            << QStringList{"A write k mine",  "A sync true", "B write k theirs",
+                           "B sync true",     "A sync true", "A read k theirs",
+                           "B write k newer", "B sync true", "A write k theirs",
+                           "A sync true",     "A end",       "B end",
+                           "file k newerx"};
+        QTest::newRow("folder away for a while") << QStringList{
+            "A write k1 one", "A sync true",  "B read k1 one", "away",  "A sync true",
+            "A write k2 two", "A sync false", "A read k1 one", "back",  "B write k1 newer",
+            "B sync true",    "A sync true",  "A end",         "B end", "file k1 newerx",
+            "file k2 twox"};
+    }
+    void twoCopiesLoseNoChange() {
+        QFETCH(QStringList, steps);
+        const QString folder = dir_->filePath(u"conf"_qs);
+        const QString away = dir_->filePath(u"away"_qs);
+        const QString file = folder + u"/settings.ini"_qs;
+        QVERIFY(QDir().mkpath(folder));
+        std::map<QString, QProcess> copies;
+        for (const QString& who : {u"A"_qs, u"B"_qs}) {
+            QProcess& p = copies[who];
+            p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p.start(QStringLiteral(QUREL_SETTINGS_COPY), {file});
+            QVERIFY2(p.waitForStarted(), qPrintable(p.errorString()));
+        }
+        auto ask = [&](const QString& who, const QString& line) {
+            QProcess& p = copies[who];
+            p.write(line.toUtf8() + '\n');
+            while (!p.canReadLine())
+                if (!p.waitForReadyRead(10000)) return u"no answer"_qs;
+            return QString::fromUtf8(p.readLine()).trimmed();
+        };
+        std::unique_ptr<QSettings> raw;
+        for (const QString& step : steps) {
+            const QStringList w = step.split(u' ');
+            const QString& verb = w.size() > 1 ? w[1] : w[0];
+            if (w[0] == u"remove") {
+                QVERIFY(QFile::remove(file));
+            } else if (w[0] == u"away") {
+                QVERIFY(QDir().rename(folder, away));
+            } else if (w[0] == u"back") {
+                QVERIFY(QDir().rename(away, folder));
+            } else if (w[0] == u"file" || w[0] == u"lacks") {
+                if (!raw) raw = on_disk(file);
+                const QVariant v = raw->value(u"Software/Qurel/JIX404/copies/"_qs + w[1]);
+                if (w[0] == u"lacks")
+                    QVERIFY2(!v.isValid(), qPrintable(step));
+                else
+                    QCOMPARE(v.toString(), w[2]);
+            } else if (verb == u"read") {
+                QCOMPARE(ask(w[0], u"read "_qs + w[2]), w[3]);
+            } else if (verb == u"write") {
+                QCOMPARE(ask(w[0], w.mid(1).join(u' ')), u"ok"_qs);
+            } else if (verb == u"sync") {
+                QVERIFY2(ask(w[0], u"sync"_qs) == w[2], qPrintable(step));
+            } else if (verb == u"end") {
+                QCOMPARE(ask(w[0], u"end"_qs), u"ended"_qs);
+                QVERIFY(copies[w[0]].waitForFinished());
+            } else {
+                QFAIL(qPrintable(u"unknown step: "_qs + step));
+            }
+        }
     }
 
     // A settings file removed while the program runs (a user resetting the settings) gets back
     // at the next sync what this run wrote, its start's writes among them; what it only read
     // and wrote back unchanged stays out.
     void aFileRemovedMeanwhileGetsTheValuesBack() {
-        write_setting(u"k"_qs, u"one"_qs, QString());
+        put(u"k"_qs, u"one"_qs, QString());
         QCOMPARE(read_setting(u"read"_qs, u"readx"_qs, QString()), u"read"_qs);
         QVERIFY(sync_settings());
         QVERIFY(QFile::remove(file_));
         QVERIFY(sync_settings());
         QCOMPARE(in_file(u"k"_qs).toString(), u"onex"_qs);
-        write_setting(u"k"_qs, u"one"_qs, QString());
-        write_setting(u"read"_qs, u"read"_qs, QString());
+        put(u"k"_qs, u"one"_qs, QString());
+        put(u"read"_qs, u"read"_qs, QString());
         QCOMPARE(state().reg_last_result, kRegOk);
         QVERIFY(sync_settings());
         QCOMPARE(in_file(u"k"_qs).toString(), u"onex"_qs);
         QVERIFY(!in_file(u"read"_qs).isValid());
     }
 
-    // What a window's start holds (the values its end would store then) is unchanged, in the
+    // What a window's start holds (the values its close would store then) is unchanged, in the
     // form a write stores it, whatever the read gave: a default read in another form, or a
-    // value the window made up itself (a first start's window size). Its end writes only what
-    // changed since.
+    // value the window made up itself (a first start's window size). Its close writes only
+    // what changed since; a close before its start, nothing; a write outside every window's
+    // and command's writes is refused.
     void whatTheStartHoldsIsNoChange() {
         QCOMPARE(read_setting(u"sub"_qs, u"0"_qs, QString()), QString()); // read as ""
-        const auto end_writes = [](const QString& sub, const QString& width) {
+        QString sub = u"0"_qs, width = u"9000"_qs;
+        SettingsWrites window([&] {
             write_setting(u"sub"_qs, sub, QString());
             write_setting(u"width"_qs, width, QString());
-        };
-        hold_start_settings([&] { end_writes(u"0"_qs, u"9000"_qs); });
+        });
+        QVERIFY(window.write()); // not started yet
+        QVERIFY(!in_file(u"width"_qs).isValid());
+        window.hold();
         QVERIFY(!in_file(u"sub"_qs).isValid());
-        end_writes(u"0"_qs, u"9000"_qs);
+        QVERIFY(window.write());
         QVERIFY(sync_settings());
         QVERIFY(!in_file(u"sub"_qs).isValid());
         QVERIFY(!in_file(u"width"_qs).isValid());
-        end_writes(u"0"_qs, u"8000"_qs);
+        width = u"8000"_qs;
+        QVERIFY(window.write());
         QVERIFY(sync_settings());
         QVERIFY(!in_file(u"sub"_qs).isValid());
         QCOMPARE(in_file(u"width"_qs).toString(), u"8000x"_qs);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"outside every window"_qs));
+        write_setting(u"stray"_qs, u"1"_qs, QString());
+        QCOMPARE(state().reg_last_result, kRegNoWriter);
+        QVERIFY(!in_file(u"stray"_qs).isValid());
     }
 
     // A file this copy may read but not write: writing back what it read needs no write, and
     // is no failure; a change is refused as before.
     void unchangedValuesNeedNoWrite() {
-        write_setting(u"k"_qs, u"one"_qs, QString());
+        put(u"k"_qs, u"one"_qs, QString());
         QVERIFY(sync_settings());
         {
             const ReadOnlyFolder read_only(dir_->path());
@@ -466,10 +583,10 @@ private slots:
             set_settings_file(dir_->filePath(u"other.ini"_qs)); // a new run on the file
             set_settings_file(file_);
             QCOMPARE(read_setting(u"k"_qs, u"x"_qs, QString()), u"one"_qs);
-            write_setting(u"k"_qs, u"one"_qs, QString());
+            put(u"k"_qs, u"one"_qs, QString());
             QCOMPARE(state().reg_last_result, kRegOk);
             QVERIFY(sync_settings());
-            write_setting(u"k"_qs, u"two"_qs, QString());
+            put(u"k"_qs, u"two"_qs, QString());
             QCOMPARE(state().reg_last_result, kRegAccessDenied);
         }
         QCOMPARE(on_disk(file_)->value(u"Software/Qurel/JIX404/k"_qs).toString(), u"onex"_qs);
@@ -483,9 +600,9 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("[General]\nname\\=value\n");
         }
-        write_setting(u"k"_qs, u"one"_qs, QString());
+        put(u"k"_qs, u"one"_qs, QString());
         QVERIFY(sync_settings());
-        write_setting(u"k"_qs, u"two"_qs, QString());
+        put(u"k"_qs, u"two"_qs, QString());
         QVERIFY(sync_settings());
         QCOMPARE(in_file(u"k"_qs).toString(), u"twox"_qs);
     }
@@ -499,7 +616,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("=v\n[General]\n\\note=keep me\nQurel\\JIX404\\\\note=keep me\n");
         }
-        write_setting(u"k"_qs, u"mine"_qs, QString());
+        put(u"k"_qs, u"mine"_qs, QString());
         QVERIFY(sync_settings());
         QFile f(file_);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -511,8 +628,8 @@ private slots:
     }
 
     void sectionAndEditionKey() {
-        write_setting(QStringLiteral("key"), QStringLiteral("top"), QString());
-        write_setting(QStringLiteral("key"), QStringLiteral("widths"), QStringLiteral("colwidth"));
+        put(QStringLiteral("key"), QStringLiteral("top"), QString());
+        put(QStringLiteral("key"), QStringLiteral("widths"), QStringLiteral("colwidth"));
         QCOMPARE(in_file(QStringLiteral("key")).toString(), QStringLiteral("topx"));
         QCOMPARE(in_file(QStringLiteral("colwidth/key")).toString(), QStringLiteral("widthsx"));
         QCOMPARE(setting_key_path(QStringLiteral("colwidth")),
@@ -550,7 +667,7 @@ private slots:
         QFETCH(QVariant, got);
         QFETCH(QString, setting);
         const QString path = setting_key_path(QStringLiteral("vc"));
-        QCOMPARE(reg_set_value(kRootCurrentUser, path, QStringLiteral("v"), value), ok);
+        QCOMPARE(put_value(kRootCurrentUser, path, QStringLiteral("v"), value), ok);
         QCOMPARE(state().reg_last_result, ok ? kRegOk : kRegInvalidParameter);
         QCOMPARE(reg_get_value(kRootCurrentUser, path, QStringLiteral("v")), got);
         QCOMPARE(read_setting(QStringLiteral("v"), QStringLiteral("def"), QStringLiteral("vc")),
@@ -558,14 +675,12 @@ private slots:
     }
 
     void failuresAreQuiet() {
-        QCOMPARE(reg_set_value(0x80000002, QStringLiteral("Software"), QStringLiteral("a"), 1),
-                 false);
+        QCOMPARE(put_value(0x80000002, QStringLiteral("Software"), QStringLiteral("a"), 1), false);
         QCOMPARE(state().reg_last_result, kRegInvalidRoot);
         QCOMPARE(reg_get_value(0x80000002, QStringLiteral("Software"), QStringLiteral("a")),
                  QVariant(QString()));
-        QCOMPARE(
-            reg_set_value(kRootCurrentUser, QStringLiteral("Software"), QStringLiteral("a/b"), 1),
-            false);
+        QCOMPARE(put_value(kRootCurrentUser, QStringLiteral("Software"), QStringLiteral("a/b"), 1),
+                 false);
         QCOMPARE(state().reg_last_result, kRegInvalidParameter);
 
         // A store that cannot be written: its folder would have to live inside a file.
@@ -573,7 +688,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         set_settings_file(blocker.fileName() + QStringLiteral("/settings.ini"));
-        write_setting(QStringLiteral("k"), QStringLiteral("v"), QString());
+        put(QStringLiteral("k"), QStringLiteral("v"), QString());
         QCOMPARE(state().reg_last_result, kRegAccessDenied);
         QCOMPARE(read_setting(QStringLiteral("k"), QStringLiteral("nox"), QString()),
                  QStringLiteral("no"));

@@ -1,6 +1,7 @@
 #include "core/number_text.h"
 #include "core/program_state.h"
 #include "core/settings_store.h"
+#include "core/settings_writes.h"
 #include "core/text_clean.h"
 #include "support/program_reset.h"
 
@@ -282,7 +283,8 @@ private slots:
         QVERIFY(dir.isValid());
         reset_state_for_model100();
         set_settings_file(dir.filePath("settings.ini"));
-        if (!stored.isNull()) write_setting("filterspace", stored, "options");
+        if (!stored.isNull())
+            settings_change([&] { write_setting("filterspace", stored, "options"); });
         QCOMPARE(clean_text101("Fire Dept"), expected);
         set_settings_file(dir.filePath("other.ini"));
     }

@@ -1,5 +1,6 @@
 #include "core/program_state.h"
 #include "core/settings_store.h"
+#include "core/settings_writes.h"
 #include "grid/engine_state.h"
 #include "grid/grid.h"
 #include "grid/grid_setup.h"
@@ -170,8 +171,8 @@ private slots:
     void storedWidths() {
         QFETCH(QString, stored);
         QFETCH(int, width);
-        write_setting("ccol_width3", stored, "colwidth");
-        write_setting("tcol_width3", stored, "colwidth");
+        settings_change([&] { write_setting("ccol_width3", stored, "colwidth"); });
+        settings_change([&] { write_setting("tcol_width3", stored, "colwidth"); });
         Grid g;
         setup_grid(&g, 0);
         QCOMPARE(g.col_width(3), width);
@@ -222,7 +223,7 @@ private slots:
 
     void limitGrid() {
         start_model(200);
-        write_setting("lcol_width2", "1750", "colwidth");
+        settings_change([&] { write_setting("lcol_width2", "1750", "colwidth"); });
         Grid g;
         setup_lgrid(&g);
         QVERIFY(state().lgrid_on != 0);

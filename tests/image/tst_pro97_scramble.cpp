@@ -1,6 +1,7 @@
 // The PRO-97 upload frames: scrambling with a test table, the radio side's descrambling of a
 // whole built image, the table from the settings, and the refusal while it is not known.
 #include "core/settings_store.h"
+#include "core/settings_writes.h"
 #include "gre300_fixture.h"
 #include "image/gre97_defaults.h"
 #include "image/gre97_layout.h"
@@ -99,7 +100,8 @@ private slots:
     }
     void refused_without_a_table() {
         QFETCH(QString, stored);
-        if (!stored.isEmpty()) write_setting(kScrambleKey, stored, kScrambleSection);
+        if (!stored.isEmpty())
+            settings_change([&] { write_setting(kScrambleKey, stored, kScrambleSection); });
         QVERIFY(!scramble_table97());
         Gre97Image image;
         default_image97(image);

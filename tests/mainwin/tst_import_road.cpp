@@ -3,6 +3,7 @@
 // county (the bank's grid, tree node, tab and list entry, the caption, the saved data file and
 // a picture), a second import into a bank with two free rows, and an agency frequency whose
 // description holds a line feed.
+#include "core/settings_writes.h"
 #include "window_fixture.h"
 
 #include "client_fixture.h"
@@ -58,7 +59,7 @@ struct RoadStart {
         ws().soap_location = 0;
         ws().get_timeout_ms = ws().post_timeout_ms = 3000;
         set_credential_store(store);
-        save_rr_setting(QStringLiteral("user"), QLatin1String(kTestUser));
+        settings_change([&] { save_rr_setting(QStringLiteral("user"), QLatin1String(kTestUser)); });
         store->saved[QLatin1String(kTestUser)] = QLatin1String(kTestPassword);
         const QList<std::pair<const char*, StandInReply>> answers{
             {"getUserData", StandInReply::answer("<username>scanner_fan</username>"

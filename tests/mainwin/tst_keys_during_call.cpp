@@ -4,6 +4,7 @@
 // focus on the way out), and Esc or Cancel still ends the call. Closing the main window while
 // the import or the search window waits ends the call and then the program; closing one of
 // those two windows while the other waits leaves the other's call alone.
+#include "core/settings_writes.h"
 #include "window_fixture.h"
 
 #include "client_fixture.h"
@@ -63,7 +64,7 @@ struct CallStart {
         ws().get_timeout_ms = 3000;
         ws().post_timeout_ms = 10000;
         set_credential_store(store);
-        save_rr_setting(QStringLiteral("user"), QLatin1String(kTestUser));
+        settings_change([&] { save_rr_setting(QStringLiteral("user"), QLatin1String(kTestUser)); });
         store->saved[QLatin1String(kTestUser)] = QLatin1String(kTestPassword);
         standin.set_default(QStringLiteral("getUserData"),
                             StandInReply::answer("<username>scanner_fan</username>"

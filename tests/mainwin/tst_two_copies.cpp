@@ -53,7 +53,8 @@ private slots:
         const QList<int> widths = w.channel_col_widths();
         const QString file = dir_.filePath(QStringLiteral("writer.ini"));
         set_settings_file(file);
-        write_shutdown_settings(v, widths);
+        settings_change([&] { put_shutdown_settings(v, widths); });
+        QVERIFY(sync_settings());
         set_settings_file(QString());
         keys_ = QSettings(file, QSettings::IniFormat).allKeys();
         QVERIFY(keys_.contains(kEdition + QStringLiteral("wwidth")));

@@ -2,6 +2,7 @@
 // 127.0.0.1 (answered, unanswered, missing).
 #include "core/program_state.h"
 #include "core/settings_store.h"
+#include "core/settings_writes.h"
 #include "mainwin/update_check.h"
 #include "support/fakes.h"
 
@@ -87,8 +88,10 @@ private slots:
     }
 
     void pages_by_model() {
-        write_setting(kUpdateHostKey, QStringLiteral("https://updates.test/pages/"),
-                      kUpdateSection);
+        settings_change([] {
+            write_setting(kUpdateHostKey, QStringLiteral("https://updates.test/pages/"),
+                          kUpdateSection);
+        });
         QCOMPARE(UpdateChecker::status_url(100, false),
                  QStringLiteral("https://updates.test/pages/status/jix404.html"));
         QCOMPARE(UpdateChecker::status_url(100, true),
@@ -99,7 +102,8 @@ private slots:
         QCOMPARE(download_page_name(1020, false), QStringLiteral("handhelds"));
         QCOMPARE(download_page_name(12, false), QStringLiteral("general"));
         // Only web addresses are used.
-        write_setting(kUpdateHostKey, QStringLiteral("file:///etc"), kUpdateSection);
+        settings_change(
+            [&] { write_setting(kUpdateHostKey, QStringLiteral("file:///etc"), kUpdateSection); });
         QCOMPARE(UpdateChecker::status_url(100, false), QString());
     }
 
@@ -141,7 +145,7 @@ private slots:
         fakes.prompter->answers.enqueue(Prompter::Answer(answer));
         PageServer server;
         server.page = page;
-        write_setting(kUpdateHostKey, server.url(), kUpdateSection);
+        settings_change([&] { write_setting(kUpdateHostKey, server.url(), kUpdateSection); });
 
         UpdateChecker checker;
         QSignalSpy done(&checker, &UpdateChecker::finished);
@@ -163,7 +167,7 @@ private slots:
         FakeServices fakes;
         PageServer server;
         server.silent = true;
-        write_setting(kUpdateHostKey, server.url(), kUpdateSection);
+        settings_change([&] { write_setting(kUpdateHostKey, server.url(), kUpdateSection); });
         UpdateChecker checker;
         checker.set_timeout_ms(300);
         QSignalSpy done(&checker, &UpdateChecker::finished);
@@ -190,7 +194,7 @@ private slots:
 
     void cancel_stops_a_pending_check() {
         PageServer server;
-        write_setting(kUpdateHostKey, server.url(), kUpdateSection);
+        settings_change([&] { write_setting(kUpdateHostKey, server.url(), kUpdateSection); });
         UpdateChecker checker;
         QSignalSpy done(&checker, &UpdateChecker::finished);
         checker.request(false);

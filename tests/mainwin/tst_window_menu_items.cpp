@@ -1,6 +1,7 @@
 // Menu items a model-100 user reaches in the started main window: the web search shown once
 // an account is stored, the Internet menu's import, the manual shipped beside the program,
 // the update check asked for, Save on a fresh document and Setup > "Priority".
+#include "core/settings_writes.h"
 #include "core/modified_flag.h"
 #include "mainwin/update_check.h"
 #include "memory_store.h"
@@ -87,7 +88,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, typed);
         WindowStart ws({kNoReminder});
-        save_rr_setting(QStringLiteral("user"), stored);
+        settings_change([&] { save_rr_setting(QStringLiteral("user"), stored); });
         MainWindow& w = ws.start();
         QAction* search = w.action(QStringLiteral("mnu_tools1_3"));
         QTEST(search->isVisible(), "atStart");
@@ -171,7 +172,9 @@ private slots:
         QFETCH(bool, serverSet);
         QFETCH(QString, message);
         WindowStart ws({kNoReminder});
-        if (serverSet) write_setting(kUpdateHostKey, refusing_address(), kUpdateSection);
+        if (serverSet)
+            settings_change(
+                [&] { write_setting(kUpdateHostKey, refusing_address(), kUpdateSection); });
         MainWindow& w = ws.start();
         QSignalSpy done(w.update_checker(), &UpdateChecker::finished);
         QAction* check = menu_item(w, "&Help", "&Check for Updates");

@@ -6,6 +6,7 @@
 #include "core/model_profile.h"
 #include "core/program_state.h"
 #include "core/settings_store.h"
+#include "core/settings_writes.h"
 #include "grid/engine_state.h"
 #include "mainwin/grid_view.h"
 #include "mainwin/main_window.h"
@@ -51,7 +52,7 @@ struct WindowStart {
         set_program_folder(QStringLiteral(QUREL_BIN_DIR)); // the shipped files of the build
         state().edition_name = QStringLiteral("JIX404");
         for (const Stored& s : stored)
-            write_setting(s.name, s.value, s.section);
+            settings_change([&] { write_setting(s.name, s.value, s.section); });
         window = std::make_unique<MainWindow>();
     }
     ~WindowStart() {

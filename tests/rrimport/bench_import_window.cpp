@@ -5,6 +5,7 @@
 #include "core/model_profile.h"
 #include "core/program_state.h"
 #include "core/settings_store.h"
+#include "core/settings_writes.h"
 #include "document/document.h"
 #include "rrimport/import_settings.h"
 #include "rrimport/widgets/import_window.h"
@@ -75,7 +76,7 @@ private slots:
             } else if (window) {
                 close_window(show_rr_import(nullptr, document()));
             } else if (!floor) {
-                save_import_settings(values, 100);
+                settings_change([&] { put_import_settings(values, 100); });
                 QVERIFY(sync_settings()); // what is still pending
             }
             if (floor) durable_write(bytes);
@@ -138,8 +139,10 @@ private:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         sync_settings();
         for (qsizetype k = QSettings(file_, QSettings::IniFormat).allKeys().size(); k < keys; ++k)
-            write_setting(QStringLiteral("Value%1").arg(k), QString::number(k),
-                          QStringLiteral("Section%1").arg(k % 40));
+            settings_change([k] {
+                write_setting(QStringLiteral("Value%1").arg(k), QString::number(k),
+                              QStringLiteral("Section%1").arg(k % 40));
+            });
         sync_settings();
         if (QSettings(file_, QSettings::IniFormat).allKeys().size() != keys)
             qFatal("the settings file does not hold %d keys", keys);

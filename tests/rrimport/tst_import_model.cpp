@@ -1,6 +1,7 @@
 // The import window's model without a screen: layout by scanner model, the endpoint choice and
 // its safety check, the panel sizes, and the settings round trip.
 #include "core/settings_store.h"
+#include "core/settings_writes.h"
 #include "rrimport/endpoint_choice.h"
 #include "rrimport/import_handlers.h"
 #include "rrimport/import_layout.h"
@@ -261,7 +262,7 @@ private slots:
         QFETCH(QString, read_back);
         QTemporaryDir dir;
         set_settings_file(dir.filePath(QStringLiteral("s.ini")));
-        save_rr_setting(name, stored);
+        settings_change([&] { save_rr_setting(name, stored); });
         const ImportSettings s = load_import_settings(QSize(28800, 16200), 100);
         QMap<QString, int> numbers{{"window_height", s.geometry.height()},
                                    {"window_left", s.geometry.left()},
@@ -287,7 +288,9 @@ private slots:
         s.checks[QStringLiteral("service35")] = 1;
         s.checks[QStringLiteral("tfilter1")] = 2;
         s.country = 223;
-        save_import_settings(s, 0);
+        settings_change([&] { put_import_settings(s, 0); });
+        QVERIFY(sync_settings());
+        keep_login_change(QString(), QString(), s.user, s.password);
         QCOMPARE(store->saved.value(QStringLiteral("scanner_fan")), QStringLiteral("Zq9-secret"));
         const ImportSettings back = load_import_settings(QSize(28800, 16200), 0);
         QCOMPARE(back.password, QStringLiteral("Zq9-secret"));

@@ -15,6 +15,7 @@
 #include "rrimport/widgets/import_window.h"
 #include "rrimport/xml_files.h"
 #include "core/settings_store.h"
+#include "core/settings_writes.h"
 #include "core/text_file.h"
 #include "memory_store.h"
 #include "support/file_writes.h"
@@ -67,7 +68,8 @@ struct WindowCase {
         document().bank_names[0] = QStringLiteral("Police");
         set_credential_store(store);
         if (stored_account) {
-            save_rr_setting(QStringLiteral("user"), QLatin1String(kTestUser));
+            settings_change(
+                [&] { save_rr_setting(QStringLiteral("user"), QLatin1String(kTestUser)); });
             store->saved[QLatin1String(kTestUser)] = QLatin1String(kTestPassword);
         }
         f.standin.set_default(QStringLiteral("getUserData"),
@@ -150,6 +152,52 @@ struct WaitingKeychain final : CredentialStore {
     }
 };
 
+// A keychain that keeps the password and answers a read as it is told: with the password, late,
+// with a refusal, "not found" while it keeps it (locked, the unlock declined), or not at all
+// (no keychain runs: it keeps nothing and stores nothing).
+struct PlayedKeychain final : CredentialStore {
+    enum class Reads {
+        Answered,
+        Late,
+        Refused,
+        Locked,
+        NoKeychain
+    };
+    Reads reads = Reads::Answered;
+    QMap<QString, QString> kept;
+    Status read(const QString& u, QString& p) override {
+        switch (reads) {
+        case Reads::Late:
+            return Status::NoAnswer;
+        case Reads::Refused:
+            return Status::Failed;
+        case Reads::Locked:
+            return Status::NotFound;
+        case Reads::NoKeychain:
+            return Status::Unavailable;
+        case Reads::Answered:
+            break;
+        }
+        if (!kept.contains(u)) return Status::NotFound;
+        p = kept[u];
+        return Status::Ok;
+    }
+    Status write(const QString& u, const QString& p) override {
+        if (reads == Reads::NoKeychain) return Status::Unavailable;
+        kept[u] = p;
+        return Status::Ok;
+    }
+    Status remove(const QString& u) override {
+        if (reads == Reads::NoKeychain) return Status::Unavailable;
+        kept.remove(u);
+        return Status::Ok;
+    }
+    Status holds(const QString& u) override {
+        if (reads == Reads::NoKeychain) return Status::Unavailable;
+        return kept.contains(u) ? Status::Ok : Status::NotFound;
+    }
+};
+
 template <class T> T* child(QWidget* w, const char* name) {
     return w->findChild<T*>(QLatin1String(name));
 }
@@ -195,6 +243,74 @@ private slots:
         w->resize(1100, 700);
         QApplication::processEvents();
         QVERIFY(w->grab().save(QUREL_BUILD_DIR "/import-window.png"));
+    }
+
+    // The password box holds its start like every value of the window: its close removes the
+    // stored password only where the user emptied the box that showed it, and stores one typed;
+    // a box left as it opened changes nothing. Where the keychain could not give the password
+    // at the opening (late, refused, locked), the user is told once and the entry stays.
+    void passwordBoxHoldsItsStart_data() {
+        using Reads = PlayedKeychain::Reads;
+        QTest::addColumn<int>("read_answer");
+        QTest::addColumn<QString>("close"); // untouched, emptied or typed
+        QTest::addColumn<QString>("kept");  // what the keychain keeps afterwards ("" nothing)
+        QTest::addColumn<QString>("told");  // what the user was told of the keychain
+        const QString stored = QLatin1String(kTestPassword);
+        const QString typed = QStringLiteral("n3w-Secret");
+        const QString not_given = QStringLiteral("did not give");
+        const struct {
+            const char* name;
+            Reads reads;
+            QString told;
+        } openings[] = {{"answered", Reads::Answered, {}},
+                        {"late", Reads::Late, not_given},
+                        {"refused", Reads::Refused, not_given},
+                        {"locked", Reads::Locked, not_given},
+                        {"no keychain", Reads::NoKeychain, {}}};
+        for (const auto& o : openings) {
+            const bool given = o.reads == Reads::Answered;
+            const bool none = o.reads == Reads::NoKeychain;
+            QTest::addRow("%s, untouched", o.name)
+                << int(o.reads) << "untouched" << (none ? QString() : stored) << o.told;
+            QTest::addRow("%s, emptied", o.name)
+                << int(o.reads) << "emptied" << (given || none ? QString() : stored) << o.told;
+            QTest::addRow("%s, typed", o.name)
+                << int(o.reads) << "typed" << (none ? QString() : typed)
+                << (none ? QStringLiteral("No keychain service") : o.told);
+        }
+    }
+    void passwordBoxHoldsItsStart() {
+        QFETCH(int, read_answer);
+        const auto reads = PlayedKeychain::Reads(read_answer);
+        QFETCH(QString, close);
+        QFETCH(QString, kept);
+        QFETCH(QString, told);
+        WindowCase c;
+        auto keychain = std::make_shared<PlayedKeychain>();
+        if (reads != PlayedKeychain::Reads::NoKeychain)
+            keychain->kept[QLatin1String(kTestUser)] = QLatin1String(kTestPassword);
+        keychain->reads = reads;
+        set_credential_store(keychain);
+        reset_credential_notice();
+        ImportWindow* w = c.open();
+        w->session().auto_login_timer.stop(); // the keychain alone
+        auto* password = child<QLineEdit>(w, "UPassTxt");
+        QCOMPARE(password->text(), reads == PlayedKeychain::Reads::Answered
+                                       ? QLatin1String(kTestPassword)
+                                       : QLatin1String(""));
+        password->setFocus();
+        if (close == u"emptied") {
+            password->selectAll();
+            QTest::keyClick(password, Qt::Key_Delete);
+        } else if (close == u"typed") {
+            password->selectAll();
+            QTest::keyClicks(password, QStringLiteral("n3w-Secret"));
+        }
+        w->close();
+        QCOMPARE(keychain->kept.value(QLatin1String(kTestUser)), kept);
+        const QStringList of_keychain = c.f.fakes.prompter->texts().filter(u"keychain"_qs);
+        QCOMPARE(of_keychain.size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty()) QVERIFY2(of_keychain[0].contains(told), qPrintable(of_keychain[0]));
     }
 
     // A box emptied in the seconds before the automatic log-in: the log-in says what is
@@ -589,8 +705,11 @@ private slots:
         WindowCase c(false);
         state().modelnumber = 0;
         model_profile().modelnumber2 = 1500;
-        save_rr_setting(QStringLiteral("userscanlist2"), QStringLiteral("1"));
-        save_rr_setting(QStringLiteral("default_scanlist"), QStringLiteral("ScanList 3"));
+        settings_change(
+            [&] { save_rr_setting(QStringLiteral("userscanlist2"), QStringLiteral("1")); });
+        settings_change([&] {
+            save_rr_setting(QStringLiteral("default_scanlist"), QStringLiteral("ScanList 3"));
+        });
         ImportWindow* w = c.open();
         auto* label = child<QLabel>(w, "Label5");
         QCOMPARE(label->text(), QStringLiteral("-2"));
@@ -615,8 +734,11 @@ private slots:
     void alertRowsAndUntaggedListsOn245() {
         WindowCase c(false);
         state().modelnumber = 245;
-        save_rr_setting(QStringLiteral("ledenabled0"), QStringLiteral("2")); // greyed: cleared
-        save_rr_setting(QStringLiteral("ledcolor1"), QStringLiteral("Red"));
+        // greyed: cleared
+        settings_change(
+            [] { save_rr_setting(QStringLiteral("ledenabled0"), QStringLiteral("2")); });
+        settings_change(
+            [&] { save_rr_setting(QStringLiteral("ledcolor1"), QStringLiteral("Red")); });
         ImportWindow* w = c.open();
         const QString fire = service_tag_name(3);
         QVERIFY(w->tabs()->isTabVisible(int(ImportTab::LedColors)));
@@ -675,7 +797,7 @@ private slots:
                                    {"imp_gps_site", "1"}, {"renslc", "0"},
                                    {"ledenabled19", "0"}, {"untag_trunk", kLeaveUntagged}};
         for (const auto& [name, value] : stored)
-            save_rr_setting(QLatin1String(name), QLatin1String(value));
+            settings_change([&] { save_rr_setting(QLatin1String(name), QLatin1String(value)); });
         ImportWindow* w = c.open();
         // the GPS box is offered where the family's sites carry a position
         QCOMPARE(!child<QCheckBox>(w, "imp_gps_site")->isHidden(), model == 245 || model == 396);
@@ -798,7 +920,7 @@ private slots:
 
     void debugSwitch() {
         WindowCase c(false);
-        save_rr_setting(QStringLiteral("debug"), QStringLiteral("1"));
+        settings_change([&] { save_rr_setting(QStringLiteral("debug"), QStringLiteral("1")); });
         ImportWindow* w = c.open();
         QCOMPARE(c.f.fakes.prompter->texts().value(0),
                  QStringLiteral("Warning running debug mode!"));

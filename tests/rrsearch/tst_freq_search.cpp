@@ -4,6 +4,7 @@
 #include "client_fixture.h"
 #include "core/item_key.h"
 #include "core/settings_store.h"
+#include "core/settings_writes.h"
 #include "rrimport/import_handlers.h"
 #include "rrsearch/freq_search.h"
 #include "rrsearch/hit_cells.h"
@@ -289,7 +290,8 @@ private slots:
         QFETCH(int, width);
         QTemporaryDir dir;
         set_settings_file(dir.filePath(QStringLiteral("settings.ini")));
-        if (!stored.isNull()) write_setting(QStringLiteral("listwidth3"), stored, "grid");
+        if (!stored.isNull())
+            settings_change([&] { write_setting(QStringLiteral("listwidth3"), stored, "grid"); });
         const ColumnWidths w = load_column_widths();
         QCOMPARE(w[2], width);
         QCOMPARE(w[0], 1500);
@@ -394,9 +396,14 @@ private slots:
     // Closing on the prompt entry writes no state value.
     void stateChoicesStoredOnlyWithAState() {
         CallingFixture f;
-        save_state_choices({chosen(0, ">> Select State <<", 0), chosen(3, "AZ / Arizona", 4), {}});
+        settings_change([] {
+            save_state_choices(
+                {chosen(0, ">> Select State <<", 0), chosen(3, "AZ / Arizona", 4), {}});
+        });
         QCOMPARE(get_rr_setting("rr_src_state1_text", "nonex"), QStringLiteral("none"));
-        save_state_choices({chosen(5, "CA / California", 6), chosen(3, "AZ / Arizona", 4), {}});
+        settings_change([] {
+            save_state_choices({chosen(5, "CA / California", 6), chosen(3, "AZ / Arizona", 4), {}});
+        });
         QCOMPARE(get_rr_setting("rr_src_state_text", "x"), QStringLiteral("CA / California"));
         QCOMPARE(get_rr_setting("rr_src_state1_text", "x"), QStringLiteral("AZ / Arizona"));
         QCOMPARE(get_rr_setting("rr_src_state2_text", "nonex"), QString());

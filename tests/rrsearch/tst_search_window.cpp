@@ -6,6 +6,7 @@
 #include "close_in_call.h"
 #include "core/model_profile.h"
 #include "core/settings_store.h"
+#include "core/settings_writes.h"
 #include "core/widgets/widget_services.h"
 #include "document/document.h"
 #include "memory_store.h"
@@ -58,7 +59,9 @@ struct WindowCase {
         start_model(100);
         state().edition_name = QStringLiteral("TESTED");
         set_credential_store(store);
-        if (user) save_rr_setting(QStringLiteral("user"), QLatin1String(kTestUser));
+        if (user)
+            settings_change(
+                [&] { save_rr_setting(QStringLiteral("user"), QLatin1String(kTestUser)); });
         if (password) store->saved[QLatin1String(kTestUser)] = QLatin1String(kTestPassword);
         f.standin.set_default(QStringLiteral("getUserData"), user_data("12-31-2030"));
         ws().get_timeout_ms = ws().post_timeout_ms = 2000;
@@ -326,7 +329,9 @@ private slots:
         QFETCH(QString, status);
         QFETCH(QString, message);
         WindowCase c(user, password);
-        save_rr_setting(QStringLiteral("rr_src_state_text"), QStringLiteral("CA / California"));
+        settings_change([&] {
+            save_rr_setting(QStringLiteral("rr_src_state_text"), QStringLiteral("CA / California"));
+        });
         set_rr_search_time_scale(1.0);
         if (trouble == 1) c.f.standin.script_description(StandInReply::http(404, "gone"));
         if (trouble == 2)
@@ -482,7 +487,8 @@ private slots:
 
     // The window closed while it waits for the service, as the window manager asks for it (the
     // title-bar X, Alt+F4): the call ends as Cancel ends it, the window goes once the call has
-    // returned, and its settings are written once.
+    // returned, and its settings are written once where the user changed one (the state
+    // chosen for the search), else not at all.
     void closingDuringASilentCall_data() {
         QTest::addColumn<QString>("method");
         QTest::newRow("log-in") << "getUserData";
@@ -511,13 +517,13 @@ private slots:
         QCOMPARE(c.f.standin.calls_of(method).size(), 1);
         QVERIFY(QApplication::overrideCursor() == nullptr);
         QCoreApplication::sendPostedEvents(); // the settings' own write from the event loop
-        QCOMPARE(writes.count(), 1);
+        QCOMPARE(writes.count(), search ? 1 : 0);
     }
 
     // The stored country's states into the first state list, each with its state id.
     void countryStates() {
         WindowCase c;
-        save_rr_setting(QStringLiteral("country"), QStringLiteral("1"));
+        settings_change([&] { save_rr_setting(QStringLiteral("country"), QStringLiteral("1")); });
         c.f.standin.set_default(QStringLiteral("getCountryInfo"), country());
         SearchWindow* w = c.open();
         w->session().login_timer.stop();
@@ -536,7 +542,9 @@ private slots:
         QCOMPARE(child<QLabel>(w, "lbl_status")->text(), QStringLiteral("Please select State."));
     }
 
-    // The first opening, stored values, and what closing writes.
+    // The first opening, stored values, and what closing writes: what the user changed, and
+    // nothing the user left as the window showed it (a width held to its largest, a state the
+    // list lacks).
     void rememberedValues() {
         WindowCase c;
         set_rr_search_time_scale(1.0);
@@ -551,13 +559,13 @@ private slots:
         w->close();
         delete w;
         QCOMPARE(get_rr_setting("rr_src_state_text", "nonex"), QStringLiteral("none"));
-        QCOMPARE(read_setting("listwidth4", "x", "grid"), QStringLiteral("1500"));
+        QCOMPARE(read_setting("listwidth4", "nonex", "grid"), QStringLiteral("none"));
 
-        write_setting("listwidth1", "20000", "grid");
-        write_setting("listwidth2", "-5", "grid");
-        write_setting("listwidth3", "abc", "grid");
-        save_rr_setting("rr_src_state_text", "UK - Engeland");
-        save_rr_setting("rr_src_state1_text", "XX / Nowhere");
+        settings_change([&] { write_setting("listwidth1", "20000", "grid"); });
+        settings_change([&] { write_setting("listwidth2", "-5", "grid"); });
+        settings_change([&] { write_setting("listwidth3", "abc", "grid"); });
+        settings_change([&] { save_rr_setting("rr_src_state_text", "UK - Engeland"); });
+        settings_change([&] { save_rr_setting("rr_src_state1_text", "XX / Nowhere"); });
         w = c.open();
         w->session().login_timer.stop();
         QCOMPARE(w->column_twips(0), 10000);
@@ -569,9 +577,10 @@ private slots:
         child<QTreeView>(w, "ListView2")->setColumnWidth(4, 120);
         close_rr_search();
         QCOMPARE(read_setting("listwidth5", "x", "grid"), QStringLiteral("1800"));
-        QCOMPARE(read_setting("listwidth1", "x", "grid"), QStringLiteral("10000"));
-        QCOMPARE(get_rr_setting("rr_src_state_id", "x"), QStringLiteral("601"));
-        QCOMPARE(get_rr_setting("rr_src_state1_text", "nonex"), QString());
+        QCOMPARE(read_setting("listwidth1", "x", "grid"), QStringLiteral("20000"));
+        QCOMPARE(read_setting("listwidth4", "nonex", "grid"), QStringLiteral("none"));
+        QCOMPARE(get_rr_setting("rr_src_state_id", "nonex"), QStringLiteral("none"));
+        QCOMPARE(get_rr_setting("rr_src_state1_text", "x"), QStringLiteral("XX / Nowhere"));
     }
 };
 

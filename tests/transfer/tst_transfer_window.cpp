@@ -1,6 +1,7 @@
 // The transfer window and the Scanner menu end to end against the simulated radio, at a
 // hundredth of the radio's waits: every variant both ways, each misbehaviour of the radio,
 // the refusals before anything is sent, Stop, closing, and the window's settings.
+#include "core/settings_writes.h"
 #include "core/program_state.h"
 #include "support/fake_link.h"
 #include "transfer/serial_link.h"
@@ -682,8 +683,8 @@ private slots:
         TransferWindow again(TransferWindow::Mode::Upload);
         QCOMPARE(again.port_box()->device(), QString("/dev/ttyQ9"));
         QCOMPARE(again.radio_id(), 2); // the radio follows sub_model
-        write_setting("usbport2", "", "com");
-        write_setting("usbport", "-5", "com");
+        settings_change([&] { write_setting("usbport2", "", "com"); });
+        settings_change([&] { write_setting("usbport", "-5", "com"); });
         TransferWindow clamped(TransferWindow::Mode::Upload);
         QCOMPARE(clamped.port_box()->currentIndex(), std::min(1, clamped.port_box()->count() - 1));
     }

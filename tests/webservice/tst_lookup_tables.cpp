@@ -1,5 +1,6 @@
 #include "core/program_state.h"
 #include "core/settings_store.h"
+#include "core/settings_writes.h"
 #include "support/program_reset.h"
 #include "webservice/lookup_tables.h"
 #include "webservice/rr_settings.h"
@@ -139,7 +140,8 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, fallback);
         QFETCH(QString, read);
-        if (store) save_rr_setting(QStringLiteral("window_height"), stored);
+        if (store)
+            settings_change([&] { save_rr_setting(QStringLiteral("window_height"), stored); });
         QCOMPARE(get_rr_setting(QStringLiteral("Window_Height"), fallback), read);
         if (store) { // also as the store keeps it, after the file is read again
             set_settings_file(settings_file());

@@ -6,6 +6,7 @@
 #include "core/program_state.h"
 #include "core/services.h"
 #include "core/settings_store.h"
+#include "core/settings_writes.h"
 #include "core/tree_items.h"
 #include "core/widgets/tree_view_ops.h"
 #include "core/widgets/window_place.h"
@@ -18,6 +19,7 @@
 #include "rrimport/widgets/endpoint_dialog.h"
 #include "rrimport/xml_files.h"
 #include "model/widgets/fill_combo.h"
+#include "webservice/credentials.h"
 #include "webservice/exchange_gate.h"
 #include "webservice/lookup_tables.h"
 #include "webservice/rr_settings.h"
@@ -428,7 +430,7 @@ bool ImportWindow::caption_event(QObject* watched, QEvent* event) {
             // every copy first: a close during the keychain's waits writes nothing back
             const QString stored_user = std::exchange(settings_.user, QString());
             settings_.password.clear();
-            save_rr_setting(QStringLiteral("user"), QString());
+            settings_change([] { save_rr_setting(QStringLiteral("user"), QString()); });
             session_.clear_account(stored_user); // the frequency search lets go of it too
         }
     } else if (index == kCaptionCounty) {
@@ -846,9 +848,10 @@ void ImportWindow::show_endpoint_dialog() {
 }
 
 void ImportWindow::hold_start() {
-    ImportSettings start = settings_;
-    start.geometry = geometry_twips();
-    hold_start_settings([&start] { put_import_settings(start, state().modelnumber); });
+    collect_settings();
+    settings_writes_.hold();
+    start_user_ = settings_.user;
+    start_password_ = settings_.password;
 }
 
 QRect ImportWindow::geometry_twips() const {
@@ -872,7 +875,11 @@ void ImportWindow::closeEvent(QCloseEvent* event) {
         closed_ = true;
         is_loaded_ = false;
         collect_settings();
-        save_import_settings(settings_, state().modelnumber);
+        settings_writes_.write();
+        // One write of the file for all of them, before the keychain, whose wait runs the
+        // event loop (and with it the settings' own write of what is pending).
+        sync_settings();
+        keep_login_change(start_user_, start_password_, settings_.user, settings_.password);
     }
     QWidget::closeEvent(event);
 }

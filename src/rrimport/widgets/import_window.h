@@ -4,6 +4,8 @@
 #pragma once
 
 #include "core/namespaces.h"
+#include "core/program_state.h"
+#include "core/settings_writes.h"
 #include "core/twips.h"
 #include "rrimport/import_browser.h"
 #include "rrimport/import_command.h"
@@ -73,7 +75,8 @@ public:
     // Opens the endpoint dialog modally.
     void show_endpoint_dialog();
     // What the close would store once the window is placed and shown is what it starts with:
-    // the close writes only what changed since.
+    // the close writes only what changed since, and changes the keychain only where the user
+    // changed the log-in boxes.
     void hold_start();
     // Hands a drag of the window's body to the window manager (tests watch it).
     std::function<void(QWindow&)> start_system_move = [](QWindow& w) { w.startSystemMove(); };
@@ -129,6 +132,9 @@ private:
     ImportLayout layout_;
     ImportSettings settings_;
     ImportBrowser browser_{session_, settings_};
+    SettingsWrites settings_writes_{
+        [this] { put_import_settings(settings_, state().modelnumber); }};
+    QString start_user_, start_password_; // the log-in boxes as the window started
     bool is_loaded_ = false;
     bool closed_ = false;
     // Where the left button went down on the window's body, until it moves the window.

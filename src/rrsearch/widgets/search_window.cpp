@@ -153,6 +153,7 @@ SearchWindow::SearchWindow(Document& doc, QWidget* parent)
     restore_state_texts();
     widths_ = load_column_widths();
     apply_column_widths();
+    close_writes_.hold();
     session_.start();
 }
 
@@ -405,8 +406,7 @@ void SearchWindow::closeEvent(QCloseEvent* event) {
     session_.stop();
     // during a wait the window closes once the wait, broken off if its own, has returned
     if (put_off_close(this, event)) return;
-    save_state_choices(state_choices());
-    save_column_widths(widths_);
+    close_writes_.write();
     event->accept();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/namespaces.h"
+#include "core/settings_writes.h"
 #include "rrimport/widgets/exchange_way_out.h"
 #include "rrsearch/freq_search.h"
 #include "rrsearch/search_session.h"
@@ -75,6 +76,11 @@ private:
     QStandardItemModel results_, tag_results_;
     ColumnWidths widths_{};
     bool applying_widths_ = false;
+    // What the close stores, held once the window shows the stored choices and widths.
+    SettingsWrites close_writes_{[this] {
+        save_state_choices(state_choices());
+        save_column_widths(widths_);
+    }};
     bool searching_ = false;
 
     QGroupBox* frame1_ = nullptr;

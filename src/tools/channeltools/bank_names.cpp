@@ -55,16 +55,22 @@ void store_bank_names(Document& doc, BankNamesForm& form) {
             changed = changed || doc.bank_names[i] != name || was_on != form.enabled[i];
         doc.bank_names[i] = name;
         doc.bank_enabled[i] = flag;
-        if (form.use_global)
-            write_setting(kBankNameKeyPrefix + QString::number(i), box, kBankNamesSection);
     }
     state().global_bank_names = form.use_global ? kTrue : kFalse;
-    write_setting(kGlobalNamesKey,
-                  form.use_global ? QStringLiteral("True") : QStringLiteral("False"),
-                  kBankNamesSection);
     if (!changed) return;
     set_data_modified(1);
     emit doc.notifier.bank_names_changed();
+}
+
+void put_bank_name_settings(const BankNamesForm& form) {
+    if (form.use_global)
+        for (size_t i = 0; i < kBankNameBoxes; ++i)
+            write_setting(kBankNameKeyPrefix + QString::number(i),
+                          form.names[i].isEmpty() ? QStringLiteral(" ") : form.names[i],
+                          kBankNamesSection);
+    write_setting(kGlobalNamesKey,
+                  form.use_global ? QStringLiteral("True") : QStringLiteral("False"),
+                  kBankNamesSection);
 }
 
 } // namespace qurel::tools

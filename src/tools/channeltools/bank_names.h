@@ -41,8 +41,12 @@ QString left_justified_name(const QString& box);
 QString default_bank_name(int box);
 
 // "Ok": an empty box becomes " ", every name is cut to alpha_len into bank_names, the enable
-// flags become "1" or "0", and the choice is stored (with the names when it is ticked). The
-// document is marked modified, and its listeners told, only when a name or flag changed.
+// flags become "1" or "0", and the choice goes into global_bank_names. The document is marked
+// modified, and its listeners told, only when a name or flag changed.
 void store_bank_names(Document& doc, BankNamesForm& form);
+
+// What "Ok" stores in the settings (the dialog's SettingsWrites): the choice, and the names
+// (an empty box as " ") when it is ticked.
+void put_bank_name_settings(const BankNamesForm& form);
 
 } // namespace qurel::tools

@@ -32,7 +32,8 @@ QComboBox* number_list(int first, int last, const char* name, QWidget* parent) {
 } // namespace
 
 PriorityDialog::PriorityDialog(QWidget* parent, TransferTiming timing)
-    : QDialog(parent), timing_(timing), link_(make_link()) {
+    : QDialog(parent), timing_(timing), link_(make_link()),
+      vc_writes_([this] { write_vc_settings(port_box_->current()); }) {
     setWindowTitle(QStringLiteral("Priority Channel Settings:"));
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -80,6 +81,7 @@ PriorityDialog::PriorityDialog(QWidget* parent, TransferTiming timing)
 
     show_settings(PrioritySettings{});
     port_box_->restore(read_vc_settings());
+    vc_writes_.hold();
 
     exchange_ = new PriorityExchange(*link_, timing_, this);
     connect(exchange_, &TransferSession::finished, this, [this](bool ok, const QString& message) {
@@ -128,7 +130,7 @@ void PriorityDialog::done(int result) {
         closed_ = true;
         if (exchange_->running()) QApplication::restoreOverrideCursor();
         exchange_->abort();
-        write_vc_settings(port_box_->current());
+        vc_writes_.write();
     }
     QDialog::done(result);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/namespaces.h"
+#include "core/settings_writes.h"
 #include "transfer/priority_protocol.h"
 #include "transfer/transfer_timing.h"
 
@@ -47,6 +48,8 @@ private:
     PriorityExchange* exchange_ = nullptr;
     bool reading_ = false;
     bool closed_ = false;
+    // The port the close stores, held once the dialog shows the stored one.
+    SettingsWrites vc_writes_;
 
     QCheckBox* enabled_ = nullptr;
     QComboBox* bank_ = nullptr;

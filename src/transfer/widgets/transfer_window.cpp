@@ -88,6 +88,7 @@ TransferWindow::TransferWindow(Mode mode, QWidget* parent, TransferTiming timing
          {static_cast<TransferSession*>(upload_), static_cast<TransferSession*>(download_)})
         connect(debug_, &QCheckBox::toggled, session, &TransferSession::set_debug);
     load_settings();
+    com_writes_.hold();
 }
 
 TransferWindow::~TransferWindow() {
@@ -204,6 +205,12 @@ void TransferWindow::load_settings() {
     const qint16 sub = state().sub_model;
     radio_id_ = (sub >= 0 && sub < kVariantCount100) ? sub : 0;
     variants_[size_t(radio_id_)]->setChecked(true);
+}
+
+ComSettings TransferWindow::com_settings() const {
+    ComSettings s = port_box_->current();
+    s.model = radio_id_;
+    return s;
 }
 
 QRadioButton* TransferWindow::variant_button(int index) const {
@@ -337,9 +344,7 @@ void TransferWindow::on_finished(bool ok, const QString& message) {
 void TransferWindow::done(int result) {
     if (!closed_) {
         closed_ = true;
-        ComSettings s = port_box_->current();
-        s.model = radio_id_;
-        write_com_settings(s);
+        com_writes_.write();
         upload_->abort();
         download_->abort();
     }

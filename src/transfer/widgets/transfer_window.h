@@ -3,7 +3,9 @@
 #pragma once
 
 #include "core/namespaces.h"
+#include "core/settings_writes.h"
 #include "image/gre100_layout.h"
+#include "transfer/port_choice.h"
 #include "transfer/transfer_timing.h"
 #include "transfer/upload_session.h"
 
@@ -95,6 +97,7 @@ private:
     // status line room for its lines.
     int build_controls();
     void load_settings();
+    ComSettings com_settings() const;
     void start_upload(const QString& device);
     void start_upload300(const QString& device);
     void run_plan(const QString& device, PlanOrRefusal plan);
@@ -115,6 +118,8 @@ private:
     int radio_id_ = 0;
     bool starting_ = false; // inside start(): an end now means the port did not open
     bool closed_ = false;
+    // The port and the radio the close stores, held once the window shows the stored ones.
+    SettingsWrites com_writes_{[this] { write_com_settings(com_settings()); }};
 
     PortBox* port_box_ = nullptr;
     QPushButton* start_button_ = nullptr;

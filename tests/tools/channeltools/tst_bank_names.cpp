@@ -2,6 +2,7 @@
 // the settings store, and global names through New and Open.
 #include "channel_fixture.h"
 #include "core/settings_store.h"
+#include "core/settings_writes.h"
 #include "document/rsf_reader.h"
 #include "document/rsf_writer.h"
 #include "tools/channeltools/bank_names.h"
@@ -77,6 +78,7 @@ private slots:
         form.enabled[2] = false;
         form.use_global = global;
         store_bank_names(fx.doc, form);
+        settings_change([&] { put_bank_name_settings(form); });
         QCOMPARE(fx.doc.bank_names[0], QStringLiteral("Police dispatch "));
         QCOMPARE(fx.doc.bank_names[3], QStringLiteral(" "));
         QCOMPARE(fx.doc.bank_names[25], QStringLiteral("Hidden"));

@@ -2,6 +2,7 @@
 // range, the shift limits, a second Apply, and the current bank against all banks.
 #include "channel_fixture.h"
 #include "core/settings_store.h"
+#include "core/settings_writes.h"
 #include "tools/channeltools/reband.h"
 
 #include <QtTest>
@@ -37,7 +38,7 @@ private slots:
         RebandForm form = load_reband();
         QCOMPARE(QStringList({form.start, form.stop, form.shift}),
                  QStringList({"866", "869", "-15"}));
-        write_setting(kRebandStartKey, QStringLiteral("851"), QString());
+        settings_change([&] { write_setting(kRebandStartKey, QStringLiteral("851"), QString()); });
         QCOMPARE(load_reband().start, QStringLiteral("851"));
     }
 

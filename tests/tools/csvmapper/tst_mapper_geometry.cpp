@@ -1,4 +1,5 @@
 #include "core/settings_store.h"
+#include "core/settings_writes.h"
 #include "tools/csvmapper/mapper_geometry.h"
 
 #include <QTemporaryDir>
@@ -54,7 +55,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, stored);
         QFETCH(bool, used);
-        write_setting(key, stored, "csv");
+        settings_change([&] { write_setting(key, stored, "csv"); });
         const TwipsGeometry g = read_mapper_geometry(kScreenWidth, kScreenHeight);
         const std::optional<int> value = key == "csvleft"    ? g.left
                                          : key == "csvtop"   ? g.top
@@ -65,7 +66,7 @@ private slots:
     }
 
     void roundTrip() {
-        write_mapper_geometry(300, 450, 9000, 6000);
+        settings_change([] { write_mapper_geometry(300, 450, 9000, 6000); });
         const TwipsGeometry g = read_mapper_geometry(kScreenWidth, kScreenHeight);
         QCOMPARE(g.left, std::optional<int>(300));
         QCOMPARE(g.top, std::optional<int>(450));

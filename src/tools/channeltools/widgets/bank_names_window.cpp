@@ -36,6 +36,7 @@ bool has_second_page(qint16 model) { return model == 5001 || model == 101; }
 BankNamesWindow::BankNamesWindow(Document& doc, QWidget* parent) : QDialog(parent), doc_(doc) {
     build();
     load();
+    name_writes_.hold();
 }
 
 int BankNamesWindow::page() const { return pages_->currentIndex(); }
@@ -165,14 +166,20 @@ template <typename Change> void BankNamesWindow::change_boxes(Change change) {
         boxes_[i]->setText(change(boxes_[i]->text(), int(i)));
 }
 
-void BankNamesWindow::store() {
+BankNamesForm BankNamesWindow::form() const {
     BankNamesForm form;
     for (size_t i = 0; i < kBankNameBoxes; ++i) {
         form.names[i] = boxes_[i]->text();
         form.enabled[i] = enables_[i]->isChecked();
     }
     form.use_global = global_->isChecked();
-    store_bank_names(doc_, form);
+    return form;
+}
+
+void BankNamesWindow::store() {
+    BankNamesForm f = form();
+    store_bank_names(doc_, f);
+    name_writes_.write();
 }
 
 bool edit_bank_names(QWidget* parent, Document& doc) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/namespaces.h"
+#include "core/settings_writes.h"
 #include "tools/channeltools/bank_names.h"
 
 #include <QDialog>
@@ -46,9 +47,12 @@ private:
     void build();
     void load();
     template <typename Change> void change_boxes(Change change);
+    BankNamesForm form() const;
     void store();
 
     Document& doc_;
+    // What "Ok" stores in the settings, held once the dialog shows the names it opened with.
+    SettingsWrites name_writes_{[this] { put_bank_name_settings(form()); }};
     std::array<QLineEdit*, kBankNameBoxes> boxes_{};
     std::array<QLabel*, kBankNameBoxes> counters_{};
     std::array<QLabel*, kBankNameBoxes> labels_{};

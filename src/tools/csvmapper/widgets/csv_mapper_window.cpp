@@ -348,7 +348,7 @@ void CsvMapperWindow::save_geometry() {
 
 void CsvMapperWindow::closeEvent(QCloseEvent* event) {
     commit_editor();
-    save_geometry();
+    geometry_writes_.write();
     cleardata(mapper_);
     event->accept();
 }
@@ -360,6 +360,8 @@ CsvMapperWindow* show_csv_mapper(QWidget* parent, Document&) {
         open->setWindowFlag(Qt::Window);
         open->setAttribute(Qt::WA_DeleteOnClose);
         place_on_parent(open, parent);
+        open->show();
+        open->hold_start();
     }
     open->show();
     open->raise();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/namespaces.h"
+#include "core/settings_writes.h"
 #include "tools/csvmapper/mapper.h"
 
 #include <QElapsedTimer>
@@ -47,6 +48,10 @@ public:
     // The view follows the mapper grid again (after a change made from outside).
     void refresh();
 
+    // Once the window is placed and shown: what its close would store now is its start, and
+    // the close stores only what changed since.
+    void hold_start() { geometry_writes_.hold(); }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,6 +79,7 @@ private:
     void double_clicked(const QPoint& pos);
 
     CsvMapper mapper_;
+    SettingsWrites geometry_writes_{[this] { save_geometry(); }};
     GridTableModel* model_ = nullptr;
     QTableView* view_ = nullptr;
     QLineEdit* editor_ = nullptr;

@@ -85,6 +85,7 @@ MemoryManagerWindow::MemoryManagerWindow(EditorForm& form, QWidget* parent)
     change_pending_ = false;
     apply_->setEnabled(false);
     restore_choices();
+    choice_writes_.hold();
 }
 
 void MemoryManagerWindow::build() {
@@ -218,7 +219,7 @@ void MemoryManagerWindow::store_choices() const {
 }
 
 void MemoryManagerWindow::done(int result) {
-    store_choices();
+    choice_writes_.write();
     QDialog::done(result);
 }
 

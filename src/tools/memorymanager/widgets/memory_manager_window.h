@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/namespaces.h"
+#include "core/settings_writes.h"
 #include "tools/memorymanager/bank_job.h"
 
 #include <QDialog>
@@ -71,6 +72,8 @@ private:
     QPushButton* cancel_ = nullptr;
     QPushButton* ok_ = nullptr;
     bool change_pending_ = false;
+    // The four choices the close stores, held once the window shows the stored ones.
+    SettingsWrites choice_writes_{[this] { store_choices(); }};
 };
 
 // The Edit menu's "Copy/Move/Swap Banks": validates the document, shows the window modally,

@@ -1,4 +1,5 @@
 #include "core/settings_store.h"
+#include "core/settings_writes.h"
 #include "document/document.h"
 #include "grid/widgets/grid_table_model.h"
 #include "support/fakes.h"
@@ -43,6 +44,7 @@ struct WindowFixture {
     WindowFixture() {
         window.show();
         QVERIFY2(QTest::qWaitForWindowExposed(&window), "window not shown");
+        window.hold_start(); // as the Tools menu's opening does
     }
 
     Grid& grid() { return window.mapper().trunkgrid; }
@@ -196,10 +198,10 @@ private slots:
     }
 
     void geometryRoundTrip() {
-        write_setting("csvleft", "1500", "csv");
-        write_setting("csvtop", "1200", "csv");
-        write_setting("csvwidth", "12000", "csv");
-        write_setting("csvheight", "abc", "csv");
+        settings_change([&] { write_setting("csvleft", "1500", "csv"); });
+        settings_change([&] { write_setting("csvtop", "1200", "csv"); });
+        settings_change([&] { write_setting("csvwidth", "12000", "csv"); });
+        settings_change([&] { write_setting("csvheight", "abc", "csv"); });
         QPoint pos;
         {
             WindowFixture f;

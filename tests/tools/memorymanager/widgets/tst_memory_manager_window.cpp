@@ -2,6 +2,7 @@
 // the kept choices in a temporary settings store.
 #include "../bank_fixture.h"
 #include "core/settings_store.h"
+#include "core/settings_writes.h"
 #include "grid/grid_access.h"
 #include "support/fake_editor_form.h"
 #include "support/fakes.h"
@@ -129,8 +130,10 @@ private slots:
         BankFixture f(false);
         FakeServices fakes;
         FakeEditorForm form(f.doc);
-        write_setting(QStringLiteral("opt2"), QStringLiteral("1"), kSection);
-        write_setting(QStringLiteral("opt3"), QStringLiteral("1"), kSection);
+        settings_change(
+            [&] { write_setting(QStringLiteral("opt2"), QStringLiteral("1"), kSection); });
+        settings_change(
+            [&] { write_setting(QStringLiteral("opt3"), QStringLiteral("1"), kSection); });
         MemoryManagerWindow w(form);
         w.show();
         QVERIFY(w.data_box(MemoryManagerWindow::box_tgroups)->isChecked());

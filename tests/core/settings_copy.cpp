@@ -1,0 +1,60 @@
+// A copy of the program on a settings file for the settings store's tests of two copies,
+// driven line by line on its input; each line gets one line of answer:
+//   read <key>           what read_setting gives (default "none")
+//   write <key> <value>  a command's write; "ok", or the store's result code
+//   sync                 "true" or "false", as sync_settings said
+//   end                  the program's end (its last sync), then "ended"
+// The keys are in the section "copies".
+//
+// settings_copy <file>
+#include "core/program_state.h"
+#include "core/settings_store.h"
+#include "core/settings_writes.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+
+using namespace qurel::core;
+
+namespace {
+
+void answer(const QString& text) {
+    std::puts(qPrintable(text));
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 2) {
+        std::fputs("usage: settings_copy <file>\n", stderr);
+        return 2;
+    }
+    const QString section = QStringLiteral("copies");
+    state().edition_name = QStringLiteral("JIX404");
+    set_settings_file(args[1]);
+    char line[256];
+    while (std::fgets(line, sizeof line, stdin)) {
+        const QStringList words = QString::fromUtf8(line).simplified().split(u' ');
+        const QString verb = words.value(0);
+        if (verb == u"read" && words.size() == 2) {
+            answer(read_setting(words[1], QStringLiteral("nonex"), section));
+        } else if (verb == u"write" && words.size() == 3) {
+            settings_change([&] { write_setting(words[1], words[2], section); });
+            const qint32 result = state().reg_last_result;
+            answer(result == kRegOk ? QStringLiteral("ok") : QString::number(result));
+        } else if (verb == u"sync") {
+            answer(sync_settings() ? QStringLiteral("true") : QStringLiteral("false"));
+        } else if (verb == u"end") {
+            set_settings_file(QString()); // the end's own sync, as the application's end runs it
+            answer(QStringLiteral("ended"));
+            return 0;
+        } else {
+            answer(QStringLiteral("what?"));
+        }
+    }
+    return 3;
+}
