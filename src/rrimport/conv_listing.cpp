@@ -152,7 +152,7 @@ void ImportBrowser::list_frequencies(bool agency) {
         return;
     }
     // the failure, and what it left empty
-    session_.set_status(QLatin1String(kCallFailed) + ws().last_failure +
+    session_.set_status(QLatin1String(kCallFailed) + chain_last_failure() +
                         QStringLiteral(" Not read, listed empty: ") +
                         l.failed.join(QStringLiteral(", ")) + u'.');
     end_listing(QString());

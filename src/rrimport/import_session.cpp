@@ -26,31 +26,39 @@ constexpr LookupKind kLoginLookups[] = {LookupKind::TrsFlavor, LookupKind::TrsTy
 
 BusyScope::BusyScope(ImportSession& s) : s_(s), chain_(&s) {
     if (s_.busy_depth_++ > 0) return;
-    s_.run_ = ImportSession::Run{ws().failed_calls, std::nullopt, false};
+    s_.run_ = ImportSession::Run{};
+    s_.run_.chain = &chain_;
     emit s_.busy_changed(true);
 }
 
 BusyScope::~BusyScope() {
     if (--s_.busy_depth_ > 0) return;
+    const int failures = s_.run_failures();
     const ImportSession::Run run = std::exchange(s_.run_, {});
+    const bool failed = failures > 0 || exchange_chain_cancelled();
     if (exchange_chain_cancelled())
         s_.set_status(QLatin1String(kCallCancelled));
-    else if (ws().failed_calls > run.failures_at_start && !run.worded)
-        s_.set_status(QLatin1String(kCallFailed) + ws().last_failure);
+    else if (failures > 0 && run.final && run.failures_at_final == failures)
+        s_.set_status(*run.final);
+    else if (failures > 0)
+        s_.set_status(QLatin1String(kCallFailed) + chain_.last_failure());
+    else if (run.final && run.final_latest)
+        s_.set_status(*run.final);
     else if (run.done)
         s_.set_status(*run.done);
-    else if (s_.progress_)
+    else if (s_.progress_ || s_.status_failed_) // no earlier run's failure outlives this one
         s_.set_status(QStringLiteral("Done"));
+    s_.status_failed_ = failed;
     emit s_.busy_changed(false);
 }
 
 ImportSession::ImportSession(QObject* parent) : QObject(parent) {
-    for (QTimer* t : {&auto_login_timer, &watchdog_timer, &keep_alive_timer})
+    for (CallTimer* t : {&auto_login_timer, &watchdog_timer, &keep_alive_timer})
         t->setSingleShot(false);
     set_time_scale(1.0);
-    connect(&auto_login_timer, &QTimer::timeout, this, &ImportSession::auto_login_tick);
-    connect(&watchdog_timer, &QTimer::timeout, this, &ImportSession::watchdog_tick);
-    connect(&keep_alive_timer, &QTimer::timeout, this, &ImportSession::keep_alive_tick);
+    connect(&auto_login_timer, &CallTimer::tick, this, &ImportSession::auto_login_tick);
+    connect(&watchdog_timer, &CallTimer::tick, this, &ImportSession::watchdog_tick);
+    connect(&keep_alive_timer, &CallTimer::tick, this, &ImportSession::keep_alive_tick);
     ws().login_boxes = this;
 }
 
@@ -73,12 +81,18 @@ void ImportSession::show_progress(const QString& text) { show(text, Word::Progre
 void ImportSession::set_done_status(const QString& text) { show(text, Word::Done); }
 
 void ImportSession::show(const QString& text, Word word) {
+    if (busy_depth_ == 0) status_failed_ = false;
+    if (busy_depth_ > 0 && word == Word::Final) {
+        run_.final = text;
+        run_.failures_at_final = run_failures();
+        run_.final_latest = true;
+    } else if (busy_depth_ > 0 && word == Word::Done) {
+        run_.done = text;
+        run_.final_latest = false;
+        if (run_failures() > 0) return; // a failure of the run stays on the line
+    }
     status_ = text;
     progress_ = word == Word::Progress;
-    if (busy_depth_ > 0 && word != Word::Progress) { // the run's last word so far
-        run_.worded = word == Word::Final;
-        run_.done = word == Word::Done ? std::optional(text) : std::nullopt;
-    }
     emit changed();
 }
 
@@ -108,12 +122,13 @@ void ImportSession::arm_auto_login() {
 }
 
 void ImportSession::stop() {
-    for (QTimer* t : {&auto_login_timer, &watchdog_timer, &keep_alive_timer})
+    for (CallTimer* t : {&auto_login_timer, &watchdog_timer, &keep_alive_timer})
         t->stop();
 }
 
 void ImportSession::auto_login_tick() {
     auto_login_timer.stop();
+    if (logged_in || login_running_) return; // the user's Connect came first
     // a box emptied meanwhile: the log-in says what is missing, and nothing waits
     if (!user_text.isEmpty() && !password_text.isEmpty()) {
         watchdog_timer.start();
@@ -122,8 +137,11 @@ void ImportSession::auto_login_tick() {
     log_in();
 }
 
+// Its tick waits for a running log-in (CallTimer), so that it judges one that has ended
+// without an answer, never one that is still waiting for it.
 void ImportSession::watchdog_tick() {
     watchdog_timer.stop();
+    if (logged_in) return;
     ++login_retries;
     if (login_retries < kWatchdogLimit && !logged_in && !login_running_) {
         log_in();
@@ -158,6 +176,7 @@ bool ImportSession::probe_local_server() {
 
 void ImportSession::log_in() {
     if (login_running_) return;
+    auto_login_timer.stop(); // this is the log-in it would start
     logged_in = false;
     if (user_text.isEmpty() || password_text.isEmpty()) {
         prompter().message(QStringLiteral("Please enter your %1 %2.")
@@ -167,6 +186,7 @@ void ImportSession::log_in() {
         watchdog_timer.stop();
         return;
     }
+    if (ws().busy) return; // another call runs: nothing of it is touched
     login_running_ = true;
     BusyScope busy(*this);
     const auto done = qScopeGuard([this] {
@@ -198,7 +218,10 @@ void ImportSession::log_in() {
         set_done_status(QStringLiteral("Subscription expires on: ") + expiry_text);
     } else if (c.soap_location == 1) {
         logged_in = probe_local_server();
-        if (logged_in) expiry_text = QStringLiteral("UnKnown");
+        if (logged_in) { // a word of its own, as the service's log-in has
+            expiry_text = QStringLiteral("UnKnown");
+            set_done_status(QStringLiteral("Subscription expires on: ") + expiry_text);
+        }
     }
     if (!logged_in) {
         if (!exchange_chain_cancelled())

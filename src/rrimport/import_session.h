@@ -5,11 +5,11 @@
 
 #include "core/namespaces.h"
 #include "rrimport/import_layout.h"
+#include "webservice/call_timer.h"
 #include "webservice/exchange_gate.h"
 #include "webservice/soap_client.h"
 
 #include <QObject>
-#include <QTimer>
 #include <optional>
 
 namespace qurel::rrimport {
@@ -72,7 +72,8 @@ public:
     // calls ends only if every call of the run succeeded (BusyScope).
     void set_done_status(const QString& text);
 
-    QTimer auto_login_timer, watchdog_timer, keep_alive_timer;
+    // Each tick waits its turn while a wait runs (its own window's calls or another's).
+    CallTimer auto_login_timer, watchdog_timer, keep_alive_timer;
 
     // Emptied by the client when the service refuses the pair.
     void clear_credentials() override;
@@ -103,13 +104,17 @@ private:
 
     // What the outermost BusyScope needs to say what its run of calls returned.
     struct Run {
-        int failures_at_start = 0;   // ws().failed_calls when it began
-        std::optional<QString> done; // set_done_status
-        bool worded = false;         // the handler set a final word since
+        const ExchangeChain* chain = nullptr; // the run's calls, and those that failed
+        std::optional<QString> done;          // set_done_status
+        std::optional<QString> final;         // the handler's final word (set_status)
+        int failures_at_final = 0;            // how many calls had failed when it was given
+        bool final_latest = false;            // no done word came after it
     };
+    int run_failures() const { return run_.chain ? run_.chain->failures() : 0; }
 
     QString status_;
     bool progress_ = false;
+    bool status_failed_ = false; // the status tells of a failed or broken-off run
     Run run_;
     bool login_running_ = false;
     int busy_depth_ = 0;
@@ -118,9 +123,11 @@ private:
 
 // Shows the busy state for its lifetime, whatever way the handler leaves. Its exchanges form
 // one chain: when the user breaks one off, the rest end at once. When the outermost scope ends
-// the status says what the run's calls returned, in this order: that they were broken off;
-// that a call failed and why (unless the handler gave its own final word since); the
-// handler's done status (set_done_status); "Done" where only progress was shown.
+// the status says what the run's calls returned (its own: another window's never count), in
+// this order: that they were broken off; that a call failed and why (or the handler's final
+// word given after the last failure, which names it); the handler's final or done word,
+// whichever came last; "Done" where only progress was shown. No word of an earlier run is
+// left: a run that shows progress ends with a word of its own.
 class BusyScope {
 public:
     explicit BusyScope(ImportSession& s);

@@ -3,6 +3,7 @@
 #include "core/lenient_number.h"
 #include "rrsearch/search_freq.h"
 #include "webservice/rr_search.h"
+#include "webservice/soap_client.h"
 
 #include <QStandardItemModel>
 #include <QStringList>
@@ -37,9 +38,11 @@ SearchOutcome run_freq_search(const SearchRequest& r, QStandardItemModel& list,
     if (r.scope != SearchScope::State) return out;
     CountyNames counties(look_up);
     QStringList failed;
+    QString why; // the latest failed search's reason
     for (const PlannedSearch& s : *plan) {
         if (!searchStateFreq(s.stid, out.normalised, QString())) {
             failed << s.state_text;
+            why = ws().last_error;
             continue;
         }
         const RrSearchHits& hits = rr_search_hits();
@@ -48,7 +51,8 @@ SearchOutcome run_freq_search(const SearchRequest& r, QStandardItemModel& list,
                   counties);
     }
     if (!failed.isEmpty())
-        out.status = QStringLiteral("The search failed in: ") + failed.join(QStringLiteral(", "));
+        out.status = QStringLiteral("The search failed in: ") + failed.join(QStringLiteral(", ")) +
+                     QStringLiteral(" (") + why + u')';
     out.county_look_ups = counties.look_ups();
     return out;
 }

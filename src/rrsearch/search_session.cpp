@@ -28,11 +28,11 @@ QString enter_message(const char* what) {
 } // namespace
 
 SearchSession::SearchSession(QObject* parent) : QObject(parent) {
-    for (QTimer* t : {&login_timer, &search_timer})
+    for (CallTimer* t : {&login_timer, &search_timer})
         t->setSingleShot(true);
     set_time_scale(1.0);
-    connect(&login_timer, &QTimer::timeout, this, [this] { log_in(); });
-    connect(&search_timer, &QTimer::timeout, this, &SearchSession::search_wanted);
+    connect(&login_timer, &CallTimer::tick, this, [this] { log_in(); });
+    connect(&search_timer, &CallTimer::tick, this, &SearchSession::search_wanted);
     connect(&rr_settings_notifier(), &RrSettingsNotifier::login_forgotten, this,
             &SearchSession::forget_login);
 }
@@ -102,6 +102,10 @@ LoginResult SearchSession::log_in() {
         set_status(refusal);
         return LoginResult::UnsafeEndpoint;
     }
+    if (c.busy) { // another call runs: nothing of it is touched
+        set_status(QStringLiteral("Another call to the web service is still running."));
+        return LoginResult::NoConnection;
+    }
     logging_in_ = true;
     const auto done = qScopeGuard([this] { logging_in_ = false; });
     const ExchangeChain chain(this); // Esc, Cancel or a close breaks off the whole log-in
@@ -139,7 +143,10 @@ QList<ChoiceEntry> SearchSession::country_states() {
     QList<ChoiceEntry> entries;
     if (country_id < 1) return entries;
     set_status(QStringLiteral("Reading States "));
-    if (!getCountryInfo(country_id)) return entries;
+    if (!getCountryInfo(country_id)) {
+        set_status(QStringLiteral("Error, the states could not be read: ") + ws().last_error);
+        return entries;
+    }
     const RrCountryLists& c = rr_geography().country;
     const qsizetype n = std::min<qsizetype>(c.stateCount, c.stateList.size());
     if (n < 1) return entries;

@@ -5,9 +5,9 @@
 
 #include "core/namespaces.h"
 #include "rrimport/import_layout.h"
+#include "webservice/call_timer.h"
 
 #include <QObject>
-#include <QTimer>
 
 namespace qurel::rrsearch {
 
@@ -66,7 +66,8 @@ public:
     // there is no country or the call failed.
     QList<ChoiceEntry> country_states();
 
-    QTimer login_timer, search_timer;
+    // Each tick waits its turn while a wait runs (its own window's calls or another's).
+    CallTimer login_timer, search_timer;
 
 signals:
     void changed();

@@ -4,6 +4,7 @@
 #include "rrsearch/hit_cells.h"
 #include "rrsearch/result_list.h"
 #include "webservice/rr_freqs.h"
+#include "webservice/soap_client.h"
 
 #include <QStandardItemModel>
 
@@ -14,7 +15,7 @@ QString run_tag_search(qint32 ctid, qint32 tag_id, QStandardItemModel& list) {
         return QStringLiteral("Please choose a county and a service tag first.");
     const bool answered = getCountyFreqsByTag(ctid, tag_id);
     list.removeRows(0, list.rowCount());
-    if (!answered) return QStringLiteral("The service tag search failed.");
+    if (!answered) return QStringLiteral("The service tag search failed: ") + ws().last_error;
     const RrFreqList& found = rr_freq_lists().rr_tag_freqs;
     const int n = std::min<int>(found.count, int(found.freqs.size()));
     for (int i = 0; i < n; ++i) {

@@ -1,6 +1,7 @@
 #include "webservice/answer_reader.h"
 
 #include "core/lenient_number.h"
+#include "webservice/client_report.h"
 
 namespace qurel::webservice {
 
@@ -99,13 +100,12 @@ QList<const XmlElement*> list_items(const XmlElement* value) {
     return items;
 }
 
-std::optional<QList<const XmlElement*>> bounded_items(const XmlElement* value, QString* error) {
+std::optional<QList<const XmlElement*>> bounded_items(const XmlElement* value) {
     QList<const XmlElement*> items = list_items(value);
     if (items.size() > kMaxListCount) {
-        if (error)
-            *error = QStringLiteral("The answer holds %1 entries in one list, more than %2.")
-                         .arg(items.size())
-                         .arg(kMaxListCount);
+        set_last_error(QStringLiteral("The answer holds %1 entries in one list, more than %2.")
+                           .arg(items.size())
+                           .arg(kMaxListCount));
         return std::nullopt;
     }
     return items;

@@ -43,17 +43,17 @@ inline constexpr qsizetype kMaxListCount = 32767;
 // children all named "item"); an empty list for a value that is not an array.
 QList<const XmlElement*> list_items(const XmlElement* value);
 
-// A list's items with their count checked: nullopt (and the failure in *error) when there are
-// more than kMaxListCount.
-std::optional<QList<const XmlElement*>> bounded_items(const XmlElement* value, QString* error);
+// A list's items with their count checked: nullopt when there are more than kMaxListCount, a
+// refused answer: the call failed (set_last_error), as every failure of a call is told.
+std::optional<QList<const XmlElement*>> bounded_items(const XmlElement* value);
 
 // Re-creates list from the items of value: entries 0 to n - 1 filled in answer order by
 // fill(record, item), then `spares` empty entries; count = n. A value that is not a list
-// gives n = 0; more than kMaxListCount items give n = 0, the failure in *error and false.
+// gives n = 0; more than kMaxListCount items give n = 0, a failed call and false.
 template <typename Record, typename Fill>
 bool fill_list(const XmlElement* value, QList<Record>& list, qint16& count, int spares,
-               QString* error, Fill&& fill) {
-    const auto items = bounded_items(value, error);
+               Fill&& fill) {
+    const auto items = bounded_items(value);
     const qsizetype n = items ? items->size() : 0;
     list = QList<Record>(n + spares);
     count = qint16(n);

@@ -2,6 +2,7 @@
 
 #include "core/program_state.h"
 #include "webservice/answer_decode.h"
+#include "webservice/exchange_gate.h"
 #include "webservice/fault_text.h"
 #include "webservice/secret_mask.h"
 #include "webservice/soap_client.h"
@@ -40,8 +41,8 @@ void show_client_message(const QString& text, Prompter::Icon icon) {
 
 void set_last_error(const QString& text) {
     WebService& c = ws();
-    c.last_error = c.last_failure = masked(text);
-    ++c.failed_calls;
+    c.last_error = masked(text);
+    note_call_failure(c.last_error);
 }
 
 void log_fault(const QByteArray& answer) {

@@ -22,7 +22,8 @@ QString masked(const QString& text);
 // A message box (OK button) with the text masked.
 void show_client_message(const QString& text, Prompter::Icon icon = Prompter::Icon::None);
 
-// A call failed: ws().last_error and last_failure become the text masked, failed_calls counts it.
+// A call failed: ws().last_error becomes the text masked, and the failure counts for the run of
+// calls it belongs to (note_call_failure). Every failure of a call is told here.
 void set_last_error(const QString& text);
 
 // Appends a fault record to "faultlog.txt" in the description folder: the time, the model,

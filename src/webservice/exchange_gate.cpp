@@ -19,6 +19,7 @@ struct PutOff {
     std::function<void()> again;
 };
 QList<PutOff> g_put_off;
+QList<PutOff> g_after_waits; // run from the event loop once no wait runs
 
 // Whether o is window or one of its objects.
 bool part_of(const QObject* o, const QObject* window) {
@@ -45,6 +46,17 @@ struct Waits {
         return false;
     }
 
+    // A failed call counts for the innermost chain and the chains of its window around it.
+    static void note_failure(const QString& why) {
+        const ExchangeChain* innermost = chain;
+        for (ExchangeChain* c = chain; c; c = c->outer_) {
+            if (!part_of(c->owner_, innermost->owner_) && !part_of(innermost->owner_, c->owner_))
+                continue; // another window's run
+            ++c->failures_;
+            c->last_failure_ = why;
+        }
+    }
+
     // Breaks off the chains and waiting exchanges of owner, or all of them (nullptr).
     static void break_off(const QObject* owner) {
         for (ExchangeChain* c = chain; c; c = c->outer_)
@@ -53,12 +65,17 @@ struct Waits {
             if (!owner || (w->chain_ && part_of(w->chain_->owner_, owner))) w->abort();
     }
 
-    // Runs what was put off once the last wait has ended.
+    // Runs what was put off once the last wait has ended; what waits its turn goes to the
+    // event loop, so that it never runs inside the handler whose wait just ended.
     static void run_put_off() {
         if (any()) return;
         const QList<PutOff> due = std::exchange(g_put_off, {});
         for (const PutOff& p : due)
             if (p.owner) p.again();
+        if (any()) return;
+        const QList<PutOff> turns = std::exchange(g_after_waits, {});
+        for (const PutOff& p : turns)
+            if (p.owner) QMetaObject::invokeMethod(p.owner.data(), p.again, Qt::QueuedConnection);
     }
 };
 
@@ -95,6 +112,19 @@ void abort_exchange() {
 bool exchange_chain_cancelled() { return g_all_cancelled || Waits::innermost_cancelled(); }
 
 bool exchange_chain_running() { return Waits::chain != nullptr; }
+
+bool any_wait_running() { return Waits::any(); }
+
+void after_waits(QObject* context, std::function<void()> then) {
+    if (Waits::any())
+        g_after_waits.append(PutOff{context, std::move(then)});
+    else
+        QMetaObject::invokeMethod(context, std::move(then), Qt::QueuedConnection);
+}
+
+void note_call_failure(const QString& why) { Waits::note_failure(why); }
+
+QString chain_last_failure() { return Waits::chain ? Waits::chain->last_failure() : QString(); }
 
 CloseWaits put_off_until_waits_end(QObject* owner, std::function<void()> again, BreakOff which) {
     if (!Waits::any()) return CloseWaits::Nothing;

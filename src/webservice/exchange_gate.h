@@ -7,6 +7,7 @@
 #include "core/namespaces.h"
 
 #include <QEventLoop>
+#include <QString>
 #include <functional>
 
 class QNetworkReply;
@@ -25,7 +26,8 @@ public:
 
 // One handler's run of exchanges on behalf of owner (a window, or an object of it): once it is
 // broken off, its later exchanges end at once. A run that starts inside a broken-off run of
-// the same window is broken off from the start.
+// the same window is broken off from the start. The calls that fail while it runs count for it
+// (note_call_failure), never for another window's run.
 class ExchangeChain {
 public:
     explicit ExchangeChain(const QObject* owner);
@@ -33,12 +35,24 @@ public:
     ExchangeChain(const ExchangeChain&) = delete;
     ExchangeChain& operator=(const ExchangeChain&) = delete;
 
+    // How many of its calls failed, and why the latest did.
+    int failures() const { return failures_; }
+    const QString& last_failure() const { return last_failure_; }
+
 private:
     friend struct Waits;
     const QObject* owner_;
     ExchangeChain* outer_;
     bool cancelled_ = false;
+    int failures_ = 0;
+    QString last_failure_;
 };
+
+// A call failed (every failure of the client is told here, set_last_error): it counts for the
+// innermost running chain and for the chains of the same window around it.
+void note_call_failure(const QString& why);
+// Why the latest failed call of the innermost running chain failed ("" when none failed).
+QString chain_last_failure();
 
 // A wait in a local loop that cannot be broken off (the keychain's), or a run of such waits: a
 // close asked for meanwhile is put off until it has returned. It is no window's own.
@@ -59,6 +73,12 @@ bool exchange_chain_cancelled();
 // Whether a chain runs. Each window runs its calls in chains of its own, so that its close
 // breaks them off; an exchange outside every chain would belong to no window, and is refused.
 bool exchange_chain_running();
+// Whether any wait runs: a chain, an exchange or a local wait.
+bool any_wait_running();
+
+// Runs then from the event loop once no wait of any kind runs, unless context is gone by then
+// (a call that cannot run now waits its turn; CallTimer). Each is run once.
+void after_waits(QObject* context, std::function<void()> then);
 
 // What a close asked for now has to wait for.
 enum class CloseWaits {

@@ -1,6 +1,7 @@
 #include "webservice/rr_account.h"
 
 #include "webservice/answer_reader.h"
+#include "webservice/client_report.h"
 #include "webservice/soap_client.h"
 
 namespace qurel::webservice {
@@ -25,8 +26,8 @@ bool getZipcodeInfo(qint32 zipcode) {
     if (!call.send() || !call.answer_expected()) return false;
     const XmlElement* r = call.result();
     if (!has_children(r)) {
-        ws().last_error =
-            QStringLiteral("The web service found nothing for zip code %1.").arg(zipcode);
+        set_last_error(
+            QStringLiteral("The web service found nothing for zip code %1.").arg(zipcode));
         return false;
     }
     read_field(r, u"zipCode", zip.zipCode);

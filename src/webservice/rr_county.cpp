@@ -18,9 +18,8 @@ bool read_categories(const XmlElement* r, QList<RrCategory>& cats, qint16& count
     count = 0;
     const XmlElement* list = present_list(r, u"cats");
     if (!list) return true;
-    QString* error = &ws().last_error;
     bool fits = true;
-    fits &= fill_list(list, cats, count, 1, error, [&](RrCategory& c, const XmlElement* item) {
+    fits &= fill_list(list, cats, count, 1, [&](RrCategory& c, const XmlElement* item) {
         read_field(item, u"cid", c.cid);
         read_field(item, u"cName", c.cName);
         const XmlElement* subs = present_list(item, u"subcats");
@@ -28,7 +27,7 @@ bool read_categories(const XmlElement* r, QList<RrCategory>& cats, qint16& count
             c.subcats.clear();
             return;
         }
-        fits &= fill_list(subs, c.subcats, c.subcatCount, 1, error,
+        fits &= fill_list(subs, c.subcats, c.subcatCount, 1,
                           [&](RrSubcategory& s, const XmlElement* sub) {
                               read_field(sub, u"scid", s.scid);
                               read_field(sub, u"scName", s.scName);
@@ -85,12 +84,11 @@ bool getCountyInfo(qint32 ctid) {
     const XmlElement* r = county_answer(call, ctid);
     if (!r) return false;
     read_own_fields(c, r);
-    QString* error = &ws().last_error;
     bool fits = read_categories(r, c.cats, c.catCount, false);
     if (const XmlElement* l = present_list(r, u"trsList"))
-        fits &= fill_list(l, c.trsList, c.trsCount, 1, error, read_trs_entry);
+        fits &= fill_list(l, c.trsList, c.trsCount, 1, read_trs_entry);
     if (const XmlElement* l = present_list(r, u"agencyList"))
-        fits &= fill_list(l, c.agencyList, c.agencyCount, 1, error, read_agency_entry);
+        fits &= fill_list(l, c.agencyList, c.agencyCount, 1, read_agency_entry);
     return fits;
 }
 

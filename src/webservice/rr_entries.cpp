@@ -20,26 +20,24 @@ void read_agency_entry(RrAgencyEntry& e, const XmlElement* item) {
     read_field(item, u"aType", e.aType);
 }
 
-bool read_tags(const XmlElement* node, QList<RrTag>& tags, qint16& count, bool with_descr,
-               QString* error) {
+bool read_tags(const XmlElement* node, QList<RrTag>& tags, qint16& count, bool with_descr) {
     const XmlElement* list = answer_child(node, u"tags");
     if (!list || is_nil(list)) {
         tags.clear();
         count = 0;
         return true;
     }
-    return fill_list(list, tags, count, 1, error, [&](RrTag& t, const XmlElement* item) {
+    return fill_list(list, tags, count, 1, [&](RrTag& t, const XmlElement* item) {
         read_field(item, u"tagId", t.tagId);
         if (with_descr) read_field(item, u"tagDescr", t.tagDescr);
     });
 }
 
-bool read_bandplan(const XmlElement* node, QList<RrTextTriple>& plan, qint16& count,
-                   QString* error) {
+bool read_bandplan(const XmlElement* node, QList<RrTextTriple>& plan, qint16& count) {
     const XmlElement* list = answer_child(node, u"bandplan");
     count = 0;
     if (!list || is_nil(list)) return true;
-    return fill_list(list, plan, count, kBandplanSpares, error,
+    return fill_list(list, plan, count, kBandplanSpares,
                      [](RrTextTriple& t, const XmlElement* item) {
                          read_field(item, u"base", t.first);
                          read_field(item, u"offset", t.third);

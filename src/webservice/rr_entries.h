@@ -46,14 +46,12 @@ void read_agency_entry(RrAgencyEntry& e, const XmlElement* item);
 
 // The tags of the child "tags" of node: entries 0 to count - 1 and a spare; with descriptions
 // when asked. A missing or nil child gives no entries and count 0. False when the list is
-// longer than a count can hold (the reason in *error).
-bool read_tags(const XmlElement* node, QList<RrTag>& tags, qint16& count, bool with_descr,
-               QString* error);
+// longer than a count can hold (a failed call, set_last_error).
+bool read_tags(const XmlElement* node, QList<RrTag>& tags, qint16& count, bool with_descr);
 
 // The band plan in the child "bandplan" of node: base, spacing and offset ("0" when empty),
 // two spare entries. A missing or nil child gives count 0.
-bool read_bandplan(const XmlElement* node, QList<RrTextTriple>& plan, qint16& count,
-                   QString* error);
+bool read_bandplan(const XmlElement* node, QList<RrTextTriple>& plan, qint16& count);
 
 // Every "," of text made ";".
 QString semicolons(QString text);

@@ -25,7 +25,7 @@ void read_frequency(const XmlElement* node, QStringView name, FreqStyle style, d
     if (const auto text = child_text(node, name)) field = text_to_freq(*text);
 }
 
-bool read_freq(RrFreq& f, const XmlElement* item, FreqStyle style, QString* error) {
+bool read_freq(RrFreq& f, const XmlElement* item, FreqStyle style) {
     if (!has_children(item)) return true;
     const bool sub = style == FreqStyle::Subcategory;
     read_field(item, u"fid", f.fid);
@@ -45,7 +45,7 @@ bool read_freq(RrFreq& f, const XmlElement* item, FreqStyle style, QString* erro
         read_field(item, u"colorCode", f.colorCode);
         read_field(item, u"slot", f.slot);
     }
-    const bool fits = read_tags(item, f.tags, f.tag_count, sub, error);
+    const bool fits = read_tags(item, f.tags, f.tag_count, sub);
     read_field(item, u"sort", f.sort);
     read_field(item, u"lastUpdated", f.lastUpdated);
     return fits;
@@ -54,11 +54,10 @@ bool read_freq(RrFreq& f, const XmlElement* item, FreqStyle style, QString* erro
 bool fetch_freqs(SoapCall& call, RrFreqList& list, FreqStyle style) {
     if (!call.send() || !call.answer_expected()) return false;
     if (call.result_nil()) return true;
-    QString* error = &ws().last_error;
     bool fits = true;
-    fits &= fill_list(
-        call.result(), list.freqs, list.count, 1, error,
-        [&](RrFreq& f, const XmlElement* item) { fits &= read_freq(f, item, style, error); });
+    fits &=
+        fill_list(call.result(), list.freqs, list.count, 1,
+                  [&](RrFreq& f, const XmlElement* item) { fits &= read_freq(f, item, style); });
     return fits;
 }
 

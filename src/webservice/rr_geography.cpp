@@ -34,17 +34,16 @@ bool getCountryInfo(qint32 coid) {
     call.add(QStringLiteral("coid"), coid);
     if (!call.send() || !call.answer_expected(true)) return false;
     const XmlElement* r = call.result();
-    QString* error = &ws().last_error;
     bool fits = true;
     if (const XmlElement* states = present_list(r, u"stateList"))
-        fits &= fill_list(states, c.stateList, c.stateCount, 1, error,
+        fits &= fill_list(states, c.stateList, c.stateCount, 1,
                           [](RrCountryEntry& e, const XmlElement* item) {
                               read_field(item, u"stid", e.id);
                               read_field(item, u"stateCode", e.code);
                               read_field(item, u"stateName", e.name);
                           });
     if (const XmlElement* agencies = present_list(r, u"agencyList"))
-        fits &= fill_list(agencies, c.agencyList, c.agencyCount, 1, error,
+        fits &= fill_list(agencies, c.agencyList, c.agencyCount, 1,
                           [](RrCountryEntry& e, const XmlElement* item) {
                               read_field(item, u"aid", e.id);
                               read_field(item, u"aName", e.name);
@@ -63,14 +62,13 @@ bool getStateInfo(qint32 stid) {
     read_field(r, u"stid", s.stid);
     read_field(r, u"stateName", s.stateName);
     read_field(r, u"stateEntityType", s.stateEntityType);
-    QString* error = &ws().last_error;
     bool fits = true;
     if (const XmlElement* l = present_list(r, u"trsList"))
-        fits &= fill_list(l, s.trsList, s.trsCount, 1, error, read_trs_entry);
+        fits &= fill_list(l, s.trsList, s.trsCount, 1, read_trs_entry);
     if (const XmlElement* l = present_list(r, u"agencyList"))
-        fits &= fill_list(l, s.agencyList, s.agencyCount, 1, error, read_agency_entry);
+        fits &= fill_list(l, s.agencyList, s.agencyCount, 1, read_agency_entry);
     if (const XmlElement* l = present_list(r, u"countyList"))
-        fits &= fill_list(l, s.countyList, s.countyCount, 1, error,
+        fits &= fill_list(l, s.countyList, s.countyCount, 1,
                           [](RrCountyEntry& e, const XmlElement* item) {
                               read_field(item, u"ctid", e.ctid);
                               read_field(item, u"countyName", e.countyName);

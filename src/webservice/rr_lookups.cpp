@@ -45,7 +45,7 @@ bool fetch_lookup(LookupKind kind, qint32 id) {
     call.add(QLatin1String(m.parameter), id);
     if (!call.send() || !call.answer_expected()) return false;
     if (call.result_nil()) return true;
-    const bool fitted = fill_list(call.result(), list.entries, list.count, 1, &ws().last_error,
+    const bool fitted = fill_list(call.result(), list.entries, list.count, 1,
                                   [&](RrLookupEntry& e, const XmlElement* item) {
                                       read_id(item, m.id_field, m.id_16bit, e.id);
                                       if (m.sub_field) read_id(item, m.sub_field, true, e.sub_id);

@@ -10,7 +10,7 @@ namespace {
 constexpr qint32 kSearchCountyMethod = 18;
 constexpr qint32 kSearchStateMethod = 19;
 
-bool read_hit(RrSearchHit& h, const XmlElement* item, QString* error) {
+bool read_hit(RrSearchHit& h, const XmlElement* item) {
     if (!has_children(item)) return true;
     read_field(item, u"out", h.out);
     read_field(item, u"in", h.in);
@@ -24,18 +24,16 @@ bool read_hit(RrSearchHit& h, const XmlElement* item, QString* error) {
     read_field(item, u"sid", h.sid);
     read_field(item, u"aid", h.aid);
     read_field(item, u"ctid", h.ctid);
-    return read_tags(item, h.tags, h.tag_count, false, error);
+    return read_tags(item, h.tags, h.tag_count, false);
 }
 
 // Sends the search and reads its hits into list, with `spares` empty entries after them.
 bool search(SoapCall& call, QList<RrSearchHit>& list, qint16& count, int spares) {
     if (!call.send() || !call.answer_expected()) return false;
     if (call.result_nil()) return true;
-    QString* error = &ws().last_error;
     bool fits = true;
-    fits &= fill_list(
-        call.result(), list, count, spares, error,
-        [&](RrSearchHit& h, const XmlElement* item) { fits &= read_hit(h, item, error); });
+    fits &= fill_list(call.result(), list, count, spares,
+                      [&](RrSearchHit& h, const XmlElement* item) { fits &= read_hit(h, item); });
     return fits;
 }
 

@@ -11,7 +11,7 @@ namespace {
 constexpr qint32 kTalkgroupsMethod = 0;
 constexpr qint32 kTalkgroupCatsMethod = 1;
 
-bool read_talkgroup(RrTalkgroup& t, const XmlElement* item, QString* error) {
+bool read_talkgroup(RrTalkgroup& t, const XmlElement* item) {
     read_field(item, u"tgId", t.tgId);
     read_field(item, u"tgDec", t.tgDec);
     read_field(item, u"tgSubfleet", t.tgSubfleet);
@@ -23,7 +23,7 @@ bool read_talkgroup(RrTalkgroup& t, const XmlElement* item, QString* error) {
     read_field(item, u"tgMode", t.tgMode);
     read_field(item, u"enc", t.enc);
     read_field(item, u"tgSlot", t.tgSlot);
-    const bool fits = read_tags(item, t.tags, t.tagCount, false, error);
+    const bool fits = read_tags(item, t.tags, t.tagCount, false);
     read_field(item, u"tgCid", t.tgCid);
     read_field(item, u"tgSort", t.tgSort);
     read_field(item, u"tgDate", t.tgDate);
@@ -46,7 +46,7 @@ bool getTrsTalkgroupCats(qint32 sid) {
     call.add(QStringLiteral("sid"), sid);
     if (!call.send() || !call.answer_expected()) return false;
     if (call.result_nil()) return true;
-    return fill_list(call.result(), d.rr_tg_categories, d.rr_tg_category_count, 1, &ws().last_error,
+    return fill_list(call.result(), d.rr_tg_categories, d.rr_tg_category_count, 1,
                      [](RrTgCategory& c, const XmlElement* item) {
                          read_field(item, u"tgCid", c.tgCid);
                          read_field(item, u"sid", c.sid);
@@ -79,11 +79,10 @@ bool getTrsTalkgroups(qint32 slot, qint32 sid, qint32 tgCid, qint32 tgTag, qint3
     // Timers run during the exchange and may have emptied the categories: look again.
     if (slot >= d.rr_tg_categories.size()) return false;
     RrTgCategory& target = d.rr_tg_categories[slot];
-    QString* error = &ws().last_error;
     bool fits = true;
-    fits &= fill_list(
-        call.result(), target.talkgroups, target.talkgroupCount, 1, error,
-        [&](RrTalkgroup& t, const XmlElement* item) { fits &= read_talkgroup(t, item, error); });
+    fits &=
+        fill_list(call.result(), target.talkgroups, target.talkgroupCount, 1,
+                  [&](RrTalkgroup& t, const XmlElement* item) { fits &= read_talkgroup(t, item); });
     return fits;
 }
 

@@ -19,11 +19,11 @@ bool read_ids(const XmlElement* r, QStringView name, QStringView id, QList<qint3
     count = 0;
     const XmlElement* list = present_list(r, name);
     if (!list) return true;
-    return fill_list(list, ids, count, 1, &ws().last_error,
+    return fill_list(list, ids, count, 1,
                      [&](qint32& target, const XmlElement* item) { read_field(item, id, target); });
 }
 
-bool read_site(RrSite& s, const XmlElement* item, QString* error) {
+bool read_site(RrSite& s, const XmlElement* item) {
     read_field(item, u"siteId", s.siteId);
     read_field(item, u"sid", s.sid);
     read_field(item, u"siteNumber", s.siteNumber);
@@ -44,19 +44,17 @@ bool read_site(RrSite& s, const XmlElement* item, QString* error) {
     bool fits = true;
     if (const XmlElement* l = present_list(item, u"siteLicenses"))
         fits &= fill_list(
-            l, s.siteLicenses, s.licenseCount, 1, error,
+            l, s.siteLicenses, s.licenseCount, 1,
             [](QString& license, const XmlElement* i) { read_field(i, u"license", license); });
-    fits &= read_bandplan(item, s.bandplan, s.bandplanCount, error);
+    fits &= read_bandplan(item, s.bandplan, s.bandplanCount);
     if (const XmlElement* l = present_list(item, u"siteFreqs"))
-        fits &= fill_list(l, s.siteFreqs, s.freqCount, 1, error,
-                          [](RrSiteFreq& f, const XmlElement* i) {
-                              read_field(i, u"lcn", f.lcn);
-                              if (const auto text = child_text(i, u"freq"))
-                                  f.freq = text_to_freq(*text);
-                              read_field(i, u"use", f.use);
-                              read_field(i, u"colorCode", f.colorCode);
-                              read_field(i, u"ch_id", f.ch_id);
-                          });
+        fits &= fill_list(l, s.siteFreqs, s.freqCount, 1, [](RrSiteFreq& f, const XmlElement* i) {
+            read_field(i, u"lcn", f.lcn);
+            if (const auto text = child_text(i, u"freq")) f.freq = text_to_freq(*text);
+            read_field(i, u"use", f.use);
+            read_field(i, u"colorCode", f.colorCode);
+            read_field(i, u"ch_id", f.ch_id);
+        });
     return fits;
 }
 
@@ -77,7 +75,6 @@ bool getTrsDetails(qint32 sid) {
     if (!call.send() || !call.answer_expected()) return false;
     if (call.result_nil()) return true;
     const XmlElement* r = call.result();
-    QString* error = &ws().last_error;
     read_field(r, u"sName", s.sName);
     read_field(r, u"sType", s.sType);
     read_field(r, u"sFlavor", s.sFlavor);
@@ -91,13 +88,12 @@ bool getTrsDetails(qint32 sid) {
     read_field(r, u"range", s.range);
     read_field(r, u"lastUpdated", s.lastUpdated);
     if (const XmlElement* l = present_list(r, u"sysid"))
-        fits &=
-            fill_list(l, s.sysid, s.sysidCount, 1, error, [](RrTextTriple& t, const XmlElement* i) {
-                read_field(i, u"sysid", t.first);
-                read_field(i, u"wacn", t.third);
-                read_field(i, u"ct", t.second);
-            });
-    fits &= read_bandplan(r, s.bandplan, s.bandplanCount, error);
+        fits &= fill_list(l, s.sysid, s.sysidCount, 1, [](RrTextTriple& t, const XmlElement* i) {
+            read_field(i, u"sysid", t.first);
+            read_field(i, u"wacn", t.third);
+            read_field(i, u"ct", t.second);
+        });
+    fits &= read_bandplan(r, s.bandplan, s.bandplanCount);
     if (const XmlElement* map = present_list(r, u"fleetmap")) {
         s.hasFleetmap = -1;
         for (int b = 0; b < kFleetmapBlocks; ++b)
@@ -114,11 +110,9 @@ bool getTrsSites(qint32 sid) {
     call.add(QStringLiteral("sid"), sid);
     if (!call.send() || !call.answer_expected()) return false;
     if (call.result_nil()) return true;
-    QString* error = &ws().last_error;
     bool fits = true;
-    fits &=
-        fill_list(call.result(), d.rr_sites, d.rr_site_count, 1, error,
-                  [&](RrSite& s, const XmlElement* item) { fits &= read_site(s, item, error); });
+    fits &= fill_list(call.result(), d.rr_sites, d.rr_site_count, 1,
+                      [&](RrSite& s, const XmlElement* item) { fits &= read_site(s, item); });
     return fits;
 }
 

@@ -115,6 +115,10 @@ bool HTML_GETSOURCE(const QString& url, const QString& user, const QString& pass
 
 bool INITSOAP() {
     WebService& c = ws();
+    if (c.busy) { // before anything of the running call's is touched
+        set_last_error(QStringLiteral("Another call to the web service is still running."));
+        return false;
+    }
     reset_wsdl_tables();
     c.app_key_text = app_key_setting();
     c.api_version = QLatin1String(kApiVersion);
@@ -122,10 +126,6 @@ bool INITSOAP() {
         c.wsdl_file =
             QDir(c.wsdl_folder).filePath(QLatin1String(kDescriptionFiles[c.soap_location]));
     c.wsdl_text.clear();
-    if (c.busy) {
-        set_last_error(QStringLiteral("Another call to the web service is still running."));
-        return false;
-    }
     c.busy = true;
     const bool answered =
         HTML_GETSOURCE(c.soap_endpoint + QStringLiteral("?wsdl&v=13"), c.rr_user, c.rr_password);

@@ -47,9 +47,7 @@ struct WebService {
     SoapOperation soap_op;
     int get_timeout_ms = kGetTimeoutMs;
     int post_timeout_ms = kPostTimeoutMs;
-    QString last_error;   // why the last call failed, for a status line; "" after success
-    int failed_calls = 0; // how many calls failed so far (never reset: runs count from a mark)
-    QString last_failure; // why the latest failed call failed, kept after a success
+    QString last_error; // why the last call failed, for a status line; "" after success
     LoginBoxes* login_boxes = nullptr;
     bool busy = false; // a call is running
 };
@@ -68,7 +66,7 @@ bool find_soap_operation(qint32 index);
 
 // Downloads and parses the description. True only for an answer of status 200 with a
 // description in which every method was found; otherwise a message says what went wrong and
-// the client has no description.
+// the client has no description. While another call runs it fails at once and changes nothing.
 bool INITSOAP();
 
 // GET url (user and password offered when the server asks). True when an HTTP answer came:

@@ -47,6 +47,23 @@ const QString kLine154 = QStringLiteral(
     "  0154.2350  FMN   136.5 PL    [FD;N]  / North; 'Main'Dispatch  / Law Dispatch /Upd: "
     "2024-07-08");
 
+// An answer of method the reader refuses: a list one entry longer than a count holds, where
+// the method's answer has a list; for the ZIP code, which has none, an answer with nothing.
+StandInReply refused_answer(const QString& method) {
+    using fixtures::el;
+    using fixtures::list_el;
+    const QList<QByteArray> too_many(32768, el("id", "1"));
+    if (method == u"getZipcodeInfo") return StandInReply::answer(QByteArray());
+    if (method == u"getCountryInfo") return StandInReply::answer(list_el("stateList", too_many));
+    if (method == u"getStateInfo") return StandInReply::answer(list_el("countyList", too_many));
+    if (method == u"getCountyInfo") return StandInReply::answer(list_el("cats", too_many));
+    if (method == u"getTrsDetails")
+        return StandInReply::answer(el("sName", "LA Regional") + list_el("sysid", too_many));
+    if (method == u"getAgencyInfo")
+        return StandInReply::answer(el("aid", "90") + list_el("cats", too_many));
+    return StandInReply::list(too_many); // the sites, categories, talkgroups, frequencies
+}
+
 } // namespace
 
 class TestImportBrowser : public QObject {
@@ -269,54 +286,94 @@ private slots:
                      qPrintable(node));
     }
 
-    // The status at the end of a handler's run of calls says what the calls returned: a call
-    // that fails, by a SOAP fault or an HTTP error, ends it with the failure and its reason,
-    // never with the handler's "Done".
+    // The status at the end of a handler's run of calls says what the calls returned: every call
+    // the window's handlers make, failing by a SOAP fault, an HTTP error or an answer the
+    // reader refuses (a list too long for its count; for the ZIP code, an answer that finds
+    // nothing), ends it with the failure and its reason, never with the handler's "Done". A
+    // listing's word of what it left empty stays, whatever handler it ran in.
     void aFailedCallEndsTheStatus_data() {
         QTest::addColumn<QString>("handler");
         QTest::addColumn<QString>("method");
-        QTest::addColumn<bool>("fault"); // else HTTP 500
-        const QList<std::pair<const char*, const char*>> handlers{{"state", "getStateInfo"},
-                                                                  {"county", "getCountyInfo"},
-                                                                  {"ZIP code", "getZipcodeInfo"},
-                                                                  {"system", "getTrsSites"},
-                                                                  {"listing", "getSubcatFreqs"}};
+        QTest::addColumn<QString>("kind");
+        const QList<std::pair<const char*, const char*>> handlers{
+            {"country", "getCountryInfo"},     {"state", "getStateInfo"},
+            {"county", "getCountyInfo"},       {"ZIP code", "getZipcodeInfo"},
+            {"system", "getTrsSites"},         {"system", "getTrsDetails"},
+            {"system", "getTrsTalkgroupCats"}, {"system", "getTrsTalkgroups"},
+            {"agency", "getAgencyInfo"},       {"agency", "getSubcatFreqs"},
+            {"listing", "getSubcatFreqs"}};
         for (const auto& [handler, method] : handlers)
-            for (const bool fault : {true, false})
-                QTest::newRow(qPrintable(QString::fromLatin1(handler) +
-                                         (fault ? ", SOAP fault" : ", HTTP 500")))
-                    << QString::fromLatin1(handler) << QString::fromLatin1(method) << fault;
+            for (const char* kind : {"SOAP fault", "HTTP 500", "refused answer"})
+                QTest::addRow("%s, %s, %s", handler, method, kind)
+                    << QString::fromLatin1(handler) << QString::fromLatin1(method)
+                    << QString::fromLatin1(kind);
     }
     void aFailedCallEndsTheStatus() {
         QFETCH(QString, handler);
         QFETCH(QString, method);
-        QFETCH(bool, fault);
+        QFETCH(QString, kind);
         BrowserCase c;
-        if (handler != "state") c.b.choose_state(1);
-        if (handler == "system" || handler == "listing") {
+        c.f.standin.set_default(QStringLiteral("getAgencyInfo"), fixtures::agency());
+        if (method != u"getTrsTalkgroups") c.script_talkgroups();
+        if (handler != "state" && handler != "country") c.b.choose_state(1);
+        if (handler == "system" || handler == "agency" || handler == "listing") {
             c.b.choose_county(1);
             QCOMPARE(c.session.status(), QStringLiteral("Done"));
         }
         if (handler == "system") c.b.choose_view(0);
-        c.f.standin.script(method, fault ? StandInReply::fault("Server", "busy")
-                                         : StandInReply::http(500, QByteArray()));
-        if (handler == "state")
+        if (handler == "agency") c.b.choose_view(2);
+        QString why;
+        if (kind == u"SOAP fault") {
+            c.f.standin.script(method, StandInReply::fault("Server", "busy"));
+            why = QStringLiteral("busy");
+        } else if (kind == u"HTTP 500") {
+            c.f.standin.script(method, StandInReply::http(500, QByteArray()));
+            why = QStringLiteral("The web service answered with HTTP status 500.");
+        } else {
+            c.f.standin.script(method, refused_answer(method));
+            why = method == u"getZipcodeInfo"
+                      ? QStringLiteral("The web service found nothing for zip code 90012.")
+                      : QStringLiteral("The answer holds 32768 entries in one list, more than "
+                                       "32767.");
+        }
+        c.f.standin.clear_log();
+        if (handler == "country")
+            c.session.choose_country(1);
+        else if (handler == "state")
             c.b.choose_state(1);
         else if (handler == "county")
             c.b.choose_county(1);
         else if (handler == "ZIP code")
             c.b.zip_entered(QStringLiteral("90012"));
-        else if (handler == "system")
+        else if (handler == "system" || handler == "agency")
             c.b.choose_system(1);
         else
             c.b.choose_view(1);
         QVERIFY(c.methods().contains(method));
-        const QString why = fault
-                                ? QStringLiteral("busy")
-                                : QStringLiteral("The web service answered with HTTP status 500.");
         QVERIFY2(c.session.status().startsWith(QLatin1String(kCallFailed) + why),
                  qPrintable(c.session.status()));
+        if (method == u"getSubcatFreqs")
+            QVERIFY2(c.session.status().contains(u"Not read, listed empty: "),
+                     qPrintable(c.session.status()));
         QVERIFY(!c.session.status_red());
+    }
+
+    // A run whose every call is answered leaves no word of an earlier run that failed.
+    void aRunThatSucceedsEndsAnEarlierFailure() {
+        BrowserCase c;
+        c.f.standin.script(QStringLiteral("getStateInfo"), StandInReply::fault("Server", "busy"));
+        c.b.choose_state(1);
+        QVERIFY(c.session.status().startsWith(QLatin1String(kCallFailed)));
+        c.session.choose_country(1);
+        QCOMPARE(c.session.status(), QStringLiteral("Please select State."));
+        c.f.standin.script(QStringLiteral("getStateInfo"), StandInReply::fault("Server", "busy"));
+        c.b.choose_state(1);
+        QVERIFY(c.session.status().startsWith(QLatin1String(kCallFailed)));
+        {
+            BusyScope quiet_run(c.session); // a run with no word of its own, answered
+            QVERIFY(getCountryInfo(1));
+        }
+        QCOMPARE(c.session.status(), QStringLiteral("Done"));
     }
 
     void failedSubcategoryIsListedEmpty() {

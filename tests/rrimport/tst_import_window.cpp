@@ -1030,24 +1030,92 @@ private slots:
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
+    // A timer of the window that fires while its own log-in waits for the service (Connect
+    // pressed just before the automatic log-in, a watchdog period that ends during a slow
+    // log-in): its tick waits for the log-in, then finds it answered and does nothing; the
+    // status keeps what the log-in returned, on any machine.
+    void aTimerDuringTheLogInWaitsForIt_data() {
+        QTest::addColumn<QString>("timer");
+        QTest::addColumn<bool>("local_server");
+        for (const char* timer : {"automatic log-in", "watchdog"})
+            for (const bool local : {false, true})
+                QTest::addRow("%s, %s", timer, local ? "local server" : "service")
+                    << QString::fromLatin1(timer) << local;
+    }
+    void aTimerDuringTheLogInWaitsForIt() {
+        QFETCH(QString, timer);
+        QFETCH(bool, local_server);
+        WindowCase c;
+        c.answer_world();
+        if (local_server) ws().soap_location = 1; // its log-in waits two seconds (scaled)
+        ImportWindow* w = c.open();
+        ImportSession& s = w->session();
+        s.auto_login_timer.stop();
+        if (!local_server)
+            c.f.standin.script("getUserData", StandInReply::held_back(StandInReply::answer(
+                                                  "<username>scanner_fan</username>"
+                                                  "<subExpireDate>12-31-2030</subExpireDate>")));
+        CallTimer& fired = timer == u"watchdog" ? s.watchdog_timer : s.auto_login_timer;
+        bool released = false;
+        QTimer inside;
+        QObject::connect(&inside, &QTimer::timeout, [&] {
+            if (!s.login_running() || !any_wait_running()) return;
+            if (!fired.waiting()) {
+                fired.start(0); // its tick comes inside the log-in's wait
+                return;
+            }
+            if (!local_server && c.f.standin.calls_of(QStringLiteral("getUserData")).isEmpty())
+                return; // the answer is held once the call has come
+            inside.stop();
+            released = true;
+            c.f.standin.release_held();
+        });
+        inside.start(5);
+        QTest::mouseClick(child<QPushButton>(w, "LogInBtn"), Qt::LeftButton);
+        QVERIFY(released);
+        QTRY_VERIFY_WITH_TIMEOUT(s.logged_in && !s.login_running() && !fired.waiting(), 10000);
+        QCoreApplication::processEvents(); // a tick that waited has had its turn
+        QVERIFY(!s.watchdog_timer.isActive() && !s.watchdog_timer.waiting());
+        QVERIFY(!s.auto_login_timer.isActive());
+        QCOMPARE(s.login_retries, 0);
+        QCOMPARE(c.f.standin.calls_of(QStringLiteral("getCountryInfo")).size(), 1); // one log-in
+        const QString status = local_server ? QStringLiteral("Subscription expires on: UnKnown")
+                                            : QStringLiteral("Subscription expires on: 12-31-2030");
+        QCOMPARE(s.status(), status);
+    }
+
     // The status line ends a run of calls with what happened, never with its "Wait": a state
     // list the service fails to give, or a local server's log-in, which says nothing of its own.
     void statusAfterTheCallsEnd_data() {
         QTest::addColumn<bool>("local_server");
+        QTest::addColumn<bool>("failed_first"); // the automatic log-in failed, then Connect
         QTest::addColumn<QString>("status");
         QTest::newRow("the state list fails")
-            << false
+            << false << false
             << QLatin1String(kCallFailed) +
                    QStringLiteral("The web service answered with HTTP status 500.");
-        QTest::newRow("a local server's log-in") << true << QStringLiteral("Done");
+        QTest::newRow("a local server's log-in")
+            << true << false << QStringLiteral("Subscription expires on: UnKnown");
+        QTest::newRow("a local server's Connect after a failure")
+            << true << true << QStringLiteral("Subscription expires on: UnKnown");
     }
     void statusAfterTheCallsEnd() {
         QFETCH(bool, local_server);
+        QFETCH(bool, failed_first);
         QFETCH(QString, status);
         WindowCase c;
         c.answer_world();
         if (local_server) ws().soap_location = 1;
+        if (failed_first) c.f.standin.script_description(StandInReply::http(500, "busy"));
         ImportWindow* w = c.open();
+        if (failed_first) {
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !w->session().auto_login_timer.isActive() && !w->session().login_running(), 10000);
+            w->session().watchdog_timer.stop();
+            QVERIFY(!w->session().logged_in);
+            QVERIFY(w->session().status().startsWith(u"INIT not ok"));
+            QTest::mouseClick(child<QPushButton>(w, "LogInBtn"), Qt::LeftButton);
+        }
         QTRY_VERIFY_WITH_TIMEOUT(w->session().logged_in && !w->session().login_running(), 10000);
         if (!local_server) {
             c.f.standin.set_default(QStringLiteral("getStateInfo"),

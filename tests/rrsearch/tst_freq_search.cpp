@@ -319,7 +319,7 @@ private slots:
         const SearchOutcome out = run_freq_search(r, list);
         QCOMPARE(out.normalised, QStringLiteral("0154.45624"));
         QVERIFY(out.message.isEmpty());
-        QCOMPARE(out.status, QStringLiteral("The search failed in: NY / New York"));
+        QCOMPARE(out.status, QStringLiteral("The search failed in: NY / New York (down)"));
         QStringList freqs_sent, states_sent;
         for (const StandInRequest& q : f.standin.calls_of("searchStateFreq")) {
             states_sent << q.params[0].text;
@@ -391,6 +391,17 @@ private slots:
         QVERIFY(!run_tag_search(193, 0, list).isEmpty());
         QVERIFY(f.standin.requests().isEmpty());
         QCOMPARE(list.rowCount(), 1);
+        // a failed search says why: a fault, an HTTP error, a list too long for its count
+        const QList<std::pair<StandInReply, QString>> failures{
+            {StandInReply::fault("Server", "busy"), QStringLiteral("busy")},
+            {StandInReply::http(500, QByteArray()),
+             QStringLiteral("The web service answered with HTTP status 500.")},
+            {StandInReply::list(QList<QByteArray>(32768, el("fid", "1"))),
+             QStringLiteral("The answer holds 32768 entries in one list, more than 32767.")}};
+        for (const auto& [reply, why] : failures) {
+            f.standin.script("getCountyFreqsByTag", reply);
+            QCOMPARE(run_tag_search(193, 3, list), u"The service tag search failed: "_qs + why);
+        }
     }
 
     // Closing on the prompt entry writes no state value.

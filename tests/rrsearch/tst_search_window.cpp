@@ -520,6 +520,62 @@ private slots:
         QCOMPARE(writes.count(), search ? 1 : 0);
     }
 
+    // Every call the window makes, failing by a SOAP fault, an HTTP error or an answer the
+    // reader refuses (a list too long for its count; an answer that is no XML where the
+    // method's has no list): the status says the call failed, with its reason where the window
+    // words one.
+    void aFailedCallEndsTheStatus_data() {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("kind");
+        for (const char* method : {"getUserData", "getCountryInfo", "searchStateFreq"})
+            for (const char* kind : {"SOAP fault", "HTTP 500", "refused answer"})
+                QTest::addRow("%s, %s", method, kind)
+                    << QString::fromLatin1(method) << QString::fromLatin1(kind);
+    }
+    void aFailedCallEndsTheStatus() {
+        QFETCH(QString, method);
+        QFETCH(QString, kind);
+        WindowCase c;
+        settings_change([&] { save_rr_setting(QStringLiteral("country"), QStringLiteral("1")); });
+        c.f.standin.set_default(QStringLiteral("getCountryInfo"), country());
+        QString why;
+        if (kind == u"SOAP fault") {
+            c.f.standin.script(method, StandInReply::fault("Server", "busy"));
+            why = QStringLiteral("busy");
+        } else if (kind == u"HTTP 500") {
+            c.f.standin.script(method, StandInReply::http(500, QByteArray()));
+            why = QStringLiteral("The web service answered with HTTP status 500.");
+        } else if (method == u"getUserData") {
+            c.f.standin.script(method, StandInReply::http(200, "<not an answer"));
+            why = QStringLiteral("The web service's answer cannot be read");
+        } else {
+            const QList<QByteArray> too_many(32768, el("id", "1"));
+            c.f.standin.script(method, method == u"getCountryInfo"
+                                           ? StandInReply::answer(list_el("stateList", too_many))
+                                           : StandInReply::list(too_many));
+            why = QStringLiteral("The answer holds 32768 entries in one list, more than 32767.");
+        }
+        SearchWindow* w = c.open();
+        auto* status = child<QLabel>(w, "lbl_status");
+        if (method == u"getUserData") {
+            QTRY_COMPARE_WITH_TIMEOUT(status->text(),
+                                      QStringLiteral("Error, can't read user data from RR server."),
+                                      10000);
+            QVERIFY(ws().last_error.startsWith(why));
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(), kConnected, 10000);
+        if (method == u"getCountryInfo") {
+            w->get_country_data();
+            QCOMPARE(status->text(), u"Error, the states could not be read: "_qs + why);
+            return;
+        }
+        QTest::keyClicks(child<QLineEdit>(w, "Text1"), QStringLiteral("154.45625"));
+        choose(child<QComboBox>(w, "CboState"), QStringLiteral("CA / California"));
+        QTest::mouseClick(child<QPushButton>(w, "Command2"), Qt::LeftButton);
+        QCOMPARE(status->text(), u"The search failed in: CA / California ("_qs + why + u')');
+    }
+
     // The stored country's states into the first state list, each with its state id.
     void countryStates() {
         WindowCase c;

@@ -1,5 +1,6 @@
 #include "client_fixture.h"
 #include "standin_description.h"
+#include "webservice/client_report.h"
 #include "webservice/http_exchange.h"
 #include "webservice/http_status_error.h"
 #include "webservice/rr_geography.h"
@@ -253,13 +254,45 @@ private slots:
         QCOMPARE(ws().last_error, why);
     }
 
+    // A set-up started while a call runs changes nothing of the running call's (its looked-up
+    // operation, the description, the account) and sends nothing.
     void secondCallInsideARunningOneIsRefused() {
         CallingFixture f;
+        QVERIFY(f.connect());
+        QVERIFY(find_soap_operation(15));
+        const SoapOperation running = ws().soap_op;
+        const QString description = ws().wsdl_text;
         ws().busy = true; // a call is running
         QVERIFY(!INITSOAP());
         QVERIFY(f.standin.requests().isEmpty());
+        QCOMPARE(ws().soap_op.method, running.method);
+        QCOMPARE(ws().soap_op.output_message, running.output_message);
+        QCOMPARE(ws().wsdl_text, description);
         ws().busy = false;
         QVERIFY(INITSOAP());
+    }
+
+    // A failed call counts for its own window's run of calls (the innermost chain and those of
+    // the same window around it), never for another window's run it came inside.
+    void aFailureCountsForItsOwnWindowsRun() {
+        ClientFixture f;
+        QObject import_window, search_window;
+        auto* county_lookup = new QObject(&import_window);
+        const ExchangeChain run(&import_window);
+        {
+            const ExchangeChain other(&search_window);
+            set_last_error(QStringLiteral("the search failed"));
+            QCOMPARE(other.failures(), 1);
+            QCOMPARE(chain_last_failure(), QStringLiteral("the search failed"));
+        }
+        QCOMPARE(run.failures(), 0);
+        QCOMPARE(chain_last_failure(), QString());
+        {
+            const ExchangeChain lookup(county_lookup);
+            set_last_error(QStringLiteral("the county failed"));
+        }
+        QCOMPARE(run.failures(), 1);
+        QCOMPARE(run.last_failure(), QStringLiteral("the county failed"));
     }
 
     void waitSecondsLetsEventsRun() {
