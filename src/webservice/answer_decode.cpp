@@ -63,9 +63,25 @@ struct Probe {
 };
 constexpr Probe kShiftStateProbes[] = {
     {"HZ-GB-2312", "\n", u"\n"}, // its encoder shifts to ASCII before a line end, needlessly
-    {"HZ-GB-2312", "~}\n", u"\n"},    {"HZ-GB-2312", "VP~}\n", u"\u4e2d\n"},
-    {"ISO-2022-KR", "\x0f\n", u"\n"}, {"ISO-2022-KR", "\x71\x69\x0f\n", u"\u4e2d\n"},
+    {"HZ-GB-2312", "~}\n", u"\n"},
+    {"HZ-GB-2312", "VP~}\n", u"\u4e2d\n"},
+    {"ISO-2022-KR", "\x0f\n", u"\n"},
+    {"ISO-2022-KR", "\x71\x69\x0f\n", u"\u4e2d\n"},
+    // a line end closes an open base64 run: a whole one reads as the line end alone, a cut
+    // one adds a U+FFFD (the end of the text closes a run as well, which its whole decoder
+    // counts as an error)
+    {"UTF-7", "\n", u"\n"},
 };
+
+// Encodings whose tags (a window or mode switch) come only right before a character, and
+// whose decoder holds back nothing of a tag: a text ends inside a character where its last
+// byte adds nothing to what the bytes before it read.
+constexpr const char* kTagEncodings[] = {"SCSU"};
+
+bool tagged(const char* encoding) {
+    return std::any_of(std::begin(kTagEncodings), std::end(kTagEncodings),
+                       [&](const char* e) { return qstricmp(encoding, e) == 0; });
+}
 
 template <class Encoding> bool reads_after(QByteArrayView text, Encoding e, const Probe& probe) {
     QStringDecoder decoder(e);
@@ -88,7 +104,9 @@ template <class Encoding> QString decoded(QByteArrayView bytes, Encoding encodin
     const QByteArray line_end = QStringEncoder(encoding)(u"\n");
     bool cut = QString(decoder(line_end)) != u"\n";
     if constexpr (!std::is_same_v<Encoding, QStringConverter::Encoding>) {
-        if (shift_state(encoding)) {
+        if (tagged(encoding)) {
+            cut = !bytes.isEmpty() && QString(QStringDecoder(encoding)(bytes.chopped(1))) == text;
+        } else if (shift_state(encoding)) {
             for (const Probe& probe : kShiftStateProbes)
                 if (cut && qstricmp(encoding, probe.encoding) == 0)
                     cut = !reads_after(bytes, encoding, probe);

@@ -5,6 +5,7 @@
 #include <QDataStream>
 #include <QList>
 #include <QMetaType>
+#include <QtNumeric>
 #include <QString>
 #include <utility>
 
@@ -36,6 +37,10 @@ inline qurel::planted::Key operator""_key(unsigned long long v) { return {int(v)
 // Planted too, in Qt's shapes: a routine whose name Qt's headers spell (as QDebug's member
 // quote()), and an operator template of ours instantiated for our type.
 inline int quote(int v) { return v + 4; }
+// ... and an overload of a routine Qt declares with one parameter of other types (qRound), and
+// a variable whose name Qt's headers spell (as a parameter's), where Qt declares no variable.
+inline int qRound(int v) { return v; }
+inline int quality = 5;
 template <class T> qurel::planted::Key operator+(const T& a, const qurel::planted::Key& b) {
     return {int(a) + b.v};
 }
@@ -56,6 +61,8 @@ bool (*used_equal)(const Key&, int) = &::operator==;
 void (*used_swap)(Key&, Key&) = &::swap;
 Key (*used_literal)(unsigned long long) = &::operator""_key;
 int (*used_quote)(int) = &::quote;
+int (*used_round)(int) = &::qRound;
+int* used_quality = &::quality;
 Key (*used_plus)(const int&, const Key&) = &::operator+<int>;
 
 // Fine: Qt's templates and inline members instantiated for our type, an inline routine of Qt's

@@ -12,8 +12,9 @@
 //   inline routine it calls): the templates and inline routines of std, the compiler's
 //   reserved names (__*, _Upper*, DW.ref.*) and its typeinfo of function, array and built-in
 //   types, and Qt's: a class or template in Qt's style (QName, Qt*, q*) that Qt's headers
-//   spell, a global routine only where Qt's headers declare one of its name with as many
-//   parameters (qstrlen(char const*)), and a global operator template only where Qt declares
+//   spell, a global routine only where Qt's headers declare one of its name with the same
+//   parameter types (qstrlen(char const*), typedefs spelled out), a global variable only where
+//   they declare a variable of its name, and a global operator template only where Qt declares
 //   that operator with one of Qt's classes among the parameters the instantiation takes
 //   (QDataStream's << for an enum). What Qt's macros place at global scope for our types is
 //   Qt's too (QMetaTypeId<...> of Q_DECLARE_METATYPE), but a routine written at global scope
@@ -236,21 +237,106 @@ QMultiHash<QString, QStringList> declared_by_qt(const QSet<QString>& names,
     return out;
 }
 
-// A global routine or operator template of Qt's: Qt declares one of its name with as many
-// parameters, and for an operator, with one of Qt's classes among them in both.
+// The words of a type as Qt's typedefs and the standard's stand for them.
+const QHash<QString, QString>& spelled_out() {
+    static const QHash<QString, QString> table{
+        {u"qsizetype"_qs, u"long long"_qs},
+        {u"qint64"_qs, u"long long"_qs},
+        {u"qlonglong"_qs, u"long long"_qs},
+        {u"quint64"_qs, u"unsigned long long"_qs},
+        {u"qulonglong"_qs, u"unsigned long long"_qs},
+        {u"size_t"_qs, u"unsigned long"_qs},
+        {u"qint32"_qs, u"int"_qs},
+        {u"quint32"_qs, u"unsigned int"_qs},
+        {u"uint"_qs, u"unsigned int"_qs},
+        {u"qint16"_qs, u"short"_qs},
+        {u"quint16"_qs, u"unsigned short"_qs},
+        {u"ushort"_qs, u"unsigned short"_qs},
+        {u"qint8"_qs, u"signed char"_qs},
+        {u"quint8"_qs, u"unsigned char"_qs},
+        {u"uchar"_qs, u"unsigned char"_qs},
+        {u"ulong"_qs, u"unsigned long"_qs},
+        {u"qreal"_qs, u"double"_qs},
+        {u"qintptr"_qs, u"long"_qs},
+        {u"quintptr"_qs, u"unsigned long"_qs},
+        {u"qptrdiff"_qs, u"long"_qs},
+    };
+    return table;
+}
+
+// A parameter's type in one form for both spellings, a header's ("const char *str = nullptr")
+// and c++filt's ("char const*"): its words and signs, without the parameter's name or default,
+// typedefs spelled out, in sorted order.
+QStringList type_words(const QString& param) {
+    static const QRegularExpression kToken = rx("[A-Za-z_][A-Za-z0-9_]*|[*&]");
+    static const QSet<QString> kQualifiers{u"const"_qs, u"volatile"_qs};
+    static const QSet<QString> kBuiltIn{u"void"_qs,   u"bool"_qs,     u"char"_qs,   u"short"_qs,
+                                        u"int"_qs,    u"long"_qs,     u"float"_qs,  u"double"_qs,
+                                        u"signed"_qs, u"unsigned"_qs, u"wchar_t"_qs};
+    QStringList words;
+    for (auto m = kToken.globalMatch(param.section(u'=', 0, 0)); m.hasNext();)
+        words << m.next().captured();
+    auto names_a_type = [&](const QStringList& w) {
+        return std::any_of(w.cbegin(), w.cend(), [&](const QString& t) {
+            return t != u"*" && t != u"&" && !kQualifiers.contains(t);
+        });
+    };
+    // the parameter's name: a last word that is no built-in type, after a type
+    if (!words.isEmpty() && words.last() != u"*" && words.last() != u"&" &&
+        !kBuiltIn.contains(words.last()) && !kQualifiers.contains(words.last()) &&
+        names_a_type(words.mid(0, words.size() - 1)))
+        words.removeLast();
+    QStringList out;
+    for (const QString& w : std::as_const(words))
+        out << spelled_out().value(w, w).split(u' ');
+    out.sort();
+    return out;
+}
+
+// A global routine or operator template of Qt's: Qt declares one of its name with the same
+// parameter types, and for an operator, with one of Qt's classes among its parameters in both.
 bool declared_by_qt(const std::optional<Routine>& r, const QMultiHash<QString, QStringList>& qt,
                     bool an_operator) {
     static const QRegularExpression kQtClass = rx("\\bQ[A-Z][A-Za-z0-9_]*");
     if (!r) return false;
     for (auto it = qt.constFind(r->name); it != qt.cend() && it.key() == r->name; ++it) {
         if (it->size() != r->params.size()) continue;
-        if (!an_operator) return true;
+        if (!an_operator) {
+            bool same = true;
+            for (qsizetype i = 0; i < r->params.size() && same; ++i)
+                same = type_words(it->at(i)) == type_words(r->params[i]);
+            if (same) return true;
+            continue;
+        }
         for (qsizetype i = 0; i < r->params.size(); ++i) {
             const auto cls = kQtClass.match(r->params[i]);
             if (cls.hasMatch() && it->at(i).contains(cls.captured())) return true;
         }
     }
     return false;
+}
+
+// Which of names Qt's headers declare as variables (extern, inline or static, not inside a
+// routine's parameters).
+QSet<QString> variables_of_qt(const QSet<QString>& names, const QStringList& header_dirs) {
+    QSet<QString> found;
+    if (names.isEmpty()) return found;
+    QStringList alternatives;
+    for (const QString& n : names)
+        alternatives << ere_escaped(n);
+    QProcess grep;
+    grep.start(
+        QStringLiteral("grep"),
+        QStringList{QStringLiteral("-rhoE"), QStringLiteral("--include=*.h"),
+                    u"(extern|inline|static)[^();]*[^A-Za-z0-9_](%1)[[:space:]]*(=|;|\\[)"_qs.arg(
+                        alternatives.join(u'|'))} +
+            header_dirs);
+    grep.waitForFinished(-1);
+    static const QRegularExpression kName = rx("([A-Za-z_][A-Za-z0-9_]*)[[:space:]]*(=|;|\\[)$");
+    for (const QByteArray& line : grep.readAllStandardOutput().split('\n'))
+        if (const auto m = kName.match(QString::fromLatin1(line).trimmed()); m.hasMatch())
+            found.insert(m.captured(1));
+    return found;
 }
 
 // What a weak global needs Qt's declaration for: a routine of Qt's style, or an operator
@@ -262,11 +348,12 @@ bool needs_declaration(const Entry& e, const Owner& o) {
 }
 
 bool fine(const Entry& e, const Owner& o, const QSet<QString>& qt_names,
-          const QSet<QString>& qt_declared) {
+          const QSet<QString>& qt_declared, const QSet<QString>& qt_variables) {
     if (o.name == u"qurel" || matches(kAllowed, o.name)) return true;
     if (e.type != u'W' && e.type != u'V' && e.type != u'u') return false;
     const bool ours_in_it = e.symbol.contains(u"5qurel");
     if (matches(kForeign, o.name) || matches(kReserved, o.name)) return true;
+    if (!e.symbol.startsWith(u"_Z")) return qt_variables.contains(o.name); // a variable
     if (needs_declaration(e, o)) return qt_declared.contains(e.symbol);
     if (o.name == u"operator") return !ours_in_it;
     if (o.name == u"swap") return !ours_in_it;
@@ -322,14 +409,17 @@ int main(int argc, char** argv) {
     }
     // A weak symbol comes again in every object that uses it: each is read once.
     QHash<QString, Owner> owners;
-    QSet<QString> qt_candidates;
+    QSet<QString> qt_candidates, variable_candidates;
     for (const Entry& e : entries) {
         if (owners.contains(e.symbol)) continue;
         const Owner o = symbol_owner(e.symbol);
         owners.insert(e.symbol, o);
         if (matches(kQtStyle, o.name)) qt_candidates.insert(o.name);
+        if (!e.symbol.startsWith(u"_Z") && matches(kQtStyle, o.name))
+            variable_candidates.insert(o.name);
     }
     const QSet<QString> qt_names = spelled_by_qt(qt_candidates, header_dirs);
+    const QSet<QString> qt_variables = variables_of_qt(variable_candidates, header_dirs);
     // The weak globals that are Qt's only where Qt declares them: read as c++filt writes
     // them, and looked up in Qt's headers.
     QStringList to_declare;
@@ -352,7 +442,7 @@ int main(int argc, char** argv) {
 
     QStringList faulty, places;
     for (const Entry& e : entries)
-        if (!fine(e, owners.value(e.symbol), qt_names, qt_declared)) {
+        if (!fine(e, owners.value(e.symbol), qt_names, qt_declared, qt_variables)) {
             faulty << e.symbol;
             places << e.where;
         }

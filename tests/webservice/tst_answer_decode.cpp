@@ -94,7 +94,8 @@ private slots:
 
     // A valid text cut after each of its bytes reads as its whole characters up to the cut,
     // and exactly one U+FFFD where the cut falls inside a character (half a surrogate pair
-    // too), in every kind of encoding: by mark, by width and by declaration.
+    // too), in every kind of encoding: by mark, by width and by declaration, SCSU with its
+    // window and mode tags among them (a tag belongs to the character after it).
     void aTextCutAfterEveryByte_data() {
         QTest::addColumn<QString>("encoding");
         QTest::addColumn<bool>("mark"); // else declared
@@ -110,6 +111,8 @@ private slots:
         QTest::newRow("Shift_JIS") << "Shift_JIS" << false << QStringLiteral("<r>中ｱz</r>");
         QTest::newRow("EUC-JP") << "EUC-JP" << false << QStringLiteral("<r>中ｱz</r>");
         QTest::newRow("Big5") << "Big5" << false << QStringLiteral("<r>中z</r>");
+        QTest::newRow("SCSU") << "SCSU" << false << unicode;
+        QTest::newRow("SCSU, windows") << "SCSU" << false << QStringLiteral("<r>aあ中ΩЖ😀é</r>");
     }
     void aTextCutAfterEveryByte() {
         QFETCH(QString, encoding);
@@ -144,7 +147,8 @@ private slots:
     }
 
     // A shift-state encoding: the bytes that shift are no character, a character's first
-    // byte after them is.
+    // byte after them is. UTF-7's base64 run may stay open at the end of a whole text; a plus
+    // never ends one (a plus of the text is written "+-"), so a text that ends in one is cut.
     void aShiftStateTextCutOff_data() {
         QTest::addColumn<QString>("encoding");
         QTest::addColumn<QByteArray>("tail");
@@ -163,6 +167,10 @@ private slots:
         row("ISO-2022-JP", "shifted back", "\x1b$BCf\x1b(B", QStringLiteral("\u4e2d"));
         row("ISO-2022-KR", "whole character", "\x0eqi", QStringLiteral("\u4e2d"));
         row("ISO-2022-KR", "cut inside a character", "\x0eq", QStringLiteral("\ufffd"));
+        row("UTF-7", "open run, whole character", "+MEI", QStringLiteral("\u3042"));
+        row("UTF-7", "open run, cut inside a character", "+MEJO", QStringLiteral("\u3042\ufffd"));
+        row("UTF-7", "a lone plus", "+", QStringLiteral("\ufffd"));
+        row("UTF-7", "closed run", "+MEI-", QStringLiteral("\u3042"));
     }
     void aShiftStateTextCutOff() {
         QFETCH(QString, encoding);
