@@ -52,7 +52,7 @@ const QString kLine154 = QStringLiteral(
 StandInReply refused_answer(const QString& method) {
     using fixtures::el;
     using fixtures::list_el;
-    const QList<QByteArray> too_many(32768, el("id", "1"));
+    const QList<QByteArray> too_many = fixtures::too_many_items();
     if (method == u"getZipcodeInfo") return StandInReply::answer(QByteArray());
     if (method == u"getCountryInfo") return StandInReply::answer(list_el("stateList", too_many));
     if (method == u"getStateInfo") return StandInReply::answer(list_el("countyList", too_many));
@@ -303,10 +303,9 @@ private slots:
             {"agency", "getAgencyInfo"},       {"agency", "getSubcatFreqs"},
             {"listing", "getSubcatFreqs"}};
         for (const auto& [handler, method] : handlers)
-            for (const char* kind : {"SOAP fault", "HTTP 500", "refused answer"})
-                QTest::addRow("%s, %s, %s", handler, method, kind)
-                    << QString::fromLatin1(handler) << QString::fromLatin1(method)
-                    << QString::fromLatin1(kind);
+            for (const QString& kind : fixtures::failure_kinds())
+                QTest::addRow("%s, %s, %s", handler, method, qPrintable(kind))
+                    << QString::fromLatin1(handler) << QString::fromLatin1(method) << kind;
     }
     void aFailedCallEndsTheStatus() {
         QFETCH(QString, handler);
@@ -322,20 +321,13 @@ private slots:
         }
         if (handler == "system") c.b.choose_view(0);
         if (handler == "agency") c.b.choose_view(2);
-        QString why;
-        if (kind == u"SOAP fault") {
-            c.f.standin.script(method, StandInReply::fault("Server", "busy"));
-            why = QStringLiteral("busy");
-        } else if (kind == u"HTTP 500") {
-            c.f.standin.script(method, StandInReply::http(500, QByteArray()));
-            why = QStringLiteral("The web service answered with HTTP status 500.");
-        } else {
-            c.f.standin.script(method, refused_answer(method));
-            why = method == u"getZipcodeInfo"
-                      ? QStringLiteral("The web service found nothing for zip code 90012.")
-                      : QStringLiteral("The answer holds 32768 entries in one list, more than "
-                                       "32767.");
-        }
+        const fixtures::FailedCall failure = fixtures::failed_call(
+            kind, refused_answer(method),
+            method == u"getZipcodeInfo"
+                ? QStringLiteral("The web service found nothing for zip code 90012.")
+                : fixtures::kTooManyWhy);
+        const QString& why = failure.why;
+        c.f.standin.script(method, failure.reply);
         c.f.standin.clear_log();
         if (handler == "country")
             c.session.choose_country(1);

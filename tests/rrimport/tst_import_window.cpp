@@ -1030,6 +1030,42 @@ private slots:
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
+    // The log-in's calls, each failing by a SOAP fault, an HTTP error or an answer the reader
+    // refuses: the status says so, the user data in the log-in's own words, a lookup list or
+    // the country's states with the failure and its reason.
+    void aFailedLogInCallEndsTheStatus_data() {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("kind");
+        for (const char* method : {"getUserData", "getTrsFlavor", "getCountryInfo"})
+            for (const QString& kind : fixtures::failure_kinds())
+                QTest::addRow("%s, %s", method, qPrintable(kind))
+                    << QString::fromLatin1(method) << kind;
+    }
+    void aFailedLogInCallEndsTheStatus() {
+        QFETCH(QString, method);
+        QFETCH(QString, kind);
+        WindowCase c;
+        const StandInReply refused =
+            method == u"getUserData" ? StandInReply::http(200, "<not an answer")
+            : method == u"getCountryInfo"
+                ? StandInReply::answer(fixtures::list_el("stateList", fixtures::too_many_items()))
+                : StandInReply::list(fixtures::too_many_items());
+        const fixtures::FailedCall failure = fixtures::failed_call(kind, refused);
+        const QString& why = failure.why;
+        c.f.standin.script(method, failure.reply);
+        ImportWindow* w = c.open();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->session().auto_login_timer.isActive() &&
+                                     !w->session().login_running() &&
+                                     c.f.standin.calls_of(method).size() == 1,
+                                 10000);
+        const QString status = child<QLabel>(w, "lbl_status")->text();
+        if (method == u"getUserData")
+            QCOMPARE(status, QStringLiteral("INIT not ok, can't read user data."));
+        else
+            QVERIFY2(status.startsWith(QLatin1String(kCallFailed) + why), qPrintable(status));
+        QVERIFY(!w->session().status_red());
+    }
+
     // A timer of the window that fires while its own log-in waits for the service (Connect
     // pressed just before the automatic log-in, a watchdog period that ends during a slow
     // log-in): its tick waits for the log-in, then finds it answered and does nothing; the

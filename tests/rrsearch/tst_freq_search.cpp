@@ -392,15 +392,11 @@ private slots:
         QVERIFY(f.standin.requests().isEmpty());
         QCOMPARE(list.rowCount(), 1);
         // a failed search says why: a fault, an HTTP error, a list too long for its count
-        const QList<std::pair<StandInReply, QString>> failures{
-            {StandInReply::fault("Server", "busy"), QStringLiteral("busy")},
-            {StandInReply::http(500, QByteArray()),
-             QStringLiteral("The web service answered with HTTP status 500.")},
-            {StandInReply::list(QList<QByteArray>(32768, el("fid", "1"))),
-             QStringLiteral("The answer holds 32768 entries in one list, more than 32767.")}};
-        for (const auto& [reply, why] : failures) {
-            f.standin.script("getCountyFreqsByTag", reply);
-            QCOMPARE(run_tag_search(193, 3, list), u"The service tag search failed: "_qs + why);
+        for (const QString& kind : failure_kinds()) {
+            const FailedCall failure = failed_call(kind, StandInReply::list(too_many_items()));
+            f.standin.script("getCountyFreqsByTag", failure.reply);
+            QCOMPARE(run_tag_search(193, 3, list),
+                     u"The service tag search failed: "_qs + failure.why);
         }
     }
 

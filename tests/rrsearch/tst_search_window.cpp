@@ -528,9 +528,9 @@ private slots:
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("kind");
         for (const char* method : {"getUserData", "getCountryInfo", "searchStateFreq"})
-            for (const char* kind : {"SOAP fault", "HTTP 500", "refused answer"})
-                QTest::addRow("%s, %s", method, kind)
-                    << QString::fromLatin1(method) << QString::fromLatin1(kind);
+            for (const QString& kind : failure_kinds())
+                QTest::addRow("%s, %s", method, qPrintable(kind))
+                    << QString::fromLatin1(method) << kind;
     }
     void aFailedCallEndsTheStatus() {
         QFETCH(QString, method);
@@ -538,23 +538,17 @@ private slots:
         WindowCase c;
         settings_change([&] { save_rr_setting(QStringLiteral("country"), QStringLiteral("1")); });
         c.f.standin.set_default(QStringLiteral("getCountryInfo"), country());
-        QString why;
-        if (kind == u"SOAP fault") {
-            c.f.standin.script(method, StandInReply::fault("Server", "busy"));
-            why = QStringLiteral("busy");
-        } else if (kind == u"HTTP 500") {
-            c.f.standin.script(method, StandInReply::http(500, QByteArray()));
-            why = QStringLiteral("The web service answered with HTTP status 500.");
-        } else if (method == u"getUserData") {
-            c.f.standin.script(method, StandInReply::http(200, "<not an answer"));
-            why = QStringLiteral("The web service's answer cannot be read");
-        } else {
-            const QList<QByteArray> too_many(32768, el("id", "1"));
-            c.f.standin.script(method, method == u"getCountryInfo"
-                                           ? StandInReply::answer(list_el("stateList", too_many))
-                                           : StandInReply::list(too_many));
-            why = QStringLiteral("The answer holds 32768 entries in one list, more than 32767.");
-        }
+        const bool user_data = method == u"getUserData";
+        const StandInReply refused =
+            user_data ? StandInReply::http(200, "<not an answer")
+            : method == u"getCountryInfo"
+                ? StandInReply::answer(list_el("stateList", too_many_items()))
+                : StandInReply::list(too_many_items());
+        const FailedCall failure = failed_call(
+            kind, refused,
+            user_data ? QStringLiteral("The web service's answer cannot be read") : kTooManyWhy);
+        const QString& why = failure.why;
+        c.f.standin.script(method, failure.reply);
         SearchWindow* w = c.open();
         auto* status = child<QLabel>(w, "lbl_status");
         if (method == u"getUserData") {

@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
+#include <QStringList>
 
 namespace fixtures {
 
@@ -153,6 +155,30 @@ inline StandInReply talkgroups() {
     return StandInReply::list(
         {talkgroup("1001", "true", list_el("tags", {el("tagId", "3"), el("tagId", "8")})),
          talkgroup("1002", "0", nil_el("tags"))});
+}
+
+// The items of a list one longer than a count holds: an answer with it is refused.
+inline QList<QByteArray> too_many_items() { return QList<QByteArray>(32768, el("id", "1")); }
+inline const QString kTooManyWhy =
+    QStringLiteral("The answer holds 32768 entries in one list, more than 32767.");
+
+// How a call fails in the tables of failures, and the reason the client gives for it.
+struct FailedCall {
+    StandInReply reply;
+    QString why;
+};
+inline QStringList failure_kinds() { return {"SOAP fault", "HTTP 500", "refused answer"}; }
+// kind: one of failure_kinds(); refused (with its reason) is the method's answer the reader
+// refuses.
+inline FailedCall failed_call(const QString& kind, const StandInReply& refused,
+                              const QString& refused_why = kTooManyWhy) {
+    if (kind == QLatin1String("SOAP fault"))
+        return {StandInReply::fault(QStringLiteral("Server"), QStringLiteral("busy")),
+                QStringLiteral("busy")};
+    if (kind == QLatin1String("HTTP 500"))
+        return {StandInReply::http(500, QByteArray()),
+                QStringLiteral("The web service answered with HTTP status 500.")};
+    return {refused, refused_why};
 }
 
 } // namespace fixtures
