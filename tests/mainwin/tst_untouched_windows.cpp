@@ -30,15 +30,6 @@ namespace {
 const QString kEditionKey = QStringLiteral("Software/Qurel/JIX404/");
 const QString kReaderKey = QStringLiteral("Software/Qurel/Skorvel/settings/");
 
-// The item of a menu-bar menu by its title and caption.
-QAction* menu_item(MainWindow& w, const QString& title, const QString& caption) {
-    for (QAction* top : w.menuBar()->actions())
-        if (top->text() == title && top->menu())
-            for (QAction* a : top->menu()->actions())
-                if (a->text() == caption) return a;
-    return nullptr;
-}
-
 // Triggers an item that opens a modal window; once it shows, meanwhile runs (the other copy
 // writes) and close ends the window as the user ends it.
 void through_modal(QAction* item, const std::function<void()>& meanwhile,

@@ -35,14 +35,6 @@ QAction* top_menu(MainWindow& w, const QString& title) {
     return nullptr;
 }
 
-// The item of a menu-bar menu by its title and caption.
-QAction* menu_item(MainWindow& w, const QString& title, const QString& caption) {
-    if (QAction* top = top_menu(w, title); top && top->menu())
-        for (QAction* a : top->menu()->actions())
-            if (a->text() == caption) return a;
-    return nullptr;
-}
-
 // An address on this machine where nothing listens.
 QString refusing_address() {
     QTcpServer server;

@@ -35,15 +35,6 @@ using namespace qurel::mainwin;
 
 namespace {
 
-// The item of a menu-bar menu by its title and caption.
-QAction* menu_item(MainWindow& w, const QString& title, const QString& caption) {
-    for (QAction* top : w.menuBar()->actions())
-        if (top->text() == title && top->menu())
-            for (QAction* a : top->menu()->actions())
-                if (a->text() == caption) return a;
-    return nullptr;
-}
-
 // Runs the step and returns the titles of the windows it opened: a modal one is closed as
 // the user would close it, a modeless one is closed after.
 QStringList windows_opened(const std::function<void()>& step) {

@@ -17,7 +17,10 @@
 #include "support/model_start.h"
 #include "support/program_reset.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -65,6 +68,15 @@ struct WindowStart {
         return *window;
     }
 };
+
+// The item of a menu-bar menu by its title and caption.
+inline QAction* menu_item(MainWindow& w, const QString& title, const QString& caption) {
+    for (QAction* top : w.menuBar()->actions())
+        if (top->text() == title && top->menu())
+            for (QAction* a : top->menu()->actions())
+                if (a->text() == caption) return a;
+    return nullptr;
+}
 
 // A left click on the tree node with this key, as the user clicks it.
 inline void click_node(MainWindow& w, const char* key) {
