@@ -39,10 +39,10 @@ namespace {
 // A close writes what differs from its window's start: the window showed that start after any
 // read of the value, so it is the change of its user's. Any other write goes to the file only
 // when it differs from what the run holds for the value: the latest of what it read of it (or
-// filled in itself, note_setting_start) and what it wrote, compared in the form a write
-// stores. A value the run never changed never reaches QSettings,
-// so no sync carries it over what another copy wrote. What the run wrote is written again where
-// the file lacks it (it was removed, whichever copy made it anew).
+// filled in itself, note_setting_start) and what it wrote, compared in the form a write stores.
+// A value the run never changed never reaches QSettings, so no sync carries it over what
+// another copy wrote. What the run wrote is written again where the file lacks it (it was
+// removed, whichever copy made it anew).
 //
 // Whether a sync wrote the file is judged by the file: a sync with changes to write replaces
 // it. QSettings' own status keeps the first trouble a file gave for good, and says nothing of
