@@ -22,7 +22,6 @@ public:
     void hold();
     // False when the store refused a change (the file cannot be written).
     bool write();
-    bool held() const { return start_.has_value(); }
 
 private:
     Writes writes_;

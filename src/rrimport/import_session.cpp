@@ -143,7 +143,7 @@ void ImportSession::watchdog_tick() {
     watchdog_timer.stop();
     if (logged_in) return;
     ++login_retries;
-    if (login_retries < kWatchdogLimit && !logged_in && !login_running_) {
+    if (login_retries < kWatchdogLimit && !login_running_) {
         log_in();
         return;
     }
@@ -177,6 +177,7 @@ bool ImportSession::probe_local_server() {
 void ImportSession::log_in() {
     if (login_running_) return;
     auto_login_timer.stop(); // this is the log-in it would start
+    if (ws().busy) return;   // another call runs: nothing of it is touched
     logged_in = false;
     if (user_text.isEmpty() || password_text.isEmpty()) {
         prompter().message(QStringLiteral("Please enter your %1 %2.")
@@ -186,7 +187,6 @@ void ImportSession::log_in() {
         watchdog_timer.stop();
         return;
     }
-    if (ws().busy) return; // another call runs: nothing of it is touched
     login_running_ = true;
     BusyScope busy(*this);
     const auto done = qScopeGuard([this] {

@@ -225,7 +225,9 @@ QString recall_password(const QString& user) {
     if (user.isEmpty()) return QString();
     if (user == run_login().user) return run_login().password;
     QString password;
-    return read_password(user, password).isEmpty() ? password : QString();
+    const LocalWait wait;
+    if (credential_store().read(user, password) != CredentialStore::Status::Ok) return QString();
+    return password;
 }
 
 QString recall_password_or_tell(const QString& user) {
