@@ -48,6 +48,11 @@ namespace {
 // it. QSettings' own status keeps the first trouble a file gave for good, and says nothing of
 // a later sync. A folder that is away is no removed file: the sync fails, and neither reads
 // (QSettings would forget every value) nor queues anything.
+//
+// QSettings writes what it holds unwritten whenever it likes (its destruction among them), and
+// makes the file's folder anew for it. So it is handed this run's changes only inside a sync
+// that can write them, and a sync that failed takes them back from it (a new QSettings on the
+// file); until they reach the file they are pending here, where a read finds them.
 struct Store {
     // A value this run wrote: where it goes, for a look at the file at each sync.
     struct Written {
@@ -59,13 +64,15 @@ struct Store {
     QString open_path;
     QSettings* settings = nullptr;
     SettingsIndex index;
-    QStringList indexed_keys;        // the file's keys the index was last made from
-    QHash<QString, QString> held;    // by setting: the latest the run read or wrote of it
-    QHash<QString, Written> written; // by setting: what the run wrote
-    WriteScope* scope = nullptr;     // the writes that run now; none: a write is refused
-    bool unsynced = false;           // values were set since the last sync that wrote them
-    bool file_seen = false;          // the file was there at a look of this run's
+    QStringList indexed_keys;               // the file's keys the index was last made from
+    QHash<QString, QString> held;           // by setting: the latest the run read or wrote of it
+    QHash<QString, Written> written;        // by setting: what the run wrote
+    QHash<QString, Written> pending;        // by setting: what the run wrote and the file lacks yet
+    QList<QHash<QString, QString>*> starts; // the starts the open windows hold
+    WriteScope* scope = nullptr;            // the writes that run now; none: a write is refused
+    bool file_seen = false;                 // the file was there at a look of this run's
     bool writable = false;
+    bool sync_posted = false; // an event-loop sync is on its way
     bool post_routine_added = false;
 };
 
@@ -90,18 +97,25 @@ Store& store() {
     return *s;
 }
 
+// QSettings holds nothing unwritten outside a sync (see Store), so its end writes nothing.
+void drop_settings() {
+    Store& st = store();
+    delete st.settings;
+    st.settings = nullptr;
+    st.sync_posted = false;
+}
+
 void close_store() {
     Store& st = store();
     if (st.settings) {
         sync_open_file();
-        delete st.settings;
-        st.settings = nullptr;
+        drop_settings();
     }
     st.index.clear();
     st.indexed_keys.clear();
     st.held.clear();
     st.written.clear();
-    st.unsynced = false;
+    st.pending.clear();
     st.file_seen = false;
     st.open_path.clear();
 }
@@ -130,7 +144,7 @@ void open_file(const QString& path) {
     st.settings = new QSettings(path, QSettings::IniFormat);
     st.open_path = path;
     st.writable = st.settings->isWritable();
-    st.file_seen = QFileInfo::exists(path);
+    st.file_seen = st.file_seen || QFileInfo::exists(path);
     st.settings->installEventFilter(&event_loop_sync());
 }
 
@@ -206,12 +220,14 @@ QString setting_id(const QStringList& parts, const QString& name) {
     return (parts.join(u'/') + u'/' + name).toLower();
 }
 
-// Sets the value in the file's memory, to be written by the next sync.
-void set_value(const Place& place, const QString& data) {
+// Keeps the value of the setting id for the next sync, which the event loop runs soon.
+void set_value(const QString& id, const Store::Written& value, const Place& place) {
     Store& st = store();
-    st.settings->setValue(place.key(), data);
-    st.unsynced = true;
+    st.pending.insert(id, value);
     if (!place.exists) st.index.add(place.group, place.name);
+    if (st.sync_posted) return;
+    st.sync_posted = true;
+    QCoreApplication::postEvent(st.settings, new QEvent(QEvent::UpdateRequest));
 }
 
 // A value that is stored as a number: numbers, flags (True is -1) and texts that read as a
@@ -313,6 +329,48 @@ Taken taken_by_scope(const QString& id, const QString& data) {
     return Taken::IfNew;
 }
 
+bool folder_away(const FileStamp& now);
+
+// Whether the file can take a write now. A folder that is away takes it for its return:
+// QSettings' own look would make the folder anew.
+bool can_write(QSettings& s) {
+    Store& st = store();
+    if (st.writable || folder_away(file_stamp(st.open_path))) return true;
+    st.writable = s.isWritable(); // it may be writable again
+    return st.writable;
+}
+
+// Writes one value taken by the writes running now (taken), where the run does not hold it so
+// already. False when the file cannot take it.
+bool store_taken(const QStringList& parts, const QString& name, const QString& id,
+                 const QString& data, Taken taken) {
+    Store& st = store();
+    QSettings& s = open_settings();
+    const Place place = locate(parts, name);
+    const auto held = st.held.constFind(id);
+    if (taken == Taken::IfNew && held != st.held.cend() && *held == data &&
+        (place.exists || !st.written.contains(id)))
+        return true; // no change of this run's (what it wrote and the file lost, it writes again)
+    if (!can_write(s)) {
+        state().reg_last_result = kRegAccessDenied;
+        st.scope->refused = true;
+        return false;
+    }
+    const Store::Written value{parts, name, data};
+    set_value(id, value, place);
+    st.written.insert(id, value);
+    st.held.insert(id, data);
+    return true;
+}
+
+// A command stored data for the setting id: the open windows' starts that hold it move.
+void move_window_starts(const QString& id, const QString& data) {
+    for (QHash<QString, QString>* start : std::as_const(store().starts)) {
+        const auto at = start->find(id);
+        if (at != start->end()) *at = data;
+    }
+}
+
 // Writes one value (a number's decimal text or a trimmed text) under the key path, where the
 // writes running now take it and the run does not hold it so already.
 bool store_value(qint32 root, const QString& subkey, const QString& name, const QString& data) {
@@ -321,24 +379,9 @@ bool store_value(qint32 root, const QString& subkey, const QString& name, const 
     const QString id = setting_id(*parts, name);
     const Taken taken = taken_by_scope(id, data);
     if (taken == Taken::No) return state().reg_last_result == kRegOk;
-    qint32& result = state().reg_last_result;
-    Store& st = store();
-    QSettings& s = open_settings();
-    const Place place = locate(*parts, name);
-    const auto held = st.held.constFind(id);
-    if (taken == Taken::IfNew && held != st.held.cend() && *held == data &&
-        (place.exists || !st.written.contains(id)))
-        return true; // no change of this run's (what it wrote and the file lost, it writes again)
-    if (!st.writable) st.writable = s.isWritable(); // it may be writable again
-    if (!st.writable) {
-        result = kRegAccessDenied;
-        st.scope->refused = true;
-        return false;
-    }
-    set_value(place, data);
-    st.written.insert(id, Store::Written{*parts, name, data});
-    st.held.insert(id, data);
-    return true;
+    const bool stored = store_taken(*parts, name, id, data, taken);
+    if (stored && store().scope->kind == WriteScope::Kind::Command) move_window_starts(id, data);
+    return stored;
 }
 
 // What the run holds for a setting it reads: what it read, the latest it knows of the value.
@@ -354,6 +397,10 @@ QVariant read_value(qint32 root, const QString& subkey, const QString& name,
     QSettings& s = open_settings();
     const Place place = locate(*parts, name);
     const QString id = setting_id(*parts, name);
+    if (const auto mine = store().pending.constFind(id); mine != store().pending.cend()) {
+        result = kRegOk; // written, and on its way to the file
+        return from_stored(mine->data);
+    }
     if (!place.exists) {
         if (start_text) hold_read(id, *start_text);
         result = kRegNotFound;
@@ -427,6 +474,12 @@ void note_setting_start(const QString& key, const QString& value, const QString&
         hold_read(setting_id(*parts, key), trim_blanks(value + QStringLiteral("x")));
 }
 
+void hold_window_start(QHash<QString, QString>* start) {
+    if (!store().starts.contains(start)) store().starts.append(start);
+}
+
+void let_go_window_start(QHash<QString, QString>* start) { store().starts.removeAll(start); }
+
 bool run_writes(WriteScope scope, const std::function<void()>& writes) {
     Store& st = store();
     WriteScope* const outer = std::exchange(st.scope, &scope);
@@ -450,25 +503,43 @@ namespace {
 // The event is ours: QSettings' own handling would make a folder that is away anew.
 bool EventLoopSync::eventFilter(QObject*, QEvent* event) {
     if (event->type() != QEvent::UpdateRequest) return false;
+    store().sync_posted = false;
     sync_open_file();
     return true;
 }
 
-// One sync of QSettings: writes what was set since the last sync that wrote it, reads another
-// copy's writes, and tells whether what was set reached the file (before: the file as it was).
+// One sync of QSettings: hands it what is pending, writes it, reads another copy's writes, and
+// tells whether what was pending reached the file (before: the file as it was). Where it did
+// not, QSettings is opened on the file anew, so that nothing but this store keeps it.
 bool sync_once(const FileStamp& before) {
     Store& st = store();
-    const bool to_write = st.unsynced;
+    const bool to_write = !st.pending.isEmpty();
+    for (const Store::Written& w : std::as_const(st.pending))
+        st.settings->setValue(locate(w.parts, w.name).key(), w.data);
     st.settings->sync();
-    reindex();
-    if (!to_write) return true;
-    if (file_stamp(st.open_path) == before) { // a sync with something to write replaces it
-        st.writable = false;                  // looked at again on a write
+    if (to_write && file_stamp(st.open_path) == before) { // a sync that writes replaces it
+        drop_settings();
+        open_file(st.open_path);
+        st.writable = false; // looked at again on a write
+        reindex();
         return false;
     }
-    st.unsynced = false;
-    st.file_seen = true;
+    st.pending.clear();
+    if (to_write) st.file_seen = true;
+    reindex();
     return true;
+}
+
+// Forgets the writes of this run's that the file holds another value of now: another copy
+// wrote it since, and this run knows it, so it never puts its own older value back.
+void forget_overtaken_writes() {
+    Store& st = store();
+    for (auto it = st.written.begin(); it != st.written.end();) {
+        const Place place = locate(it->parts, it->name);
+        const bool overtaken =
+            place.exists && stored_text(st.settings->value(place.key())) != it->data;
+        it = overtaken ? st.written.erase(it) : std::next(it);
+    }
 }
 
 // Whether the settings file's folder is away: the file was there earlier in the run, and
@@ -488,16 +559,18 @@ bool folder_away(const FileStamp& now) {
 bool sync_open_file() {
     Store& st = store();
     const FileStamp before = file_stamp(st.open_path); // the one look at the file
-    if (folder_away(before)) return !st.unsynced;
+    if (folder_away(before)) return st.pending.isEmpty();
     bool written = sync_once(before);
+    if (!written) return false;
+    forget_overtaken_writes();
     bool lacking = false;
-    for (const Store::Written& w : std::as_const(st.written)) {
-        const Place place = locate(w.parts, w.name);
+    for (auto it = st.written.cbegin(); it != st.written.cend(); ++it) {
+        const Place place = locate(it->parts, it->name);
         if (place.exists) continue;
-        set_value(place, w.data);
+        set_value(it.key(), *it, place);
         lacking = true;
     }
-    if (lacking) written = sync_once(file_stamp(st.open_path)) && written;
+    if (lacking) written = sync_once(file_stamp(st.open_path));
     return written;
 }
 

@@ -59,6 +59,13 @@ struct WriteScope {
 };
 bool run_writes(WriteScope scope, const std::function<void()>& writes);
 
+// The starts the windows open now hold (SettingsWrites): by setting, the text its close would
+// store unchanged. A command's write moves every start that holds its setting to what the
+// command stored, since that is what the file holds for the window from then on: an untouched
+// close leaves the command's value, and a value the user types back after it is a change.
+void hold_window_start(QHash<QString, QString>* start);
+void let_go_window_start(QHash<QString, QString>* start);
+
 // The value name of the key path subkey ("Software\Qurel\JIX404\colwidth", parts separated
 // by "\"), both found without regard to letter case: a QString with the stored text up to its
 // first NUL, or an int for a value stored as a number. Missing keys and values, and values of
@@ -94,10 +101,12 @@ QString settings_file();
 // Writes pending changes to the file, and reads what another program (a second copy) wrote
 // since the last look: its names are found from then on and the names it removed are gone.
 // What this run wrote and the file lacks (it was removed meanwhile, whichever copy made it
-// anew) goes into it again. A folder that is away (renamed, a network folder) fails the sync:
-// nothing is read or queued for it. False when what was to be written did not reach the file;
-// the changes stay pending, and the next sync tries again. Changes are also written (and read)
-// from the event loop shortly after they are made, and when the application ends.
+// anew) goes into it again, unless the run has since seen another copy's value of it. A folder
+// that is away (renamed, a network folder) fails the sync: nothing is read or written, and
+// nothing makes the folder anew, at the application's end neither. False when what was to be
+// written did not reach the file; the changes stay pending, and the next sync tries again.
+// Changes are also written (and read) from the event loop shortly after they are made, and
+// when the application ends.
 bool sync_settings();
 
 // Why the settings file cannot be written now, in the system's words ("" when it can).

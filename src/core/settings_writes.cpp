@@ -19,10 +19,15 @@ bool run(WriteScope::Kind kind, QHash<QString, QString>* start, const std::funct
 
 SettingsWrites::SettingsWrites(Writes writes) : writes_(std::move(writes)) {}
 
+SettingsWrites::~SettingsWrites() {
+    if (start_) let_go_window_start(&*start_);
+}
+
 void SettingsWrites::hold() {
     QHash<QString, QString> start;
     run(WriteScope::Kind::Start, &start, writes_);
     start_ = std::move(start);
+    hold_window_start(&*start_);
 }
 
 bool SettingsWrites::write() { return !start_ || run(WriteScope::Kind::Close, &*start_, writes_); }

@@ -14,12 +14,17 @@ namespace qurel::core {
 // what it started with: what they would store then is its start, and nothing is written.
 // write() runs them again and passes on only what differs from the start, so that another
 // copy's values stay where this window's user changed nothing. Before hold(), write() writes
-// nothing: a window closed before it started changed nothing.
+// nothing: a window closed before it started changed nothing. A command that stores one of
+// its values while it holds its start moves the start to what the command stored.
 class SettingsWrites {
 public:
     using Writes = std::function<void()>;
     explicit SettingsWrites(Writes writes);
+    ~SettingsWrites();
+    SettingsWrites(const SettingsWrites&) = delete;
+    SettingsWrites& operator=(const SettingsWrites&) = delete;
     void hold();
+    bool held() const { return start_.has_value(); }
     // False when the store refused a change (the file cannot be written).
     bool write();
 

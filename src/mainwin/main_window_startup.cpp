@@ -7,6 +7,7 @@
 #include "core/settings_store.h"
 #include "core/settings_writes.h"
 #include "core/widgets/window_place.h"
+#include "core/widgets/window_settled.h"
 #include "document/document.h"
 #include "grid/busy_pointer.h"
 #include "grid/engine_state.h"
@@ -217,8 +218,9 @@ QStringList MainWindow::start_up() {
     s.page_code = QStringLiteral("FREQ");
     nav_->pages().show_grid();
     attach_views();
-    // what the exit would store now is what this run starts with: the exit writes changes only
-    shutdown_writes_.hold();
+    // what the exit would store once the window shows is what this run starts with: the exit
+    // writes changes only
+    hold_once_settled(*this, shutdown_writes_);
     return failed;
 }
 

@@ -55,6 +55,19 @@ CredentialStore::Status status_of(QKeychain::Error e) {
 
 } // namespace
 
+// The log-in starts of the windows open now.
+struct LoginStarts {
+    static QList<LoginStart*>& all() {
+        static QList<LoginStart*> starts;
+        return starts;
+    }
+    // The keychain keeps password for user now ("" where it keeps none).
+    static void keychain_holds(const QString& user, const QString& password) {
+        for (LoginStart* start : std::as_const(all()))
+            if (start->user_ == user) start->password_ = password;
+    }
+};
+
 CredentialStore::Status CredentialStore::holds(const QString&) { return Status::Unavailable; }
 
 KeychainStore::KeychainStore(Starter start, int timeout_ms)
@@ -176,6 +189,7 @@ bool remember_password(const QString& user, const QString& password) {
         const LocalWait wait; // the keychain's: a close asked for meanwhile waits for it
         s = credential_store().write(user, password);
     }
+    if (s == CredentialStore::Status::Ok) LoginStarts::keychain_holds(user, password);
     if (s != CredentialStore::Status::Ok && !g_notice_shown) {
         g_notice_shown = true;
         prompter().message(QLatin1String(
@@ -189,7 +203,10 @@ bool remove_passwords(const QStringList& users) {
     {
         const LocalWait wait;
         for (const QString& user : users)
-            if (!password_gone(user)) left << user;
+            if (password_gone(user))
+                LoginStarts::keychain_holds(user, QString());
+            else
+                left << user;
     }
     if (!left.isEmpty())
         prompter().message(
@@ -247,6 +264,19 @@ void keep_login_change(const QString& start_user, const QString& start_password,
         remember_password(user, password);
     else if (user == start_user) // the user emptied the box that showed the password
         remove_passwords({user});
+}
+
+LoginStart::LoginStart() { LoginStarts::all().append(this); }
+
+LoginStart::~LoginStart() { LoginStarts::all().removeAll(this); }
+
+void LoginStart::hold(const QString& user, const QString& password) {
+    user_ = user;
+    password_ = password;
+}
+
+void LoginStart::keep(const QString& user, const QString& password) const {
+    keep_login_change(user_, password_, user, password);
 }
 
 void keep_run_login(const QString& user, const QString& password) {

@@ -104,6 +104,26 @@ inline constexpr char kPasswordNotGivenMessage[] =
 void keep_login_change(const QString& start_user, const QString& start_password,
                        const QString& user, const QString& password);
 
+// The log-in a window's boxes showed once it started, for its close (keep_login_change). What
+// the program changes in the keychain while the window is open moves it: a password removed
+// (Clear data) is no longer its start's, so that the same password typed again is stored; a
+// password stored is.
+class LoginStart {
+public:
+    LoginStart();
+    ~LoginStart();
+    LoginStart(const LoginStart&) = delete;
+    LoginStart& operator=(const LoginStart&) = delete;
+
+    void hold(const QString& user, const QString& password);
+    // keep_login_change from the start to what the boxes show now.
+    void keep(const QString& user, const QString& password) const;
+
+private:
+    friend struct LoginStarts;
+    QString user_, password_;
+};
+
 // Keeps the account of a log-in made in the import window in memory until the program ends
 // (never on disk, never in a log), and announces it (RrSettingsNotifier::login_kept), so that
 // the frequency search can log in where no keychain keeps the password. Empty texts keep

@@ -443,8 +443,8 @@ private slots:
     // Two copies of the program, each a process of its own on one file, in turns: a change of
     // either is never lost while its sync says true. Steps: "A|B read <key> <expected>",
     // "A|B write <key> <value>", "A|B sync <expected>", "A|B end"; "remove" (the file),
-    // "away" and "back" (its folder moved off and back); "file <key> <text>" or "lacks <key>"
-    // (the file at the end).
+    // "away" and "back" (its folder moved off and back), "no folder" (none was made in its
+    // place); "file <key> <text>" or "lacks <key>" (the file at the end).
     void twoCopiesLoseNoChange_data() {
         QTest::addColumn<QStringList>("steps");
         QTest::newRow("file removed, the copy that synced before ends last") << QStringList{
@@ -469,6 +469,17 @@ private slots:
             "A write k2 two", "A sync false", "A read k1 one", "back",  "B write k1 newer",
             "B sync true",    "A sync true",  "A end",         "B end", "file k1 newerx",
             "file k2 twox"};
+        QTest::newRow("folder away at the end") << QStringList{
+            "A write k1 one", "A sync true", "away", "A write k2 two", "A sync false", "A end",
+            "B end",          "no folder",   "back", "file k1 onex",   "lacks k2"};
+        QTest::newRow("file removed after reading the other copy's value")
+            << QStringList{"A write k mine", "A sync true", "B write k theirs", "B sync true",
+                           "A sync true",    "remove",      "A sync true",      "B sync true",
+                           "A end",          "B end",       "file k theirsx"};
+        QTest::newRow("file removed after the other copy's value was read") << QStringList{
+            "A write k mine", "A sync true",     "B write k theirs", "B sync true",
+            "A sync true",    "A read k theirs", "remove",           "A write j other",
+            "A end",          "B end",           "file k theirsx",   "file j otherx"};
     }
     void twoCopiesLoseNoChange() {
         QFETCH(QStringList, steps);
@@ -500,6 +511,8 @@ private slots:
                 QVERIFY(QDir().rename(folder, away));
             } else if (w[0] == u"back") {
                 QVERIFY(QDir().rename(away, folder));
+            } else if (step == u"no folder") {
+                QVERIFY2(!QFileInfo::exists(folder), "the folder was made anew");
             } else if (w[0] == u"file" || w[0] == u"lacks") {
                 if (!raw) raw = on_disk(file);
                 const QVariant v = raw->value(u"Software/Qurel/JIX404/copies/"_qs + w[1]);
@@ -570,6 +583,49 @@ private slots:
         write_setting(u"stray"_qs, u"1"_qs, QString());
         QCOMPARE(state().reg_last_result, kRegNoWriter);
         QVERIFY(!in_file(u"stray"_qs).isValid());
+    }
+
+    // A command that stores a value while a window holds its start (Clear data in the import
+    // window) moves that start: the window's close that leaves the command's value writes
+    // nothing, and a value the user types back after the command is written. A window that does
+    // not hold the value, and a command the file refused, move nothing.
+    void aCommandMovesTheStart_data() {
+        QTest::addColumn<QString>("at_close"); // the window's value at its close
+        QTest::addColumn<bool>("refused");     // the file could not take the command's write
+        QTest::addColumn<QString>("expected"); // the file's value at the end
+        QTest::newRow("the window follows the command") << u""_qs << false << u"x"_qs;
+        QTest::newRow("the user types the old value back") << u"me"_qs << false << u"mex"_qs;
+        QTest::newRow("the user types another value") << u"you"_qs << false << u"youx"_qs;
+        QTest::newRow("the command refused, the window follows") << u""_qs << true << u"x"_qs;
+        QTest::newRow("the command refused, the value kept") << u"me"_qs << true << u"mex"_qs;
+    }
+    void aCommandMovesTheStart() {
+        QFETCH(QString, at_close);
+        QFETCH(bool, refused);
+        QFETCH(QString, expected);
+        put(u"user"_qs, u"me"_qs, QString());
+        QVERIFY(sync_settings());
+        QString user = read_setting(u"user"_qs, u"x"_qs, QString());
+        SettingsWrites window([&] { write_setting(u"user"_qs, user, QString()); });
+        SettingsWrites elsewhere([] { write_setting(u"width"_qs, u"9000"_qs, QString()); });
+        window.hold();
+        elsewhere.hold();
+        {
+            std::optional<ReadOnlyFolder> read_only;
+            if (refused) {
+                read_only.emplace(dir_->path());
+                set_settings_file(dir_->filePath(u"other.ini"_qs)); // a new look at the file
+                set_settings_file(file_);
+            }
+            put(u"user"_qs, QString(), QString()); // Clear data
+            QCOMPARE(state().reg_last_result, refused ? kRegAccessDenied : kRegOk);
+        }
+        user = at_close;
+        QVERIFY(window.write());
+        QVERIFY(elsewhere.write());
+        QVERIFY(sync_settings());
+        QCOMPARE(in_file(u"user"_qs).toString(), expected);
+        QVERIFY(!in_file(u"width"_qs).isValid());
     }
 
     // A file this copy may read but not write: writing back what it read needs no write, and

@@ -90,6 +90,7 @@ private slots:
         import->trigger();
         ImportWindow* iw = rr_import_window();
         QVERIFY(iw && iw->isVisible());
+        QTRY_VERIFY(is_settled(*iw)); // as its user sees it
         QTest::keyClicks(iw->findChild<QLineEdit*>(QStringLiteral("UNameTxt")), typed);
         iw->close();
         QTEST(search->isVisible(), "afterImport");

@@ -7,6 +7,7 @@
 #include "core/program_state.h"
 #include "core/settings_store.h"
 #include "core/settings_writes.h"
+#include "core/widgets/window_settled.h"
 #include "grid/engine_state.h"
 #include "mainwin/grid_view.h"
 #include "mainwin/main_window.h"
@@ -63,8 +64,11 @@ struct WindowStart {
         set_program_folder(QString());
         set_settings_file(QString());
     }
+    // Starts the window and waits until it shows what it started with, as its user sees it.
     MainWindow& start() {
         window->start_up();
+        if (!QTest::qWaitFor([&] { return is_settled(*window); }))
+            qWarning("the main window did not settle");
         return *window;
     }
 };

@@ -17,6 +17,7 @@
 #include "core/settings_store.h"
 #include "core/settings_writes.h"
 #include "core/text_file.h"
+#include "core/widgets/window_settled.h"
 #include "memory_store.h"
 #include "support/file_writes.h"
 #include "webservice/credentials.h"
@@ -86,14 +87,21 @@ struct WindowCase {
         }
         set_credential_store(nullptr);
     }
+    // Opens the window and waits until it shows what it started with, as its user sees it
+    // before typing; its automatic log-in counts from then.
     ImportWindow* open() {
         auto* w = static_cast<ImportWindow*>(show_rr_import(nullptr, document()));
+        if (!settled(w)) qWarning("the import window did not settle");
         w->session().set_time_scale(kScale);
         QObject::connect(&w->session(), &ImportSession::changed, w, [this, w] {
             if (statuses.value(statuses.size() - 1) != w->session().status())
                 statuses << w->session().status();
         });
         return w;
+    }
+    // Waits until the window shows what it started with, as its user sees it before typing.
+    static bool settled(ImportWindow* w) {
+        return QTest::qWaitFor([w] { return is_settled(*w); });
     }
     // The stand-in answers from the browser's world.
     void answer_world() {
@@ -1206,15 +1214,18 @@ private slots:
     void closingDuringASilentCall_data() {
         QTest::addColumn<QStringList>("steps"); // the user's steps; the last one's call is silent
         QTest::addColumn<QString>("method");
-        QTest::newRow("country list") << QStringList{"cmb_country"} << "getCountryInfo";
-        QTest::newRow("state list") << QStringList{"CboState"} << "getStateInfo";
-        QTest::newRow("county list") << QStringList{"CboState", "CboCounty"} << "getCountyInfo";
+        QTest::addColumn<int>("file_writes"); // the close writes once what the user changed
+        QTest::newRow("country list") << QStringList{"cmb_country"} << "getCountryInfo" << 1;
+        QTest::newRow("state list") << QStringList{"CboState"} << "getStateInfo" << 0;
+        QTest::newRow("county list")
+            << QStringList{"CboState", "CboCounty"} << "getCountyInfo" << 0;
         QTest::newRow("listing") << QStringList{"CboState", "CboCounty", "TypeOpt1"}
-                                 << "getSubcatFreqs";
+                                 << "getSubcatFreqs" << 0;
     }
     void closingDuringASilentCall() {
         QFETCH(QStringList, steps);
         QFETCH(QString, method);
+        QFETCH(int, file_writes);
         WindowCase c;
         ws().post_timeout_ms = 60000; // only a call broken off ends in time
         c.answer_world();
@@ -1241,7 +1252,7 @@ private slots:
         QCOMPARE(c.f.standin.calls_of(method).size(), 1);
         QVERIFY(QApplication::overrideCursor() == nullptr);
         QCoreApplication::sendPostedEvents(); // the settings' own write from the event loop
-        QCOMPARE(writes.count(), 1);
+        QCOMPARE(writes.count(), file_writes);
     }
 
     // The window closed during the ZIP code lookup (Enter in the "Zip code" box): the lookup

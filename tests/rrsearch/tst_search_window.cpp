@@ -4,6 +4,7 @@
 // remembered values, a screenshot.
 #include "client_fixture.h"
 #include "close_in_call.h"
+#include "core/widgets/window_settled.h"
 #include "core/model_profile.h"
 #include "core/settings_store.h"
 #include "core/settings_writes.h"
@@ -386,6 +387,7 @@ private slots:
         QCOMPARE(c.f.fakes.prompter->texts(), QStringList{QLatin1String(kHowToLogIn)});
         ImportWindow* iw = rr_import_window();
         QVERIFY(iw && iw->isVisible());
+        QTRY_VERIFY(is_settled(*iw)); // as its user sees it
         QVERIFY(!child<QGroupBox>(w, "Frame1")->isEnabled());
         QVERIFY(c.f.standin.requests().isEmpty());
 
@@ -618,6 +620,7 @@ private slots:
         settings_change([&] { save_rr_setting("rr_src_state1_text", "XX / Nowhere"); });
         w = c.open();
         w->session().login_timer.stop();
+        QTRY_VERIFY(is_settled(*w)); // as its user sees it
         QCOMPARE(w->column_twips(0), 10000);
         QCOMPARE(w->column_twips(1), 1500);
         QCOMPARE(w->column_twips(2), 1500);

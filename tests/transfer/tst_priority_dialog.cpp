@@ -1,5 +1,6 @@
 // The receiver priority dialog against the simulated receiver: reading fills the boxes,
 // writing sends the commands with their line ends and gaps, and the port choice is kept.
+#include "core/widgets/window_settled.h"
 #include "transfer/widgets/priority_dialog.h"
 #include "transfer_fixture.h"
 
@@ -82,6 +83,8 @@ private slots:
         TransferCase c(0, kScale);
         {
             PriorityDialog d;
+            d.show();
+            QTRY_VERIFY(is_settled(d)); // as its user sees it
             d.port_box()->set_device("/dev/qurel-none");
             d.show_settings({true, 1, 1, 1});
             click(d, "Command1_0");

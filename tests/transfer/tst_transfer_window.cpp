@@ -1,6 +1,7 @@
 // The transfer window and the Scanner menu end to end against the simulated radio, at a
 // hundredth of the radio's waits: every variant both ways, each misbehaviour of the radio,
 // the refusals before anything is sent, Stop, closing, and the window's settings.
+#include "core/widgets/window_settled.h"
 #include "core/settings_writes.h"
 #include "core/program_state.h"
 #include "support/fake_link.h"
@@ -672,6 +673,8 @@ private slots:
         TransferCase c(2);
         {
             TransferWindow w(TransferWindow::Mode::Download);
+            w.show();
+            QTRY_VERIFY(is_settled(w)); // as its user sees it
             QVERIFY(w.variant_button(2)->isChecked());
             QCOMPARE(w.port_box()->device(), QString()); // "select" without a stored port
             w.port_box()->set_device("/dev/ttyQ9");

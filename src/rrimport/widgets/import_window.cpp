@@ -10,6 +10,7 @@
 #include "core/tree_items.h"
 #include "core/widgets/tree_view_ops.h"
 #include "core/widgets/window_place.h"
+#include "core/widgets/window_settled.h"
 #include "document/document.h"
 #include "rrimport/browser_input.h"
 #include "rrimport/import_command.h"
@@ -174,8 +175,6 @@ QWidget* show_rr_import(QWidget* parent, Document& doc) {
         g_window = new ImportWindow(doc, parent);
         g_window->setAttribute(Qt::WA_DeleteOnClose);
         place_on_parent(g_window, parent);
-        g_window->show();
-        g_window->hold_start();
     }
     g_window->show();
     g_window->raise();
@@ -246,7 +245,11 @@ ImportWindow::ImportWindow(Document& doc, QWidget* parent)
             QApplication::restoreOverrideCursor();
     });
     show_session();
-    session_.arm_auto_login();
+    // the automatic log-in counts from the window's showing
+    when_settled(*this, [this] {
+        hold_start();
+        session_.arm_auto_login();
+    });
 }
 
 ImportWindow::~ImportWindow() { session_.stop(); }
@@ -850,8 +853,7 @@ void ImportWindow::show_endpoint_dialog() {
 void ImportWindow::hold_start() {
     collect_settings();
     settings_writes_.hold();
-    start_user_ = settings_.user;
-    start_password_ = settings_.password;
+    login_start_.hold(settings_.user, settings_.password);
 }
 
 QRect ImportWindow::geometry_twips() const {
@@ -879,7 +881,7 @@ void ImportWindow::closeEvent(QCloseEvent* event) {
         // One write of the file for all of them, before the keychain, whose wait runs the
         // event loop (and with it the settings' own write of what is pending).
         sync_settings();
-        keep_login_change(start_user_, start_password_, settings_.user, settings_.password);
+        login_start_.keep(settings_.user, settings_.password);
     }
     QWidget::closeEvent(event);
 }

@@ -15,6 +15,7 @@
 #include "rrimport/import_session.h"
 #include "rrimport/import_settings.h"
 #include "rrimport/widgets/exchange_way_out.h"
+#include "webservice/credentials.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -74,10 +75,6 @@ public:
 
     // Opens the endpoint dialog modally.
     void show_endpoint_dialog();
-    // What the close would store once the window is placed and shown is what it starts with:
-    // the close writes only what changed since, and changes the keychain only where the user
-    // changed the log-in boxes.
-    void hold_start();
     // Hands a drag of the window's body to the window manager (tests watch it).
     std::function<void(QWindow&)> start_system_move = [](QWindow& w) { w.startSystemMove(); };
     // The window has loaded and is not closing.
@@ -97,6 +94,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // What the close would store once the window has shown and settled is what it starts
+    // with: the close writes only what changed since, and changes the keychain only where the
+    // user changed the log-in boxes.
+    void hold_start();
     void build();
     void apply_layout();
     void show_session();
@@ -134,7 +135,7 @@ private:
     ImportBrowser browser_{session_, settings_};
     SettingsWrites settings_writes_{
         [this] { put_import_settings(settings_, state().modelnumber); }};
-    QString start_user_, start_password_; // the log-in boxes as the window started
+    LoginStart login_start_; // the log-in boxes as the window started
     bool is_loaded_ = false;
     bool closed_ = false;
     // Where the left button went down on the window's body, until it moves the window.

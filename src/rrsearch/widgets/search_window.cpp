@@ -6,6 +6,7 @@
 #include "core/program_state.h"
 #include "core/services.h"
 #include "core/widgets/window_place.h"
+#include "core/widgets/window_settled.h"
 #include "rrimport/widgets/import_window.h"
 #include "rrsearch/hit_cells.h"
 #include "rrsearch/result_actions.h"
@@ -153,7 +154,7 @@ SearchWindow::SearchWindow(Document& doc, QWidget* parent)
     restore_state_texts();
     widths_ = load_column_widths();
     apply_column_widths();
-    close_writes_.hold();
+    hold_once_settled(*this, close_writes_);
     session_.start();
 }
 

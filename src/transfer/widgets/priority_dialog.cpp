@@ -1,6 +1,7 @@
 #include "transfer/widgets/priority_dialog.h"
 
 #include "core/services.h"
+#include "core/widgets/window_settled.h"
 #include "transfer/port_choice.h"
 #include "transfer/serial_link.h"
 #include "transfer/widgets/port_box.h"
@@ -81,7 +82,7 @@ PriorityDialog::PriorityDialog(QWidget* parent, TransferTiming timing)
 
     show_settings(PrioritySettings{});
     port_box_->restore(read_vc_settings());
-    vc_writes_.hold();
+    hold_once_settled(*this, vc_writes_);
 
     exchange_ = new PriorityExchange(*link_, timing_, this);
     connect(exchange_, &TransferSession::finished, this, [this](bool ok, const QString& message) {

@@ -2,6 +2,7 @@
 
 #include "core/program_state.h"
 #include "core/services.h"
+#include "core/widgets/window_settled.h"
 #include "transfer/download_session.h"
 #include "transfer/port_choice.h"
 #include "transfer/radio_variants.h"
@@ -88,7 +89,7 @@ TransferWindow::TransferWindow(Mode mode, QWidget* parent, TransferTiming timing
          {static_cast<TransferSession*>(upload_), static_cast<TransferSession*>(download_)})
         connect(debug_, &QCheckBox::toggled, session, &TransferSession::set_debug);
     load_settings();
-    com_writes_.hold();
+    hold_once_settled(*this, com_writes_);
 }
 
 TransferWindow::~TransferWindow() {

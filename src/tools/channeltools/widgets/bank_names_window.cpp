@@ -2,6 +2,7 @@
 
 #include "core/model_profile.h"
 #include "core/program_state.h"
+#include "core/widgets/window_settled.h"
 #include "document/document.h"
 #include "document/editor_form.h"
 #include "tools/channeltools/widgets/key_validator.h"
@@ -36,7 +37,7 @@ bool has_second_page(qint16 model) { return model == 5001 || model == 101; }
 BankNamesWindow::BankNamesWindow(Document& doc, QWidget* parent) : QDialog(parent), doc_(doc) {
     build();
     load();
-    name_writes_.hold();
+    hold_once_settled(*this, name_writes_);
 }
 
 int BankNamesWindow::page() const { return pages_->currentIndex(); }

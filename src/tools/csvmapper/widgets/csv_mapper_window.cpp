@@ -1,6 +1,7 @@
 #include "tools/csvmapper/widgets/csv_mapper_window.h"
 
 #include "core/widgets/window_place.h"
+#include "core/widgets/window_settled.h"
 #include "grid/widgets/grid_table_model.h"
 #include "tools/csvmapper/cell_tools.h"
 #include "tools/csvmapper/clipboard_import.h"
@@ -98,6 +99,8 @@ CsvMapperWindow::CsvMapperWindow(QWidget* parent) : QMainWindow(parent) {
     apply_widths();
     grid_to_view();
     restore_geometry();
+    // what its close would store once it shows is its start: the close stores what changed
+    hold_once_settled(*this, geometry_writes_);
 }
 
 CsvMapperWindow::~CsvMapperWindow() {
@@ -360,8 +363,6 @@ CsvMapperWindow* show_csv_mapper(QWidget* parent, Document&) {
         open->setWindowFlag(Qt::Window);
         open->setAttribute(Qt::WA_DeleteOnClose);
         place_on_parent(open, parent);
-        open->show();
-        open->hold_start();
     }
     open->show();
     open->raise();

@@ -48,10 +48,6 @@ public:
     // The view follows the mapper grid again (after a change made from outside).
     void refresh();
 
-    // Once the window is placed and shown: what its close would store now is its start, and
-    // the close stores only what changed since.
-    void hold_start() { geometry_writes_.hold(); }
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -7,6 +7,7 @@
 #include "core/services.h"
 #include "core/settings_store.h"
 #include "core/tool_modes.h"
+#include "core/widgets/window_settled.h"
 #include "document/document.h"
 #include "document/editor_form.h"
 #include "tools/memorymanager/bank_engines.h"
@@ -85,7 +86,7 @@ MemoryManagerWindow::MemoryManagerWindow(EditorForm& form, QWidget* parent)
     change_pending_ = false;
     apply_->setEnabled(false);
     restore_choices();
-    choice_writes_.hold();
+    hold_once_settled(*this, choice_writes_);
 }
 
 void MemoryManagerWindow::build() {

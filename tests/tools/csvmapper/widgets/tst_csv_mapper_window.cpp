@@ -4,6 +4,7 @@
 #include "grid/widgets/grid_table_model.h"
 #include "support/fakes.h"
 #include "tools/csvmapper/file_load.h"
+#include "core/widgets/window_settled.h"
 #include "tools/csvmapper/widgets/csv_mapper_window.h"
 
 #include <QAction>
@@ -44,7 +45,7 @@ struct WindowFixture {
     WindowFixture() {
         window.show();
         QVERIFY2(QTest::qWaitForWindowExposed(&window), "window not shown");
-        window.hold_start(); // as the Tools menu's opening does
+        QTRY_VERIFY2(is_settled(window), "window not settled");
     }
 
     Grid& grid() { return window.mapper().trunkgrid; }

@@ -1,6 +1,7 @@
 // The memory manager window driven with keys and clicks, with scripted message answers and
 // the kept choices in a temporary settings store.
 #include "../bank_fixture.h"
+#include "core/widgets/window_settled.h"
 #include "core/settings_store.h"
 #include "core/settings_writes.h"
 #include "grid/grid_access.h"
@@ -152,6 +153,7 @@ private slots:
         {
             MemoryManagerWindow w(form);
             w.show();
+            QTRY_VERIFY(is_settled(w)); // as its user sees it
             QVERIFY(!w.data_box(MemoryManagerWindow::box_freqs)->isChecked());
             click(w.data_box(MemoryManagerWindow::box_tsets));
             click(w.include_tag_box());
