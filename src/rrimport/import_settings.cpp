@@ -4,6 +4,8 @@
 #include "webservice/credentials.h"
 #include "webservice/rr_settings.h"
 
+#include <optional>
+
 namespace qurel::rrimport {
 
 namespace {
@@ -15,11 +17,16 @@ QString read(const QString& name, const QString& def = QString()) {
 // Ticked only when "1"; the talkgroup filters are cleared only by "0".
 int flag(const QString& name, int def) { return read(name, QString::number(def)) == u"1" ? 1 : 0; }
 
-// Within the range (both ends excluded), else the default.
-int within(const QString& name, int def, int low, int high) {
+// The stored number, where it is within the range (both ends excluded).
+std::optional<int> stored_within(const QString& name, int low, int high) {
     bool ok = false;
-    const int v = read(name, QString::number(def)).trimmed().toInt(&ok);
-    return ok && v > low && v < high ? v : def;
+    const int v = read(name).trimmed().toInt(&ok);
+    return ok && v > low && v < high ? std::optional<int>(v) : std::nullopt;
+}
+
+// Within the range, else the default.
+int within(const QString& name, int def, int low, int high) {
+    return stored_within(name, low, high).value_or(def);
 }
 
 QString indexed(const char* name, int i) { return QLatin1String(name) + QString::number(i); }
@@ -46,15 +53,18 @@ ImportSettings load_import_settings(QSize screen, qint16 modelnumber) {
     ImportSettings s;
     for (int i = 0; i < kServiceTagBoxes; ++i)
         s.checks[indexed("service", i)] = i == 35 || i == 36 ? 0 : flag(indexed("service", i), 0);
-    const int left = within(QStringLiteral("window_left"), kDefaultWindowPos, 0,
-                            screen.width() - kScreenEdgeMargin);
-    const int top = within(QStringLiteral("window_top"), kDefaultWindowPos, 0,
-                           screen.height() - kScreenEdgeMargin);
+    const std::optional<int> left =
+        stored_within(QStringLiteral("window_left"), 0, screen.width() - kScreenEdgeMargin);
+    const std::optional<int> top =
+        stored_within(QStringLiteral("window_top"), 0, screen.height() - kScreenEdgeMargin);
     const int height = within(QStringLiteral("window_height"), kMinWindowHeight, kMinWindowHeight,
                               screen.height());
     const int width =
         within(QStringLiteral("window_width"), kMinWindowWidth, kMinWindowWidth, screen.width());
-    s.geometry = QRect(left, top, width, height);
+    s.geometry =
+        QRect(left.value_or(kDefaultWindowPos), top.value_or(kDefaultWindowPos), width, height);
+    s.left_stored = left.has_value();
+    s.top_stored = top.has_value();
     if (modelnumber == 0) {
         for (int n = 1; n <= kUserScanLists; ++n)
             s.checks[indexed("userscanlist", n)] = flag(indexed("userscanlist", n), 0);

@@ -31,7 +31,11 @@ struct ImportSettings {
     QString user;
     QString password; // from and to the keychain
     qint32 country = 1;
+    // The window's own rectangle, without its frame, as it is placed and stored.
     QRect geometry{kDefaultWindowPos, kDefaultWindowPos, kMinWindowWidth, kMinWindowHeight};
+    // Which of left and top were stored: along the others the window opens centred on the
+    // main window.
+    bool left_stored = false, top_stored = false;
     CheckStates checks; // by value name: "useroptc1", "tfilter0", "service12", "ledenabled3" ...
     std::array<QString, kAlertRows> led_tag, led_color, led_pattern;
     QString untag_conv = QLatin1String(kLeaveUntagged);
@@ -51,7 +55,7 @@ struct OptionBox {
 const QList<OptionBox>& option_boxes();
 
 // Reads every value; screen is the screen's size in twips. modelnumber 0 reads the scan-list
-// values too. Where the keychain keeps a password it cannot give, the user is told and the
+// values too. A left or top is stored only within the screen. Where the keychain keeps a password it cannot give, the user is told and the
 // password is "".
 ImportSettings load_import_settings(QSize screen, qint16 modelnumber);
 // Stores every value but the password (the window's SettingsWrites).

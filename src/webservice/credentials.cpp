@@ -273,10 +273,11 @@ LoginStart::~LoginStart() { LoginStarts::all().removeAll(this); }
 void LoginStart::hold(const QString& user, const QString& password) {
     user_ = user;
     password_ = password;
+    held_ = true;
 }
 
 void LoginStart::keep(const QString& user, const QString& password) const {
-    keep_login_change(user_, password_, user, password);
+    if (held_) keep_login_change(user_, password_, user, password);
 }
 
 void keep_run_login(const QString& user, const QString& password) {

@@ -116,12 +116,14 @@ public:
     LoginStart& operator=(const LoginStart&) = delete;
 
     void hold(const QString& user, const QString& password);
-    // keep_login_change from the start to what the boxes show now.
+    // keep_login_change from the start to what the boxes show now; nothing before hold (a
+    // window closed before it started changed nothing).
     void keep(const QString& user, const QString& password) const;
 
 private:
     friend struct LoginStarts;
     QString user_, password_;
+    bool held_ = false;
 };
 
 // Keeps the account of a log-in made in the import window in memory until the program ends

@@ -17,6 +17,15 @@ QRect placed_rect(const QSize& size, const QRect& parent, const QRect& area,
     return QRect(x, y, w, h);
 }
 
+QRect fitted_rect(const QRect& wanted, const QRect& area, const QMargins& frame) {
+    const QRect room = area.marginsRemoved(frame);
+    const int w = std::min(wanted.width(), room.width());
+    const int h = std::min(wanted.height(), room.height());
+    const int x = std::clamp(wanted.x(), room.left(), room.right() - w + 1);
+    const int y = std::clamp(wanted.y(), room.top(), room.bottom() - h + 1);
+    return QRect(x, y, w, h);
+}
+
 QMargins frame_margins(const QWidget& window) {
     const QRect f = window.frameGeometry(), g = window.geometry();
     return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
@@ -24,6 +33,10 @@ QMargins frame_margins(const QWidget& window) {
 }
 
 void place_on_parent(QWidget* window, QWidget* parent) {
+    place_where_left(window, parent, StoredPlace{});
+}
+
+void place_where_left(QWidget* window, QWidget* parent, StoredPlace stored) {
     if (!window) return;
     QWidget* top = window->window();
     QWidget* owner = parent ? parent->window()
@@ -38,9 +51,12 @@ void place_on_parent(QWidget* window, QWidget* parent) {
     // A stored size below what the layout needs grows when the window shows: centre that size.
     const QSize size =
         top->size().expandedTo(top->minimumSizeHint()).expandedTo(top->minimumSize());
-    const QRect r =
-        placed_rect(size, owner ? owner->geometry() : QRect(), screen->availableGeometry(), frame);
-    top->setGeometry(r);
+    const QRect area = screen->availableGeometry();
+    const QRect centred = placed_rect(size, owner ? owner->geometry() : QRect(), area, frame);
+    const QRect left = top->geometry();
+    const QRect wanted(stored.left ? left.x() : centred.x(), stored.top ? left.y() : centred.y(),
+                       centred.width(), centred.height());
+    top->setGeometry(fitted_rect(wanted, area, frame));
 }
 
 int set_topmost(QWidget* window, bool on) {

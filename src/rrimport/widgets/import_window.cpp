@@ -174,7 +174,8 @@ QWidget* show_rr_import(QWidget* parent, Document& doc) {
     if (!g_window) {
         g_window = new ImportWindow(doc, parent);
         g_window->setAttribute(Qt::WA_DeleteOnClose);
-        place_on_parent(g_window, parent);
+        const ImportSettings& v = g_window->values();
+        place_where_left(g_window, parent, {v.left_stored, v.top_stored});
     }
     g_window->show();
     g_window->raise();
@@ -245,9 +246,12 @@ ImportWindow::ImportWindow(Document& doc, QWidget* parent)
             QApplication::restoreOverrideCursor();
     });
     show_session();
-    // the automatic log-in counts from the window's showing
+    // What the close would store once the window has shown and settled is its start: the
+    // close writes only what changed since, and changes the keychain only where the user
+    // changed the log-in boxes. The automatic log-in counts from then.
+    hold_once_settled(*this, settings_writes_);
     when_settled(*this, [this] {
-        hold_start();
+        login_start_.hold(user_->text(), password_->text());
         session_.arm_auto_login();
     });
 }
@@ -848,12 +852,6 @@ void ImportWindow::show_endpoint_dialog() {
         connect_->setEnabled(true);
     });
     dialog.exec();
-}
-
-void ImportWindow::hold_start() {
-    collect_settings();
-    settings_writes_.hold();
-    login_start_.hold(settings_.user, settings_.password);
 }
 
 QRect ImportWindow::geometry_twips() const {

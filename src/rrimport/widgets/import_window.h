@@ -94,10 +94,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    // What the close would store once the window has shown and settled is what it starts
-    // with: the close writes only what changed since, and changes the keychain only where the
-    // user changed the log-in boxes.
-    void hold_start();
     void build();
     void apply_layout();
     void show_session();
@@ -133,8 +129,10 @@ private:
     ImportLayout layout_;
     ImportSettings settings_;
     ImportBrowser browser_{session_, settings_};
-    SettingsWrites settings_writes_{
-        [this] { put_import_settings(settings_, state().modelnumber); }};
+    SettingsWrites settings_writes_{[this] {
+        collect_settings();
+        put_import_settings(settings_, state().modelnumber);
+    }};
     LoginStart login_start_; // the log-in boxes as the window started
     bool is_loaded_ = false;
     bool closed_ = false;

@@ -28,8 +28,8 @@ std::optional<int> within(std::optional<int> v, int low, int high) {
 
 TwipsGeometry read_mapper_geometry(int screen_width, int screen_height) {
     constexpr int kNoLimit = 1 << 30;
-    return {within(stored("csvleft", "100x"), 0, screen_width - kScreenMargin),
-            within(stored("csvtop", "100x"), 0, screen_height - kScreenMargin),
+    return {within(stored("csvleft", "x"), 0, screen_width - kScreenMargin),
+            within(stored("csvtop", "x"), 0, screen_height - kScreenMargin),
             within(stored("csvwidth", "11640x"), kSmallest, kNoLimit),
             within(stored("csvheight", "8100x"), kSmallest, kNoLimit)};
 }

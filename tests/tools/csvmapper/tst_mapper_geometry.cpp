@@ -22,10 +22,11 @@ private slots:
         set_settings_file(QString());
     }
 
+    // Nothing stored: the size's defaults, and no place (the window opens centred).
     void defaults() {
         const TwipsGeometry g = read_mapper_geometry(kScreenWidth, kScreenHeight);
-        QCOMPARE(g.left, std::optional<int>(100));
-        QCOMPARE(g.top, std::optional<int>(100));
+        QCOMPARE(g.left, std::nullopt);
+        QCOMPARE(g.top, std::nullopt);
         QCOMPARE(g.width, std::optional<int>(11640));
         QCOMPARE(g.height, std::optional<int>(8100));
     }

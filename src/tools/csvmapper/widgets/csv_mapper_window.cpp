@@ -339,14 +339,18 @@ void CsvMapperWindow::restore_geometry() {
     const TwipsGeometry g = read_mapper_geometry(int(screen_box.width() * per_pixel),
                                                  int(screen_box.height() * per_pixel));
     auto px = [per_pixel](int twips) { return int(twips / per_pixel); };
-    move(g.left ? px(*g.left) : x(), g.top ? px(*g.top) : y());
-    resize(g.width ? px(*g.width) : width(), g.height ? px(*g.height) : height());
+    // the window's own rectangle, as it is stored: it reopens where it was left
+    stored_place_ = {g.left.has_value(), g.top.has_value()};
+    const QRect now = geometry();
+    setGeometry(g.left ? px(*g.left) : now.x(), g.top ? px(*g.top) : now.y(),
+                g.width ? px(*g.width) : now.width(), g.height ? px(*g.height) : now.height());
 }
 
 void CsvMapperWindow::save_geometry() {
     const double per_pixel = twips_per_pixel(this);
     auto tw = [per_pixel](int pixels) { return int(pixels * per_pixel); };
-    write_mapper_geometry(tw(x()), tw(y()), tw(width()), tw(height()));
+    const QRect g = geometry(); // without the frame, as restore_geometry places it
+    write_mapper_geometry(tw(g.x()), tw(g.y()), tw(g.width()), tw(g.height()));
 }
 
 void CsvMapperWindow::closeEvent(QCloseEvent* event) {
@@ -362,7 +366,7 @@ CsvMapperWindow* show_csv_mapper(QWidget* parent, Document&) {
         open = new CsvMapperWindow(parent);
         open->setWindowFlag(Qt::Window);
         open->setAttribute(Qt::WA_DeleteOnClose);
-        place_on_parent(open, parent);
+        place_where_left(open, parent, open->stored_place());
     }
     open->show();
     open->raise();

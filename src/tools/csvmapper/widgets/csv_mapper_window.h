@@ -5,6 +5,7 @@
 
 #include "core/namespaces.h"
 #include "core/settings_writes.h"
+#include "core/widgets/window_place.h"
 #include "tools/csvmapper/mapper.h"
 
 #include <QElapsedTimer>
@@ -47,6 +48,9 @@ public:
 
     // The view follows the mapper grid again (after a change made from outside).
     void refresh();
+    // What of its place was stored: there it opens where it was left, else centred on the main
+    // window.
+    StoredPlace stored_place() const { return stored_place_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -61,6 +65,7 @@ private:
     void build_status_bar();
     void restore_geometry();
     void save_geometry();
+    StoredPlace stored_place_;
 
     // Runs a command on the mapper, then lets the view follow.
     void run(const std::function<void()>& command);

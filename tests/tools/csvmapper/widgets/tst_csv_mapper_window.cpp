@@ -198,24 +198,27 @@ private slots:
         QCOMPARE(f.window.status_panel(2), QString("Selection: 1 Rows x 2 Cols"));
     }
 
+    // The window reopens where it was left: its own rectangle (without the frame) is stored, as
+    // it is placed.
     void geometryRoundTrip() {
         settings_change([&] { write_setting("csvleft", "1500", "csv"); });
         settings_change([&] { write_setting("csvtop", "1200", "csv"); });
         settings_change([&] { write_setting("csvwidth", "12000", "csv"); });
         settings_change([&] { write_setting("csvheight", "abc", "csv"); });
-        QPoint pos;
+        QPoint left_at;
         {
             WindowFixture f;
-            QCOMPARE(f.window.pos(), QPoint(100, 80));
+            QCOMPARE(f.window.geometry().topLeft(), QPoint(100, 80));
             QCOMPARE(f.window.width(), 800);
-            f.window.move(120, 90);
+            f.window.move(120, 90); // its frame, where the user drags it
             f.window.resize(840, 560);
+            left_at = f.window.geometry().topLeft();
             f.window.close();
         }
-        QCOMPARE(read_setting("csvleft", "x", "csv"), QString("1800"));
+        QCOMPARE(read_setting("csvleft", "x", "csv"), QString::number(left_at.x() * 15));
         QCOMPARE(read_setting("csvheight", "x", "csv"), QString("8400"));
         WindowFixture again;
-        QCOMPARE(again.window.pos(), QPoint(120, 90));
+        QCOMPARE(again.window.geometry().topLeft(), left_at);
         QCOMPARE(again.window.size(), QSize(840, 560));
     }
 
