@@ -39,14 +39,50 @@ SearchSession::SearchSession(QObject* parent) : QObject(parent) {
 
 SearchSession::~SearchSession() { stop(); }
 
+SearchRun::SearchRun(SearchSession& s) : s_(s), chain_(&s), outermost_(!s.run_) {
+    if (outermost_) s_.run_ = SearchSession::Run{&chain_, std::nullopt, 0};
+}
+
+SearchRun::~SearchRun() {
+    if (!outermost_) return;
+    const SearchSession::Run run = *std::exchange(s_.run_, std::nullopt);
+    const int failures = chain_.failures();
+    const bool cancelled = exchange_chain_cancelled();
+    if (cancelled)
+        s_.show(QLatin1String(kCallCancelled));
+    else if (failures > 0 && !(run.word && run.failures_at_word == failures))
+        s_.show(QLatin1String(kCallFailed) + chain_.last_failure());
+    else if (run.word)
+        s_.show(*run.word);
+    else if (s_.progress_ || s_.status_failed_)
+        s_.show(QStringLiteral("Done"));
+    s_.status_failed_ = cancelled || failures > 0;
+}
+
 void SearchSession::set_time_scale(double scale) {
     login_timer.setInterval(scaled(kLoginDelayMs, scale));
     search_timer.setInterval(scaled(kSearchDelayMs, scale));
 }
 
-void SearchSession::set_status(const QString& text) {
+void SearchSession::show(const QString& text) {
     status_ = text;
+    progress_ = false;
     emit changed();
+}
+
+void SearchSession::set_status(const QString& text) {
+    show(text);
+    if (run_) {
+        run_->word = text;
+        run_->failures_at_word = run_->chain->failures();
+    } else {
+        status_failed_ = false;
+    }
+}
+
+void SearchSession::show_progress(const QString& text) {
+    show(text);
+    progress_ = true;
 }
 
 bool SearchSession::load_account() {
@@ -108,7 +144,7 @@ LoginResult SearchSession::log_in() {
     }
     logging_in_ = true;
     const auto done = qScopeGuard([this] { logging_in_ = false; });
-    const ExchangeChain chain(this); // Esc, Cancel or a close breaks off the whole log-in
+    const SearchRun run(*this); // Esc, Cancel or a close breaks off the whole log-in
     connected_ = false;
     c.rr_user = login_user;
     c.rr_password = login_pass;
@@ -142,7 +178,7 @@ LoginResult SearchSession::log_in() {
 QList<ChoiceEntry> SearchSession::country_states() {
     QList<ChoiceEntry> entries;
     if (country_id < 1) return entries;
-    set_status(QStringLiteral("Reading States "));
+    show_progress(QStringLiteral("Reading States "));
     if (!getCountryInfo(country_id)) {
         set_status(QStringLiteral("Error, the states could not be read: ") + ws().last_error);
         return entries;

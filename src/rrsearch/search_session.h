@@ -6,8 +6,10 @@
 #include "core/namespaces.h"
 #include "rrimport/import_layout.h"
 #include "webservice/call_timer.h"
+#include "webservice/exchange_gate.h"
 
 #include <QObject>
+#include <optional>
 
 namespace qurel::rrsearch {
 
@@ -46,7 +48,11 @@ public:
     bool connected() const { return connected_; }
     bool logging_in() const { return logging_in_; }
     const QString& status() const { return status_; }
+    // A word of the window's: inside a run of calls (SearchRun), the run's own word on what
+    // they returned, which its end weighs.
     void set_status(const QString& text);
+    // A word of what the window does now ("Reading States "): a run that ends on it ends "Done".
+    void show_progress(const QString& text);
 
     // Reads the account and country; false when no user is stored (the import window is
     // wanted; the log-in that follows says what to do there).
@@ -78,9 +84,40 @@ signals:
     void search_wanted();
 
 private:
+    friend class SearchRun;
+    // What the running SearchRun needs to say what its calls returned.
+    struct Run {
+        const ExchangeChain* chain = nullptr;
+        std::optional<QString> word; // the handler's own word
+        int failures_at_word = 0;    // how many calls had failed when it was given
+    };
+    void show(const QString& text);
+
     QString status_;
     bool connected_ = false;
     bool logging_in_ = false;
+    std::optional<Run> run_;
+    bool progress_ = false;      // the status tells of what the window does now
+    bool status_failed_ = false; // the status tells of a failed or broken-off run
+};
+
+// One run of the search window's calls (a log-in, the states, a search): its exchanges form one
+// chain, which Esc, Cancel or the window's close breaks off whole. When it ends, the status says
+// what its calls returned, in this order: that they were broken off; that a call failed and why,
+// unless the run's own word came after the last failure (and names it); the run's own word;
+// "Done" where the status told only of progress, or of an earlier run's failure. So no failure
+// outlives a run that succeeded, and no run that failed ends on an older word.
+class SearchRun {
+public:
+    explicit SearchRun(SearchSession& s);
+    ~SearchRun();
+    SearchRun(const SearchRun&) = delete;
+    SearchRun& operator=(const SearchRun&) = delete;
+
+private:
+    SearchSession& s_;
+    ExchangeChain chain_;
+    bool outermost_;
 };
 
 } // namespace qurel::rrsearch

@@ -11,6 +11,7 @@
 #include "core/widgets/widget_services.h"
 #include "document/document.h"
 #include "memory_store.h"
+#include "rrimport/import_session.h"
 #include "rrimport/widgets/import_window.h"
 #include "rrsearch/widgets/search_window.h"
 #include "search_fixtures.h"
@@ -33,6 +34,8 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QWindow>
+#include <functional>
+#include <map>
 
 using namespace qurel::core;
 using namespace qurel::document;
@@ -522,54 +525,91 @@ private slots:
         QCOMPARE(writes.count(), search ? 1 : 0);
     }
 
-    // Every call the window makes, failing by a SOAP fault, an HTTP error or an answer the
-    // reader refuses (a list too long for its count; an answer that is no XML where the
-    // method's has no list): the status says the call failed, with its reason where the window
-    // words one.
-    void aFailedCallEndsTheStatus_data() {
+    // Every call of the window fails (a fault, an HTTP error, an answer the reader refuses, or
+    // the user's Esc while it waits), then the same step is answered: the status says what the
+    // calls returned each time, the failure and why, then the success's own word ("Done" where
+    // the step has none); never an old failure after a success.
+    void aFailureThenASuccess_data() {
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("kind");
-        for (const char* method : {"getUserData", "getCountryInfo", "searchStateFreq"})
-            for (const QString& kind : failure_kinds())
-                QTest::addRow("%s, %s", method, qPrintable(kind))
-                    << QString::fromLatin1(method) << kind;
+        const QStringList kinds = failure_kinds() << QStringLiteral("broken off");
+        for (const char* method : {"getUserData", "getCountryInfo", "searchStateFreq",
+                                   "getCountyInfo", "getCountyFreqsByTag"})
+            for (const QString& kind : kinds)
+                if (kind != u"refused answer" || method != QLatin1String("getCountyInfo"))
+                    QTest::addRow("%s, %s", method, qPrintable(kind))
+                        << QString::fromLatin1(method) << kind;
     }
-    void aFailedCallEndsTheStatus() {
+    void aFailureThenASuccess() {
         QFETCH(QString, method);
         QFETCH(QString, kind);
         WindowCase c;
+        ws().post_timeout_ms = 5000;
         settings_change([&] { save_rr_setting(QStringLiteral("country"), QStringLiteral("1")); });
         c.f.standin.set_default(QStringLiteral("getCountryInfo"), country());
-        const bool user_data = method == u"getUserData";
-        const StandInReply refused =
-            user_data ? StandInReply::http(200, "<not an answer")
-            : method == u"getCountryInfo"
-                ? StandInReply::answer(list_el("stateList", too_many_items()))
-                : StandInReply::list(too_many_items());
-        const FailedCall failure = failed_call(
-            kind, refused,
-            user_data ? QStringLiteral("The web service's answer cannot be read") : kTooManyWhy);
-        const QString& why = failure.why;
-        c.f.standin.script(method, failure.reply);
+        c.f.standin.set_default(QStringLiteral("searchStateFreq"), StandInReply::list({hit({})}));
+        c.f.standin.set_default(QStringLiteral("getCountyInfo"), county_named("193", "Kings"));
+        c.f.standin.set_default(QStringLiteral("getCountyFreqsByTag"), StandInReply::list({}));
         SearchWindow* w = c.open();
+        w->session().login_timer.stop();
+        QTRY_VERIFY(is_settled(*w));
         auto* status = child<QLabel>(w, "lbl_status");
-        if (method == u"getUserData") {
-            QTRY_COMPARE_WITH_TIMEOUT(status->text(),
-                                      QStringLiteral("Error, can't read user data from RR server."),
-                                      10000);
-            QVERIFY(ws().last_error.startsWith(why));
-            return;
-        }
-        QTRY_COMPARE_WITH_TIMEOUT(status->text(), kConnected, 10000);
+        const bool log_in = method == u"getUserData";
+        if (!log_in) QCOMPARE(w->session().log_in(), LoginResult::Connected);
+        // the step whose call fails, then is answered, as the user (or the timer) takes it
+        std::function<void()> step = [w] { w->session().log_in(); };
         if (method == u"getCountryInfo") {
-            w->get_country_data();
-            QCOMPARE(status->text(), u"Error, the states could not be read: "_qs + why);
-            return;
+            step = [w] { w->get_country_data(); };
+        } else if (method == u"getCountyFreqsByTag") {
+            child<QComboBox>(w, "CboCounty")->addItem(QStringLiteral("Kings"), 195);
+            child<QComboBox>(w, "Combo1_0")->addItem(service_tag_name(3), 3);
+            step = [w] { w->run_tag_search(); };
+        } else if (!log_in) {
+            QTest::keyClicks(child<QLineEdit>(w, "Text1"), QStringLiteral("154.45625"));
+            choose(child<QComboBox>(w, "CboState"), QStringLiteral("CA / California"));
+            step = [w] { QTest::mouseClick(child<QPushButton>(w, "Command2"), Qt::LeftButton); };
         }
-        QTest::keyClicks(child<QLineEdit>(w, "Text1"), QStringLiteral("154.45625"));
-        choose(child<QComboBox>(w, "CboState"), QStringLiteral("CA / California"));
-        QTest::mouseClick(child<QPushButton>(w, "Command2"), Qt::LeftButton);
-        QCOMPARE(status->text(), u"The search failed in: CA / California ("_qs + why + u')');
+        // the failure
+        QString failed;
+        if (kind == u"broken off") {
+            c.f.standin.script(method, StandInReply::silent());
+            bool pressed = false;
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, w, [&] {
+                if (pressed || !exchange_running() || c.f.standin.calls_of(method).isEmpty())
+                    return;
+                pressed = true;
+                QTest::keyClick(w, Qt::Key_Escape);
+            });
+            poll.start(5);
+            step();
+            QVERIFY(pressed);
+            failed = QLatin1String(kCallCancelled);
+        } else {
+            const StandInReply refused =
+                log_in ? StandInReply::http(200, "<not an answer")
+                : method == u"getCountryInfo"
+                    ? StandInReply::answer(list_el("stateList", too_many_items()))
+                    : StandInReply::list(too_many_items());
+            const FailedCall failure = failed_call(
+                kind, refused,
+                log_in ? QStringLiteral("The web service's answer cannot be read") : kTooManyWhy);
+            c.f.standin.script(method, failure.reply);
+            step();
+            const std::map<QString, QString> said{
+                {"getUserData", "Error, can't read user data from RR server."},
+                {"getCountryInfo", "Error, the states could not be read: " + failure.why},
+                {"searchStateFreq", "The search failed in: CA / California (" + failure.why + ')'},
+                {"getCountyInfo", QLatin1String(kCallFailed) + failure.why},
+                {"getCountyFreqsByTag", "The service tag search failed: " + failure.why}};
+            failed = said.at(method);
+        }
+        QCOMPARE(status->text(), failed);
+        // the same step answered
+        step();
+        const std::map<QString, QString> succeeded{{"getUserData", kConnected},
+                                                   {"getCountryInfo", "Please select State."}};
+        QCOMPARE(status->text(), succeeded.count(method) ? succeeded.at(method) : u"Done"_qs);
     }
 
     // The stored country's states into the first state list, each with its state id.

@@ -333,11 +333,10 @@ template <class F> void SearchWindow::calling_service(F&& handler) {
     searching_ = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     {
-        const ExchangeChain chain(this);
+        const SearchRun run(session_); // the status says what its calls returned
         cancel_->show();
         handler();
         cancel_->hide();
-        if (exchange_chain_cancelled()) session_.set_status(QLatin1String(kCallCancelled));
     }
     QApplication::restoreOverrideCursor();
     searching_ = false;

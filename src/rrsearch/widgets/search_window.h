@@ -68,7 +68,8 @@ private:
     void show_view_buttons();
     void view_clicked(int index);
     void show_session();
-    // Runs a handler that calls the web service; Esc, Cancel or a close breaks its calls off.
+    // Runs a handler that calls the web service as one run (SearchRun): Esc, Cancel or a close
+    // breaks its calls off, and the status says what they returned.
     template <class F> void calling_service(F&& handler);
 
     Document& doc_;
