@@ -39,6 +39,13 @@ struct Waits {
     static bool any() { return chain || wait || local > 0; }
     static bool innermost_cancelled() { return chain && chain->cancelled_; }
 
+    static QList<const QObject*> waiting_owners() {
+        QList<const QObject*> owners;
+        for (const ExchangeWait* w = wait; w; w = w->outer_)
+            if (w->chain_) owners << w->chain_->owner_;
+        return owners;
+    }
+
     // Whether a chain of owner runs (every exchange of owner waits inside one).
     static bool any_of(const QObject* owner) {
         for (const ExchangeChain* c = chain; c; c = c->outer_)
@@ -103,6 +110,12 @@ LocalWait::~LocalWait() {
 }
 
 bool exchange_running() { return Waits::wait != nullptr; }
+
+QList<const QObject*> waiting_owners() { return Waits::waiting_owners(); }
+
+void abort_exchange_of(const QObject* owner) {
+    if (owner) Waits::break_off(owner);
+}
 
 void abort_exchange() {
     if (Waits::chain) g_all_cancelled = true;

@@ -7,6 +7,7 @@
 #include "core/namespaces.h"
 
 #include <QEventLoop>
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -66,8 +67,14 @@ public:
 
 // Whether an exchange waits now.
 bool exchange_running();
+// The owners of the chains whose exchanges wait now, innermost first (a window's own calls
+// wait where one of them is the window or one of its objects).
+QList<const QObject*> waiting_owners();
 // Breaks off every waiting exchange and the rest of every running chain.
 void abort_exchange();
+// Breaks off the waiting exchanges and the rest of the running chains of owner (a window: those
+// whose owner is it or one of its objects), and no other window's.
+void abort_exchange_of(const QObject* owner);
 // Whether the innermost running chain was broken off.
 bool exchange_chain_cancelled();
 // Whether a chain runs. Each window runs its calls in chains of its own, so that its close

@@ -1,7 +1,8 @@
 // Keys while a web-service call of the frequency search waits (the stand-in on 127.0.0.1
-// holds the answer): the started main window's shortcuts stay held back whichever way they
-// come (a key press, a key of the platform window, a shortcut event, a menu's mnemonic, the
-// focus on the way out), and Esc or Cancel still ends the call. Closing the main window while
+// holds the answer): the started main window's shortcuts wait for the call whichever way they
+// come (a key press, a key of the platform window, a shortcut event, a menu's mnemonic) and
+// run once it has ended; keys to the waiting window's way out ask nothing of the main window;
+// Esc or Cancel still ends the call. Closing the main window while
 // the import or the search window waits ends the call and then the program; closing one of
 // those two windows while the other waits leaves the other's call alone.
 #include "core/settings_writes.h"
@@ -89,8 +90,9 @@ struct CallStart {
 class TestKeysDuringCall : public QObject {
     Q_OBJECT
 private slots:
-    // Each way a main-window command could start while the search waits; the user then ends
-    // the call with Esc or with Cancel.
+    // Each way a main-window command could start while the search waits: nothing runs during
+    // the wait, and the user ends the call with Esc or with Cancel; then the command takes its
+    // turn.
     void mainWindowKeysWaitForTheCall_data() {
         QTest::addColumn<QString>("way");
         QTest::addColumn<bool>("escape");
@@ -165,15 +167,24 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(status->text(), QLatin1String(kCallCancelled), 10000);
         QVERIFY(acted);
         QCOMPARE(opened.size(), 0);
-        QCOMPARE(c.start.fakes.files->requests.size(), 0);
         QCOMPARE(int(state().cur_freq_bank), 1);
-        QVERIFY(!QApplication::activePopupWidget());
 
-        // after the call the keys work again
+        // once the call has ended, what the user asked of the main window meanwhile runs (its
+        // turn came); keys that went to the waiting window's way out asked nothing of it
+        const bool to_the_main_window = way != u"Ctrl+O with the way out focused";
+        const bool opens = to_the_main_window && way.contains(u"Open");
+        QTRY_VERIFY(!input_waits_its_turn());
+        QCOMPARE(opened.size(), opens || way.startsWith(u"Ctrl+O to") ? 1 : 0);
+        QCOMPARE(c.start.fakes.files->requests.size(), opened.size());
+        QCOMPARE(QApplication::activePopupWidget() != nullptr, way == u"Alt+F");
+        if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+        const int bank = way == u"Ctrl+Tab" ? 2 : 1;
+        QCOMPARE(int(state().cur_freq_bank), bank);
+        // and the keys work again
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::keyClick(&w, Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(int(state().cur_freq_bank), 2);
+        QCOMPARE(int(state().cur_freq_bank), bank + 1);
     }
 
     // The main window closed (the window manager's close: the title-bar X, Alt+F4) while the

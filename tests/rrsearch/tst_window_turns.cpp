@@ -5,9 +5,11 @@
 // starts calls, as the code declares them.
 #include "client_fixture.h"
 #include "core/settings_writes.h"
+#include "core/widgets/window_settled.h"
 #include "document/document.h"
 #include "import_world.h"
 #include "memory_store.h"
+#include "rrimport/widgets/exchange_way_out.h"
 #include "rrimport/widgets/import_window.h"
 #include "rrsearch/widgets/search_window.h"
 #include "search_fixtures.h"
@@ -105,6 +107,8 @@ struct TwoWindows {
 
     void open(bool import_logged_in, bool search_connected) {
         import = static_cast<ImportWindow*>(show_rr_import(nullptr, document()));
+        // shown as its user sees it: its automatic log-in armed, which the test fires itself
+        QVERIFY(QTest::qWaitFor([this] { return is_settled(*import); }));
         ImportSession& s = import->session();
         s.set_time_scale(0.01);
         s.auto_login_timer.stop();
@@ -233,6 +237,107 @@ private slots:
                      !search_now.contains(u"Another call"),
                  qPrintable(search_now));
         if (QLatin1String(t.timer) == u"login_timer") QCOMPARE(search_now, kConnected);
+    }
+
+    // The user's input to the other window while one window's call waits: what it asks (a
+    // search, a log-in) waits its turn and is done once the answer has come, none of its calls
+    // before; the waiting call's answer is read in full. Esc in the other window breaks off no
+    // call of the waiting window's.
+    void theUsersInputWaitsForTheOtherWindowsCall_data() {
+        QTest::addColumn<int>("waiting");
+        QTest::addColumn<bool>("import_logged_in");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("asks"); // the call the input asks for ("": none)
+        QTest::newRow("a search typed, the import's county waits")
+            << int(Waiting::ImportCounty) << true << "search"
+            << "searchStateFreq";
+        QTest::newRow("Connect pressed, the search waits")
+            << int(Waiting::Search) << false << "connect"
+            << "getUserData";
+        QTest::newRow("Esc in the search, the import's county waits")
+            << int(Waiting::ImportCounty) << true << "escape"
+            << "";
+        QTest::newRow("Esc in the import window, the search waits")
+            << int(Waiting::Search) << true << "escape"
+            << "";
+    }
+    void theUsersInputWaitsForTheOtherWindowsCall() {
+        QFETCH(int, waiting);
+        QFETCH(bool, import_logged_in);
+        QFETCH(QString, input);
+        QFETCH(QString, asks);
+        const bool import_waits = Waiting(waiting) == Waiting::ImportCounty;
+        TwoWindows c;
+        c.open(import_logged_in, true);
+        ImportWindow& import = *c.import;
+        SearchWindow& search = *c.search;
+        QString held_method = QStringLiteral("searchStateFreq");
+        if (import_waits) {
+            QTest::keyClick(child<QComboBox>(&import, "CboState"), Qt::Key_Down);
+            held_method = QStringLiteral("getCountyInfo");
+        } else {
+            QTest::keyClicks(child<QLineEdit>(&search, "Text1"), QStringLiteral("154.45625"));
+            QTest::keyClicks(child<QComboBox>(&search, "CboState"), QStringLiteral("CA"));
+        }
+        c.f.standin.script(held_method, StandInReply::held_back(
+                                            import_waits ? world::county()
+                                                         : StandInReply::list({hit({}), hit({})})));
+        c.f.standin.clear_log();
+        QWidget& other = import_waits ? static_cast<QWidget&>(search) : import;
+
+        // inside the call's wait: the user's input to the other window, then the answer
+        bool given = false;
+        qsizetype asked_in_the_wait = -1;
+        QTimer inside;
+        QObject::connect(&inside, &QTimer::timeout, [&] {
+            if (c.f.standin.calls_of(held_method).isEmpty() || !exchange_running()) return;
+            inside.stop();
+            given = true;
+            if (input == u"search") {
+                auto* states = child<QComboBox>(&search, "CboState");
+                states->setFocus();
+                QTest::keyClicks(states, QStringLiteral("CA"));
+                QTest::keyClicks(child<QLineEdit>(&search, "Text1"), QStringLiteral("154.43"));
+                QTest::keyClick(child<QLineEdit>(&search, "Text1"), Qt::Key_Return);
+            } else if (input == u"connect") {
+                QTest::mouseClick(child<QPushButton>(&import, "LogInBtn"), Qt::LeftButton);
+            } else {
+                QTest::keyClick(&other, Qt::Key_Escape);
+            }
+            QCoreApplication::processEvents();
+            asked_in_the_wait = asks.isEmpty() ? 0 : c.f.standin.calls_of(asks).size();
+            c.f.standin.release_held();
+        });
+        inside.start(5);
+        if (import_waits)
+            QTest::keyClick(child<QComboBox>(&import, "CboCounty"), Qt::Key_Down);
+        else
+            QTest::mouseClick(child<QPushButton>(&search, "Command2"), Qt::LeftButton);
+        QVERIFY(given);
+        QTRY_VERIFY_WITH_TIMEOUT(!any_wait_running() && !input_waits_its_turn(), 10000);
+
+        // nothing it asked went out during the wait; it was done once the answer had come
+        QCOMPARE(asked_in_the_wait, 0);
+        if (input == u"search") {
+            QTRY_COMPARE_WITH_TIMEOUT(search.results().rowCount(), 1, 10000);
+            QCOMPARE(c.f.standin.calls_of(asks).size(), 1);
+            QCOMPARE(c.f.standin.calls_of(asks)[0].params.value(1).text, u"0154.4300"_qs);
+        } else if (input == u"connect") {
+            QTRY_VERIFY_WITH_TIMEOUT(import.session().logged_in, 10000);
+            QCOMPARE(import.session().status(), kSubscription);
+        }
+        // the waiting call's answer read in full, by its own window
+        if (import_waits) {
+            QCOMPARE(rr_county_data().county.catCount, qint16(2));
+            QCOMPARE(child<QComboBox>(&import, "CboCounty")->currentText(), u"Los Angeles"_qs);
+            QVERIFY2(!import.session().status().contains(QLatin1String(kCallCancelled)),
+                     qPrintable(import.session().status()));
+        } else {
+            QCOMPARE(c.f.standin.calls_of(held_method).size(), 1);
+            if (input != u"search") QCOMPARE(search.results().rowCount(), 2);
+            QVERIFY2(!search.session().status().contains(QLatin1String(kCallCancelled)),
+                     qPrintable(search.session().status()));
+        }
     }
 
     // The table holds every timer that starts calls: each CallTimer of the code, and no plain
