@@ -1,5 +1,6 @@
 #include "mainwin/grid_view.h"
 
+#include "grid/grid.h"
 #include "grid/widgets/grid_table_model.h"
 #include "grid/widgets/view_selection.h"
 #include "mainwin/window_geometry.h"
@@ -52,6 +53,15 @@ void GridView::apply_sections() {
             model_->headerData(r, Qt::Vertical, GridTableModel::kHiddenRole).toBool();
         if (isRowHidden(r) != hidden) setRowHidden(r, hidden);
     }
+}
+
+void GridView::keep_dragged_widths() {
+    Grid* grid = model_ ? model_->grid() : nullptr;
+    if (!grid) return;
+    const RedrawOff one_reset(*grid);
+    for (int c = 0; c < model_->columnCount() && c < grid->cols(); ++c)
+        if (!isColumnHidden(c) && columnWidth(c) != twips_to_px(grid->col_width(c)))
+            grid->set_col_width(c, px_to_twips(columnWidth(c)));
 }
 
 // A click, a Shift+click or a Shift+key sets the view's current cell first, then its

@@ -23,6 +23,9 @@ public:
 
     // Hidden sections and widths again from the grid.
     void apply_sections();
+    // The widths the user dragged a column's border to become the grid's (in twips), so that
+    // what keeps or stores the grid's widths keeps them.
+    void keep_dragged_widths();
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

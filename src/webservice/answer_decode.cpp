@@ -73,14 +73,52 @@ constexpr Probe kShiftStateProbes[] = {
     {"UTF-7", "\n", u"\n"},
 };
 
-// Encodings whose tags (a window or mode switch) come only right before a character, and
-// whose decoder holds back nothing of a tag: a text ends inside a character where its last
-// byte adds nothing to what the bytes before it read.
-constexpr const char* kTagEncodings[] = {"SCSU"};
+// SCSU (Unicode's Standard Compression Scheme) mixes characters with tags. A tag that only
+// switches a window or the mode is whole by itself, and may end a text; a text ends inside a
+// character where a quote lacks its character, a window's definition its argument, or in
+// Unicode mode a character its second byte. The decoder holds back none of them, so the
+// bytes are read through once, their mode followed.
+bool is_scsu(const char* encoding) { return qstricmp(encoding, "SCSU") == 0; }
 
-bool tagged(const char* encoding) {
-    return std::any_of(std::begin(kTagEncodings), std::end(kTagEncodings),
-                       [&](const char* e) { return qstricmp(encoding, e) == 0; });
+bool scsu_cut(QByteArrayView bytes) {
+    enum : quint8 {
+        kQuoteFirst = 0x01, // SQ0..SQ7: one byte follows
+        kQuoteLast = 0x08,
+        kDefineExtended = 0x0B, // SDX: two bytes follow
+        kQuoteUnicode = 0x0E,   // SQU: two bytes follow
+        kUnicodeMode = 0x0F,    // SCU
+        kDefineFirst = 0x18,    // SD0..SD7: one byte follows
+        kDefineLast = 0x1F,
+        kUnicodeSwitchFirst = 0xE0, // UC0..UC7: back to single bytes
+        kUnicodeSwitchLast = 0xE7,
+        kUnicodeDefineFirst = 0xE8, // UD0..UD7: one byte follows
+        kUnicodeDefineLast = 0xEF,
+        kUnicodeQuote = 0xF0,          // UQU: two bytes follow
+        kUnicodeDefineExtended = 0xF1, // UDX: two bytes follow
+        kUnicodeReserved = 0xF2,
+    };
+    bool unicode = false;
+    int owed = 0; // bytes the tag or character under way still wants
+    for (const char c : bytes) {
+        const quint8 b = quint8(c);
+        if (owed > 0) {
+            --owed;
+        } else if (!unicode) {
+            if (b >= kQuoteFirst && b <= kQuoteLast) owed = 1;
+            if (b >= kDefineFirst && b <= kDefineLast) owed = 1;
+            if (b == kDefineExtended || b == kQuoteUnicode) owed = 2;
+            unicode = b == kUnicodeMode;
+        } else if (b >= kUnicodeSwitchFirst && b <= kUnicodeSwitchLast) {
+            unicode = false;
+        } else if (b >= kUnicodeDefineFirst && b <= kUnicodeDefineLast) {
+            owed = 1;
+        } else if (b == kUnicodeQuote || b == kUnicodeDefineExtended) {
+            owed = 2;
+        } else if (b != kUnicodeReserved) {
+            owed = 1; // a character's second byte
+        }
+    }
+    return owed > 0;
 }
 
 template <class Encoding> bool reads_after(QByteArrayView text, Encoding e, const Probe& probe) {
@@ -104,8 +142,8 @@ template <class Encoding> QString decoded(QByteArrayView bytes, Encoding encodin
     const QByteArray line_end = QStringEncoder(encoding)(u"\n");
     bool cut = QString(decoder(line_end)) != u"\n";
     if constexpr (!std::is_same_v<Encoding, QStringConverter::Encoding>) {
-        if (tagged(encoding)) {
-            cut = !bytes.isEmpty() && QString(QStringDecoder(encoding)(bytes.chopped(1))) == text;
+        if (is_scsu(encoding)) {
+            cut = scsu_cut(bytes);
         } else if (shift_state(encoding)) {
             for (const Probe& probe : kShiftStateProbes)
                 if (cut && qstricmp(encoding, probe.encoding) == 0)

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QSplitter>
 #include <QTabBar>
+#include <QHeaderView>
 #include <QtTest>
 
 using namespace qurel::core;
@@ -318,6 +319,46 @@ private slots:
         // This run's own temporary folder is gone; the shared temp folder above it stays.
         QVERIFY(!QFileInfo::exists(w.folders().temp_folder));
         QVERIFY(QFileInfo(w.folders().app_folder + QStringLiteral("/temp")).isDir());
+    }
+
+    // A column widened by dragging its header border, in whichever bank, is the grid's width:
+    // the other banks show it, the exit stores it and the next start opens with it.
+    void aDraggedColumnWidthIsKept_data() {
+        QTest::addColumn<int>("bank");
+        QTest::newRow("the first bank") << 0;
+        QTest::newRow("another bank") << 3;
+    }
+    void aDraggedColumnWidthIsKept() {
+        QFETCH(int, bank);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("settings.ini"));
+        const int column = 3;
+        int dragged = 0;
+        {
+            WindowStart ws({}, file);
+            MainWindow& w = ws.start();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            w.show_bank(bank);
+            QHeaderView* header = w.channel_view()->horizontalHeader();
+            const int before = header->sectionSize(column);
+            const QPoint border(header->sectionViewportPosition(column) + before - 1,
+                                header->height() / 2);
+            QTest::mousePress(header->viewport(), Qt::LeftButton, {}, border);
+            QTest::mouseMove(header->viewport(), border + QPoint(20, 0));
+            QTest::mouseMove(header->viewport(), border + QPoint(40, 0));
+            QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, border + QPoint(40, 0));
+            dragged = header->sectionSize(column);
+            QCOMPARE(dragged, before + 40);
+            w.show_bank(bank == 0 ? 1 : 0);
+            QCOMPARE(header->sectionSize(column), dragged);
+            QVERIFY(w.close());
+        }
+        set_settings_file(file);
+        QCOMPARE(stored(QStringLiteral("ccol_width%1").arg(column), QStringLiteral("colwidth")),
+                 QString::number(dragged * 15));
+        WindowStart again({}, file);
+        MainWindow& w = again.start();
+        QCOMPARE(w.channel_view()->horizontalHeader()->sectionSize(column), dragged);
     }
 
     // Settings that cannot be written at the end (from the start, or once their folder has

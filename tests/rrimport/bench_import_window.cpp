@@ -6,6 +6,7 @@
 #include "core/program_state.h"
 #include "core/settings_store.h"
 #include "core/settings_writes.h"
+#include "core/widgets/window_settled.h"
 #include "document/document.h"
 #include "rrimport/import_settings.h"
 #include "rrimport/widgets/import_window.h"
@@ -72,9 +73,9 @@ private slots:
         const ImportSettings values = load_import_settings(QSize(28800, 16200), 100);
         QBENCHMARK {
             if (window && floor) {
-                delete show_rr_import(nullptr, document());
+                delete settled(show_rr_import(nullptr, document()));
             } else if (window) {
-                close_window(show_rr_import(nullptr, document()));
+                close_window(settled(show_rr_import(nullptr, document())));
             } else if (!floor) {
                 settings_change([&] { put_import_settings(values, 100); });
                 QVERIFY(sync_settings()); // what is still pending
@@ -101,8 +102,7 @@ private slots:
         constexpr int kCloses = 100;
         qint64 nanoseconds = 0;
         for (int k = 0; k < kCloses; ++k) {
-            QWidget* w = show_rr_import(nullptr, document());
-            QCoreApplication::sendPostedEvents();
+            QWidget* w = settled(show_rr_import(nullptr, document()));
             QElapsedTimer clock;
             clock.start();
             if (floor) {
@@ -118,6 +118,13 @@ private slots:
     }
 
 private:
+    // The window once it shows what it started with, as its user sees it before closing it.
+    static QWidget* settled(QWidget* window) {
+        while (!is_settled(*window))
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return window;
+    }
+
     // Closes the window and lets what the close started finish: the settings' write, if
     // still pending, and the window's deletion.
     static void close_window(QWidget* window) {
@@ -126,24 +133,36 @@ private:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Model 100 with a settings file of `keys` values: the import window's own, then those of
-    // the rest of the program. Gives the file's bytes.
+    // Model 100 with a settings file of `keys` values, made anew for each pass: the import
+    // window's own (what its close stores, as another run of the program left them), then those
+    // of the rest of the program. Gives the file's bytes.
     QByteArray settings_file_of(int keys) {
         state().modelnumber = 100;
         state().num_banks = 10;
         state().edition_name = QStringLiteral("BENCH");
         model_profile().modelnumber2 = 1100;
         file_ = home_.filePath(QStringLiteral("close%1.ini").arg(keys));
+        set_settings_file(QString());
+        QFile::remove(file_);
         set_settings_file(file_);
-        show_rr_import(nullptr, document())->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        sync_settings();
-        for (qsizetype k = QSettings(file_, QSettings::IniFormat).allKeys().size(); k < keys; ++k)
-            settings_change([k] {
-                write_setting(QStringLiteral("Value%1").arg(k), QString::number(k),
-                              QStringLiteral("Section%1").arg(k % 40));
-            });
-        sync_settings();
+        QHash<QString, QString> own; // by setting, the text the close stores
+        WriteScope capture;
+        capture.kind = WriteScope::Kind::Start;
+        capture.start = &own;
+        run_writes(capture, [] {
+            put_import_settings(load_import_settings(QSize(28800, 16200), 100), 100);
+        });
+        set_settings_file(QString());
+        {
+            QSettings file(file_, QSettings::IniFormat);
+            for (auto it = own.cbegin(); it != own.cend(); ++it)
+                file.setValue(it.key(), it.value());
+            for (qsizetype k = own.size(); k < keys; ++k)
+                file.setValue(
+                    QStringLiteral("Software/Qurel/BENCH/Section%1/Value%2").arg(k % 40).arg(k),
+                    QString::number(k) + u'x');
+        }
+        set_settings_file(file_);
         if (QSettings(file_, QSettings::IniFormat).allKeys().size() != keys)
             qFatal("the settings file does not hold %d keys", keys);
         QFile f(file_);

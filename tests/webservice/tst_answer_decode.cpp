@@ -94,8 +94,7 @@ private slots:
 
     // A valid text cut after each of its bytes reads as its whole characters up to the cut,
     // and exactly one U+FFFD where the cut falls inside a character (half a surrogate pair
-    // too), in every kind of encoding: by mark, by width and by declaration, SCSU with its
-    // window and mode tags among them (a tag belongs to the character after it).
+    // too), in every kind of encoding: by mark, by width and by declaration (SCSU below).
     void aTextCutAfterEveryByte_data() {
         QTest::addColumn<QString>("encoding");
         QTest::addColumn<bool>("mark"); // else declared
@@ -111,8 +110,6 @@ private slots:
         QTest::newRow("Shift_JIS") << "Shift_JIS" << false << QStringLiteral("<r>中ｱz</r>");
         QTest::newRow("EUC-JP") << "EUC-JP" << false << QStringLiteral("<r>中ｱz</r>");
         QTest::newRow("Big5") << "Big5" << false << QStringLiteral("<r>中z</r>");
-        QTest::newRow("SCSU") << "SCSU" << false << unicode;
-        QTest::newRow("SCSU, windows") << "SCSU" << false << QStringLiteral("<r>aあ中ΩЖ😀é</r>");
     }
     void aTextCutAfterEveryByte() {
         QFETCH(QString, encoding);
@@ -144,6 +141,62 @@ private slots:
                                      (whole.key() == cut ? QString() : QStringLiteral("�"));
             QCOMPARE(decode_answer(QByteArrayView(bytes).first(cut)), expected);
         }
+    }
+
+    // SCSU, written by hand from its tags: a text cut after each of its bytes reads as its whole
+    // characters up to the cut, and one U+FFFD where the cut falls inside a character: a quote
+    // without its character, a window's definition without its argument, half a character of
+    // Unicode mode (or of a surrogate pair). A tag that only switches a window or the mode is
+    // whole by itself: a text may end in one, a whole answer too.
+    void scsuTextCutAfterEveryByte_data() {
+        QTest::addColumn<QByteArrayList>("pieces"); // a character's bytes, or a tag's
+        QTest::addColumn<QStringList>("reads");     // what each piece reads ("": a tag)
+        QTest::newRow("windows, quotes and the Unicode mode")
+            << QByteArrayList{"<",
+                              "r",
+                              ">",
+                              "a",
+                              "\x11" /* SC1 */,
+                              "\xA9",
+                              "\x0E\x4E\x2D" /* SQU */,
+                              "\x02\x29" /* SQ1 */,
+                              "\x19\x08" /* SD1 */,
+                              "\xA1",
+                              "\x0F" /* SCU */,
+                              "\x03\xA9",
+                              QByteArrayLiteral("\xD8\x3D\xDE\x00"),
+                              "\xE0" /* UC0 */,
+                              "z",
+                              "<",
+                              "/",
+                              "r",
+                              ">"}
+            << QStringList{"<", "r", ">", "a", "",  "é", "中", "©", "", "\u0421",
+                           "",  "Ω", "😀", "",  "z", "<", "/",  "r", ">"};
+        QTest::newRow("a whole answer ending in a window's switch")
+            << QByteArrayList{"<", "r", "/", ">", "\x12" /* SC2 */}
+            << QStringList{"<", "r", "/", ">", ""};
+        QTest::newRow("a whole answer ending in the mode's switch")
+            << QByteArrayList{"<",   "r", "/", ">", "\x0F" /* SCU */, "\xE1" /* UC1 */,
+                              "\x0F" /* SCU */}
+            << QStringList{"<", "r", "/", ">", "", "", ""};
+    }
+    void scsuTextCutAfterEveryByte() {
+        QFETCH(QByteArrayList, pieces);
+        QFETCH(QStringList, reads);
+        const QString before = declared("SCSU");
+        QByteArray bytes = before.toLatin1();
+        QString whole = before;
+        QList<std::pair<qsizetype, QString>> ends; // where each piece's bytes end, and the text
+        for (qsizetype p = 0; p < pieces.size(); ++p) {
+            for (qsizetype k = 1; k < pieces[p].size(); ++k)
+                ends.append({bytes.size() + k, whole + QStringLiteral("\ufffd")});
+            bytes += pieces[p];
+            whole += reads[p];
+            ends.append({bytes.size(), whole});
+        }
+        for (const auto& [cut, text] : ends)
+            QCOMPARE(decode_answer(QByteArrayView(bytes).first(cut)), text);
     }
 
     // A shift-state encoding: the bytes that shift are no character, a character's first
