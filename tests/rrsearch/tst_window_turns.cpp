@@ -21,6 +21,7 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -338,6 +339,47 @@ private slots:
             QVERIFY2(!search.session().status().contains(QLatin1String(kCallCancelled)),
                      qPrintable(search.session().status()));
         }
+    }
+
+    // A run that asks the user something between its calls (a modal message box) while input
+    // to another window still waits its turn: the box takes its answer, and the held input
+    // follows once the run has ended.
+    void aQuestionBetweenCallsTakesItsAnswer() {
+        TwoWindows c;
+        c.open(true, true);
+        ImportWindow& import = *c.import;
+        SearchWindow& search = *c.search;
+        c.f.standin.script(QStringLiteral("getUserData"),
+                           StandInReply::held_back(StandInReply::answer(
+                               el("username", "scanner_fan") + el("subExpireDate", "12-31-2030"))));
+        auto* zip = child<QLineEdit>(&import, "ZipCodeTxt");
+        QTimer inside;
+        QObject::connect(&inside, &QTimer::timeout, [&] {
+            if (c.f.standin.calls_of(QStringLiteral("getUserData")).isEmpty() ||
+                !exchange_running())
+                return;
+            inside.stop();
+            QTest::keyClicks(zip, QStringLiteral("90012"));
+            c.f.standin.release_held();
+        });
+        c.f.standin.clear_log();
+        inside.start(5);
+        QDialog::DialogCode answer = QDialog::Rejected;
+        {
+            const SearchRun run(search.session());
+            search.session().log_in();
+            QVERIFY(input_waits_its_turn());
+            QMessageBox box(QMessageBox::Question, u"JIX404"_qs, u"Go on?"_qs,
+                            QMessageBox::Yes | QMessageBox::No, &search);
+            QTimer::singleShot(0, &box, [&box] {
+                QTest::mouseClick(box.button(QMessageBox::Yes), Qt::LeftButton);
+            });
+            QTimer::singleShot(5000, &box, &QDialog::reject); // a click held back never comes
+            answer = box.exec() == QMessageBox::Yes ? QDialog::Accepted : QDialog::Rejected;
+        }
+        QCOMPARE(answer, QDialog::Accepted);
+        QTRY_VERIFY(!input_waits_its_turn());
+        QCOMPARE(zip->text(), u"90012"_qs);
     }
 
     // The table holds every timer that starts calls: each CallTimer of the code, and no plain

@@ -135,6 +135,11 @@ bool ExchangeWayOut::eventFilter(QObject* watched, QEvent* event) {
     if (watched->isWindowType()) return false;
     const QWidget* window = window_of(watched);
     if (waiting && own_calls_wait(window)) return hold_back(watched, event, window);
+    // Between the calls of a run its handler may ask something (a modal message box): that
+    // window takes its input, or the run could never end.
+    if (!waiting && (window == QApplication::activeModalWidget() ||
+                     window == QApplication::activePopupWidget()))
+        return false;
     // Another window's input waits its turn. Its keys go through the shortcuts first, so that
     // a shortcut's command waits as a key does.
     if (event->type() == QEvent::ShortcutOverride || !is_action(event)) return false;
