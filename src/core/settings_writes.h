@@ -24,7 +24,6 @@ public:
     SettingsWrites(const SettingsWrites&) = delete;
     SettingsWrites& operator=(const SettingsWrites&) = delete;
     void hold();
-    bool held() const { return start_.has_value(); }
     // False when the store refused a change (the file cannot be written).
     bool write();
 

@@ -150,8 +150,8 @@ template <class Encoding> QString decoded(QByteArrayView bytes, Encoding encodin
                     cut = !reads_after(bytes, encoding, probe);
         } else {
             // Told the bytes are the whole text, a named encoding's decoder counts a cut-off
-            // character as an error; the line end may read otherwise after a whole text (SCSU),
-            // or alike after a cut-off one, where no other error hides the count.
+            // character as an error; the line end may read otherwise after a whole text, or
+            // alike after a cut-off one, where no other error hides the count.
             QStringDecoder whole(encoding, QStringConverter::Flag::Stateless);
             [[maybe_unused]] const QString flushed = whole(bytes); // read for its errors
             cut = whole.hasError() && (cut || !errors_within);

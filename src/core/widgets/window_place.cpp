@@ -6,17 +6,6 @@
 
 namespace qurel::core {
 
-QRect placed_rect(const QSize& size, const QRect& parent, const QRect& area,
-                  const QMargins& frame) {
-    const QRect room = area.marginsRemoved(frame);
-    const int w = std::min(size.width(), room.width());
-    const int h = std::min(size.height(), room.height());
-    const QPoint centre = parent.isValid() ? parent.center() : area.center();
-    const int x = std::clamp(centre.x() - w / 2, room.left(), room.right() - w + 1);
-    const int y = std::clamp(centre.y() - h / 2, room.top(), room.bottom() - h + 1);
-    return QRect(x, y, w, h);
-}
-
 QRect fitted_rect(const QRect& wanted, const QRect& area, const QMargins& frame) {
     const QRect room = area.marginsRemoved(frame);
     const int w = std::min(wanted.width(), room.width());
@@ -24,6 +13,14 @@ QRect fitted_rect(const QRect& wanted, const QRect& area, const QMargins& frame)
     const int x = std::clamp(wanted.x(), room.left(), room.right() - w + 1);
     const int y = std::clamp(wanted.y(), room.top(), room.bottom() - h + 1);
     return QRect(x, y, w, h);
+}
+
+QRect placed_rect(const QSize& size, const QRect& parent, const QRect& area,
+                  const QMargins& frame) {
+    const QSize fits = size.boundedTo(area.marginsRemoved(frame).size());
+    const QPoint centre = parent.isValid() ? parent.center() : area.center();
+    return fitted_rect(QRect(centre - QPoint(fits.width() / 2, fits.height() / 2), fits), area,
+                       frame);
 }
 
 QMargins frame_margins(const QWidget& window) {
