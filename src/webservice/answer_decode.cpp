@@ -77,7 +77,8 @@ constexpr Probe kShiftStateProbes[] = {
 // switches a window or the mode is whole by itself, and may end a text; a text ends inside a
 // character where a quote lacks its character, a window's definition its argument, or in
 // Unicode mode a character its second byte. The decoder holds back none of them, so the
-// bytes are read through once, their mode followed.
+// bytes are read through once, their mode followed: a window defined in Unicode mode is made
+// active, and single bytes follow it.
 bool is_scsu(const char* encoding) { return qstricmp(encoding, "SCSU") == 0; }
 
 bool scsu_cut(QByteArrayView bytes) {
@@ -91,10 +92,10 @@ bool scsu_cut(QByteArrayView bytes) {
         kDefineLast = 0x1F,
         kUnicodeSwitchFirst = 0xE0, // UC0..UC7: back to single bytes
         kUnicodeSwitchLast = 0xE7,
-        kUnicodeDefineFirst = 0xE8, // UD0..UD7: one byte follows
+        kUnicodeDefineFirst = 0xE8, // UD0..UD7: one byte follows, then single bytes
         kUnicodeDefineLast = 0xEF,
         kUnicodeQuote = 0xF0,          // UQU: two bytes follow
-        kUnicodeDefineExtended = 0xF1, // UDX: two bytes follow
+        kUnicodeDefineExtended = 0xF1, // UDX: two bytes follow, then single bytes
         kUnicodeReserved = 0xF2,
     };
     bool unicode = false;
@@ -111,8 +112,12 @@ bool scsu_cut(QByteArrayView bytes) {
         } else if (b >= kUnicodeSwitchFirst && b <= kUnicodeSwitchLast) {
             unicode = false;
         } else if (b >= kUnicodeDefineFirst && b <= kUnicodeDefineLast) {
-            owed = 1;
-        } else if (b == kUnicodeQuote || b == kUnicodeDefineExtended) {
+            owed = 1; // a window's definition, made active: back to single bytes
+            unicode = false;
+        } else if (b == kUnicodeDefineExtended) {
+            owed = 2;
+            unicode = false;
+        } else if (b == kUnicodeQuote) {
             owed = 2;
         } else if (b != kUnicodeReserved) {
             owed = 1; // a character's second byte

@@ -3,6 +3,7 @@
 #include "webservice/answer_decode.h"
 
 #include <QMap>
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QtTest>
 
@@ -20,6 +21,23 @@ QByteArray encoded(const QString& text, QStringConverter::Encoding e, bool bom) 
 
 QString declared(const char* encoding) {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(QLatin1String(encoding));
+}
+
+// What each piece of an SCSU text reads, from the text's whole prefixes (a piece is a whole
+// character or tag).
+QStringList scsu_reads(const QByteArrayList& pieces) {
+    QByteArray bytes = declared("SCSU").toLatin1();
+    QStringList reads;
+    QString before = QStringDecoder("SCSU")(bytes);
+    for (const QByteArray& piece : pieces) {
+        bytes += piece;
+        QStringDecoder whole("SCSU", QStringConverter::Flag::Stateless);
+        const QString now = whole(bytes);
+        if (whole.hasError() || !now.startsWith(before)) qFatal("not a whole SCSU text");
+        reads << now.mid(before.size());
+        before = now;
+    }
+    return reads;
 }
 
 } // namespace
@@ -197,6 +215,76 @@ private slots:
         }
         for (const auto& [cut, text] : ends)
             QCOMPARE(decode_answer(QByteArrayView(bytes).first(cut)), text);
+    }
+
+    // Every tag of SCSU, in the mode it belongs to, with what follows it read in the mode the
+    // tag leaves (a window defined in Unicode mode is made active, and single bytes follow).
+    void scsuEveryTagCutAfterEveryByte_data() {
+        QTest::addColumn<QByteArrayList>("pieces");
+        QTest::addColumn<QStringList>("reads");
+        struct Tag {
+            const char* name;
+            quint8 first, last; // the tag's byte values
+            bool unicode_mode;  // a tag of Unicode mode (else of single-byte mode)
+            QByteArray argument;
+            QByteArrayList next; // a character in the mode the tag leaves (and back)
+        };
+        const QByteArrayList unicode_a{QByteArray("\x00\x61", 2), "\xE0" /* UC0 */};
+        const Tag tags[] = {
+            {"SQ", 0x01, 0x08, false, "\x41", {"a"}},
+            {"SDX", 0x0B, 0x0B, false, QByteArray("\x20\x00", 2), {"\x81"}},
+            {"SQU", 0x0E, 0x0E, false, "\x4E\x2D", {"a"}},
+            {"SCU", 0x0F, 0x0F, false, "", unicode_a},
+            {"SC", 0x10, 0x17, false, "", {"\x81"}},
+            {"SD", 0x18, 0x1F, false, "\x08", {"\xA1"}},
+            {"UC", 0xE0, 0xE7, true, "", {"\x81"}},
+            {"UD", 0xE8, 0xEF, true, "\x08", {"\xA1"}},
+            {"UQU", 0xF0, 0xF0, true, "\x4E\x2D", unicode_a},
+            {"UDX", 0xF1, 0xF1, true, QByteArray("\x20\x00", 2), {"\x81"}},
+        };
+        for (const Tag& t : tags)
+            for (int b = t.first; b <= t.last; ++b) {
+                QByteArrayList pieces{"<", "r", ">"};
+                if (t.unicode_mode) pieces << "\x0F"; // SCU
+                pieces << QByteArray(1, char(b)) + t.argument;
+                // a character of the mode the tag leaves (after SCU and UQU, Unicode mode's,
+                // then UC0 back to single bytes), then single bytes
+                pieces << t.next << "<"
+                       << "/"
+                       << "r"
+                       << ">";
+                QTest::addRow("%s%s (%02X)", t.name,
+                              t.first == t.last ? "" : qPrintable(QString::number(b - t.first)), b)
+                    << pieces << scsu_reads(pieces);
+            }
+    }
+    void scsuEveryTagCutAfterEveryByte() { scsuTextCutAfterEveryByte(); }
+
+    // Whole answers as Qt's own SCSU encoder writes them read as the text, with nothing after
+    // its end: windows defined in either mode, quotes, both modes.
+    void scsuAsQtWritesIt_data() {
+        QTest::addColumn<QString>("text");
+        // (each written as the row says, as Qt 6.4's encoder writes it)
+        QTest::newRow("CJK, then Armenian: UD7")
+            << QStringLiteral("<a>\u4e2d\u6587\u4e30\u0531\u0532\u0533</a>");
+        QTest::newRow("CJK, then Thai: UD7")
+            << QStringLiteral("<a>\u4e2d\u6587\u4e2d\u0E01\u0E02\u0E03</a>");
+        QTest::newRow("CJK, then emoji: UDX")
+            << QStringLiteral("<a>\u4e2d\u6587\U0001F600\U0001F601\U0001F602</a>");
+        QTest::newRow("Thai, CJK, Thai: SD7, SCU, UC7")
+            << QStringLiteral("<a>\u0E01\u0E02\u4e2d\u4e2e\u0E03</a>");
+        QTest::newRow("Latin, Greek, CJK, Cyrillic")
+            << QStringLiteral("<a>p\u00e4ss \u03a9\u03b1 \u4e2d\u6587 \u0416\u0436</a>");
+        QTest::newRow("one CJK character: SQU")
+            << QStringLiteral("<a>\u4e30\u0531\u0532\u0533</a>");
+    }
+    void scsuAsQtWritesIt() {
+        QFETCH(QString, text);
+        const QString whole = declared("SCSU") + text;
+        QStringEncoder encoder("SCSU");
+        QVERIFY(encoder.isValid());
+        const QByteArray bytes = encoder(whole);
+        QCOMPARE(decode_answer(bytes), whole);
     }
 
     // A shift-state encoding: the bytes that shift are no character, a character's first
