@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -15,6 +16,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -50,9 +52,15 @@ namespace {
 // (QSettings would forget every value) nor queues anything.
 //
 // QSettings writes what it holds unwritten whenever it likes (its destruction among them), and
-// makes the file's folder anew for it. So it is handed this run's changes only inside a sync
-// that can write them, and a sync that failed takes them back from it (a new QSettings on the
-// file); until they reach the file they are pending here, where a read finds them.
+// makes the file's folder anew for it. So it is handed this run's changes only inside a sync,
+// and until they reach the file they are pending here, where a read finds them. What a sync
+// that failed was handed stays in QSettings (Qt keeps a file's unwritten values for the life
+// of the program, whatever object is opened on it later), and is written by the next sync that
+// can: the pending changes are handed again then, unchanged or newer. A put-back (a value this
+// run wrote that the file lost) is no change of this run's: it fills a setting only where the
+// file lacks it at the sync that writes it. One that a failed sync was handed is settled before
+// the next sync: the file's value where the file holds one now, so that QSettings writes back
+// what is there (another copy may have written the setting meanwhile).
 struct Store {
     // A value this run wrote: where it goes, for a look at the file at each sync.
     struct Written {
@@ -68,6 +76,7 @@ struct Store {
     QHash<QString, QString> held;           // by setting: the latest the run read or wrote of it
     QHash<QString, Written> written;        // by setting: what the run wrote
     QHash<QString, Written> pending;        // by setting: what the run wrote and the file lacks yet
+    QHash<QString, Written> unsettled;      // by setting: put-backs handed to a sync that failed
     QList<QHash<QString, QString>*> starts; // the starts the open windows hold
     WriteScope* scope = nullptr;            // the writes that run now; none: a write is refused
     bool file_seen = false;                 // the file was there at a look of this run's
@@ -97,7 +106,7 @@ Store& store() {
     return *s;
 }
 
-// QSettings holds nothing unwritten outside a sync (see Store), so its end writes nothing.
+// QSettings is handed values only inside a sync (see Store): its end has nothing to write.
 void drop_settings() {
     Store& st = store();
     delete st.settings;
@@ -116,6 +125,7 @@ void close_store() {
     st.held.clear();
     st.written.clear();
     st.pending.clear();
+    st.unsettled.clear();
     st.file_seen = false;
     st.open_path.clear();
 }
@@ -508,23 +518,65 @@ bool EventLoopSync::eventFilter(QObject*, QEvent* event) {
     return true;
 }
 
-// One sync of QSettings: hands it what is pending, writes it, reads another copy's writes, and
-// tells whether what was pending reached the file (before: the file as it was). Where it did
-// not, QSettings is opened on the file anew, so that nothing but this store keeps it.
-bool sync_once(const FileStamp& before) {
+// What the file holds now of the settings, read past QSettings' memory of the file (which
+// keeps what a failed sync was handed): from a copy of the file, by a QSettings of its own.
+QHash<QString, QString> held_by_file(const QHash<QString, Store::Written>& settings) {
+    QHash<QString, QString> held;
+    QFile file(store().open_path);
+    QTemporaryFile copy;
+    if (!file.open(QIODevice::ReadOnly) || !copy.open() || copy.write(file.readAll()) < 0 ||
+        !copy.flush())
+        return held;
+    const QSettings look(copy.fileName(), QSettings::IniFormat);
+    for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+        if (const auto text = stored_text(look.value(locate(it->parts, it->name).key())))
+            held.insert(it.key(), *text);
+    return held;
+}
+
+// The put-backs a failed sync was handed, which QSettings still holds, are settled before the
+// next sync: what the file holds now where it holds the setting, the put-back where the file
+// lacks it and the run still owns the value; a value the run has since seen another copy
+// overtake is taken out (the file lacks it, so the removal takes nothing from the file).
+// Whether there were any.
+bool settle_put_backs() {
     Store& st = store();
-    const bool to_write = !st.pending.isEmpty();
-    for (const Store::Written& w : std::as_const(st.pending))
-        st.settings->setValue(locate(w.parts, w.name).key(), w.data);
+    if (st.unsettled.isEmpty()) return false;
+    const QHash<QString, QString> held = held_by_file(st.unsettled);
+    for (auto it = st.unsettled.cbegin(); it != st.unsettled.cend(); ++it) {
+        const QString key = locate(it->parts, it->name).key();
+        if (const auto there = held.constFind(it.key()); there != held.cend())
+            st.settings->setValue(key, *there);
+        else if (st.written.contains(it.key()))
+            st.settings->setValue(key, st.written.value(it.key()).data);
+        else
+            st.settings->remove(key);
+    }
+    return true;
+}
+
+// One sync of QSettings: hands it this run's pending changes and the put-backs (values this
+// run wrote that the file lacks), writes them, reads another copy's writes, and tells whether
+// what it was handed reached the file (before: the file as it was).
+bool sync_once(const FileStamp& before, const QHash<QString, Store::Written>& put_backs = {}) {
+    Store& st = store();
+    const bool unsettled = settle_put_backs();
+    const bool to_write = unsettled || !st.pending.isEmpty() || !put_backs.isEmpty();
+    const auto hand = [&st](const QHash<QString, Store::Written>& values) {
+        for (const Store::Written& w : values)
+            st.settings->setValue(locate(w.parts, w.name).key(), w.data);
+    };
+    hand(st.pending);
+    hand(put_backs);
     st.settings->sync();
     if (to_write && file_stamp(st.open_path) == before) { // a sync that writes replaces it
-        drop_settings();
-        open_file(st.open_path);
+        st.unsettled.insert(put_backs);
         st.writable = false; // looked at again on a write
         reindex();
         return false;
     }
     st.pending.clear();
+    st.unsettled.clear();
     if (to_write) st.file_seen = true;
     reindex();
     return true;
@@ -555,23 +607,18 @@ bool folder_away(const FileStamp& now) {
 
 // Writes this run's changes, reads another copy's, and judges the outcome; what this run wrote
 // and the file lacks now (it was removed, and this copy or another made it anew) goes into it
-// again. The program removes no single value, so a value the file lacks was lost with it.
+// again, by a sync of its own right after the look that found it lacking. The program removes
+// no single value, so a value the file lacks was lost with it.
 bool sync_open_file() {
     Store& st = store();
     const FileStamp before = file_stamp(st.open_path); // the one look at the file
     if (folder_away(before)) return st.pending.isEmpty();
-    bool written = sync_once(before);
-    if (!written) return false;
+    if (!sync_once(before)) return false;
     forget_overtaken_writes();
-    bool lacking = false;
-    for (auto it = st.written.cbegin(); it != st.written.cend(); ++it) {
-        const Place place = locate(it->parts, it->name);
-        if (place.exists) continue;
-        set_value(it.key(), *it, place);
-        lacking = true;
-    }
-    if (lacking) written = sync_once(file_stamp(st.open_path));
-    return written;
+    QHash<QString, Store::Written> put_backs;
+    for (auto it = st.written.cbegin(); it != st.written.cend(); ++it)
+        if (!locate(it->parts, it->name).exists) put_backs.insert(it.key(), *it);
+    return put_backs.isEmpty() || sync_once(file_stamp(st.open_path), put_backs);
 }
 
 } // namespace

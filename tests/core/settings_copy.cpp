@@ -3,6 +3,8 @@
 //   read <key>           what read_setting gives (default "none")
 //   write <key> <value>  a command's write; "ok", or the store's result code
 //   sync                 "true" or "false", as sync_settings said
+//   deny                 the file's folder read-only for this copy, as for a user without the
+//                        right to write it ("denied"); allow: writable again ("allowed")
 //   end                  the program's end (its last sync), then "ended"
 // The keys are in the section "copies".
 //
@@ -10,10 +12,13 @@
 #include "core/program_state.h"
 #include "core/settings_store.h"
 #include "core/settings_writes.h"
+#include "support/read_only_folder.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
+#include <optional>
 
 using namespace qurel::core;
 
@@ -36,6 +41,7 @@ int main(int argc, char** argv) {
     const QString section = QStringLiteral("copies");
     state().edition_name = QStringLiteral("JIX404");
     set_settings_file(args[1]);
+    std::optional<ReadOnlyFolder> denied;
     char line[256];
     while (std::fgets(line, sizeof line, stdin)) {
         const QStringList words = QString::fromUtf8(line).simplified().split(u' ');
@@ -48,6 +54,12 @@ int main(int argc, char** argv) {
             answer(result == kRegOk ? QStringLiteral("ok") : QString::number(result));
         } else if (verb == u"sync") {
             answer(sync_settings() ? QStringLiteral("true") : QStringLiteral("false"));
+        } else if (verb == u"deny") {
+            denied.emplace(QFileInfo(args[1]).absolutePath());
+            answer(denied->holds() ? QStringLiteral("denied") : QStringLiteral("still writable"));
+        } else if (verb == u"allow") {
+            denied.reset();
+            answer(QStringLiteral("allowed"));
         } else if (verb == u"end") {
             set_settings_file(QString()); // the end's own sync, as the application's end runs it
             answer(QStringLiteral("ended"));

@@ -1,6 +1,7 @@
 #include "core/program_state.h"
 #include "core/settings_store.h"
 #include "core/settings_writes.h"
+#include "support/full_disk.h"
 #include "support/program_reset.h"
 #include "support/read_only_folder.h"
 
@@ -442,9 +443,11 @@ private slots:
 
     // Two copies of the program, each a process of its own on one file, in turns: a change of
     // either is never lost while its sync says true. Steps: "A|B read <key> <expected>",
-    // "A|B write <key> <value>", "A|B sync <expected>", "A|B end"; "remove" (the file),
-    // "away" and "back" (its folder moved off and back), "no folder" (none was made in its
-    // place); "file <key> <text>" or "lacks <key>" (the file at the end).
+    // "A|B write <key> <value>", "A|B sync <expected>", "A|B end", "A|B deny" and "A|B allow"
+    // (the folder read-only for that copy, and writable again); "remove" (the file), "away" and
+    // "back" (its folder moved off and back), "no folder" (none was made in its place), "full"
+    // and "room" (the disk, a small one of the test's own, full and with room again); "file
+    // <key> <text>" or "lacks <key>" (the file at the end).
     void twoCopiesLoseNoChange_data() {
         QTest::addColumn<QStringList>("steps");
         QTest::newRow("file removed, the copy that synced before ends last") << QStringList{
@@ -480,10 +483,53 @@ private slots:
             "A write k mine", "A sync true",     "B write k theirs", "B sync true",
             "A sync true",    "A read k theirs", "remove",           "A write j other",
             "A end",          "B end",           "file k theirsx",   "file j otherx"};
+        // A value put back where the file lost it is no change of this run's: once a put-back
+        // failed, another copy's later value stays, at the next sync and at the end.
+        QTest::newRow("put-back refused by a read-only folder, then another copy's change")
+            << QStringList{"A write k0 zero",  "A sync true",  "remove",
+                           "A deny",           "A sync false", "A allow",
+                           "B write k0 newer", "B sync true",  "A sync true",
+                           "A read k0 newer",  "A end",        "B end",
+                           "file k0 newerx"};
+        QTest::newRow("put-back refused by a read-only folder, then the end") << QStringList{
+            "A write k0 zero",  "A sync true", "remove", "A deny", "A sync false",  "A allow",
+            "B write k0 newer", "B sync true", "A end",  "B end",  "file k0 newerx"};
+        QTest::newRow("put-back refused by a full disk, the file made anew meanwhile")
+            << QStringList{
+                   "A write k0 zero",  "A sync true",  "B write k2 two", "B sync true",  "remove",
+                   "B write k3 three", "B sync true",  "full",           "A sync false", "room",
+                   "B write k0 newer", "B sync true",  "A sync true",    "A end",        "B end",
+                   "file k0 newerx",   "file k2 twox", "file k3 threex"};
+        QTest::newRow("put-back refused by a full disk, then the end") << QStringList{
+            "A write k0 zero",  "A sync true", "B write k2 two", "B sync true",  "remove",
+            "B write k3 three", "B sync true", "full",           "A sync false", "room",
+            "B write k0 newer", "B sync true", "A end",          "B end",        "file k0 newerx",
+            "file k2 twox"};
+        QTest::newRow("put-back while the folder is away") << QStringList{"A write k0 zero",
+                                                                          "A sync true",
+                                                                          "remove",
+                                                                          "away",
+                                                                          "A sync true",
+                                                                          "back",
+                                                                          "B write k0 newer",
+                                                                          "B sync true",
+                                                                          "A sync true",
+                                                                          "A end",
+                                                                          "B end",
+                                                                          "file k0 newerx"};
+        QTest::newRow("put-back refused, then made where the file still lacks it") << QStringList{
+            "A write k0 zero", "A sync true",    "remove",      "A deny",      "A sync false",
+            "A allow",         "B write k2 two", "B sync true", "A sync true", "A end",
+            "B end",           "file k0 zerox",  "file k2 twox"};
     }
     void twoCopiesLoseNoChange() {
         QFETCH(QStringList, steps);
-        const QString folder = dir_->filePath(u"conf"_qs);
+        std::unique_ptr<FullDisk> disk;
+        if (steps.contains(u"full"_qs)) {
+            disk = std::make_unique<FullDisk>();
+            QUREL_NEED_FULL_DISK(*disk);
+        }
+        const QString folder = disk ? disk->path(u"conf"_qs) : dir_->filePath(u"conf"_qs);
         const QString away = dir_->filePath(u"away"_qs);
         const QString file = folder + u"/settings.ini"_qs;
         QVERIFY(QDir().mkpath(folder));
@@ -511,6 +557,10 @@ private slots:
                 QVERIFY(QDir().rename(folder, away));
             } else if (w[0] == u"back") {
                 QVERIFY(QDir().rename(away, folder));
+            } else if (w[0] == u"full") {
+                disk->fill();
+            } else if (w[0] == u"room") {
+                disk->make_room();
             } else if (step == u"no folder") {
                 QVERIFY2(!QFileInfo::exists(folder), "the folder was made anew");
             } else if (w[0] == u"file" || w[0] == u"lacks") {
@@ -526,6 +576,8 @@ private slots:
                 QCOMPARE(ask(w[0], w.mid(1).join(u' ')), u"ok"_qs);
             } else if (verb == u"sync") {
                 QVERIFY2(ask(w[0], u"sync"_qs) == w[2], qPrintable(step));
+            } else if (verb == u"deny" || verb == u"allow") {
+                QCOMPARE(ask(w[0], verb), verb == u"deny" ? u"denied"_qs : u"allowed"_qs);
             } else if (verb == u"end") {
                 QCOMPARE(ask(w[0], u"end"_qs), u"ended"_qs);
                 QVERIFY(copies[w[0]].waitForFinished());

@@ -74,3 +74,5 @@ void FullDisk::fill() const {
     while (::write(fd, &one, 1) > 0) {}
     ::close(fd);
 }
+
+void FullDisk::make_room() const { QFile::remove(path(QStringLiteral("filler"))); }

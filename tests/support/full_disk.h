@@ -25,6 +25,8 @@ public:
 
     // Takes up every free byte, so that the next write fails for want of space.
     void fill() const;
+    // Gives back what fill() took.
+    void make_room() const;
 
 private:
     QTemporaryDir dir_;
