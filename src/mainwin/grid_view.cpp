@@ -7,10 +7,51 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScopedValueRollback>
 
 namespace qurel::mainwin {
 
+namespace {
+
+// The column header, which tells the resizes its user makes (a border dragged, or
+// double-clicked to fit its texts) from those the program makes: a resize is the user's when
+// it comes while the header handles the user's mouse.
+class ColumnHeader final : public QHeaderView {
+public:
+    explicit ColumnHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+        setSectionsClickable(true);
+    }
+    bool resized_by_user() const { return users_mouse_; }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override {
+        const QScopedValueRollback mouse(users_mouse_, true);
+        QHeaderView::mouseMoveEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        const QScopedValueRollback mouse(users_mouse_, true);
+        QHeaderView::mouseReleaseEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        const QScopedValueRollback mouse(users_mouse_, true);
+        QHeaderView::mouseDoubleClickEvent(e);
+    }
+
+private:
+    bool users_mouse_ = false;
+};
+
+} // namespace
+
 GridView::GridView(QWidget* parent) : QTableView(parent) {
+    // A width the user gives a column is the grid's as it is given, so that whatever shows or
+    // stores the grid's widths later (another bank, a refresh, the exit) keeps it.
+    auto* header = new ColumnHeader(this);
+    setHorizontalHeader(header);
+    connect(header, &QHeaderView::sectionResized, this, [this, header](int col, int, int width) {
+        if (header->resized_by_user() && model_ && width > 0)
+            model_->take_col_width(col, px_to_twips(width));
+    });
     verticalHeader()->hide(); // column 0 holds the row labels
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setHighlightSections(false);
@@ -53,15 +94,6 @@ void GridView::apply_sections() {
             model_->headerData(r, Qt::Vertical, GridTableModel::kHiddenRole).toBool();
         if (isRowHidden(r) != hidden) setRowHidden(r, hidden);
     }
-}
-
-void GridView::keep_dragged_widths() {
-    Grid* grid = model_ ? model_->grid() : nullptr;
-    if (!grid) return;
-    const RedrawOff one_reset(*grid);
-    for (int c = 0; c < model_->columnCount() && c < grid->cols(); ++c)
-        if (!isColumnHidden(c) && columnWidth(c) != twips_to_px(grid->col_width(c)))
-            grid->set_col_width(c, px_to_twips(columnWidth(c)));
 }
 
 // A click, a Shift+click or a Shift+key sets the view's current cell first, then its

@@ -21,11 +21,9 @@ public:
     void set_grid_model(GridTableModel* model);
     GridTableModel* grid_model() const { return model_; }
 
-    // Hidden sections and widths again from the grid.
+    // Hidden sections and widths again from the grid. A width the user gives a column (its
+    // header's border dragged) is the grid's as it is given.
     void apply_sections();
-    // The widths the user dragged a column's border to become the grid's (in twips), so that
-    // what keeps or stores the grid's widths keeps them.
-    void keep_dragged_widths();
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

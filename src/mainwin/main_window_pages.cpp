@@ -136,7 +136,6 @@ void MainWindow::wijd_opslaan() {
     const int current = state().cur_freq_bank;
     Grid* shown = doc_.convgrid(current);
     if (current < 0 || !shown) return;
-    if (channel_model_ && channel_model_->grid() == shown) channel_view_->keep_dragged_widths();
     g_store_col_widths(shown, 0);
     for (int i = 0; i < doc_.bank_grid_count(); ++i)
         if (i != current) g_apply_col_widths(doc_.convgrid(i), 0);

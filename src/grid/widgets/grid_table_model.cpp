@@ -93,7 +93,15 @@ void GridTableModel::grid_cells_changed(int top, int left, int bottom, int right
         emit dataChanged(index(first, left), index(last, std::min(right, columnCount() - 1)));
 }
 
+void GridTableModel::take_col_width(int col, int twips) {
+    if (!grid_ || col < 0 || col >= grid_->cols() || grid_->col_width(col) == twips) return;
+    taking_width_ = true;
+    grid_->set_col_width(col, twips);
+    taking_width_ = false;
+}
+
 void GridTableModel::grid_reset() {
+    if (taking_width_) return;
     beginResetModel();
     endResetModel();
 }

@@ -34,6 +34,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+    // A column width the view's user set (a header border dragged): the grid's at once. The
+    // view shows it already, so the model is not reset for it.
+    void take_col_width(int col, int twips);
+
     // Grid row of a model row and back.
     static int grid_row(int model_row) { return model_row + 1; }
     static int model_row(int grid_row) { return grid_row - 1; }
@@ -48,6 +52,7 @@ private:
     void grid_cursor_changed() override;
 
     Grid* grid_ = nullptr;
+    bool taking_width_ = false; // the grid's reset is the view's own width
 };
 
 } // namespace qurel::grid
