@@ -24,10 +24,11 @@ constexpr LookupKind kLoginLookups[] = {LookupKind::TrsFlavor, LookupKind::TrsTy
 
 } // namespace
 
-BusyScope::BusyScope(ImportSession& s) : s_(s), chain_(&s) {
+BusyScope::BusyScope(ImportSession& s, Asked asked) : s_(s), chain_(&s) {
     if (s_.busy_depth_++ > 0) return;
     s_.run_ = ImportSession::Run{};
     s_.run_.chain = &chain_;
+    s_.run_.asked = asked;
     emit s_.busy_changed(true);
 }
 
@@ -36,6 +37,10 @@ BusyScope::~BusyScope() {
     const int failures = s_.run_failures();
     const ImportSession::Run run = std::exchange(s_.run_, {});
     const bool failed = failures > 0 || exchange_chain_cancelled();
+    if (run.asked == Asked::NotByTheUser && !failed) { // nothing to tell the user of
+        emit s_.busy_changed(false);
+        return;
+    }
     if (exchange_chain_cancelled())
         s_.set_status(QLatin1String(kCallCancelled));
     else if (failures > 0 && run.final && run.failures_at_final == failures)
@@ -157,7 +162,7 @@ void ImportSession::keep_alive_tick() {
     if (call_running() || status_red()) return;
     bool alive = false;
     {
-        BusyScope busy(*this);
+        BusyScope busy(*this, Asked::NotByTheUser);
         alive = getCountryInfo(country);
     }
     if (alive) return;
@@ -170,6 +175,7 @@ void ImportSession::keep_alive_tick() {
 bool ImportSession::probe_local_server() {
     const bool answered = HTML_GETSOURCE(ws().soap_endpoint, QString(), QString());
     double wait = 2.0 * scale_;
+    const LocalWait pause; // a wait of the log-in's, as its calls' are
     wait_seconds(wait);
     return answered;
 }

@@ -26,6 +26,12 @@ inline constexpr char kCallFailed[] = "The web service call failed: ";
 inline constexpr char kSessionEnded[] =
     "The session with the web service ended. Press Connect to log in again.";
 
+// Who asked for a run of calls: the user, or the window on its own (the keep-alive).
+enum class Asked {
+    ByTheUser,
+    NotByTheUser
+};
+
 class ImportSession : public QObject, public LoginBoxes {
     Q_OBJECT
 public:
@@ -109,6 +115,7 @@ private:
         std::optional<QString> final;         // the handler's final word (set_status)
         int failures_at_final = 0;            // how many calls had failed when it was given
         bool final_latest = false;            // no done word came after it
+        Asked asked = Asked::ByTheUser;
     };
     int run_failures() const { return run_.chain ? run_.chain->failures() : 0; }
 
@@ -127,10 +134,11 @@ private:
 // this order: that they were broken off; that a call failed and why (or the handler's final
 // word given after the last failure, which names it); the handler's final or done word,
 // whichever came last; "Done" where only progress was shown. No word of an earlier run is
-// left: a run that shows progress ends with a word of its own.
+// left: a run that shows progress ends with a word of its own. A run the user did not ask for
+// (the keep-alive) that succeeds leaves the status as it was.
 class BusyScope {
 public:
-    explicit BusyScope(ImportSession& s);
+    explicit BusyScope(ImportSession& s, Asked asked = Asked::ByTheUser);
     ~BusyScope();
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;

@@ -90,8 +90,9 @@ CredentialStore::Status KeychainStore::run(QKeychain::Job* job,
         loop.quit();
     });
     QTimer::singleShot(timeout_ms_, &loop, &QEventLoop::quit);
+    const LocalWait wait;
     start_(*job);
-    if (!status) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!status) loop.exec(wait.flags());
     return status.value_or(Status::NoAnswer);
 }
 

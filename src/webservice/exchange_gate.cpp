@@ -11,6 +11,11 @@ namespace qurel::webservice {
 namespace {
 
 int g_gates = 0;
+std::function<void(bool)> g_input_hold_hook;
+
+QEventLoop::ProcessEventsFlags loop_flags() {
+    return g_gates > 0 ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
+}
 // Broken off by abort_exchange(): every chain, until the outermost one ends.
 bool g_all_cancelled = false;
 
@@ -37,6 +42,12 @@ struct Waits {
     static inline int local = 0;
 
     static bool any() { return chain || wait || local > 0; }
+    // Whether a wait runs its loop (or a run of local waits goes on): input is held.
+    static bool holding() { return wait || local > 0; }
+    // Tells the hook where holding changed from before.
+    static void tell_hold(bool before) {
+        if (holding() != before && g_input_hold_hook) g_input_hold_hook(!before);
+    }
     static bool innermost_cancelled() { return chain && chain->cancelled_; }
 
     static QList<const QObject*> waiting_owners() {
@@ -102,11 +113,25 @@ ExchangeChain::~ExchangeChain() {
     Waits::run_put_off();
 }
 
-LocalWait::LocalWait() { ++Waits::local; }
+LocalWait::LocalWait() {
+    const bool before = Waits::holding();
+    ++Waits::local;
+    Waits::tell_hold(before);
+}
 
 LocalWait::~LocalWait() {
+    const bool before = Waits::holding();
     --Waits::local;
+    Waits::tell_hold(before);
     Waits::run_put_off();
+}
+
+QEventLoop::ProcessEventsFlags LocalWait::flags() const { return loop_flags(); }
+
+bool input_held() { return Waits::holding(); }
+
+void set_input_hold_hook(std::function<void(bool held)> hook) {
+    g_input_hold_hook = std::move(hook);
 }
 
 bool exchange_running() { return Waits::wait != nullptr; }
@@ -155,18 +180,20 @@ CloseWaits put_off_until_waits_end(QObject* owner, std::function<void()> again, 
 
 ExchangeWait::ExchangeWait(QNetworkReply* reply)
     : reply_(reply), outer_(Waits::wait), chain_(Waits::chain) {
+    const bool before = Waits::holding();
     Waits::wait = this;
+    Waits::tell_hold(before);
     if (exchange_chain_cancelled()) abort();
 }
 
 ExchangeWait::~ExchangeWait() {
+    const bool before = Waits::holding();
     Waits::wait = outer_;
+    Waits::tell_hold(before);
     Waits::run_put_off();
 }
 
-QEventLoop::ProcessEventsFlags ExchangeWait::flags() const {
-    return g_gates > 0 ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
-}
+QEventLoop::ProcessEventsFlags ExchangeWait::flags() const { return loop_flags(); }
 
 void ExchangeWait::abort() {
     if (aborted_ || reply_->isFinished()) return;

@@ -1,7 +1,8 @@
-// The program's waits and the way out of them: while a gate is open a web exchange's wait lets
-// user input through (the gate's owner holds back all but the way out), abort_exchange() breaks
-// off every waiting exchange and the rest of every running chain, and a window's close asked
-// for during any wait (an exchange, the keychain) is put off until the waits have returned.
+// The program's waits and the way out of them: while a gate is open a wait's loop (a web
+// exchange's, the keychain's) runs every event (the gate's owner takes none of the user's
+// input but the way out), abort_exchange() breaks off every waiting exchange and the rest of
+// every running chain, and a window's close asked for during any wait is put off until the
+// waits have returned.
 #pragma once
 
 #include "core/namespaces.h"
@@ -63,7 +64,17 @@ public:
     ~LocalWait();
     LocalWait(const LocalWait&) = delete;
     LocalWait& operator=(const LocalWait&) = delete;
+
+    // How the wait runs its loop: as an exchange's (ExchangeWait::flags).
+    QEventLoop::ProcessEventsFlags flags() const;
 };
+
+// Whether the program waits in a loop of its own now (an exchange, or a local wait): no window
+// takes the user's input then, but the waiting window's way out, and none is kept for later.
+bool input_held();
+// Called with true as the first such wait begins, and with false once the last has ended (the
+// windows' input hold shows the busy pointer meanwhile). One hook; an empty one removes it.
+void set_input_hold_hook(std::function<void(bool held)> hook);
 
 // Whether an exchange waits now.
 bool exchange_running();
@@ -115,7 +126,8 @@ public:
     ExchangeWait(const ExchangeWait&) = delete;
     ExchangeWait& operator=(const ExchangeWait&) = delete;
 
-    // How the wait runs its loop: user input held back unless a gate is open.
+    // How the wait runs its loop: every event where a gate is open (its owner takes none of
+    // the user's input meanwhile); else the user's input is left for after the wait.
     QEventLoop::ProcessEventsFlags flags() const;
     bool aborted() const { return aborted_; }
     void abort();

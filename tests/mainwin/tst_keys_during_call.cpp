@@ -1,8 +1,8 @@
 // Keys while a web-service call of the frequency search waits (the stand-in on 127.0.0.1
-// holds the answer): the started main window's shortcuts wait for the call whichever way they
-// come (a key press, a key of the platform window, a shortcut event, a menu's mnemonic) and
-// run once it has ended; keys to the waiting window's way out ask nothing of the main window;
-// Esc or Cancel still ends the call. Closing the main window while
+// holds the answer): the started main window's shortcuts run neither during the call nor after
+// it, whichever way they come (a key press, a key of the platform window, a shortcut event, a
+// menu's mnemonic); keys to the waiting window's way out ask nothing of the main window; Esc or
+// Cancel still ends the call. Closing the main window while
 // the import or the search window waits ends the call and then the program; closing one of
 // those two windows while the other waits leaves the other's call alone.
 #include "core/settings_writes.h"
@@ -91,8 +91,7 @@ class TestKeysDuringCall : public QObject {
     Q_OBJECT
 private slots:
     // Each way a main-window command could start while the search waits: nothing runs during
-    // the wait, and the user ends the call with Esc or with Cancel; then the command takes its
-    // turn.
+    // the wait, the user ends the call with Esc or with Cancel, and nothing runs after it.
     void mainWindowKeysWaitForTheCall_data() {
         QTest::addColumn<QString>("way");
         QTest::addColumn<bool>("escape");
@@ -169,16 +168,12 @@ private slots:
         QCOMPARE(opened.size(), 0);
         QCOMPARE(int(state().cur_freq_bank), 1);
 
-        // once the call has ended, what the user asked of the main window meanwhile runs (its
-        // turn came); keys that went to the waiting window's way out asked nothing of it
-        const bool to_the_main_window = way != u"Ctrl+O with the way out focused";
-        const bool opens = to_the_main_window && way.contains(u"Open");
-        QTRY_VERIFY(!input_waits_its_turn());
-        QCOMPARE(opened.size(), opens || way.startsWith(u"Ctrl+O to") ? 1 : 0);
-        QCOMPARE(c.start.fakes.files->requests.size(), opened.size());
-        QCOMPARE(QApplication::activePopupWidget() != nullptr, way == u"Alt+F");
-        if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
-        const int bank = way == u"Ctrl+Tab" ? 2 : 1;
+        // nor once the call has ended: no input is kept for later
+        QCoreApplication::processEvents();
+        QCOMPARE(opened.size(), 0);
+        QCOMPARE(c.start.fakes.files->requests.size(), 0);
+        QVERIFY(!QApplication::activePopupWidget());
+        const int bank = 1;
         QCOMPARE(int(state().cur_freq_bank), bank);
         // and the keys work again
         w.activateWindow();

@@ -241,10 +241,10 @@ private slots:
     }
 
     // The user's input to the other window while one window's call waits: what it asks (a
-    // search, a log-in) waits its turn and is done once the answer has come, none of its calls
-    // before; the waiting call's answer is read in full. Esc in the other window breaks off no
+    // search, a log-in) is done neither during the wait nor after it (no input is kept for
+    // later); the waiting call's answer is read in full. Esc in the other window breaks off no
     // call of the waiting window's.
-    void theUsersInputWaitsForTheOtherWindowsCall_data() {
+    void theUsersInputToTheOtherWindowIsNotKept_data() {
         QTest::addColumn<int>("waiting");
         QTest::addColumn<bool>("import_logged_in");
         QTest::addColumn<QString>("input");
@@ -262,7 +262,7 @@ private slots:
             << int(Waiting::Search) << true << "escape"
             << "";
     }
-    void theUsersInputWaitsForTheOtherWindowsCall() {
+    void theUsersInputToTheOtherWindowIsNotKept() {
         QFETCH(int, waiting);
         QFETCH(bool, import_logged_in);
         QFETCH(QString, input);
@@ -315,17 +315,16 @@ private slots:
         else
             QTest::mouseClick(child<QPushButton>(&search, "Command2"), Qt::LeftButton);
         QVERIFY(given);
-        QTRY_VERIFY_WITH_TIMEOUT(!any_wait_running() && !input_waits_its_turn(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!any_wait_running(), 10000);
 
-        // nothing it asked went out during the wait; it was done once the answer had come
+        // nothing it asked went out during the wait, nor after it
         QCOMPARE(asked_in_the_wait, 0);
+        QCoreApplication::processEvents(); // what the event loop would bring after the wait
+        if (!asks.isEmpty()) QCOMPARE(c.f.standin.calls_of(asks).size(), 0);
         if (input == u"search") {
-            QTRY_COMPARE_WITH_TIMEOUT(search.results().rowCount(), 1, 10000);
-            QCOMPARE(c.f.standin.calls_of(asks).size(), 1);
-            QCOMPARE(c.f.standin.calls_of(asks)[0].params.value(1).text, u"0154.4300"_qs);
+            QCOMPARE(child<QLineEdit>(&search, "Text1")->text(), QString());
         } else if (input == u"connect") {
-            QTRY_VERIFY_WITH_TIMEOUT(import.session().logged_in, 10000);
-            QCOMPARE(import.session().status(), kSubscription);
+            QVERIFY(!import.session().logged_in);
         }
         // the waiting call's answer read in full, by its own window
         if (import_waits) {
@@ -341,9 +340,9 @@ private slots:
         }
     }
 
-    // A run that asks the user something between its calls (a modal message box) while input
-    // to another window still waits its turn: the box takes its answer, and the held input
-    // follows once the run has ended.
+    // A run that asks the user something between its calls (a modal message box) after input
+    // to another window came during its call: the box takes its answer, and the input given
+    // during the call is not kept for later.
     void aQuestionBetweenCallsTakesItsAnswer() {
         TwoWindows c;
         c.open(true, true);
@@ -368,7 +367,6 @@ private slots:
         {
             const SearchRun run(search.session());
             search.session().log_in();
-            QVERIFY(input_waits_its_turn());
             QMessageBox box(QMessageBox::Question, u"JIX404"_qs, u"Go on?"_qs,
                             QMessageBox::Yes | QMessageBox::No, &search);
             QTimer::singleShot(0, &box, [&box] {
@@ -378,8 +376,48 @@ private slots:
             answer = box.exec() == QMessageBox::Yes ? QDialog::Accepted : QDialog::Rejected;
         }
         QCOMPARE(answer, QDialog::Accepted);
-        QTRY_VERIFY(!input_waits_its_turn());
-        QCOMPARE(zip->text(), u"90012"_qs);
+        QCoreApplication::processEvents(); // what the event loop would bring after the run
+        QCOMPARE(zip->text(), QString());
+    }
+
+    // A call the user did not ask for (the keep-alive) that succeeds leaves the import window's
+    // status as it was: the word of the call the user broke off, or of one that failed.
+    void anUnaskedCallLeavesTheStatus_data() {
+        QTest::addColumn<bool>("broken_off");
+        QTest::newRow("the county call broken off with Esc") << true;
+        QTest::newRow("the county call failed") << false;
+    }
+    void anUnaskedCallLeavesTheStatus() {
+        QFETCH(bool, broken_off);
+        TwoWindows c;
+        c.open(true, false);
+        ImportWindow& import = *c.import;
+        QTest::keyClick(child<QComboBox>(&import, "CboState"), Qt::Key_Down);
+        const QString county = QStringLiteral("getCountyInfo");
+        c.f.standin.script(
+            county, broken_off ? StandInReply::held_back(world::county())
+                               : StandInReply::fault(u"soap:Server"_qs, u"Database busy"_qs));
+        QTimer inside;
+        QObject::connect(&inside, &QTimer::timeout, [&] {
+            if (c.f.standin.calls_of(county).isEmpty() || !exchange_running()) return;
+            inside.stop();
+            QTest::keyClick(&import, Qt::Key_Escape);
+        });
+        if (broken_off) inside.start(5);
+        QTest::keyClick(child<QComboBox>(&import, "CboCounty"), Qt::Key_Down);
+        QTRY_VERIFY_WITH_TIMEOUT(!any_wait_running(), 10000);
+        const QString word = import.session().status();
+        QVERIFY2(broken_off ? word == QLatin1String(kCallCancelled)
+                            : word.contains(u"Database busy"),
+                 qPrintable(word));
+
+        c.f.standin.clear_log();
+        import.session().keep_alive_timer.start(0);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !c.f.standin.calls_of(u"getCountryInfo"_qs).isEmpty() && !any_wait_running(), 10000);
+        import.session().keep_alive_timer.stop();
+        QVERIFY(import.session().logged_in); // it answered
+        QCOMPARE(import.session().status(), word);
     }
 
     // The table holds every timer that starts calls: each CallTimer of the code, and no plain

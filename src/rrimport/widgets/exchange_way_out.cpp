@@ -5,11 +5,10 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPointer>
+#include <QThread>
 #include <QWidget>
-#include <memory>
-#include <utility>
-#include <vector>
+#include <QWindow>
+#include <algorithm>
 
 namespace qurel::rrimport {
 
@@ -17,7 +16,7 @@ namespace {
 
 constexpr char kWayOutProperty[] = "exchange_way_out";
 
-bool is_way_out(QObject* o) {
+bool is_way_out(const QObject* o) {
     for (; o; o = o->parent())
         if (o->property(kWayOutProperty).toBool()) return true;
     return false;
@@ -25,7 +24,7 @@ bool is_way_out(QObject* o) {
 
 // The window an object belongs to: its widget's window, the active window for one of none (an
 // application-wide action).
-QWidget* window_of(const QObject* o) {
+const QWidget* window_of(const QObject* o) {
     for (; o; o = o->parent())
         if (o->isWidgetType()) return static_cast<const QWidget*>(o)->window();
     return QApplication::activeWindow();
@@ -39,72 +38,135 @@ bool own_calls_wait(const QWidget* window) {
                        [window](const QObject* o) { return window_of(o) == window; });
 }
 
-// Input that asks the program to act: keys, clicks, the wheel, a drag, a shortcut's command.
-// A pointer that only hovers asks nothing.
-bool is_action(const QEvent* event) {
+// Whether the event is the user's input: keys, text of an input method, shortcuts, clicks,
+// the wheel, a context menu, a pointer moved with a button down, a drag. A pointer that only
+// moves over a window, or leaves it, asks nothing.
+bool is_users_input(const QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseMove:
+    case QEvent::NonClientAreaMouseMove:
         return static_cast<const QMouseEvent*>(event)->buttons() != Qt::NoButton;
     case QEvent::HoverEnter:
     case QEvent::HoverLeave:
     case QEvent::HoverMove:
     case QEvent::Enter:
-    case QEvent::Leave:
         return false;
+    case QEvent::InputMethod:
+    case QEvent::Shortcut:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
     default:
-        return event->type() == QEvent::Shortcut || dynamic_cast<const QInputEvent*>(event);
+        return dynamic_cast<const QInputEvent*>(event) != nullptr;
     }
 }
 
-// Input to a window whose calls do not wait, taken while another window's call waits: it waits
-// its turn, and reaches its receiver in the order it came once every wait has ended.
-struct HeldInput {
-    QPointer<QObject> receiver;
-    std::unique_ptr<QEvent> event;
-};
-std::vector<HeldInput>& held_input() {
-    static std::vector<HeldInput> held;
-    return held;
+// The widget under a pointer event of a top-level window; none for another kind of event.
+const QWidget* widget_under(const QWindow* window, const QEvent* event) {
+    const auto* pointer = dynamic_cast<const QSinglePointEvent*>(event);
+    if (!pointer) return nullptr;
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    const auto top = std::find_if(tops.cbegin(), tops.cend(), [window](const QWidget* w) {
+        return w->windowHandle() == window;
+    });
+    if (top == tops.cend()) return nullptr;
+    const QPoint at = pointer->position().toPoint();
+    const QWidget* under = (*top)->childAt(at);
+    return under ? under : *top;
 }
-const QEvent* g_replaying = nullptr; // the held event on its way now
 
-void replay_held_input() {
-    std::vector<HeldInput> due = std::exchange(held_input(), {});
-    for (HeldInput& h : due) {
-        if (!h.receiver) continue;
-        const QEvent* outer = std::exchange(g_replaying, h.event.get());
-        QCoreApplication::sendEvent(h.receiver, h.event.get());
-        g_replaying = outer;
+// Holds the user's input while the program waits: installed on the application while a window
+// that makes web calls lives, and put first among its filters as each hold begins.
+class InputHold final : public QObject {
+public:
+    static void acquire() {
+        if (users_++ > 0) return;
+        instance_ = new InputHold;
+        set_input_hold_hook([](bool held) { instance_->hold(held); });
     }
-}
+    static void release() {
+        if (--users_ > 0) return;
+        set_input_hold_hook({});
+        delete instance_;
+        instance_ = nullptr;
+    }
 
-void hold_input(QObject* receiver, const QEvent* event) {
-    if (held_input().empty()) after_waits(qApp, replay_held_input);
-    held_input().push_back(HeldInput{receiver, std::unique_ptr<QEvent>(event->clone())});
-}
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!input_held() || !is_users_input(event)) return false;
+        // a loop run inside the wait's own (a question that a timer asks meanwhile, modal)
+        // takes its input, or neither it nor the wait could ever end
+        if (QThread::currentThread()->loopLevel() > wait_loop_level_) return false;
+        if (watched->isWindowType()) return at_window(static_cast<QWindow*>(watched), event);
+        return at_receiver(watched, event);
+    }
 
-// Input to the window whose own calls wait: held back, but for its way out (Esc, Cancel),
-// which breaks off its calls and no other window's.
-bool hold_back(QObject* watched, QEvent* event, const QWidget* window) {
-    // A shortcut's command (an action's keys, a menu's or a button's mnemonic, a shortcut that
-    // came some other way) runs only for a way out.
-    if (event->type() == QEvent::Shortcut) return !is_way_out(watched);
-    if (event->type() == QEvent::ShortcutOverride) {
-        // taken, whatever has the focus, so that no shortcut gets the key: it comes as a key
-        // press, which is held back below unless it is the way out
-        event->accept();
+private:
+    InputHold() { qApp->installEventFilter(this); }
+    ~InputHold() override {
+        if (pointer_shown_) QApplication::restoreOverrideCursor();
+    }
+
+    void hold(bool held) {
+        if (held) {
+            // first among the filters, so that none installed since sees the input before
+            qApp->removeEventFilter(this);
+            qApp->installEventFilter(this);
+            pressed_before_ = QGuiApplication::mouseButtons();
+            wait_loop_level_ = QThread::currentThread()->loopLevel() + 1; // about to run
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        } else if (pointer_shown_) {
+            QApplication::restoreOverrideCursor();
+        }
+        pointer_shown_ = held;
+    }
+
+    // The platform's input to a window, before the window hands it to a widget (which would
+    // take the focus for a click, open a context menu, start a drag): held, but for a pointer
+    // over the waiting window's way out, and the release of a button that was down before the
+    // wait began, which ends the pointer's grab (the widget under it gets nothing of it).
+    bool at_window(QWindow* window, QEvent* event) {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
+            event->type() == QEvent::ShortcutOverride || event->type() == QEvent::InputMethod)
+            return false; // the widget with the focus gets it, and is judged then
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+            if (pressed_before_ & button) {
+                pressed_before_ &= ~button;
+                return false;
+            }
+        }
+        const QWidget* under = widget_under(window, event);
+        return !(under && is_way_out(under) && own_calls_wait(under->window()));
+    }
+
+    // Input on its way to a widget or an action: held, but for the waiting window's way out.
+    // Esc anywhere in the waiting window breaks off its calls, and no other window's.
+    static bool at_receiver(QObject* watched, QEvent* event) {
+        if (event->type() == QEvent::ShortcutOverride) {
+            // taken, whatever has the focus, so that no shortcut gets the key: it comes as a
+            // key press, which is judged next
+            event->accept();
+            return true;
+        }
+        const QWidget* window = window_of(watched);
+        const bool waiting = own_calls_wait(window);
+        if (waiting && is_way_out(watched)) return false;
+        if (waiting && event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            abort_exchange_of(window);
         return true;
     }
-    if (is_way_out(watched)) return false;
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-        abort_exchange_of(window);
-    return true;
-}
+
+    static inline int users_ = 0;
+    static inline InputHold* instance_ = nullptr;
+    Qt::MouseButtons pressed_before_;
+    int wait_loop_level_ = 0;
+    bool pointer_shown_ = false;
+};
 
 } // namespace
-
-bool input_waits_its_turn() { return !held_input().empty(); }
 
 void make_way_out_button(QAbstractButton* button) {
     button->setProperty(kWayOutProperty, true);
@@ -120,31 +182,8 @@ bool put_off_close(QWidget* window, QCloseEvent* event) {
     return true;
 }
 
-ExchangeWayOut::ExchangeWayOut(QObject* parent) : QObject(parent) {
-    qApp->installEventFilter(this);
-}
+ExchangeWayOut::ExchangeWayOut() { InputHold::acquire(); }
 
-ExchangeWayOut::~ExchangeWayOut() { qApp->removeEventFilter(this); }
-
-bool ExchangeWayOut::eventFilter(QObject* watched, QEvent* event) {
-    if (event == g_replaying) return false;
-    const bool waiting = exchange_running();
-    if (!waiting && held_input().empty()) return false;
-    if (event->type() != QEvent::Shortcut && !dynamic_cast<QInputEvent*>(event)) return false;
-    // a window hands its input on to the widget under it, which is judged then
-    if (watched->isWindowType()) return false;
-    const QWidget* window = window_of(watched);
-    if (waiting && own_calls_wait(window)) return hold_back(watched, event, window);
-    // Between the calls of a run its handler may ask something (a modal message box): that
-    // window takes its input, or the run could never end.
-    if (!waiting && (window == QApplication::activeModalWidget() ||
-                     window == QApplication::activePopupWidget()))
-        return false;
-    // Another window's input waits its turn. Its keys go through the shortcuts first, so that
-    // a shortcut's command waits as a key does.
-    if (event->type() == QEvent::ShortcutOverride || !is_action(event)) return false;
-    hold_input(watched, event);
-    return true;
-}
+ExchangeWayOut::~ExchangeWayOut() { InputHold::release(); }
 
 } // namespace qurel::rrimport

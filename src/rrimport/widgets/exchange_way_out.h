@@ -1,8 +1,7 @@
-// The busy state's way out of a web exchange that waits: the input and the keyboard shortcuts
-// of the window whose call waits stay held back, except its Esc key and its Cancel button,
-// which break off its own calls (no other window's); what the user asks of another window
-// meanwhile waits its turn and reaches it, in order, once the waits have ended. A window's close
-// during any wait is put off.
+// The program's input while it waits (a web exchange, the keychain): no window takes any of it,
+// and none is kept for later, but the waiting window's way out, its Esc key and its Cancel
+// button, which break off its own calls (no other window's). The busy pointer shows over every
+// window for the whole wait. A window's close during any wait is put off.
 #pragma once
 
 #include "core/namespaces.h"
@@ -16,7 +15,8 @@ class QWidget;
 
 namespace qurel::rrimport {
 
-// Marks a button as a way out: its clicks pass while an exchange waits and break it off.
+// Marks a button as a way out: its clicks pass while its window's exchange waits and break it
+// off.
 void make_way_out_button(QAbstractButton* button);
 
 // Puts off a close of window asked for while the program waits (put_off_until_waits_end): its
@@ -24,16 +24,14 @@ void make_way_out_button(QAbstractButton* button);
 // another window's calls leaves the screen at once. True when put off (event ignored).
 bool put_off_close(QWidget* window, QCloseEvent* event);
 
-// Whether input to a window waits its turn (another window's call waited when it came).
-bool input_waits_its_turn();
-
-class ExchangeWayOut : public QObject {
+// Each window that makes web calls holds one: while any is held, the program's waits hold the
+// user's input as said above.
+class ExchangeWayOut {
 public:
-    explicit ExchangeWayOut(QObject* parent = nullptr);
-    ~ExchangeWayOut() override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    ExchangeWayOut();
+    ~ExchangeWayOut();
+    ExchangeWayOut(const ExchangeWayOut&) = delete;
+    ExchangeWayOut& operator=(const ExchangeWayOut&) = delete;
 
 private:
     ExchangeGate gate_;
