@@ -69,7 +69,7 @@ struct Desktop {
     MainWindow* main = nullptr;
     ImportWindow* import = nullptr;
     SearchWindow* search = nullptr;
-    QWidget* find = nullptr;
+    QPointer<QWidget> find; // closing it may delete it
 
     Desktop() {
         reset_webservice();
@@ -111,18 +111,23 @@ struct Desktop {
         main->show_find_dialog();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && w->windowTitle() == u"Find/Replace Data") find = w;
-        if (!find) qFatal("Find did not open");
+        if (!find || !QTest::qWaitForWindowActive(find)) qFatal("Find did not open");
         standin.clear_log();
     }
     ~Desktop() {
         while (QWidget* m = QApplication::activePopupWidget())
             m->close();
-        for (QWidget* w : {static_cast<QWidget*>(rr_search_window()),
-                           static_cast<QWidget*>(rr_import_window()), find})
+        for (QWidget* w :
+             {static_cast<QWidget*>(rr_search_window()), static_cast<QWidget*>(rr_import_window())})
             if (w) {
                 w->close();
                 delete w;
             }
+        QList<QPointer<QWidget>> finds; // Find, or the one Ctrl+F opened
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowTitle() == u"Find/Replace Data") finds << w;
+        for (const QPointer<QWidget>& w : finds)
+            delete w.data();
         set_credential_store(nullptr);
         reset_webservice();
     }
@@ -231,7 +236,7 @@ QString value_of(const QWidget* w) {
 }
 
 // What the user sees of every window but the waiting one (whose own call changes it), which
-// windows and menus are open, where the focus is, and the document.
+// windows and menus are open, where each window's keys go, and the document.
 QStringList snapshot(Desktop& d, const QWidget* waiting) {
     QStringList out;
     QWidgetList tops = QApplication::topLevelWidgets();
@@ -239,16 +244,15 @@ QStringList snapshot(Desktop& d, const QWidget* waiting) {
               [](const QWidget* a, const QWidget* b) { return path_of(a) < path_of(b); });
     for (const QWidget* top : tops) {
         if (!top->isVisible() || top == waiting) continue;
-        out << QStringLiteral("window ") + path_of(top);
+        const QWidget* focus = top->focusWidget(); // where the window's keys go
+        out << QStringLiteral("window ") + path_of(top) + QStringLiteral(", focus ") +
+                   (focus ? path_of(focus) : QString());
         for (const QWidget* w : top->findChildren<QWidget*>()) {
             if (!w->isVisible() || w->window() != top) continue; // another window's own
             const QString value = value_of(w);
             if (!value.isEmpty()) out << path_of(w) + QStringLiteral(" = ") + value;
         }
     }
-    const QWidget* focus = QApplication::focusWidget();
-    out << QStringLiteral("focus ") +
-               (focus && focus->window() != waiting ? path_of(focus) : QString());
     const Document& doc = d.main->doc();
     for (int b = 0; b < doc.bank_grid_count(); ++b)
         if (const Grid* g = doc.convgrid(b))
@@ -276,6 +280,12 @@ QWindow* platform(QWidget* w) { return w->window()->windowHandle(); }
 void type(QWidget* in, const QString& text) {
     for (const QChar c : text)
         QTest::keyClick(platform(in), c.toLatin1());
+}
+
+// Keys where the keyboard sends them: to the window that has the focus.
+void type_where_focused(const QString& text) {
+    for (const QChar c : text)
+        QTest::keyClick(QGuiApplication::focusWindow(), c.toLatin1());
 }
 
 void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton, QPoint local = {}) {
@@ -320,6 +330,11 @@ QWidget* small_grid(Desktop& d) {
     d.main->resize(d.main->width(), 420);
     return grid_of(d);
 }
+// The grid, with Find closed.
+QWidget* find_closed(Desktop& d) {
+    d.find->close();
+    return grid_of(d);
+}
 // The bank's name, the line the main window shows above its grid.
 QWidget* bank_name(Desktop& d) {
     for (QLineEdit* e : d.main->findChildren<QLineEdit*>())
@@ -351,10 +366,11 @@ const std::vector<Input>& inputs() {
          }},
         {"main", "a mnemonic that opens a menu", grid_of,
          [](D& d) { QTest::keyClick(platform(d.main), Qt::Key_F, Qt::AltModifier); }},
-        {"main", "a shortcut that opens a window, then keys", grid_of,
+        {"main", "a shortcut that opens a window, then keys", find_closed,
          [](D& d) {
              QTest::keyClick(platform(d.main), Qt::Key_F, Qt::ControlModifier);
-             type(d.main, u"155.5"_qs);
+             QCoreApplication::processEvents();
+             type_where_focused(u"155.5"_qs);
          }},
         {"main", "input-method text", bank_name, [](D&) { input_method_text(u"Ab"_qs); }},
         {"main", "a click", grid_of,
@@ -488,11 +504,15 @@ const std::vector<Input>& inputs() {
 // The window active and the focus where the row says, as the user left them.
 void as_left(Desktop& d, const Input& in) {
     QWidget* target = d.window(QLatin1String(in.window));
+    // (the platform's word on which window is active comes later: waited for, so that none
+    // of it comes during the wait)
     target->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(target));
+    QTRY_VERIFY(QGuiApplication::focusWindow() == target->windowHandle());
     QWidget* focus = in.left(d);
     focus->setFocus(Qt::OtherFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), focus);
+    for (int pass = 0; pass < 3; ++pass) // what the window's own changes posted (its layout)
+        QCoreApplication::processEvents();
 }
 
 // The input's work done: its calls answered, what it posted run.
