@@ -11,13 +11,13 @@ namespace qurel::webservice {
 namespace {
 
 int g_gates = 0;
+// Broken off by abort_exchange(): every chain, until the outermost one ends.
+bool g_all_cancelled = false;
 std::function<void(bool)> g_input_hold_hook;
 
 QEventLoop::ProcessEventsFlags loop_flags() {
     return g_gates > 0 ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
 }
-// Broken off by abort_exchange(): every chain, until the outermost one ends.
-bool g_all_cancelled = false;
 
 struct PutOff {
     QPointer<QObject> owner;
@@ -44,10 +44,6 @@ struct Waits {
     static bool any() { return chain || wait || local > 0; }
     // Whether a wait runs its loop (or a run of local waits goes on): input is held.
     static bool holding() { return wait || local > 0; }
-    // Tells the hook where holding changed from before.
-    static void tell_hold(bool before) {
-        if (holding() != before && g_input_hold_hook) g_input_hold_hook(!before);
-    }
     static bool innermost_cancelled() { return chain && chain->cancelled_; }
 
     static QList<const QObject*> waiting_owners() {
@@ -97,6 +93,18 @@ struct Waits {
     }
 };
 
+namespace {
+
+// A change of the running waits, for its scope: tells the hook where it starts or ends the hold.
+struct HoldChange {
+    const bool before = Waits::holding();
+    ~HoldChange() {
+        if (Waits::holding() != before && g_input_hold_hook) g_input_hold_hook(!before);
+    }
+};
+
+} // namespace
+
 ExchangeGate::ExchangeGate() { ++g_gates; }
 
 ExchangeGate::~ExchangeGate() { --g_gates; }
@@ -114,15 +122,15 @@ ExchangeChain::~ExchangeChain() {
 }
 
 LocalWait::LocalWait() {
-    const bool before = Waits::holding();
+    const HoldChange change;
     ++Waits::local;
-    Waits::tell_hold(before);
 }
 
 LocalWait::~LocalWait() {
-    const bool before = Waits::holding();
-    --Waits::local;
-    Waits::tell_hold(before);
+    {
+        const HoldChange change;
+        --Waits::local;
+    }
     Waits::run_put_off();
 }
 
@@ -180,16 +188,18 @@ CloseWaits put_off_until_waits_end(QObject* owner, std::function<void()> again, 
 
 ExchangeWait::ExchangeWait(QNetworkReply* reply)
     : reply_(reply), outer_(Waits::wait), chain_(Waits::chain) {
-    const bool before = Waits::holding();
-    Waits::wait = this;
-    Waits::tell_hold(before);
+    {
+        const HoldChange change;
+        Waits::wait = this;
+    }
     if (exchange_chain_cancelled()) abort();
 }
 
 ExchangeWait::~ExchangeWait() {
-    const bool before = Waits::holding();
-    Waits::wait = outer_;
-    Waits::tell_hold(before);
+    {
+        const HoldChange change;
+        Waits::wait = outer_;
+    }
     Waits::run_put_off();
 }
 
