@@ -350,9 +350,9 @@ private slots:
         QVERIFY(c.methods().contains(QStringLiteral("getCountryInfo")));
     }
 
-    // "Clear data" is not offered while a log-in runs (here in the local server's wait between
-    // its calls): the log-in's later calls still send the account, and what the service echoes
-    // is masked with it.
+    // "Clear data" is not offered while a log-in runs (here in the local server's pause between
+    // its calls, which holds the double-click as every wait holds input): the log-in's later
+    // calls still send the account, and what the service echoes is masked with it.
     void noClearingDuringTheLogIn() {
         WindowCase c;
         ws().soap_location = 1;
