@@ -3,16 +3,12 @@
 // county (the bank's grid, tree node, tab and list entry, the caption, the saved data file and
 // a picture), a second import into a bank with two free rows, and an agency frequency whose
 // description holds a line feed.
-#include "core/settings_writes.h"
-#include "window_fixture.h"
-
-#include "client_fixture.h"
+#include "account_start.h"
 #include "core/text_file.h"
 #include "grid/widgets/grid_table_model.h"
 #include "import_world.h"
 #include "mainwin/grid_view.h"
 #include "mainwin/navigator.h"
-#include "memory_store.h"
 #include "rrimport/widgets/import_window.h"
 #include "webservice/credentials.h"
 #include "webservice/rr_settings.h"
@@ -46,30 +42,12 @@ template <class T> T* child(QWidget* w, const char* name) {
 
 // The main window started on model 100 and the stand-in with an account, the world's
 // country, state and county, and the frequency lists scripted by each test.
-struct RoadStart {
-    WindowStart start;
-    SoapStandIn standin;
-    std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
-
-    RoadStart() {
-        reset_webservice();
-        standin.set_credentials(QLatin1String(kTestUser), QLatin1String(kTestPassword));
-        if (!standin.start()) qFatal("stand-in cannot listen");
-        ws().soap_endpoint = standin.endpoint();
-        ws().soap_location = 0;
-        ws().get_timeout_ms = ws().post_timeout_ms = 3000;
-        set_credential_store(store);
-        settings_change([&] { save_rr_setting(QStringLiteral("user"), QLatin1String(kTestUser)); });
-        store->saved[QLatin1String(kTestUser)] = QLatin1String(kTestPassword);
+struct RoadStart : AccountStart {
+    RoadStart() : AccountStart(3000, 3000) {
         const QList<std::pair<const char*, StandInReply>> answers{
-            {"getUserData", StandInReply::answer("<username>scanner_fan</username>"
-                                                 "<subExpireDate>12-31-2030</subExpireDate>")},
-            {"getCountryInfo", world::country()},
-            {"getStateInfo", world::state_info()},
-            {"getCountyInfo", world::county()},
-            {"getMode", world::modes()},
-            {"getAgencyInfo", fixtures::agency()},
-            {"getSubcatFreqs", StandInReply::list({})}};
+            {"getCountryInfo", world::country()},  {"getStateInfo", world::state_info()},
+            {"getCountyInfo", world::county()},    {"getMode", world::modes()},
+            {"getAgencyInfo", fixtures::agency()}, {"getSubcatFreqs", StandInReply::list({})}};
         for (const auto& [method, reply] : answers)
             standin.set_default(QLatin1String(method), reply);
     }
@@ -78,8 +56,6 @@ struct RoadStart {
             w->close();
             delete w;
         }
-        set_credential_store(nullptr);
-        reset_webservice();
     }
 
     MainWindow& main() { return *start.window; }

@@ -4,15 +4,11 @@
 // grid, the document, open windows and menus, the settings file, the keychain), the busy
 // pointer shows over every window meanwhile, and the same input after the wait does what it
 // does where no call waits. The open windows are every top-level window the program shows.
-#include "core/settings_writes.h"
-#include "window_fixture.h"
-
-#include "client_fixture.h"
+#include "account_start.h"
 #include "core/modified_flag.h"
 #include "document/document.h"
 #include "grid/grid.h"
 #include "import_world.h"
-#include "memory_store.h"
 #include "rrimport/widgets/import_window.h"
 #include "rrsearch/widgets/search_window.h"
 #include "search_fixtures.h"
@@ -62,28 +58,13 @@ template <class T> T* child(QWidget* w, const char* name) {
 
 // The windows a user has open: the main window, the import window logged in with a state
 // chosen, the frequency search connected with a frequency and a state typed, and Find.
-struct Desktop {
-    WindowStart start;
-    SoapStandIn standin;
-    std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
+struct Desktop : AccountStart {
     MainWindow* main = nullptr;
     ImportWindow* import = nullptr;
     SearchWindow* search = nullptr;
     QPointer<QWidget> find; // closing it may delete it
 
-    Desktop() {
-        reset_webservice();
-        standin.set_credentials(QLatin1String(kTestUser), QLatin1String(kTestPassword));
-        if (!standin.start()) qFatal("stand-in cannot listen");
-        ws().soap_endpoint = standin.endpoint();
-        ws().soap_location = 0;
-        ws().get_timeout_ms = ws().post_timeout_ms = 10000;
-        set_credential_store(store);
-        settings_change([&] { save_rr_setting(QStringLiteral("user"), QLatin1String(kTestUser)); });
-        store->saved[QLatin1String(kTestUser)] = QLatin1String(kTestPassword);
-        standin.set_default(QStringLiteral("getUserData"),
-                            StandInReply::answer("<username>scanner_fan</username>"
-                                                 "<subExpireDate>12-31-2030</subExpireDate>"));
+    Desktop() : AccountStart(10000, 10000) {
         standin.set_default(QStringLiteral("getCountryInfo"), world::country());
         standin.set_default(QStringLiteral("getStateInfo"), world::state_info());
         standin.set_default(QStringLiteral("getCountyInfo"), world::county());
@@ -128,8 +109,6 @@ struct Desktop {
             if (w->windowTitle() == u"Find/Replace Data") finds << w;
         for (const QPointer<QWidget>& w : finds)
             delete w.data();
-        set_credential_store(nullptr);
-        reset_webservice();
     }
 
     QWidget* window(const QString& name) {

@@ -5,10 +5,7 @@
 // Cancel still ends the call. Closing the main window while
 // the import or the search window waits ends the call and then the program; closing one of
 // those two windows while the other waits leaves the other's call alone.
-#include "core/settings_writes.h"
-#include "window_fixture.h"
-
-#include "client_fixture.h"
+#include "account_start.h"
 #include "close_in_call.h"
 #include "core/modified_flag.h"
 #include "import_world.h"
@@ -51,27 +48,9 @@ template <class T> T* child(QWidget* w, const char* name) {
     return found;
 }
 
-// The main window started on model 100, and the search window connected to the stand-in.
-struct CallStart {
-    WindowStart start;
-    SoapStandIn standin;
-    std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
-
-    CallStart() {
-        reset_webservice();
-        standin.set_credentials(QLatin1String(kTestUser), QLatin1String(kTestPassword));
-        if (!standin.start()) qFatal("stand-in cannot listen");
-        ws().soap_endpoint = standin.endpoint();
-        ws().get_timeout_ms = 3000;
-        ws().post_timeout_ms = 10000;
-        set_credential_store(store);
-        settings_change([&] { save_rr_setting(QStringLiteral("user"), QLatin1String(kTestUser)); });
-        store->saved[QLatin1String(kTestUser)] = QLatin1String(kTestPassword);
-        standin.set_default(QStringLiteral("getUserData"),
-                            StandInReply::answer("<username>scanner_fan</username>"
-                                                 "<subExpireDate>12-31-2030</subExpireDate>"));
-        set_rr_search_time_scale(0.02);
-    }
+// The main window started on model 100, with the account for the search window.
+struct CallStart : AccountStart {
+    CallStart() : AccountStart(3000, 10000) { set_rr_search_time_scale(0.02); }
     ~CallStart() {
         if (QWidget* m = QApplication::activePopupWidget()) m->close();
         for (QWidget* w :
@@ -80,8 +59,6 @@ struct CallStart {
                 w->close();
                 delete w;
             }
-        set_credential_store(nullptr);
-        reset_webservice();
     }
 };
 
