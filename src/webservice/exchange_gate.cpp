@@ -50,6 +50,7 @@ struct Waits {
         QList<const QObject*> owners;
         for (const ExchangeWait* w = wait; w; w = w->outer_)
             if (w->chain_) owners << w->chain_->owner_;
+        if (local > 0 && chain) owners << chain->owner_; // its run waits in a local wait
         return owners;
     }
 

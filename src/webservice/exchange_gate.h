@@ -78,8 +78,9 @@ void set_input_hold_hook(std::function<void(bool held)> hook);
 
 // Whether an exchange waits now.
 bool exchange_running();
-// The owners of the chains whose exchanges wait now, innermost first (a window's own calls
-// wait where one of them is the window or one of its objects).
+// The owners of the chains whose exchanges wait now, innermost first, and of the innermost
+// running chain where a local wait runs inside it (a window's own calls wait where one of them
+// is the window or one of its objects).
 QList<const QObject*> waiting_owners();
 // Breaks off every waiting exchange and the rest of every running chain.
 void abort_exchange();

@@ -375,6 +375,43 @@ private slots:
         QCOMPARE(child<QLineEdit>(w, "UPassTxt")->text(), QLatin1String(kTestPassword));
     }
 
+    // The local server's pause in the log-in holds the input as a call's wait does, but for the
+    // window's way out: Esc or Cancel, through the platform window, breaks the log-in off, and
+    // none of its later calls goes out.
+    void wayOutDuringTheLocalServersPause_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Esc") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void wayOutDuringTheLocalServersPause() {
+        QFETCH(bool, escape);
+        WindowCase c;
+        ws().soap_location = 1;
+        ImportWindow* w = c.open();
+        w->session().set_time_scale(0.25); // a pause of half a second, which the poll meets
+        bool acted = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, w, [&] {
+            if (acted || !w->session().login_running() || exchange_running() || !input_held())
+                return;
+            acted = true;
+            QWindow* window = w->windowHandle();
+            if (escape) {
+                QTest::keyClick(window, Qt::Key_Escape);
+            } else {
+                auto* cancel = child<QPushButton>(w, "CancelCallBtn");
+                QVERIFY(cancel->isVisible());
+                QTest::mouseClick(window, Qt::LeftButton, {},
+                                  cancel->mapTo(w, cancel->rect().center()));
+            }
+        });
+        poll.start(5);
+        QTRY_VERIFY_WITH_TIMEOUT(acted && !w->session().login_running(), 10000);
+        QVERIFY(!w->session().logged_in);
+        QCOMPARE(w->session().status(), QLatin1String(kCallCancelled));
+        QVERIFY(!c.methods().contains(QStringLiteral("getCountryInfo")));
+    }
+
     // The watchdog fires once the first log-in has timed out, whatever the machine's pace: the
     // test fires it then, and afterwards no timer is left that could log in again.
     void silentServiceGetsOneRetry() {
