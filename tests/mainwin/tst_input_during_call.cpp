@@ -86,7 +86,10 @@ struct Desktop : AccountStart {
         search = static_cast<SearchWindow*>(show_rr_search(main, main->doc()));
         if (!QTest::qWaitFor([&] { return search->session().status() == kConnected; }, 10000))
             qFatal("the search window did not connect");
-        QTest::keyClicks(child<QLineEdit>(search, "Text1"), QStringLiteral("154.45625"));
+        QLineEdit* freq = child<QLineEdit>(search, "Text1");
+        QTest::keyClicks(freq, QStringLiteral("154.45625"));
+        // its keys go where they were typed, whenever the window manager activates it
+        freq->setFocus();
         auto* states = child<QComboBox>(search, "CboState");
         states->setCurrentIndex(states->findText(QStringLiteral("CA / California")));
         main->show_find_dialog();
@@ -348,7 +351,13 @@ const std::vector<Input>& inputs() {
         {"main", "a shortcut that opens a window, then keys", find_closed,
          [](D& d) {
              QTest::keyClick(platform(d.main), Qt::Key_F, Qt::ControlModifier);
-             QCoreApplication::processEvents();
+             // the user types once the window it opens has the keys (none opens during a wait)
+             [[maybe_unused]] const bool opened = QTest::qWaitFor(
+                 [] {
+                     const QWidget* w = QApplication::activeWindow();
+                     return w && w->windowTitle() == u"Find/Replace Data";
+                 },
+                 1000);
              type_where_focused(u"155.5"_qs);
          }},
         {"main", "input-method text", bank_name, [](D&) { input_method_text(u"Ab"_qs); }},
