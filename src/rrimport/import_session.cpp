@@ -24,11 +24,10 @@ constexpr LookupKind kLoginLookups[] = {LookupKind::TrsFlavor, LookupKind::TrsTy
 
 } // namespace
 
-BusyScope::BusyScope(ImportSession& s, Asked asked) : s_(s), chain_(&s) {
+BusyScope::BusyScope(ImportSession& s) : s_(s), chain_(&s) {
     if (s_.busy_depth_++ > 0) return;
     s_.run_ = ImportSession::Run{};
     s_.run_.chain = &chain_;
-    s_.run_.asked = asked;
     emit s_.busy_changed(true);
 }
 
@@ -37,10 +36,6 @@ BusyScope::~BusyScope() {
     const int failures = s_.run_failures();
     const ImportSession::Run run = std::exchange(s_.run_, {});
     const bool failed = failures > 0 || exchange_chain_cancelled();
-    if (run.asked == Asked::NotByTheUser && !failed) { // nothing to tell the user of
-        emit s_.busy_changed(false);
-        return;
-    }
     if (exchange_chain_cancelled())
         s_.set_status(QLatin1String(kCallCancelled));
     else if (failures > 0 && run.final && run.failures_at_final == failures)
@@ -157,19 +152,11 @@ void ImportSession::watchdog_tick() {
                               "firewall/username/password"));
 }
 
+// Its failure says nothing, and the next one comes on time.
 void ImportSession::keep_alive_tick() {
     keep_alive_timer.setInterval(scaled(kKeepAliveMs, scale_));
-    if (call_running() || status_red()) return;
-    bool alive = false;
-    {
-        BusyScope busy(*this, Asked::NotByTheUser);
-        alive = getCountryInfo(country);
-    }
-    if (alive) return;
-    // the service no longer answers for this session: one word, and the log-in is offered
-    keep_alive_timer.stop();
-    logged_in = false;
-    set_status(QLatin1String(kSessionEnded));
+    if (call_running() || status_red() || (keep_alive_ && keep_alive_->out())) return;
+    keep_alive_ = country_info_in_background(this, country);
 }
 
 bool ImportSession::probe_local_server() {

@@ -6,10 +6,12 @@
 #include "core/namespaces.h"
 #include "rrimport/import_layout.h"
 #include "webservice/call_timer.h"
+#include "webservice/background_call.h"
 #include "webservice/exchange_gate.h"
 #include "webservice/soap_client.h"
 
 #include <QObject>
+#include <QPointer>
 #include <optional>
 
 namespace qurel::rrimport {
@@ -25,12 +27,6 @@ inline constexpr char kStateListPrompt[] = ">>>  Select State <<<";
 inline constexpr char kCallFailed[] = "The web service call failed: ";
 inline constexpr char kSessionEnded[] =
     "The session with the web service ended. Press Connect to log in again.";
-
-// Who asked for a run of calls: the user, or the window on its own (the keep-alive).
-enum class Asked {
-    ByTheUser,
-    NotByTheUser
-};
 
 class ImportSession : public QObject, public LoginBoxes {
     Q_OBJECT
@@ -78,7 +74,9 @@ public:
     // calls ends only if every call of the run succeeded (BusyScope).
     void set_done_status(const QString& text);
 
-    // Each tick waits its turn while a wait runs (its own window's calls or another's).
+    // Each tick waits its turn while a wait runs (its own window's calls or another's). The
+    // keep-alive's call is one nobody waits for (background_call.h): it holds no input, shows
+    // nothing, and gives way to every other call.
     CallTimer auto_login_timer, watchdog_timer, keep_alive_timer;
 
     // Emptied by the client when the service refuses the pair.
@@ -115,7 +113,6 @@ private:
         std::optional<QString> final;         // the handler's final word (set_status)
         int failures_at_final = 0;            // how many calls had failed when it was given
         bool final_latest = false;            // no done word came after it
-        Asked asked = Asked::ByTheUser;
     };
     int run_failures() const { return run_.chain ? run_.chain->failures() : 0; }
 
@@ -126,6 +123,7 @@ private:
     bool login_running_ = false;
     int busy_depth_ = 0;
     double scale_ = 1.0;
+    QPointer<BackgroundCall> keep_alive_; // the keep-alive's call while it is out
 };
 
 // Shows the busy state for its lifetime, whatever way the handler leaves. Its exchanges form
@@ -134,11 +132,10 @@ private:
 // this order: that they were broken off; that a call failed and why (or the handler's final
 // word given after the last failure, which names it); the handler's final or done word,
 // whichever came last; "Done" where only progress was shown. No word of an earlier run is
-// left: a run that shows progress ends with a word of its own. A run the user did not ask for
-// (the keep-alive) that succeeds leaves the status as it was.
+// left: a run that shows progress ends with a word of its own.
 class BusyScope {
 public:
-    explicit BusyScope(ImportSession& s, Asked asked = Asked::ByTheUser);
+    explicit BusyScope(ImportSession& s);
     ~BusyScope();
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;

@@ -1,5 +1,7 @@
 #include "webservice/exchange_gate.h"
 
+#include "core/waits.h"
+
 #include <QList>
 #include <QNetworkReply>
 #include <QPointer>
@@ -78,6 +80,7 @@ struct Waits {
             if (!owner || part_of(c->owner_, owner)) c->cancelled_ = true;
         for (ExchangeWait* w = wait; w; w = w->outer_)
             if (!owner || (w->chain_ && part_of(w->chain_->owner_, owner))) w->abort();
+        wake_waits(); // a pause of a broken-off run ends too
     }
 
     // Runs what was put off once the last wait has ended; what waits its turn goes to the

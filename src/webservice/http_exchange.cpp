@@ -1,5 +1,6 @@
 #include "webservice/http_exchange.h"
 
+#include "webservice/background_call.h"
 #include "webservice/exchange_gate.h"
 #include "webservice/http_status_error.h"
 
@@ -111,6 +112,7 @@ std::optional<HttpResult> not_sent() {
     } else if (exchange_chain_cancelled()) {
         result.outcome = HttpResult::Outcome::Cancelled;
     } else {
+        drop_background_calls(); // the call to be sent goes first
         return std::nullopt;
     }
     return result;
@@ -139,15 +141,20 @@ HttpResult http_get(const QUrl& url, const QString& user, const QString& passwor
     return exchange(nam, reply, user, password, timeout_ms);
 }
 
-HttpResult http_post(const QUrl& url, const QString& soap_action, const QByteArray& body,
-                     int timeout_ms) {
-    if (const auto refused = not_sent()) return *refused;
-    QNetworkAccessManager nam;
+QNetworkReply* post_request(QNetworkAccessManager& nam, const QUrl& url, const QString& soap_action,
+                            const QByteArray& body, int timeout_ms) {
     QNetworkRequest request = make_request(url, timeout_ms);
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArrayLiteral("text/xml; charset=utf-8"));
     request.setRawHeader("SOAPAction", '"' + soap_action.toUtf8() + '"');
-    QNetworkReply* reply = nam.post(request, body);
+    return nam.post(request, body);
+}
+
+HttpResult http_post(const QUrl& url, const QString& soap_action, const QByteArray& body,
+                     int timeout_ms) {
+    if (const auto refused = not_sent()) return *refused;
+    QNetworkAccessManager nam;
+    QNetworkReply* reply = post_request(nam, url, soap_action, body, timeout_ms);
     return exchange(nam, reply, QString(), QString(), timeout_ms);
 }
 

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QUrl>
 
+class QNetworkAccessManager;
+class QNetworkReply;
+
 namespace qurel::webservice {
 
 // The largest answer taken; a longer one is broken off as damaged.
@@ -42,7 +45,8 @@ bool address_allowed(const QUrl& url);
 bool is_loopback(const QUrl& url);
 
 // Both exchanges are made only inside a chain (ExchangeChain), so that they belong to the
-// window that started them; outside every chain they end at once with NoOwner.
+// window that started them; outside every chain they end at once with NoOwner. Each drops
+// the background calls that are out before it sends (drop_background_calls).
 
 // GET url; on an authentication challenge the user and password are offered once.
 HttpResult http_get(const QUrl& url, const QString& user, const QString& password, int timeout_ms);
@@ -50,5 +54,10 @@ HttpResult http_get(const QUrl& url, const QString& user, const QString& passwor
 // POST body (text/xml) with the SOAPAction header.
 HttpResult http_post(const QUrl& url, const QString& soap_action, const QByteArray& body,
                      int timeout_ms);
+
+// The same POST, sent without waiting: the reply (nam's child) finishes on its own, within
+// timeout_ms. For a call the user did not start (background_call.h); it belongs to no chain.
+QNetworkReply* post_request(QNetworkAccessManager& nam, const QUrl& url, const QString& soap_action,
+                            const QByteArray& body, int timeout_ms);
 
 } // namespace qurel::webservice

@@ -1,6 +1,7 @@
 #include "webservice/rr_geography.h"
 
 #include "webservice/answer_reader.h"
+#include "webservice/background_call.h"
 #include "webservice/soap_client.h"
 
 namespace qurel::webservice {
@@ -27,13 +28,10 @@ RrGeography& rr_geography() {
 
 void reset_rr_geography() { rr_geography() = RrGeography{}; }
 
-bool getCountryInfo(qint32 coid) {
-    RrCountryLists& c = rr_geography().country;
-    c = RrCountryLists{};
-    SoapCall call(kCountryInfoMethod);
-    call.add(QStringLiteral("coid"), coid);
-    if (!call.send() || !call.answer_expected(true)) return false;
-    const XmlElement* r = call.result();
+namespace {
+
+// The country's lists from getCountryInfo's result; false where one did not fit.
+bool read_country_lists(const XmlElement* r, RrCountryLists& c) {
     bool fits = true;
     if (const XmlElement* states = present_list(r, u"stateList"))
         fits &= fill_list(states, c.stateList, c.stateCount, 1,
@@ -49,6 +47,26 @@ bool getCountryInfo(qint32 coid) {
                               read_field(item, u"aName", e.name);
                           });
     return fits;
+}
+
+} // namespace
+
+bool getCountryInfo(qint32 coid) {
+    RrCountryLists& c = rr_geography().country;
+    c = RrCountryLists{};
+    SoapCall call(kCountryInfoMethod);
+    call.add(QStringLiteral("coid"), coid);
+    if (!call.send() || !call.answer_expected(true)) return false;
+    return read_country_lists(call.result(), c);
+}
+
+BackgroundCall* country_info_in_background(QObject* owner, qint32 coid) {
+    return BackgroundCall::send(owner, kCountryInfoMethod, {{QStringLiteral("coid"), coid}},
+                                [](const XmlElement* r) {
+                                    RrCountryLists lists;
+                                    if (read_country_lists(r, lists))
+                                        rr_geography().country = std::move(lists);
+                                });
 }
 
 bool getStateInfo(qint32 stid) {

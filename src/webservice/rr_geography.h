@@ -5,7 +5,11 @@
 #include "core/namespaces.h"
 #include "webservice/rr_entries.h"
 
+class QObject;
+
 namespace qurel::webservice {
+
+class BackgroundCall;
 
 struct RrCountryEntry {
     qint32 id = 0;
@@ -51,6 +55,9 @@ void reset_rr_geography();
 // earlier answer. True when the method's answer was read.
 bool getCountryInfo(qint32 coid); // an answer of another method fails without a message
 bool getStateInfo(qint32 stid);
+// getCountryInfo as a call nobody waits for (the keep-alive, background_call.h): its answer,
+// where every list fits, replaces the country's lists; anything else leaves them as they are.
+BackgroundCall* country_info_in_background(QObject* owner, qint32 coid);
 
 // The name of the state or county of that id among the listed ones; "Unknown" when none.
 QString state_name_by_id(qint32 stid);

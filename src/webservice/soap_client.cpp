@@ -7,6 +7,7 @@
 #include "webservice/answer_decode.h"
 #include "webservice/answer_reader.h"
 #include "webservice/client_report.h"
+#include "webservice/exchange_gate.h"
 #include "webservice/fault_text.h"
 #include "webservice/http_exchange.h"
 #include "webservice/rr_settings.h"
@@ -169,7 +170,7 @@ bool INITSOAP() {
 
 void wait_seconds(double& seconds) {
     float s = float(seconds);
-    wait_secs(s);
+    wait_secs(s, [] { return exchange_chain_cancelled(); });
 }
 
 void soap_log(const QString&, bool delete_flag) {
@@ -212,16 +213,19 @@ void SoapCall::add(const QString& name, qint32 value) { params_.append({name, va
 
 void SoapCall::add(const QString& name, const QString& value) { params_.append({name, value}); }
 
-bool SoapCall::send() {
-    if (!owns_busy_ || !found_) return false;
+QList<SoapParam> with_auth_info(QList<SoapParam> params) {
     const WebService& c = ws();
-    QList<SoapParam> params = params_;
     params.append(
         {QStringLiteral("authInfo"), QList<SoapParam>{{QStringLiteral("username"), c.rr_user},
                                                       {QStringLiteral("password"), c.rr_password},
                                                       {QStringLiteral("appKey"), c.app_key_text},
                                                       {QStringLiteral("version"), c.api_version}}});
-    request_ = build_request(method_element_, namespace_, params);
+    return params;
+}
+
+bool SoapCall::send() {
+    if (!owns_busy_ || !found_) return false;
+    request_ = build_request(method_element_, namespace_, with_auth_info(params_));
     return SET_HTTP(*this);
 }
 

@@ -74,7 +74,8 @@ bool INITSOAP();
 // last_http_status. A failure shows its message.
 bool HTML_GETSOURCE(const QString& url, const QString& user, const QString& password);
 
-// Waits while user-interface events run (at most 5 seconds).
+// Waits while user-interface events run (at most 5 seconds); ends at once when the running
+// chain of calls is broken off.
 void wait_seconds(double& seconds);
 
 // With delete_flag set, deletes "soaplog.txt" in the documents folder and says so.
@@ -85,6 +86,9 @@ void unexpected_return(const QString& answer_name);
 
 // The application key: a setting whose default is the program's own key.
 QString app_key_setting();
+
+// params followed by the authInfo of the client's account, as every call sends them.
+QList<SoapParam> with_auth_info(QList<SoapParam> params);
 
 // One method call: the operation looked up, the parameters, the exchange and the answer.
 // While it lives no other call can start.

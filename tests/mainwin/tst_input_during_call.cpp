@@ -4,7 +4,7 @@
 // grid, the document, open windows and menus, the settings file, the keychain), the busy
 // pointer shows over every window meanwhile, and the same input after the wait does what it
 // does where no call waits. The open windows are every top-level window the program shows.
-#include "account_start.h"
+#include "desktop_fixture.h"
 #include "core/modified_flag.h"
 #include "document/document.h"
 #include "grid/grid.h"
@@ -28,10 +28,14 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTimer>
 #include <QWindow>
@@ -45,82 +49,9 @@ using namespace qurel::webservice;
 using namespace qurel::rrimport;
 using namespace qurel::rrsearch;
 using namespace qurel::mainwin;
+using namespace desktop;
 
 namespace {
-
-const QString kConnected = QStringLiteral("Connected. Your subscription expires on: 12-31-2030");
-
-template <class T> T* child(QWidget* w, const char* name) {
-    T* found = w->findChild<T*>(QLatin1String(name));
-    if (!found) qFatal("no child %s", name);
-    return found;
-}
-
-// The windows a user has open: the main window, the import window logged in with a state
-// chosen, the frequency search connected with a frequency and a state typed, and Find.
-struct Desktop : AccountStart {
-    MainWindow* main = nullptr;
-    ImportWindow* import = nullptr;
-    SearchWindow* search = nullptr;
-    QPointer<QWidget> find; // closing it may delete it
-
-    Desktop() : AccountStart(10000, 10000) {
-        standin.set_default(QStringLiteral("getCountryInfo"), world::country());
-        standin.set_default(QStringLiteral("getStateInfo"), world::state_info());
-        standin.set_default(QStringLiteral("getCountyInfo"), world::county());
-        standin.set_default(QStringLiteral("searchStateFreq"),
-                            StandInReply::list({fixtures::hit({})}));
-        set_rr_search_time_scale(0.02);
-
-        main = &start.start();
-        if (!QTest::qWaitForWindowExposed(main)) qFatal("main window not shown");
-        main->show_bank(1);
-        import = static_cast<ImportWindow*>(show_rr_import(main, main->doc()));
-        ImportSession& s = import->session();
-        s.set_time_scale(0.01);
-        if (!QTest::qWaitFor([&] { return s.logged_in && !s.login_running(); }, 10000))
-            qFatal("the import window did not log in");
-        for (CallTimer* t : {&s.auto_login_timer, &s.watchdog_timer, &s.keep_alive_timer})
-            t->stop();
-        QTest::keyClick(child<QComboBox>(import, "CboState"), Qt::Key_Down);
-        search = static_cast<SearchWindow*>(show_rr_search(main, main->doc()));
-        if (!QTest::qWaitFor([&] { return search->session().status() == kConnected; }, 10000))
-            qFatal("the search window did not connect");
-        QLineEdit* freq = child<QLineEdit>(search, "Text1");
-        QTest::keyClicks(freq, QStringLiteral("154.45625"));
-        // its keys go where they were typed, whenever the window manager activates it
-        freq->setFocus();
-        auto* states = child<QComboBox>(search, "CboState");
-        states->setCurrentIndex(states->findText(QStringLiteral("CA / California")));
-        main->show_find_dialog();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->windowTitle() == u"Find/Replace Data") find = w;
-        if (!find || !QTest::qWaitForWindowActive(find)) qFatal("Find did not open");
-        standin.clear_log();
-    }
-    ~Desktop() {
-        while (QWidget* m = QApplication::activePopupWidget())
-            m->close();
-        for (QWidget* w :
-             {static_cast<QWidget*>(rr_search_window()), static_cast<QWidget*>(rr_import_window())})
-            if (w) {
-                w->close();
-                delete w;
-            }
-        QList<QPointer<QWidget>> finds; // Find, or the one Ctrl+F opened
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->windowTitle() == u"Find/Replace Data") finds << w;
-        for (const QPointer<QWidget>& w : finds)
-            delete w.data();
-    }
-
-    QWidget* window(const QString& name) {
-        if (name == u"main") return main;
-        if (name == u"import") return import;
-        if (name == u"search") return search;
-        return find;
-    }
-};
 
 // What the program waits for while the user gives the input: a call of the web service (the
 // other web window's, or the import window's for the main window and Find), or the keychain.
@@ -251,29 +182,6 @@ QStringList snapshot(Desktop& d, const QWidget* waiting) {
     return out;
 }
 
-// The window's own coordinates of a point of one of its widgets.
-QPoint at(QWidget* w, QPoint local = {}) {
-    if (local.isNull()) local = w->rect().center();
-    return w->mapTo(w->window(), local);
-}
-
-QWindow* platform(QWidget* w) { return w->window()->windowHandle(); }
-
-void type(QWidget* in, const QString& text) {
-    for (const QChar c : text)
-        QTest::keyClick(platform(in), c.toLatin1());
-}
-
-// Keys where the keyboard sends them: to the window that has the focus.
-void type_where_focused(const QString& text) {
-    for (const QChar c : text)
-        QTest::keyClick(QGuiApplication::focusWindow(), c.toLatin1());
-}
-
-void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton, QPoint local = {}) {
-    QTest::mouseClick(platform(w), button, {}, at(w, local));
-}
-
 // One notch of the wheel, away from the user (up) or towards the user (down).
 void wheel(QWidget* w, bool up) {
     const QPoint pos = at(w);
@@ -328,6 +236,98 @@ QPoint cell(Desktop& d, int row, int col) {
     GridView* v = d.main->channel_view();
     return v->visualRect(v->model()->index(row, col)).center();
 }
+// A press begun before a wait, on a widget that holds the mouse while a button is down, and
+// what must stay as the wait left it: the widget pressed, where, and what the user does
+// before the wait begins (a drag under way).
+struct Press {
+    const char* kind;
+    std::function<QWidget*(Desktop&)> widget;
+    std::function<QPoint(QWidget*)> at;    // in the widget's own coordinates
+    std::function<QPoint(QWidget*)> drag;  // where the pointer moves before the wait; null: none
+    std::function<QString(QWidget*)> look; // what the press shows of the widget
+};
+
+QScrollBar* grid_scroll(Desktop& d) {
+    small_grid(d);
+    return d.main->channel_view()->verticalScrollBar();
+}
+
+QRect scroll_part(QScrollBar* bar, QStyle::SubControl part) {
+    QStyleOptionSlider o;
+    o.initFrom(bar);
+    o.orientation = bar->orientation();
+    o.minimum = bar->minimum();
+    o.maximum = bar->maximum();
+    o.sliderPosition = bar->sliderPosition();
+    o.sliderValue = bar->value();
+    o.singleStep = bar->singleStep();
+    o.pageStep = bar->pageStep();
+    o.upsideDown = bar->invertedAppearance();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, part, bar);
+}
+
+QString scroll_look(QWidget* w) {
+    const auto* bar = static_cast<QScrollBar*>(w);
+    return QStringLiteral("%1 %2").arg(bar->value()).arg(bar->isSliderDown());
+}
+
+QPoint border_of(QHeaderView* h, int section) {
+    return QPoint(h->sectionViewportPosition(section) + h->sectionSize(section) - 1,
+                  h->height() / 2);
+}
+
+const std::vector<Press>& presses() {
+    using D = Desktop;
+    static const std::vector<Press> table{
+        {"the grid's scroll arrow", [](D& d) -> QWidget* { return grid_scroll(d); },
+         [](QWidget* w) {
+             return scroll_part(static_cast<QScrollBar*>(w), QStyle::SC_ScrollBarAddLine).center();
+         },
+         nullptr, scroll_look},
+        {"the grid's scroll trough", [](D& d) -> QWidget* { return grid_scroll(d); },
+         [](QWidget* w) {
+             return scroll_part(static_cast<QScrollBar*>(w), QStyle::SC_ScrollBarAddPage).center();
+         },
+         nullptr, scroll_look},
+        {"the grid's scroll handle, dragged", [](D& d) -> QWidget* { return grid_scroll(d); },
+         [](QWidget* w) {
+             return scroll_part(static_cast<QScrollBar*>(w), QStyle::SC_ScrollBarSlider).center();
+         },
+         [](QWidget* w) {
+             return scroll_part(static_cast<QScrollBar*>(w), QStyle::SC_ScrollBarSlider).center() +
+                    QPoint(0, 12);
+         },
+         scroll_look},
+        {"the import window's Connect",
+         [](D& d) -> QWidget* { return child<QPushButton>(d.import, "LogInBtn"); },
+         [](QWidget* w) { return w->rect().center(); }, nullptr,
+         [](QWidget* w) { return QString::number(static_cast<QAbstractButton*>(w)->isDown()); }},
+        {"a column border of the grid, dragged",
+         [](D& d) -> QWidget* { return d.main->channel_view()->horizontalHeader()->viewport(); },
+         [](QWidget* w) { return border_of(static_cast<QHeaderView*>(w->parentWidget()), 3); },
+         [](QWidget* w) {
+             return border_of(static_cast<QHeaderView*>(w->parentWidget()), 3) + QPoint(15, 0);
+         },
+         [](QWidget* w) {
+             return QString::number(static_cast<QHeaderView*>(w->parentWidget())->sectionSize(3));
+         }},
+        {"a selection dragged over the grid's cells", grid_cells,
+         [](QWidget* w) {
+             auto* v = static_cast<QAbstractItemView*>(w->parentWidget());
+             return v->visualRect(v->model()->index(1, 1)).center();
+         },
+         [](QWidget* w) {
+             auto* v = static_cast<QAbstractItemView*>(w->parentWidget());
+             return v->visualRect(v->model()->index(3, 1)).center();
+         },
+         [](QWidget* w) {
+             const auto* v = static_cast<QAbstractItemView*>(w->parentWidget());
+             return QString::number(v->selectionModel()->selectedIndexes().size());
+         }},
+    };
+    return table;
+}
+
 QLineEdit* find_text(Desktop& d) { return d.find->findChildren<QLineEdit*>().value(0); }
 QLineEdit* replace_text(Desktop& d) { return d.find->findChildren<QLineEdit*>().value(1); }
 QComboBox* find_columns(Desktop& d) { return d.find->findChild<QComboBox*>(); }
@@ -646,6 +646,119 @@ private slots:
         const auto given = close_during_the_wait(true);
         QCOMPARE(given.first, untouched.first);
         QCOMPARE(given.second, untouched.second);
+    }
+
+    // A press begun before a wait ends as the wait begins: after the wait nothing is still
+    // pressed, repeating or dragging, and a click whose release came during the wait does not
+    // act. The press goes to the main window or the import window while the search waits.
+    void aPressBeforeAWaitEndsWithIt_data() {
+        QTest::addColumn<int>("row");
+        for (std::size_t i = 0; i < presses().size(); ++i)
+            QTest::newRow(presses()[i].kind) << int(i);
+    }
+    void aPressBeforeAWaitEndsWithIt() {
+        QFETCH(int, row);
+        const Press& p = presses()[std::size_t(row)];
+        Desktop d;
+        QWidget* w = p.widget(d);
+        w->window()->activateWindow();
+        QTRY_VERIFY(QGuiApplication::focusWindow() == w->window()->windowHandle());
+        QCoreApplication::processEvents();
+        QWindow* window = platform(w);
+        const QPoint pressed_at = at(w, p.at(w));
+        const QString unpressed = p.look(w);
+        QTest::mousePress(window, Qt::LeftButton, {}, pressed_at);
+        const QPoint held_at = p.drag ? at(w, p.drag(w)) : pressed_at;
+        if (p.drag) QTest::mouseMove(window, held_at);
+        const QString held = p.look(w);
+        QVERIFY2(held != unpressed, "the press shows nothing: the row tests nothing");
+        const QStringList before = snapshot(d, d.search);
+
+        d.standin.script(QStringLiteral("searchStateFreq"),
+                         StandInReply::held_back(StandInReply::list({fixtures::hit({})})));
+        bool released = false;
+        QTimer inside; // runs inside the wait
+        QObject::connect(&inside, &QTimer::timeout, [&] {
+            if (released || !exchange_running()) return;
+            released = true;
+            QTest::mouseRelease(window, Qt::LeftButton, {}, held_at);
+            d.standin.release_held();
+        });
+        inside.start(5);
+        QTest::keyClick(child<QLineEdit>(d.search, "Text1"), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(released && !any_wait_running(), 10000);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(QGuiApplication::mouseButtons(), Qt::NoButton);
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) QVERIFY(!b->isDown());
+        if (auto* s = qobject_cast<QAbstractSlider*>(w)) QVERIFY(!s->isSliderDown());
+        const QString after = p.look(w);
+        QCOMPARE(snapshot(d, d.search), before);
+        // nothing repeats or drags on: the pointer moves on with no button down, for longer than
+        // a held scroll arrow waits before it repeats (500 ms)
+        QTest::mouseMove(window, held_at + QPoint(0, 30));
+        QTest::qWait(700);
+        QCOMPARE(p.look(w), after);
+        QCOMPARE(snapshot(d, d.search), before);
+        QVERIFY(d.standin.calls_of(QStringLiteral("getUserData")).isEmpty()); // no Connect
+    }
+
+    // A list or menu of the waiting window open as its wait begins (the state list as the
+    // search goes out, the File menu as the automatic log-in begins) closes with the wait's
+    // start, and the window's Esc or Cancel breaks its call off at once.
+    void aPopupOpenWhenAWaitBeginsCloses_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("the search's state list, then Esc") << "search" << true;
+        QTest::newRow("the search's state list, then Cancel") << "search" << false;
+        QTest::newRow("the import window's File menu, then Esc") << "import" << true;
+        QTest::newRow("the import window's File menu, then Cancel") << "import" << false;
+    }
+    void aPopupOpenWhenAWaitBeginsCloses() {
+        QFETCH(QString, window);
+        QFETCH(bool, escape);
+        Desktop d;
+        ws().post_timeout_ms = 120000; // only the way out ends it within the test's patience
+        QWidget* w = d.window(window);
+        w->activateWindow();
+        QTRY_VERIFY(QGuiApplication::focusWindow() == w->windowHandle());
+        const bool search = window == u"search";
+        d.standin.script(search ? u"searchStateFreq"_qs : u"getUserData"_qs,
+                         StandInReply::held_back(StandInReply::list({fixtures::hit({})})));
+        if (search) {
+            click(child<QComboBox>(d.search, "CboState"));
+        } else {
+            auto* bar = d.import->findChild<QMenuBar*>();
+            click(bar, Qt::LeftButton, bar->actionGeometry(bar->actions().value(0)).center());
+        }
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        // the call its timer starts while the list or menu is open
+        if (search) {
+            d.search->session().search_timer.start(0);
+        } else {
+            d.import->session().logged_in = false;
+            d.import->session().auto_login_timer.start(0);
+        }
+        bool acted = false, popup_left = true;
+        QTimer inside; // runs inside the wait
+        QObject::connect(&inside, &QTimer::timeout, [&] {
+            if (acted || !exchange_running()) return;
+            acted = true;
+            popup_left = QApplication::activePopupWidget() != nullptr;
+            if (escape) {
+                QTest::keyClick(platform(w), Qt::Key_Escape);
+            } else {
+                auto* cancel = child<QPushButton>(w, "CancelCallBtn");
+                QTest::mouseClick(platform(w), Qt::LeftButton, {}, at(cancel));
+            }
+        });
+        inside.start(5);
+        QTRY_VERIFY_WITH_TIMEOUT(acted, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!any_wait_running(), 10000);
+        QVERIFY2(!popup_left, "a list or menu stayed open through the wait");
+        QVERIFY(!QApplication::activePopupWidget());
+        const QString status = search ? d.search->session().status() : d.import->session().status();
+        QVERIFY2(status.contains(u"cancelled"), qPrintable(status));
     }
 
     // A question asked during a wait (a modal box that something other than the user opens

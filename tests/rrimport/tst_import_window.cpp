@@ -388,7 +388,9 @@ private slots:
         WindowCase c;
         ws().soap_location = 1;
         ImportWindow* w = c.open();
-        w->session().set_time_scale(0.25); // a pause of half a second, which the poll meets
+        // a pause of five seconds (the longest), which the way out ends at once
+        w->session().set_time_scale(2.5);
+        w->session().auto_login_timer.start(0);
         bool acted = false;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, w, [&] {
@@ -406,7 +408,8 @@ private slots:
             }
         });
         poll.start(5);
-        QTRY_VERIFY_WITH_TIMEOUT(acted && !w->session().login_running(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(acted, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->session().login_running(), 4000); // before the pause's end
         QVERIFY(!w->session().logged_in);
         QCOMPARE(w->session().status(), QLatin1String(kCallCancelled));
         QVERIFY(!c.methods().contains(QStringLiteral("getCountryInfo")));
@@ -993,26 +996,35 @@ private slots:
         QVERIFY(box->isVisible());
     }
 
-    // A keep-alive the service refuses ends the session once: one word in the status line,
-    // the keep-alive stopped, Connect offered again; no box every interval.
-    void keepAliveFaultEndsTheSessionOnce() {
+    // A keep-alive that fails (a fault, an error status, no answer in time) says nothing: no
+    // box, the status line as it was, the session still on, and the next one comes on time.
+    void keepAliveFailureSaysNothing_data() {
+        QTest::addColumn<int>("kind"); // 0 a fault, 1 an error status, 2 no answer
+        QTest::newRow("a fault") << 0;
+        QTest::newRow("an error status") << 1;
+        QTest::newRow("no answer in time") << 2;
+    }
+    void keepAliveFailureSaysNothing() {
+        QFETCH(int, kind);
         WindowCase c;
         ImportWindow* w = c.open();
         QTRY_VERIFY_WITH_TIMEOUT(w->session().logged_in && !w->session().login_running(), 10000);
-        c.f.standin.set_default(QStringLiteral("getCountryInfo"),
-                                StandInReply::fault(QStringLiteral("SOAP-ENV:Server"),
-                                                    QStringLiteral("Session expired")));
+        ws().post_timeout_ms = 200;
+        const StandInReply failing[] = {StandInReply::fault(QStringLiteral("SOAP-ENV:Server"),
+                                                            QStringLiteral("Session expired")),
+                                        StandInReply::http(500, "busy"), StandInReply::silent()};
+        c.f.standin.set_default(QStringLiteral("getCountryInfo"), failing[kind]);
+        const QString status = w->session().status();
         c.f.standin.clear_log();
         c.f.fakes.prompter->shown.clear();
-        QTRY_COMPARE_WITH_TIMEOUT(w->session().status(), QLatin1String(kSessionEnded), 5000);
-        QTest::qWait(5 * kKeepAliveMs * kScale);
-        QCOMPARE(c.f.standin.calls_of(QStringLiteral("getCountryInfo")).size(), 1);
-        QCOMPARE(c.f.fakes.prompter->shown.size(), 1); // the service's own fault, once
-        QCOMPARE(c.statuses.count(QLatin1String(kSessionEnded)), 1);
-        QVERIFY(!w->session().keep_alive_timer.isActive());
-        QVERIFY(!w->session().logged_in);
-        QCOMPARE(child<QLabel>(w, "lbl_status")->text(), QLatin1String(kSessionEnded));
-        QVERIFY(child<QPushButton>(w, "LogInBtn")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(c.f.standin.calls_of(QStringLiteral("getCountryInfo")).size() >= 3,
+                                 10000);
+        QVERIFY(c.f.fakes.prompter->shown.isEmpty());
+        QCOMPARE(w->session().status(), status);
+        QCOMPARE(child<QLabel>(w, "lbl_status")->text(), status);
+        QVERIFY(w->session().logged_in);
+        QVERIFY(w->session().keep_alive_timer.isActive());
+        QCOMPARE(w->session().keep_alive_timer.interval(), int(kKeepAliveMs * kScale));
     }
 
     // A service that never answers: Esc or Cancel breaks the wait off as a failed call, with

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
@@ -62,18 +63,25 @@ bool is_users_input(const QEvent* event) {
     }
 }
 
+// The top-level widget a platform window shows: the window's focus object is that widget or
+// one of its own.
+QWidget* widget_of(const QWindow* window) {
+    for (QObject* o = window->focusObject(); o; o = o->parent())
+        if (o->isWidgetType()) {
+            QWidget* top = static_cast<QWidget*>(o)->window();
+            return top->windowHandle() == window ? top : nullptr;
+        }
+    return nullptr;
+}
+
 // The widget under a pointer event of a top-level window; none for another kind of event.
 const QWidget* widget_under(const QWindow* window, const QEvent* event) {
     const auto* pointer = dynamic_cast<const QSinglePointEvent*>(event);
     if (!pointer) return nullptr;
-    const QWidgetList tops = QApplication::topLevelWidgets();
-    const auto top = std::find_if(tops.cbegin(), tops.cend(), [window](const QWidget* w) {
-        return w->windowHandle() == window;
-    });
-    if (top == tops.cend()) return nullptr;
-    const QPoint at = pointer->position().toPoint();
-    const QWidget* under = (*top)->childAt(at);
-    return under ? under : *top;
+    const QWidget* top = widget_of(window);
+    if (!top) return nullptr;
+    const QWidget* under = top->childAt(pointer->position().toPoint());
+    return under ? under : top;
 }
 
 // Holds the user's input while the program waits: installed on the application while a window
@@ -94,6 +102,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched->isWindowType()) note_press(static_cast<QWindow*>(watched), event);
+        if (ending_press_) return false; // passed on to the widget that holds the press
         if (!input_held() || !is_users_input(event)) return false;
         // a loop run inside the wait's own (a question that a timer asks meanwhile, modal)
         // takes its input, or neither it nor the wait could ever end
@@ -113,7 +123,8 @@ private:
             // first among the filters, so that none installed since sees the input before
             qApp->removeEventFilter(this);
             qApp->installEventFilter(this);
-            pressed_before_ = QGuiApplication::mouseButtons();
+            close_popups();
+            end_press();
             wait_loop_level_ = QThread::currentThread()->loopLevel() + 1; // about to run
             QApplication::setOverrideCursor(Qt::WaitCursor);
         } else if (pointer_shown_) {
@@ -122,21 +133,48 @@ private:
         pointer_shown_ = held;
     }
 
+    // Where the pointer's buttons went down last, for end_press.
+    void note_press(QWindow* window, const QEvent* event) {
+        if (event->type() != QEvent::MouseButtonPress || ending_press_) return;
+        press_window_ = window;
+    }
+
+    // No list or menu stays open through a wait: it belongs to the window it opened from, whose
+    // way out must reach it, and it would take no input meanwhile.
+    static void close_popups() {
+        for (int left = 32; left > 0 && QApplication::activePopupWidget(); --left)
+            QApplication::activePopupWidget()->close();
+    }
+
+    // A press begun before the wait ends as it begins: the widget that holds it (a button, a
+    // scroll arrow that repeats, a header border, a drag-selection, a slider) is told that every
+    // button is up, away from itself, so that it stops and no click acts. The user's own
+    // release comes during the wait, and is held.
+    void end_press() {
+        const Qt::MouseButtons down = QGuiApplication::mouseButtons();
+        if (down == Qt::NoButton || !press_window_) return;
+        const QPointF away(-100000.0, -100000.0);
+        Qt::MouseButtons left = down;
+        ending_press_ = true;
+        for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+            if (!(down & b)) continue;
+            left &= ~b;
+            QMouseEvent release(QEvent::MouseButtonRelease, away, away, b, left,
+                                QGuiApplication::keyboardModifiers());
+            QCoreApplication::sendEvent(press_window_, &release);
+            if (!press_window_) break; // the release closed it
+        }
+        ending_press_ = false;
+    }
+
     // The platform's input to a window, before the window hands it to a widget (which would
     // take the focus for a click, open a context menu, start a drag): held, but for a pointer
-    // over the waiting window's way out, and the release of a button that was down before the
-    // wait began, which ends the pointer's grab (the widget under it gets nothing of it).
+    // over the waiting window's way out, and the release that ends a press (end_press).
     bool at_window(QWindow* window, QEvent* event) {
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
             event->type() == QEvent::ShortcutOverride || event->type() == QEvent::InputMethod)
             return false; // the widget with the focus gets it, and is judged then
-        if (event->type() == QEvent::MouseButtonRelease) {
-            const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
-            if (pressed_before_ & button) {
-                pressed_before_ &= ~button;
-                return false;
-            }
-        }
+        if (ending_press_) return false;
         const QWidget* under = widget_under(window, event);
         return !(under && is_way_out(under) && own_calls_wait(under->window()));
     }
@@ -161,7 +199,8 @@ private:
 
     static inline int users_ = 0;
     static inline InputHold* instance_ = nullptr;
-    Qt::MouseButtons pressed_before_;
+    QPointer<QWindow> press_window_;
+    bool ending_press_ = false;
     int wait_loop_level_ = 0;
     bool pointer_shown_ = false;
 };

@@ -1,7 +1,9 @@
 // The program's input while it waits (a web exchange, the keychain): no window takes any of it,
 // and none is kept for later, but the waiting window's way out, its Esc key and its Cancel
 // button, which break off its own calls (no other window's). The busy pointer shows over every
-// window for the whole wait. A window's close during any wait is put off.
+// window for the whole wait. As a wait begins, a list or menu still open closes and a press
+// begun before it ends (no click acts, nothing repeats or drags on). A window's close during
+// any wait is put off.
 #pragma once
 
 #include "core/namespaces.h"
