@@ -5,6 +5,7 @@
 #include "core/lenient_number.h"
 #include "core/program_state.h"
 #include "core/settings_index.h"
+#include "core/settings_lock.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -430,6 +431,14 @@ QString setting_key_path(const QString& section) {
     return path;
 }
 
+QString settings_file_lines(const QString& section, const QString& key, const QString& value) {
+    // The store keeps a key path as one group of the file and the rest of the path in the key.
+    const QString path = setting_key_path(section);
+    const qsizetype first = path.indexOf(u'\\');
+    return u'[' + path.left(first) + QStringLiteral("]\n") + path.mid(first + 1) + u'\\' + key +
+           u'=' + value + u'x';
+}
+
 QVariant reg_get_value(qint32 root, const QString& subkey, const QString& name) {
     return read_value(root, subkey, name, nullptr);
 }
@@ -520,13 +529,16 @@ bool EventLoopSync::eventFilter(QObject*, QEvent* event) {
 
 // What the file holds now of the settings, read past QSettings' memory of the file (which
 // keeps what a failed sync was handed): from a copy of the file, by a QSettings of its own.
-QHash<QString, QString> held_by_file(const QHash<QString, Store::Written>& settings) {
+// Nothing where the file could not be read: that is no file that lacks the settings.
+std::optional<QHash<QString, QString>>
+held_by_file(const QHash<QString, Store::Written>& settings) {
     QHash<QString, QString> held;
     QFile file(store().open_path);
+    if (!file.exists()) return held;
     QTemporaryFile copy;
     if (!file.open(QIODevice::ReadOnly) || !copy.open() || copy.write(file.readAll()) < 0 ||
         !copy.flush())
-        return held;
+        return std::nullopt;
     const QSettings look(copy.fileName(), QSettings::IniFormat);
     for (auto it = settings.cbegin(); it != settings.cend(); ++it)
         if (const auto text = stored_text(look.value(locate(it->parts, it->name).key())))
@@ -538,21 +550,26 @@ QHash<QString, QString> held_by_file(const QHash<QString, Store::Written>& setti
 // next sync: what the file holds now where it holds the setting, the put-back where the file
 // lacks it and the run still owns the value; a value the run has since seen another copy
 // overtake is taken out (the file lacks it, so the removal takes nothing from the file).
-// Whether there were any.
-bool settle_put_backs() {
+enum class Settled {
+    Nothing, // there were none
+    Settled,
+    Unknown // the file could not be read: nothing may be synced
+};
+Settled settle_put_backs() {
     Store& st = store();
-    if (st.unsettled.isEmpty()) return false;
-    const QHash<QString, QString> held = held_by_file(st.unsettled);
+    if (st.unsettled.isEmpty()) return Settled::Nothing;
+    const std::optional<QHash<QString, QString>> held = held_by_file(st.unsettled);
+    if (!held) return Settled::Unknown;
     for (auto it = st.unsettled.cbegin(); it != st.unsettled.cend(); ++it) {
         const QString key = locate(it->parts, it->name).key();
-        if (const auto there = held.constFind(it.key()); there != held.cend())
+        if (const auto there = held->constFind(it.key()); there != held->cend())
             st.settings->setValue(key, *there);
         else if (st.written.contains(it.key()))
             st.settings->setValue(key, st.written.value(it.key()).data);
         else
             st.settings->remove(key);
     }
-    return true;
+    return Settled::Settled;
 }
 
 // One sync of QSettings: hands it this run's pending changes and the put-backs (values this
@@ -560,7 +577,9 @@ bool settle_put_backs() {
 // what it was handed reached the file (before: the file as it was).
 bool sync_once(const FileStamp& before, const QHash<QString, Store::Written>& put_backs = {}) {
     Store& st = store();
-    const bool unsettled = settle_put_backs();
+    const Settled settled = settle_put_backs();
+    if (settled == Settled::Unknown) return false; // QSettings would write what it holds
+    const bool unsettled = settled == Settled::Settled;
     const bool to_write = unsettled || !st.pending.isEmpty() || !put_backs.isEmpty();
     const auto hand = [&st](const QHash<QString, Store::Written>& values) {
         for (const Store::Written& w : values)
@@ -608,9 +627,11 @@ bool folder_away(const FileStamp& now) {
 // Writes this run's changes, reads another copy's, and judges the outcome; what this run wrote
 // and the file lacks now (it was removed, and this copy or another made it anew) goes into it
 // again, by a sync of its own right after the look that found it lacking. The program removes
-// no single value, so a value the file lacks was lost with it.
+// no single value, so a value the file lacks was lost with it. Every look and write of it runs
+// under the lock that every copy's sync takes, so no other copy's write comes between them.
 bool sync_open_file() {
     Store& st = store();
+    const SettingsSyncLock lock(st.open_path);
     const FileStamp before = file_stamp(st.open_path); // the one look at the file
     if (folder_away(before)) return st.pending.isEmpty();
     if (!sync_once(before)) return false;

@@ -23,6 +23,10 @@ inline constexpr qint32 kRegInvalidParameter = 87; // bad key or value name, num
 // The key of the edition's settings, "Software\Qurel\<edition_name>", followed by
 // "\<section>" when section is not empty.
 QString setting_key_path(const QString& section);
+// What a user writes into the settings file to give a setting by hand: the group's line
+// ("[Software]") and the key's line below it, the value followed by the "x" every stored
+// value carries, e.g. "Qurel\JIX404\update\statushost=https://example.orgx".
+QString settings_file_lines(const QString& section, const QString& key, const QString& value);
 
 // The setting key of section, stored text less its last character. A missing or empty value
 // gives default_value less its last character, so callers pass defaults with a trailing "x"

@@ -6,6 +6,7 @@
 #include "support/read_only_folder.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -13,10 +14,50 @@
 #include <array>
 #include <map>
 #include <cstdio>
+#include <fcntl.h>
+#include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace qurel::core;
 
 namespace {
+
+bool write_file(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// The lock a copy of the program takes for its sync, held by the test as a third copy, and
+// whether another process waits for it (the kernel's list of locks shows its waiters).
+class FolderLock {
+public:
+    explicit FolderLock(const QString& folder) {
+        fd_ = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        struct stat st {};
+        if (fd_ >= 0 && ::fstat(fd_, &st) == 0 && ::flock(fd_, LOCK_EX) == 0)
+            inode_ = quint64(st.st_ino);
+    }
+    ~FolderLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool holds() const { return inode_ != 0; }
+    bool waited_for() const {
+        QFile locks(u"/proc/locks"_qs);
+        if (!locks.open(QIODevice::ReadOnly)) return false;
+        static const QRegularExpression kWaiter(uR"(->\s+FLOCK\s.*:(\d+)\s)"_qs);
+        for (const QString& line : QString::fromLatin1(locks.readAll()).split(u'\n')) {
+            const auto m = kWaiter.match(line);
+            if (m.hasMatch() && m.captured(1).toULongLong() == inode_) return true;
+        }
+        return false;
+    }
+
+private:
+    int fd_ = -1;
+    quint64 inode_ = 0;
+};
 
 // The program's writes run as a window's or a command's (settings_writes.h); these are a
 // command's.
@@ -288,9 +329,9 @@ private slots:
             for (QProcess& w : writers)
                 w.write("go\n");
             for (QProcess& w : writers) // both go before either is waited for
-                QVERIFY(w.waitForBytesWritten());
+                QVERIFY(w.waitForBytesWritten(-1));
             for (QProcess& w : writers) {
-                QVERIFY(w.waitForFinished());
+                QVERIFY(w.waitForFinished(-1));
                 QCOMPARE(w.exitCode(), 0);
             }
             const auto raw = on_disk(shared);
@@ -324,7 +365,7 @@ private slots:
         other.start(QStringLiteral(QUREL_SETTINGS_WRITER), {shared, u"b"_qs, u"3"_qs, u"0"_qs});
         QVERIFY2(other.waitForReadyRead(), qPrintable(other.errorString()));
         other.write("go\n");
-        QVERIFY(other.waitForFinished());
+        QVERIFY(other.waitForFinished(-1));
         QCOMPARE(other.exitCode(), 0);
         for (const auto& [key, value] :
              {std::pair{"b0", "old"}, {"b1", "filled"}, {"b2", "changed"}, {"b3", "old"}})
@@ -354,7 +395,7 @@ private slots:
         QVERIFY(put_text(kRootCurrentUser, path, u"b1"_qs, u"new"_qs));
         QVERIFY(sync_settings());
         late.write("go\n");
-        QVERIFY(late.waitForFinished());
+        QVERIFY(late.waitForFinished(-1));
         QCOMPARE(late.exitCode(), 0);
         const auto raw = on_disk(shared);
         raw->beginGroup(u"Software/Qurel/JIX404/writers"_qs);
@@ -447,7 +488,12 @@ private slots:
     // (the folder read-only for that copy, and writable again); "remove" (the file), "away" and
     // "back" (its folder moved off and back), "no folder" (none was made in its place), "full"
     // and "room" (the disk, a small one of the test's own, full and with room again); "file
-    // <key> <text>" or "lacks <key>" (the file at the end).
+    // <key> <text>" or "lacks <key>" (the file at the end). A third copy, the test itself, does
+    // what a copy's sync does, a step at a time: "hold" (it takes the lock every copy takes
+    // for its sync), "A|B sync waits" (that copy's sync, which must wait for the lock),
+    // "write <key> <value>" (into the file, as a sync writes), "let go", and "A|B synced
+    // <expected>" (what the waiting sync said). "A|B no temp" (first) starts that copy with a
+    // temporary folder it cannot use.
     void twoCopiesLoseNoChange_data() {
         QTest::addColumn<QStringList>("steps");
         QTest::newRow("file removed, the copy that synced before ends last") << QStringList{
@@ -521,6 +567,22 @@ private slots:
             "A write k0 zero", "A sync true",    "remove",      "A deny",      "A sync false",
             "A allow",         "B write k2 two", "B sync true", "A sync true", "A end",
             "B end",           "file k0 zerox",  "file k2 twox"};
+        // What a put-back writes is decided from the file as it is under the lock the write
+        // takes: another copy's sync cannot come between the look and the write.
+        QTest::newRow("a refused put-back settled while another copy's sync holds the lock")
+            << QStringList{
+                   "A write k0 zero", "A sync true",      "remove",        "A deny", "A sync false",
+                   "A allow",         "B write k0 newer", "B sync true",   "hold",   "A sync waits",
+                   "write k0 newest", "let go",           "A synced true", "A end",  "B end",
+                   "file k0 newestx"};
+        QTest::newRow("a put-back while another copy makes the file anew under the lock")
+            << QStringList{"A write k0 zero", "A sync true",     "remove",         "hold",
+                           "A sync waits",    "write k0 newest", "let go",         "A synced true",
+                           "A end",           "B end",           "file k0 newestx"};
+        QTest::newRow("a refused put-back, the temporary folder unusable") << QStringList{
+            "A no temp",    "A write k0 zero", "A sync true",      "remove",      "A deny",
+            "A sync false", "A allow",         "B write k0 newer", "B sync true", "A sync false",
+            "A end",        "B end",           "file k0 newerx"};
     }
     void twoCopiesLoseNoChange() {
         QFETCH(QStringList, steps);
@@ -534,25 +596,57 @@ private slots:
         const QString file = folder + u"/settings.ini"_qs;
         QVERIFY(QDir().mkpath(folder));
         std::map<QString, QProcess> copies;
+        const QString not_a_folder = dir_->filePath(u"not-a-folder"_qs);
         for (const QString& who : {u"A"_qs, u"B"_qs}) {
             QProcess& p = copies[who];
             p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            if (steps.contains(who + u" no temp"_qs)) {
+                QVERIFY(write_file(not_a_folder, "a file"));
+                QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+                env.insert(u"TMPDIR"_qs, not_a_folder);
+                p.setProcessEnvironment(env);
+            }
             p.start(QStringLiteral(QUREL_SETTINGS_COPY), {file});
-            QVERIFY2(p.waitForStarted(), qPrintable(p.errorString()));
+            QVERIFY2(p.waitForStarted(-1), qPrintable(p.errorString()));
         }
-        auto ask = [&](const QString& who, const QString& line) {
+        auto send = [&](const QString& who, const QString& line) {
+            copies[who].write(line.toUtf8() + '\n');
+        };
+        auto answer = [&](const QString& who) {
             QProcess& p = copies[who];
-            p.write(line.toUtf8() + '\n');
             while (!p.canReadLine())
-                if (!p.waitForReadyRead(10000)) return u"no answer"_qs;
+                if (!p.waitForReadyRead(-1)) return u"no answer"_qs;
             return QString::fromUtf8(p.readLine()).trimmed();
         };
+        auto ask = [&](const QString& who, const QString& line) {
+            send(who, line);
+            return answer(who);
+        };
+        std::optional<FolderLock> held;
         std::unique_ptr<QSettings> raw;
         for (const QString& step : steps) {
             const QStringList w = step.split(u' ');
             const QString& verb = w.size() > 1 ? w[1] : w[0];
             if (w[0] == u"remove") {
                 QVERIFY(QFile::remove(file));
+            } else if (step.endsWith(u" no temp")) {
+                // the copy was started so
+            } else if (step == u"hold") {
+                held.emplace(folder);
+                QVERIFY(held->holds());
+            } else if (step == u"let go") {
+                held.reset();
+            } else if (w[0] == u"write") {
+                QSettings other(file, QSettings::IniFormat);
+                other.setValue(u"Software/Qurel/JIX404/copies/"_qs + w[1], w[2] + u'x');
+                other.sync();
+                QCOMPARE(other.status(), QSettings::NoError);
+            } else if (verb == u"sync" && w.value(2) == u"waits") {
+                send(w[0], u"sync"_qs);
+                QVERIFY2(QTest::qWaitFor([&] { return held->waited_for(); }, 20000),
+                         "the copy's sync did not wait for the lock");
+            } else if (verb == u"synced") {
+                QVERIFY2(answer(w[0]) == w[2], qPrintable(step));
             } else if (w[0] == u"away") {
                 QVERIFY(QDir().rename(folder, away));
             } else if (w[0] == u"back") {
@@ -580,7 +674,7 @@ private slots:
                 QCOMPARE(ask(w[0], verb), verb == u"deny" ? u"denied"_qs : u"allowed"_qs);
             } else if (verb == u"end") {
                 QCOMPARE(ask(w[0], u"end"_qs), u"ended"_qs);
-                QVERIFY(copies[w[0]].waitForFinished());
+                QVERIFY(copies[w[0]].waitForFinished(-1));
             } else {
                 QFAIL(qPrintable(u"unknown step: "_qs + step));
             }
