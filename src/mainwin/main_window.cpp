@@ -6,6 +6,8 @@
 #include "grid/grid_presentation.h"
 #include "grid/widgets/grid_table_model.h"
 #include "mainwin/bank_name_box.h"
+#include "mainwin/opening_message.h"
+#include "mainwin/twips_layout.h"
 #include "mainwin/grid_view.h"
 #include "mainwin/navigator.h"
 #include "mainwin/set_bar.h"
@@ -135,6 +137,11 @@ QWidget* MainWindow::build_channel_page() {
     bank_strip->setObjectName(QStringLiteral("convset"));
     bank_strip->setFixedHeight(kStripHeight);
     name_box_ = new BankNameBox(doc_, bank_strip, 0);
+    // right of the name box and its count: they align the shown bank's name
+    auto* align = new AlignButtons(bank_strip);
+    align->setObjectName(QStringLiteral("Picture14"));
+    place_twips(align, 4200, 120, 960, 315);
+    align->on_align = [this](Align how) { align_name_box(*name_box_, how); };
     rows->addWidget(bank_strip);
     set_bar_ = new SetBar(page);
     set_bar_->setObjectName(QStringLiteral("editpic0"));

@@ -128,8 +128,8 @@ void MainWindow::move_cell_editors(PagePane) {
 }
 
 void MainWindow::move_align_buttons(int) {
-    // The opening-message alignment buttons belong to the trunk families' strips, which this
-    // window does not hold yet.
+    // The bank strip's alignment buttons stay beside its one name box, which shows the bank of
+    // the page shown (show_bank), so they always act on that bank's name.
 }
 
 void MainWindow::wijd_opslaan() {

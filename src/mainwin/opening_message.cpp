@@ -42,6 +42,8 @@ AlignButtons::AlignButtons(QWidget* parent) : QWidget(parent) {
         auto* b = new QToolButton(this);
         b->setText(QString::fromUtf8(l.mark));
         b->setToolTip(QString::fromLatin1(l.tip));
+        b->setAccessibleName(QString::fromLatin1(l.tip));
+        b->setFocusPolicy(Qt::StrongFocus);
         b->setFixedSize(20, 20);
         buttons_[size_t(l.how)] = b;
         row->addWidget(b);

@@ -123,9 +123,14 @@ private slots:
         const int last = g->rows() - 1;
         g->set_text(last, tag, QStringLiteral("Relay"));
         g_mark_found(g, QStringLiteral("Tag (file only)"), QStringLiteral("Relay")); // as Find
-        // From the bank-name box Tab goes on to the grid, whose cursor Find left in the
-        // hidden tag column: the keys go to the nearest shown cell, in view.
+        // From the bank-name box Tab goes on by its three alignment buttons to the grid, whose
+        // cursor Find left in the hidden tag column: the keys go to the nearest shown cell, in
+        // view.
         w.bank_name_box()->box()->setFocus();
+        for (const char* tip : {"Align Left", "Align Center", "Align Right"}) {
+            press(QKeySequence(Qt::Key_Tab));
+            QCOMPARE(QApplication::focusWidget()->toolTip(), QString::fromLatin1(tip));
+        }
         press(QKeySequence(Qt::Key_Tab));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.channel_view()));
         verify_current_cell_shown(w.channel_view());

@@ -8,6 +8,7 @@
 #include "mainwin/grid_view.h"
 #include "mainwin/navigator.h"
 #include "mainwin/bank_name_box.h"
+#include "mainwin/filtered_edit.h"
 #include "support/grid_cells.h"
 #include "tools/channeltools/widgets/bank_names_window.h"
 #include "tools/channeltools/widgets/easy_fill_window.h"
@@ -15,6 +16,7 @@
 #include "tools/csvmapper/widgets/csv_mapper_window.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -25,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -159,6 +162,49 @@ private slots:
         QCOMPARE(w.doc().bank_names[1], QStringLiteral("Fire"));
         QCOMPARE(w.bank_tabs()->tabText(1), QStringLiteral("2: Fire"));
         QVERIFY(w.nav().tree().node(QStringLiteral("BNK-002"))->text(0).startsWith("2: Fire"));
+    }
+
+    // The bank strip's alignment buttons, right of the name box: found by their tool tips as
+    // the accessibility bus names them, clicked or pressed from the keyboard, they align the
+    // shown bank's name as typing would change it.
+    void bankStripAlignButtons_data() {
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<bool>("keyboard");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("right, clicked") << "Align Right" << false << QString(10, ' ') + "Bank 1";
+        QTest::newRow("centre, clicked") << "Align Center" << false << QString(5, ' ') + "Bank 1";
+        QTest::newRow("left, from the keyboard") << "Align Left" << true << "Bank 1";
+    }
+    void bankStripAlignButtons() {
+        QFETCH(QString, tip);
+        QFETCH(bool, keyboard);
+        QFETCH(QString, name);
+        WindowStart ws;
+        MainWindow& w = ws.start();
+        w.show_bank(0);
+        QLineEdit* box = w.bank_name_box()->box();
+        box->setText(QStringLiteral("   Bank 1"));
+        Q_EMIT box->textEdited(box->text());
+        state().data_modified = 0;
+        QToolButton* button = nullptr;
+        for (QToolButton* b : w.findChildren<QToolButton*>())
+            if (b->isVisible() && b->toolTip() == tip &&
+                QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name) == tip)
+                button = b;
+        QVERIFY(button);
+        QVERIFY(button->mapTo(&w, QPoint()).x() > box->mapTo(&w, QPoint(box->width(), 0)).x());
+        if (keyboard) {
+            w.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            button->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(button, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QCOMPARE(w.doc().bank_names[0], name);
+        QCOMPARE(box->text(), name);
+        QCOMPARE(w.bank_name_box()->length_label()->text(), QString::number(name.size()));
+        QCOMPARE(int(state().data_modified), 1);
     }
 
     void splashShowsAtStartUp() {
