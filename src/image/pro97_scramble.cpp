@@ -72,8 +72,12 @@ std::optional<QByteArray> descramble_frame97(QByteArrayView frame, const Scrambl
 QString pro97_refusal_text() {
     return QStringLiteral("The PRO-97/PRO-2055 upload is not available: the radio's scrambling "
                           "table is not known to this program. Give its 64 values as 128 "
-                          "hexadecimal digits in the settings (section \"%1\", key \"%2\").")
-        .arg(QString::fromLatin1(kScrambleSection), QString::fromLatin1(kScrambleKey));
+                          "hexadecimal digits, entry 1 first: close the program and add them to "
+                          "the settings file %1 below its line [Software] (with that line, where "
+                          "the file has none), the digits followed by an \"x\":\n%2")
+        .arg(settings_file(),
+             settings_file_lines(QString::fromLatin1(kScrambleSection),
+                                 QString::fromLatin1(kScrambleKey), QStringLiteral("0123...")));
 }
 
 Pro97Upload pro97_upload_frames(const Gre97Image& image,

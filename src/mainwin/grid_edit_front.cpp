@@ -275,7 +275,9 @@ void GridEditFront::grid_entercell(Attached& a) {
                                          : QStringLiteral("SQ Mode");
         const QString mode = g_get_data(g, g->row(), mode_caption);
         editors_.prepare_cell_lists(editors_.cmb_conv, caption, g, mode);
-        show_status(5, column_help(header_help(caption, doc_)));
+        // the help line tells of the cell the user sees: a grid out of sight (a load sets the
+        // FIPS grid's cursor) leaves it to the shown one
+        if (a.view->isVisible()) show_status(5, column_help(header_help(caption, doc_)));
         editors_.edit_text->setText(text);
     }
     emit cell_entered(g);

@@ -83,10 +83,12 @@ void UpdateChecker::run_check() {
     const QString url = status_url(st.modelnumber, st.rs_edition != 0);
     if (update_host().isEmpty()) {
         fail(QStringLiteral("No update address is set (an http or https address is needed), so "
-                            "nothing was checked. Enter it under \"%1\" in the section \"%2\" "
-                            "of the settings file:\r\n%3")
-                 .arg(QString::fromLatin1(kUpdateHostKey), QString::fromLatin1(kUpdateSection),
-                      settings_file()));
+                            "nothing was checked. Close the program and add it to the settings "
+                            "file %1 below its line [Software] (with that line, where the file "
+                            "has none), the address followed by an \"x\", as in:\n%2")
+                 .arg(settings_file(), settings_file_lines(QString::fromLatin1(kUpdateSection),
+                                                           QString::fromLatin1(kUpdateHostKey),
+                                                           QLatin1String(kExampleUpdateHost))));
         return end(UpdateVerdict::NoRelease);
     }
     if (url.isEmpty()) {

@@ -17,6 +17,8 @@ namespace qurel::mainwin {
 // are found under ("https://host[/path]"); while it is empty nothing is fetched.
 inline constexpr char kUpdateSection[] = "update";
 inline constexpr char kUpdateHostKey[] = "statushost";
+// The address the program's advice shows as an example.
+inline constexpr char kExampleUpdateHost[] = "https://updates.example.org";
 
 class UpdateChecker : public QObject {
     Q_OBJECT

@@ -13,6 +13,7 @@
 #include "webservice/soap_client.h"
 
 #include <QScopeGuard>
+#include <utility>
 
 namespace qurel::rrsearch {
 
@@ -31,7 +32,11 @@ SearchSession::SearchSession(QObject* parent) : QObject(parent) {
     for (CallTimer* t : {&login_timer, &search_timer})
         t->setSingleShot(true);
     set_time_scale(1.0);
-    connect(&login_timer, &CallTimer::tick, this, [this] { log_in(); });
+    connect(&login_timer, &CallTimer::tick, this, [this] {
+        // the opening said already that no user is stored
+        if (login_user.isEmpty() && std::exchange(user_told_, false)) return;
+        log_in();
+    });
     connect(&search_timer, &CallTimer::tick, this, &SearchSession::search_wanted);
     connect(&rr_settings_notifier(), &RrSettingsNotifier::login_forgotten, this,
             &SearchSession::forget_login);
@@ -93,7 +98,10 @@ bool SearchSession::load_account() {
     const qint32 country = get_rr_setting(QStringLiteral("country"), QString()).toInt(&ok);
     if (ok) country_id = country;
     if (!login_user.isEmpty()) return true;
-    // the log-in that follows says what to do there, once
+    // said once: the log-in that follows says nothing more of it
+    prompter().message(QStringLiteral(
+        "Please open Radioreference Import window and enter your username and password."));
+    user_told_ = true;
     emit import_window_wanted();
     return false;
 }
@@ -123,6 +131,7 @@ void SearchSession::stop() {
 LoginResult SearchSession::log_in() {
     if (logging_in_) return LoginResult::NoConnection;
     if (login_user.isEmpty()) {
+        user_told_ = false;
         prompter().message(enter_message("username in the RR import window."));
         emit import_window_wanted();
         return LoginResult::NoUser;

@@ -54,8 +54,9 @@ public:
     // A word of what the window does now ("Reading States "): a run that ends on it ends "Done".
     void show_progress(const QString& text);
 
-    // Reads the account and country; false when no user is stored (the import window is
-    // wanted; the log-in that follows says what to do there).
+    // Reads the account and country; false when no user is stored: it says to open the import
+    // window and log in there, and the import window is wanted (the automatic log-in that
+    // follows says nothing more of it).
     bool load_account();
     // All waits are multiplied by this (tests make them short).
     void set_time_scale(double scale);
@@ -96,6 +97,7 @@ private:
     QString status_;
     bool connected_ = false;
     bool logging_in_ = false;
+    bool user_told_ = false; // load_account said that no user is stored
     std::optional<Run> run_;
     bool progress_ = false;      // the status tells of what the window does now
     bool status_failed_ = false; // the status tells of a failed or broken-off run

@@ -1,5 +1,6 @@
 // The PRO-97 upload frames: scrambling with a test table, the radio side's descrambling of a
 // whole built image, the table from the settings, and the refusal while it is not known.
+#include "core/program_state.h"
 #include "core/settings_store.h"
 #include "core/settings_writes.h"
 #include "gre300_fixture.h"
@@ -8,6 +9,7 @@
 #include "image/pro97_scramble.h"
 #include "image/upload_build300.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace qurel::core;
@@ -110,6 +112,27 @@ private slots:
         QVERIFY(up.frames.isEmpty());
         QVERIFY(up.refusal.contains("not available"));
         QVERIFY(up.refusal.contains("pro97table"));
+    }
+
+    // The refusal's advice, followed as a user follows it: its line, with the digits in place
+    // of the example, appended to the settings file while the program is closed, gives the
+    // table at the next start.
+    void the_refusals_advice_works() {
+        state().edition_name = QStringLiteral("JIX404");
+        const QStringList lines = pro97_refusal_text().split(u'\n');
+        const qsizetype group = lines.indexOf(QStringLiteral("[Software]"));
+        QVERIFY2(group >= 0 && group + 1 < lines.size(), qPrintable(pro97_refusal_text()));
+        QString line = lines[group + 1];
+        QVERIFY(line.contains(QStringLiteral("0123...")));
+        line.replace(QStringLiteral("0123..."), table_text(test_table()).remove(u' '));
+        const QString path = settings_file();
+        set_settings_file(QString()); // the program closed
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(("[Software]\n" + line + "\n").toUtf8());
+        file.close();
+        set_settings_file(path); // and started again
+        QCOMPARE(scramble_table97().value(), test_table());
     }
 
     void table_text_forms() {

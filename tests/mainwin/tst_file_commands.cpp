@@ -4,7 +4,9 @@
 #include "core/modified_flag.h"
 #include "core/text_file.h"
 #include "grid/grid_access.h"
+#include "grid/widgets/grid_table_model.h"
 #include "mainwin/file_kind.h"
+#include "mainwin/grid_view.h"
 #include "window_fixture.h"
 
 #include <QLabel>
@@ -220,6 +222,32 @@ private slots:
         QCOMPARE(bank2(w), kTyped);
         QCOMPARE(state().current_file, bin);
         QCOMPARE(state().data_modified, qint16(0));
+    }
+
+    // The help line tells of the cell the user sees, also once a file is opened.
+    void helpLineAfterOpen() {
+        WindowStart ws;
+        MainWindow& w = ws.start();
+        w.show_bank(0);
+        GridView* v = w.channel_view();
+        const QAbstractItemModel* m = v->model();
+        int freq = -1;
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == u"Frequency") freq = c;
+        QVERIFY(freq >= 0);
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {},
+                          v->visualRect(m->index(0, freq)).center());
+        const QString help = w.status_panel(5)->text();
+        QVERIFY2(!help.isEmpty() && !help.startsWith(u"N/A"), qPrintable(help));
+        const QString rsf = ws.dir.filePath("help.rsf");
+        ws.fakes.files->choices << FileChoice{rsf, 1};
+        QVERIFY(w.mnu_save_as());
+        ws.fakes.files->choices << FileChoice{rsf, 1};
+        w.mnu_open();
+        QCOMPARE(state().current_file, rsf);
+        const Grid* shown = v->grid_model()->grid();
+        QCOMPARE(g_get_header(const_cast<Grid*>(shown)), u"Frequency"_qs);
+        QCOMPARE(w.status_panel(5)->text(), help);
     }
 };
 

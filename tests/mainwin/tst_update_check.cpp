@@ -17,6 +17,11 @@ using namespace qurel::mainwin;
 
 namespace {
 
+bool write_bytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 // Serves one fixed page for every request, or keeps every connection open without a word.
 class PageServer : public QTcpServer {
 public:
@@ -159,6 +164,43 @@ private slots:
         QCOMPARE(server.requests, 1); // only the status page
         if (!fakes.opener->opened.isEmpty())
             QCOMPARE(fakes.opener->opened.first(), server.url() + "/download/jix404.html");
+    }
+
+    // Without an address the check says what to write into the settings file; written there
+    // as a user writes it with a text editor while the program is closed (the lines appended,
+    // with the server's address in place of the example), the next start's check asks that
+    // server.
+    void the_advice_without_an_address_works() {
+        state().edition_name = QStringLiteral("JIX404");
+        FakeServices fakes;
+        PageServer server;
+        server.page = "LATESTVERSION=2.01.001";
+        QVERIFY(write_bytes(settings_file(), "[General]\nother=valuex\n"));
+        UpdateChecker checker;
+        QSignalSpy done(&checker, &UpdateChecker::finished);
+        checker.request_by_user();
+        QVERIFY(done.wait(5000));
+        QCOMPARE(fakes.prompter->texts().size(), 1);
+        const QString advice = fakes.prompter->texts().value(0);
+        QVERIFY2(advice.contains(settings_file()), qPrintable(advice));
+        const QStringList lines = advice.split(u'\n');
+        const qsizetype group = lines.indexOf(u"[Software]"_qs);
+        QVERIFY2(group >= 0 && group + 1 < lines.size(), qPrintable(advice));
+        QString line = lines[group + 1];
+        QVERIFY2(line.contains(QLatin1String(kExampleUpdateHost)), qPrintable(line));
+        line.replace(QLatin1String(kExampleUpdateHost), server.url());
+        QFile file(settings_file());
+        QVERIFY(file.open(QIODevice::Append));
+        const QString path = settings_file();
+        set_settings_file(QString()); // the program closed
+        file.write(("\n[Software]\n" + line + "\n").toUtf8());
+        file.close();
+        set_settings_file(path); // and started again
+
+        fakes.prompter->shown.clear();
+        checker.request_by_user();
+        QVERIFY(done.wait(5000));
+        QCOMPARE(server.requests, 1);
     }
 
     // A server that never answers: the window's event loop keeps running and the check gives

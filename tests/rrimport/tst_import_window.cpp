@@ -233,6 +233,10 @@ private slots:
                  QStringLiteral("1"));
         QCOMPARE(child<QLabel>(w, "lbl_status")->text(),
                  QStringLiteral("Subscription expires on: 12-31-2030"));
+        const auto labels = w->findChildren<QLabel*>();
+        QVERIFY(std::any_of(labels.cbegin(), labels.cend(), [](const QLabel* l) {
+            return l->text() == u"12-31-2030" && l->toolTip() == u"Expiration Date";
+        }));
         auto* states = child<QComboBox>(w, "CboState");
         QVERIFY(states->isEnabled());
         QCOMPARE(states->itemText(0), QLatin1String(kStateListPrompt));
@@ -630,6 +634,7 @@ private slots:
         QVERIFY(tg3->isChecked());
         QCOMPARE(colour("Label13_3"), 0x00FF00);
         QCOMPARE(colour("Label13_6"), 0x808080);
+        QCOMPARE(child<QLabel>(w, "Label13_6")->toolTip(), u"Service Tag Filter Status"_qs);
         child<QCheckBox>(w, "servicefilter")->click();
         QCOMPARE(colour("Label13_6"), 0xFF0000);       // on, no tag
         child<QPushButton>(w, "Command16_1")->click(); // Apply Filter

@@ -369,8 +369,8 @@ private slots:
         QVERIFY(rr_import_window() && rr_import_window()->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!w->session().login_timer.isActive(), 5000);
         QCOMPARE(c.f.fakes.prompter->texts(),
-                 QStringList{"Please enter your RadioReference.com username in the RR import "
-                             "window."});
+                 QStringList{"Please open Radioreference Import window and enter your username "
+                             "and password."});
     }
 
     // Where no keychain runs, the search knows no password until the user logs in in the

@@ -482,6 +482,7 @@ void ImportWindow::build() {
     connect_ = new QPushButton(QStringLiteral("Connect"), this);
     connect_->setObjectName(QStringLiteral("LogInBtn"));
     expiry_ = new QLabel(this);
+    expiry_->setToolTip(QStringLiteral("Expiration Date"));
     captions_[kCaptionUser] = new QLabel(QStringLiteral("UserName:"), this);
     captions_[kCaptionPassword] = new QLabel(QStringLiteral("PassWord:"), this);
     login->addWidget(captions_[kCaptionUser]);
@@ -693,7 +694,7 @@ void ImportWindow::build() {
     }
     auto* service = new QLabel(QStringLiteral("ST"), this);
     service->setObjectName(QStringLiteral("Label13_6"));
-    service->setToolTip(QStringLiteral("Service Tags"));
+    service->setToolTip(QStringLiteral("Service Tag Filter Status"));
     filter_labels_ << service;
     status->addWidget(service);
     main->addLayout(status);

@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QHeaderView>
 #include <QPointer>
 #include <QProgressBar>
@@ -159,6 +160,10 @@ EnhancedFindWindow::EnhancedFindWindow(Document& doc, qint16 mode, QWidget* pare
 
     progress_ = new QProgressBar(this);
     auto* layout = new QVBoxLayout(this);
+    auto* heading = new QLabel(QStringLiteral("Search Results:"), this);
+    heading->setObjectName(QStringLiteral("Label1"));
+    heading->setBuddy(view_);
+    layout->addWidget(heading);
     layout->addWidget(view_, 1);
     layout->addLayout(row);
     layout->addWidget(progress_);

@@ -104,6 +104,8 @@ private slots:
 
     void select_dups_and_copy() {
         EnhancedFindWindow* w = reopen_enhanced_find_window(*doc_, 1);
+        const auto* heading = w->findChild<QLabel*>(QStringLiteral("Label1"));
+        QVERIFY(heading && heading->text() == u"Search Results:" && heading->isVisible());
         w->run_search();
         QTest::mouseClick(w->button("Select Dups"), Qt::LeftButton);
         QCOMPARE(ticks(w->hits()), (QList<bool>{false, true}));
