@@ -88,8 +88,7 @@ void Document::resize_for_model() {
     resize_grids(conv_, banks);
     resize_grids(trunk_, trunking() ? banks : 0);
     trunk_panels.assign(trunking() ? size_t(banks) : 0, new_trunk_panel());
-    for (int b = 0; b < banks; ++b)
-        setup_grid(conv_[size_t(b)].get(), b);
+    setup_bank_grids();
     for (auto& g : trunk_)
         setup_tgrid(g.get());
     setup_grid_tv(&tvgrid, 0);
@@ -97,6 +96,19 @@ void Document::resize_for_model() {
     define_staging_grids(&savegrid, &opengrid, &tsavegrid, &topengrid);
     tempgrid.clear();
     lay_out_samegrid(samegrid);
+}
+
+void Document::setup_bank_grids() {
+    for (int b = 0; b < int(conv_.size()); ++b) {
+        Grid* g = conv_[size_t(b)].get();
+        QList<int> widths;
+        for (int c = 0; c < g->cols(); ++c)
+            widths << g->col_width(c);
+        setup_grid(g, b);
+        if (g->cols() != widths.size()) continue; // other columns: their own widths
+        for (int c = 0; c < g->cols(); ++c)
+            g->set_col_width(c, widths[c]);
+    }
 }
 
 void Document::all_banks_on() {

@@ -100,6 +100,9 @@ public:
     // trunk-capable models, the staging grids, the list, search-limit and FIPS grids. Grid
     // objects that already exist are kept (views may hold them); their cells are dropped.
     void resize_for_model();
+    // Every bank's channel grid set up anew for the model's rows (setup_grid): a grid keeps the
+    // column widths it had, where its columns stay, so a width the user gave a column lives on.
+    void setup_bank_grids();
 
     // File > New's clearing: grids blanked, trunk systems, band plans, bank names (unless
     // program-wide), search settings, FIPS list and website list back to a fresh start, every

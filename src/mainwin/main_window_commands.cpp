@@ -176,16 +176,7 @@ void MainWindow::mnu_setup_mod(int index) {
     // The grids are set up anew for the sub-model's rows; their columns are the same, and keep
     // the widths the user gave them (every bank takes the shown bank's, as at a bank switch).
     wijd_opslaan();
-    for (int i = 0; i < doc_.bank_grid_count(); ++i) {
-        Grid* g = doc_.convgrid(i);
-        if (!g) continue;
-        QList<int> widths;
-        for (int c = 0; c < g->cols(); ++c)
-            widths << g->col_width(c);
-        setup_grid(g, i);
-        for (int c = 0; c < std::min(g->cols(), int(widths.size())); ++c)
-            g->set_col_width(c, widths[c]);
-    }
+    doc_.setup_bank_grids();
     // The record copies follow the new row count, or a save would drop the rows beyond it.
     define_staging_grids(&doc_.savegrid, &doc_.opengrid, &doc_.tsavegrid, &doc_.topengrid);
     follow_sub_model();

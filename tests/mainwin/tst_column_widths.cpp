@@ -1,12 +1,17 @@
 // A column width the user gives a grid of the main window, by dragging its header's border, is
 // the grid's as it is dragged: whatever shows the grids' widths again afterwards keeps it, and
 // the exit stores it. The table holds every place that sets a view's widths from its grid
-// (apply_sections, and view_ververs, which runs it), as the code has them.
+// (apply_sections, and view_ververs, which runs it), and every place that sets a channel
+// grid's own widths up anew (setup_grid), as the code has them.
 #include "document/document.h"
 #include "grid/grid.h"
 #include "grid/widgets/grid_table_model.h"
+#include "image/gre100_defaults.h"
+#include "image/gre100_layout.h"
+#include "mainwin/window_scanner_host.h"
 #include "rrimport/conv_builder.h"
 #include "rrimport/site96_builder.h"
+#include "transfer/download_apply.h"
 #include "window_fixture.h"
 
 #include <QDirIterator>
@@ -18,6 +23,8 @@
 
 using namespace qurel::document;
 using namespace qurel::rrimport;
+using namespace qurel::image;
+using namespace qurel::transfer;
 
 namespace {
 
@@ -131,6 +138,17 @@ const std::vector<Place>& places() {
                  << ImportListRow{QStringLiteral("cc1s1d"), true, {{}, {}, "851.0125", "", ""}};
              create_site96(w.doc(), in);
          }},
+        {"a download from a radio of another model",
+         View::Channels,
+         {"document/document.cpp"},
+         [](WindowStart&, MainWindow& w) {
+             const qint16 other = state().sub_model == 0 ? 1 : 0;
+             Gre100Image image;
+             default_image_for(image, other);
+             WindowScannerHost host(w);
+             apply_download(image, other, host);
+             QCOMPARE(state().sub_model, other);
+         }},
         {"another bank, and back",
          View::Channels,
          {"mainwin/main_window_pages.cpp"},
@@ -221,9 +239,10 @@ private slots:
                  QString::number(px_to_twips(dragged)));
     }
 
-    // The table holds every call of apply_sections and view_ververs in the program's code.
+    // The table holds every call of apply_sections, view_ververs and setup_grid in the code.
     void theTableHoldsEveryPlace() {
-        static const QRegularExpression kCall(uR"(\b(apply_sections|view_ververs)\(\))"_qs);
+        static const QRegularExpression kCall(
+            uR"(\b(apply_sections|view_ververs)\(\)|\bsetup_grid\()"_qs);
         static const QRegularExpression kDefinition(uR"(^\s*(virtual\s+)?void\s)"_qs);
         std::map<QString, int> in_code, listed;
         const QString src = QStringLiteral(QUREL_SOURCE_DIR "/src/");
