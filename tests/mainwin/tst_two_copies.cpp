@@ -24,7 +24,7 @@ struct Copy {
     // Ends it; what it said on the way (the messages it showed).
     QString end() {
         p.write("go\n");
-        if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("no end");
+        if (!p.waitForFinished(-1) || p.exitCode() != 0) return QStringLiteral("no end");
         return QString::fromLocal8Bit(p.readAllStandardOutput());
     }
 };

@@ -121,6 +121,16 @@ template <typename W> void when_shown(std::function<void(W*)> fn) {
     timer->start();
 }
 
+// Closes the window once it has told something (a failed download leaves it open for another
+// try), so that the test fails on the message rather than waiting for the window.
+inline void close_on_message(QDialog* w, const FakePrompter& prompter) {
+    auto* timer = new QTimer(w);
+    QObject::connect(timer, &QTimer::timeout, w, [w, &prompter] {
+        if (!prompter.shown.isEmpty()) w->reject();
+    });
+    timer->start(5);
+}
+
 // Chooses the simulated radio's port in a window and starts the transfer.
 inline void start_on(TransferWindow* w, const SimRadio& radio) {
     w->port_box()->set_device(radio.device());

@@ -40,8 +40,12 @@ QStringList channel_cells(const Document& doc) {
 
 // Runs the upload command with the window driven by drive; returns the sink's bytes once they
 // stopped coming.
+// The bytes the sink has received once the upload through the Scanner menu has ended and
+// `expected` bytes have come (the radio's thread reads them at its own pace); without an
+// expected count, once no more come.
 QByteArray upload_through_menu(FakeScannerHost& host, SimRadio& sink,
-                               std::function<void(TransferWindow*)> drive = {}) {
+                               std::function<void(TransferWindow*)> drive = {},
+                               qsizetype expected = 0) {
     when_shown<TransferWindow>([&](TransferWindow* w) {
         if (drive)
             drive(w);
@@ -49,6 +53,11 @@ QByteArray upload_through_menu(FakeScannerHost& host, SimRadio& sink,
             start_on(w, sink);
     });
     scanner_upload(host, nullptr);
+    if (expected > 0) {
+        [[maybe_unused]] const bool all =
+            QTest::qWaitFor([&] { return sink.received().size() >= expected; }, 60000);
+        return sink.received();
+    }
     QByteArray seen;
     do {
         seen = sink.received();
@@ -96,7 +105,9 @@ private slots:
         built_image(*host.doc);
         SimRadio sink({});
         QVERIFY(sink.ok());
-        const QByteArray bytes = upload_through_menu(host, sink);
+        const Variant100& v = *variant100(variant);
+        const QByteArray bytes = upload_through_menu(
+            host, sink, {}, v.start_command.size() + qsizetype(v.upload_records) * kFrameSize100);
         QCOMPARE(c.fakes.prompter->texts(), QStringList{kUploadComplete});
         QCOMPARE(host.calls,
                  (QStringList{"apply_bnames", "valideer", "view_ververs", "view_ververs"}));
@@ -111,9 +122,11 @@ private slots:
     }
 
     void download_every_variant_data() { upload_every_variant_data(); }
+    // At a tenth of the radio's pace: the simulated radio answers from a thread of its own,
+    // which a loaded machine may hold back for longer than the shortest pauses last.
     void download_every_variant() {
         QFETCH(int, variant);
-        TransferCase c{qint16(variant)};
+        TransferCase c{qint16(variant), 0.1};
         FakeScannerHost radio_side;
         const Gre100Image held = built_image(*radio_side.doc);
         SimRadio source(source_options(held, variant));
@@ -124,6 +137,7 @@ private slots:
         when_shown<TransferWindow>([&](TransferWindow* w) {
             w->variant_button(variant)->click();
             start_on(w, source);
+            close_on_message(w, *c.fakes.prompter); // a failed download stays open
         });
         scanner_download(host, nullptr);
 

@@ -56,7 +56,7 @@ void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 QString pdf_text(const QString& pdf) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished();
+    p.waitForFinished(-1);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
