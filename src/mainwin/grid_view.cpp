@@ -5,6 +5,7 @@
 #include "grid/widgets/view_selection.h"
 #include "mainwin/window_geometry.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QScopedValueRollback>
@@ -13,32 +14,36 @@ namespace qurel::mainwin {
 
 namespace {
 
-// The column header, which tells the resizes its user makes (a border dragged, or
-// double-clicked to fit its texts) from those the program makes: a resize is the user's when
-// it comes while the header handles the user's mouse.
-class ColumnHeader final : public QHeaderView {
+// Tells the resizes the user makes of a header's sections (a border dragged, or double-clicked
+// to fit its texts) from those the program makes: a resize is the user's when it comes while
+// the header handles the user's mouse. It watches the header the view made itself.
+class UsersMouse final : public QObject {
 public:
-    explicit ColumnHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
-        setSectionsClickable(true);
+    explicit UsersMouse(QHeaderView* header) : QObject(header), viewport_(header->viewport()) {
+        viewport_->installEventFilter(this);
     }
-    bool resized_by_user() const { return users_mouse_; }
+    bool on() const { return on_; }
 
 protected:
-    void mouseMoveEvent(QMouseEvent* e) override {
-        const QScopedValueRollback mouse(users_mouse_, true);
-        QHeaderView::mouseMoveEvent(e);
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        const QScopedValueRollback mouse(users_mouse_, true);
-        QHeaderView::mouseReleaseEvent(e);
-    }
-    void mouseDoubleClickEvent(QMouseEvent* e) override {
-        const QScopedValueRollback mouse(users_mouse_, true);
-        QHeaderView::mouseDoubleClickEvent(e);
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (on_ || watched != viewport_) return false;
+        switch (event->type()) {
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            break;
+        default:
+            return false;
+        }
+        // handed on here, so that the header handles it while the mark is on
+        const QScopedValueRollback mouse(on_, true);
+        QCoreApplication::sendEvent(viewport_, event);
+        return true;
     }
 
 private:
-    bool users_mouse_ = false;
+    QWidget* viewport_;
+    bool on_ = false;
 };
 
 } // namespace
@@ -46,11 +51,11 @@ private:
 GridView::GridView(QWidget* parent) : QTableView(parent) {
     // A width the user gives a column is the grid's as it is given, so that whatever shows or
     // stores the grid's widths later (another bank, a refresh, the exit) keeps it.
-    auto* header = new ColumnHeader(this);
-    setHorizontalHeader(header);
-    connect(header, &QHeaderView::sectionResized, this, [this, header](int col, int, int width) {
-        if (header->resized_by_user() && model_ && width > 0)
-            model_->take_col_width(col, px_to_twips(width));
+    QHeaderView* header = horizontalHeader();
+    header->setSectionsClickable(true);
+    const auto* users = new UsersMouse(header);
+    connect(header, &QHeaderView::sectionResized, this, [this, users](int col, int, int width) {
+        if (users->on() && model_ && width > 0) model_->take_col_width(col, px_to_twips(width));
     });
     verticalHeader()->hide(); // column 0 holds the row labels
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
