@@ -25,6 +25,9 @@ function(qurel_tests)
                                               QUREL_BUILD_DIR="${CMAKE_BINARY_DIR}"
                                               QUREL_BIN_DIR="${QUREL_BIN_DIR}")
     if(src IN_LIST tests)
+      # The tests' own code needs no optimisation and little debug information (a third of
+      # the build's time, halved); what they test is built as the program is.
+      target_compile_options(${exe} PRIVATE -O0 -g1)
       add_test(NAME ${exe} COMMAND ${exe})
       set_tests_properties(${exe} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
     endif()

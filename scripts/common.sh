@@ -10,7 +10,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qtkeychain-qt6-dev
   libgl-dev fonts-dejavu-core socat clang-format poppler-utils
-  xvfb openbox x11-utils
+  xvfb openbox x11-utils ccache
 )
 
 # Prints the listed packages that are not installed, one a line.
@@ -32,9 +32,23 @@ ensure_packages() {
   fi
 }
 
+# The compiler cache, where it is installed: a build of another checkout of the same sources
+# (CI's fresh clone) takes what an earlier one compiled, since paths below the checkout count
+# relative to it.
+# Sets CACHE_ARGS, the configuration's words for it.
+compiler_cache() {
+  CACHE_ARGS=()
+  command -v ccache >/dev/null || return 0
+  export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=true
+  export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
+  CACHE_ARGS=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+}
+
 # Configures the build folder and builds the targets given, or every target (the tests too).
 build() {
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
+  compiler_cache
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
+    "${CACHE_ARGS[@]}" >/dev/null
   cmake --build "$BUILD" -j "$(nproc)" ${1:+--target "$@"}
 }
 
@@ -43,6 +57,8 @@ build() {
 # build of src/, so scripts/odr-check runs it (CI does, after scripts/test), not scripts/test.
 odr_check() {
   local dir="$BUILD/odr-check"
-  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=OdrCheck -DQUREL_ODR_CHECK=ON >/dev/null
+  compiler_cache
+  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=OdrCheck -DQUREL_ODR_CHECK=ON \
+    "${CACHE_ARGS[@]}" >/dev/null
   cmake --build "$dir" -j "$(nproc)" --target qurel_odr_check
 }
