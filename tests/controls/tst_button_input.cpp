@@ -3,7 +3,8 @@
 #include "button_fixture.h"
 
 #include <QKeyEvent>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 

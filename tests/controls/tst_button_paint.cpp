@@ -5,7 +5,7 @@
 
 #include <QGridLayout>
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace qurel::controls;

@@ -3,7 +3,7 @@
 #include "controls/ole_color.h"
 #include "controls/round_region.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::controls;
 

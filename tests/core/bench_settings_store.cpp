@@ -7,7 +7,7 @@
 #include "support/program_reset.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 

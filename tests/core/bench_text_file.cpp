@@ -2,7 +2,7 @@
 // fits the code page (the floor) and when one character does not, and decoding it again.
 #include "core/text_file.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 

@@ -9,7 +9,7 @@
 #include "support/fakes.h"
 #include "support/program_reset.h"
 
-#include <QtTest>
+#include <QTest>
 #include <random>
 #include <vector>
 

@@ -5,7 +5,7 @@
 #include "support/fakes.h"
 #include "support/program_reset.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 

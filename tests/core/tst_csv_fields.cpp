@@ -1,6 +1,6 @@
 #include "core/csv_fields.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 

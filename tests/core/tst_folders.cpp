@@ -2,7 +2,8 @@
 #include "support/fakes.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 using namespace qurel::core;
 

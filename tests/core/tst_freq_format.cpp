@@ -4,7 +4,7 @@
 
 #include <QLocale>
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 #include <bit>
 #include <charconv>

@@ -2,7 +2,7 @@
 #include "core/program_state.h"
 #include "support/program_reset.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #include "core/lenient_number.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 

@@ -2,7 +2,7 @@
 #include "support/fakes.h"
 
 #include <QStandardItemModel>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 

@@ -1,6 +1,6 @@
 #include "core/printable_excerpt.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 

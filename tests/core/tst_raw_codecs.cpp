@@ -3,7 +3,7 @@
 #include "support/program_reset.h"
 
 #include <QLocale>
-#include <QtTest>
+#include <QTest>
 
 #include <map>
 

@@ -2,7 +2,7 @@
 #include "core/tag_justify.h"
 #include "support/program_reset.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 

@@ -6,7 +6,7 @@
 #include "support/program_reset.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <map>
 

@@ -9,7 +9,7 @@
 #include <QItemSelectionModel>
 #include "core/tree_model.h"
 #include "support/program_reset.h"
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace qurel::core;

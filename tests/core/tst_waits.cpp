@@ -4,7 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 #include <limits>
 
 using namespace qurel::core;

@@ -4,7 +4,7 @@
 #include "document_fixture.h"
 #include "support/fakes.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::document;

@@ -1,7 +1,7 @@
 #include "document_fixture.h"
 #include "support/fakes.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestDocument : public QObject {
     Q_OBJECT

@@ -2,7 +2,7 @@
 // writes outside refused, and one system's cells cleared without touching another's.
 #include "document/document.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::document;
 

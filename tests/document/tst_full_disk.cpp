@@ -7,7 +7,7 @@
 #include "support/full_disk.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 using namespace qurel::core;

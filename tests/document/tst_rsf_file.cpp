@@ -3,7 +3,7 @@
 #include "document_fixture.h"
 #include "support/fakes.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::document;
 

@@ -3,7 +3,7 @@
 #include "support/fakes.h"
 
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::document;
 

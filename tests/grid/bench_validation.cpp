@@ -3,7 +3,7 @@
 #include "support/model_start.h"
 #include "support/fakes.h"
 
-#include <QtTest>
+#include <QTest>
 #include <vector>
 #ifdef __GLIBC__
 #include <malloc.h>

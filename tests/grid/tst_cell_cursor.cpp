@@ -3,7 +3,7 @@
 #include "grid/grid.h"
 #include "support/model_start.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::grid;
 

@@ -1,6 +1,6 @@
 #include "grid/grid.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::grid;
 

@@ -7,7 +7,7 @@
 #include "edit_fixture.h"
 #include "support/model_start.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::grid;

@@ -8,7 +8,7 @@
 #include "support/model_start.h"
 
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::grid;

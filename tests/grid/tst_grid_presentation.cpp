@@ -4,7 +4,7 @@
 #include "grid/grid_presentation.h"
 #include "support/model_start.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::grid;

@@ -10,7 +10,7 @@
 #include "support/fakes.h"
 #include "support/model_start.h"
 
-#include <QtTest>
+#include <QTest>
 #include <optional>
 
 using namespace qurel::core;

@@ -7,7 +7,7 @@
 #include "support/fakes.h"
 #include "support/model_start.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::model;

@@ -6,7 +6,7 @@
 #include "support/fakes.h"
 #include "support/model_start.h"
 
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 using namespace qurel::core;

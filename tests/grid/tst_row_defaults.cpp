@@ -5,7 +5,7 @@
 #include "model/model_state.h"
 #include "support/model_start.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::model;

@@ -5,7 +5,7 @@
 #include "support/model_start.h"
 #include "support/fakes.h"
 
-#include <QtTest>
+#include <QTest>
 #include <optional>
 
 using namespace qurel::grid;

@@ -12,7 +12,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 #include <map>
 #include <memory>
 

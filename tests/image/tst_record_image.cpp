@@ -5,7 +5,7 @@
 #include "support/fakes.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::image;
 

@@ -11,7 +11,7 @@
 #include <QProcess>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::document;
 using namespace qurel::mainwin;

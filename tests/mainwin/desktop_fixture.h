@@ -17,7 +17,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QWindow>
-#include <QtTest>
+#include <QTest>
 
 namespace desktop {
 

@@ -20,7 +20,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::model;

@@ -10,7 +10,7 @@
 #include "window_fixture.h"
 
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::grid;

@@ -21,7 +21,7 @@
 #include <QScreen>
 #include <QTableView>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::controls;

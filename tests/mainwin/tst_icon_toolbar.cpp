@@ -8,7 +8,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::mainwin;
 

@@ -21,7 +21,7 @@
 #include <QTabBar>
 #include <QTreeView>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::grid;

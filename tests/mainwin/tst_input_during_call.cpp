@@ -39,7 +39,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QWindow>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 #include <qt6keychain/keychain.h>
 

@@ -29,7 +29,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QWindow>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 using namespace qurel::core;

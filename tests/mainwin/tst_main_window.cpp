@@ -3,7 +3,7 @@
 #include "support/program_reset.h"
 
 #include <QApplication>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::mainwin;

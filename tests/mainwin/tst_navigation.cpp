@@ -7,7 +7,8 @@
 #include "mainwin/nav_keys.h"
 #include "mainwin/pane_sizing.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace qurel::mainwin;
 

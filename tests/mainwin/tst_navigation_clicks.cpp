@@ -1,7 +1,7 @@
 // The navigation driven with the mouse: tree nodes, tabs, pop-up menus, Copy and Paste Bank.
 #include "nav_fixture.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

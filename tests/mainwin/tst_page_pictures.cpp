@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::grid;
 using namespace qurel::mainwin;

@@ -20,7 +20,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::grid;
 using namespace qurel::mainwin;

@@ -7,7 +7,7 @@
 #include "mainwin/model_rows.h"
 #include "mainwin/window_geometry.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::mainwin;

@@ -14,7 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::document;
 using namespace qurel::mainwin;

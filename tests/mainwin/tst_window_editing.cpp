@@ -10,7 +10,7 @@
 #include <QLineEdit>
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::grid;
 using namespace qurel::mainwin;

@@ -14,7 +14,7 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::grid;
 using namespace qurel::tools;

@@ -20,7 +20,7 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 using namespace qurel::core;

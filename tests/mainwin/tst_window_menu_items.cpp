@@ -19,7 +19,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::webservice;

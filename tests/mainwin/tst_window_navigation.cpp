@@ -15,7 +15,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::grid;
 using namespace qurel::mainwin;

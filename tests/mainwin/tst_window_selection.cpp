@@ -11,7 +11,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMenuBar>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::grid;
 using namespace qurel::mainwin;

@@ -21,7 +21,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QHeaderView>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::grid;

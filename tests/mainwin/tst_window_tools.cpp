@@ -29,7 +29,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::grid;
 using namespace qurel::controls;

@@ -8,7 +8,7 @@
 
 #include <QApplication>
 #include <QKeySequence>
-#include <QtTest>
+#include <QTest>
 
 // The window started, shown and active, as the user finds it.
 inline MainWindow& started(WindowStart& ws) {

@@ -7,7 +7,7 @@
 #include "support/fakes.h"
 #include "support/model_reset.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace qurel::core;

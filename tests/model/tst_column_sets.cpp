@@ -4,7 +4,7 @@
 #include "model/model_state.h"
 #include "support/model_reset.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::model;

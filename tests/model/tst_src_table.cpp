@@ -2,7 +2,7 @@
 #include "model/src_table.h"
 #include "support/model_reset.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::model;
 

@@ -1,6 +1,6 @@
 #include "model/talkgroup_notation.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::model;
 

@@ -1,7 +1,7 @@
 // Tone and code tables per model, and the step codes.
 #include "model/tone_tables.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::model;
 

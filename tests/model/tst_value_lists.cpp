@@ -5,7 +5,7 @@
 #include "support/model_reset.h"
 #include "value_list_expectations.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace qurel::core;

@@ -6,7 +6,7 @@
 #include "rrimport/selection_sync.h"
 #include "support/fakes.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::document;

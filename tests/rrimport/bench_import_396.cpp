@@ -8,7 +8,7 @@
 #include "support/fake_import_host.h"
 #include "support/fakes.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::document;

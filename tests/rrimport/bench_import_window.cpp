@@ -15,7 +15,7 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::document;

@@ -8,7 +8,7 @@
 #include "rrimport/site_builder_996.h"
 #include "rrimport/tree_builder_330.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::rrimport;
 

@@ -7,7 +7,7 @@
 #include "rrimport/site_builder_330.h"
 #include "rrimport/site_builder_996.h"
 #include "support/tree_dump.h"
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::rrimport;
 

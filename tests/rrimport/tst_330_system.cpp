@@ -7,7 +7,7 @@
 #include "support/tree_dump.h"
 
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::rrimport;
 

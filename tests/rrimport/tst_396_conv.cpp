@@ -6,7 +6,7 @@
 #include "rrimport/conv_builder_396.h"
 #include "rrimport/import_input.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::rrimport;
 

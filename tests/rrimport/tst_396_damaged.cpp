@@ -11,7 +11,7 @@
 #include "support/program_reset.h"
 
 #include <QStandardItem>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::document;

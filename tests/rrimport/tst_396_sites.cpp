@@ -6,7 +6,7 @@
 #include "rrimport/import_input.h"
 #include "rrimport/site_builder_396.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::rrimport;
 

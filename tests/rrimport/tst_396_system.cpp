@@ -6,7 +6,7 @@
 #include "rrimport/tree_builder_396.h"
 #include "rrimport/trunk_rules.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::rrimport;
 

@@ -8,7 +8,7 @@
 #include "family500_fixture.h"
 
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::rrimport;
 

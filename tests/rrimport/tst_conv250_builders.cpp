@@ -6,7 +6,7 @@
 #include "rrimport/conv250_builders.h"
 #include "rrimport/import_command.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::rrimport;

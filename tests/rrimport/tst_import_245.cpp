@@ -18,7 +18,7 @@
 #include <QTimer>
 #include <functional>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::document;

@@ -11,7 +11,7 @@
 #include "rrimport/trunk_tree_builders.h"
 
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::model;
 using namespace qurel::rrimport;

@@ -6,7 +6,7 @@
 #include "support/fakes.h"
 
 #include <QStandardItem>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 

@@ -9,7 +9,7 @@
 #include "rrimport/import_command.h"
 #include "support/fakes.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::document;

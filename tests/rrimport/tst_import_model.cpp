@@ -18,7 +18,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::webservice;

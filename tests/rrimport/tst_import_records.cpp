@@ -2,7 +2,7 @@
 // field or a line, and the node keys.
 #include "rrimport/import_records.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::rrimport;
 

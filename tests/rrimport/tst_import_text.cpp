@@ -5,7 +5,7 @@
 #include "rrimport/selection_sync.h"
 #include "support/program_reset.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::rrimport;

@@ -2,7 +2,7 @@
 // rows that match it.
 #include "rrimport/led_rows.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::rrimport;
 

@@ -8,7 +8,7 @@
 
 #include <QColor>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 using namespace qurel::core;

@@ -6,7 +6,7 @@
 #include "rrimport/import_command.h"
 #include "rrimport/site250_builder.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::rrimport;
 

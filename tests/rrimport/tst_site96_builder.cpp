@@ -7,7 +7,7 @@
 #include "rrimport/site96_builder.h"
 #include "support/fakes.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::document;

@@ -10,7 +10,7 @@
 #include "support/program_reset.h"
 #include "support/tree_dump.h"
 
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 #include <limits>
 

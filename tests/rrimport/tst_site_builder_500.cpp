@@ -6,7 +6,7 @@
 
 #include "family500_fixture.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace qurel::rrimport;

@@ -2,7 +2,7 @@
 // import's conventional builders.
 #include "rrimport/tone_rules.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::rrimport;
 

@@ -4,7 +4,7 @@
 #include "builder_case.h"
 #include "rrimport/trunk250_builder.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::rrimport;
 

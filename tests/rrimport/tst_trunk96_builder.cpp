@@ -6,7 +6,7 @@
 #include "rrimport/trunk96_builder.h"
 #include "support/fakes.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::model;
 using namespace qurel::rrimport;

@@ -3,7 +3,7 @@
 #include "core/lenient_number.h"
 #include "rrimport/trunk_rules.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::rrimport;

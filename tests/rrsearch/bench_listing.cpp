@@ -3,7 +3,7 @@
 #include "webservice/lookup_tables.h"
 
 #include <QStandardItemModel>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::webservice;
 using namespace qurel::rrsearch;

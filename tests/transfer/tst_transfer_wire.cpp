@@ -4,7 +4,7 @@
 #include "transfer/priority_protocol.h"
 #include "transfer/radio_variants.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::transfer;
 

@@ -2,7 +2,7 @@
 // character starts a match of a long secret that fails at its last character).
 #include "webservice/secret_mask.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::webservice;
 

@@ -11,7 +11,7 @@
 #include "webservice/soap_client.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace qurel::core;

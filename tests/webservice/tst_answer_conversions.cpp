@@ -1,7 +1,7 @@
 #include "webservice/answer_conversions.h"
 
 #include <QLocale>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::webservice;
 

@@ -5,7 +5,7 @@
 #include <QMap>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::webservice;
 

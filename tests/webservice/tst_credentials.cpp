@@ -4,7 +4,8 @@
 
 #include <QHash>
 #include <QPointer>
-#include <QtTest>
+#include <QTimer>
+#include <QTest>
 #include <optional>
 #include <qt6keychain/keychain.h>
 

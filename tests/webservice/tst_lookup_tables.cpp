@@ -6,7 +6,7 @@
 #include "webservice/rr_settings.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::webservice;

@@ -2,7 +2,7 @@
 // report's forms do not show one by one.
 #include "webservice/secret_mask.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::webservice;
 

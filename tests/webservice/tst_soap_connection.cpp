@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QNetworkReply>
 #include <QTcpServer>
+#include <QTimer>
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "standin_description.h"
 #include "webservice/wsdl_tables.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::webservice;
 

@@ -5,7 +5,7 @@
 #include "hostile_xml.h"
 #include "webservice/xml_tree.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::webservice;
 using namespace hostile;

@@ -8,7 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 

@@ -5,7 +5,8 @@
 
 #include <QLabel>
 #include <QMessageBox>
-#include <QtTest>
+#include <QTimer>
+#include <QTest>
 
 using namespace qurel::core;
 

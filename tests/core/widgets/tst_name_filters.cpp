@@ -1,6 +1,6 @@
 #include "core/widgets/widget_services.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 

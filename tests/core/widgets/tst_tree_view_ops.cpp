@@ -5,7 +5,7 @@
 
 #include "core/tree_model.h"
 #include <QTreeView>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 

@@ -1,7 +1,7 @@
 #include "core/widgets/window_place.h"
 
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 

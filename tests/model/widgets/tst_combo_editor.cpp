@@ -9,7 +9,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::model;

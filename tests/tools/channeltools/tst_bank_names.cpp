@@ -8,7 +8,7 @@
 #include "tools/channeltools/bank_names.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::document;

@@ -5,7 +5,7 @@
 #include "tools/channeltools/channel_numbers.h"
 #include "tools/channeltools/easy_fill.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::model;
 using namespace qurel::tools;

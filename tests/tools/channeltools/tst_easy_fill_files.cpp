@@ -13,7 +13,7 @@
 #include "tools/channeltools/bank_names.h"
 #include "tools/channeltools/easy_fill.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::document;

@@ -5,7 +5,7 @@
 #include "core/settings_writes.h"
 #include "tools/channeltools/reband.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::tools;

@@ -3,7 +3,7 @@
 #include "tools/channeltools/channel_tool_state.h"
 #include "tools/channeltools/scanlists.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::tools;

@@ -9,7 +9,7 @@
 #include "tools/channeltools/tree_tag_tools.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::tools;

@@ -1,7 +1,7 @@
 // The converter's conversions and what its two inputs accept.
 #include "tools/converter/number_convert.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::tools;
 

@@ -4,7 +4,7 @@
 #include "tools/csvmapper/file_reader.h"
 #include "tools/csvmapper/row_tools.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::tools;
 

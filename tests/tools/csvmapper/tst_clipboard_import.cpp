@@ -1,7 +1,7 @@
 #include "mapper_fixture.h"
 #include "tools/csvmapper/clipboard_import.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::tools;
 

@@ -5,7 +5,7 @@
 #include "tools/csvmapper/mapper_clipboard.h"
 
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 #include <unistd.h>
 
 using namespace qurel::grid;

@@ -5,7 +5,7 @@
 #include "tools/csvmapper/line_filters.h"
 
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::tools;
 

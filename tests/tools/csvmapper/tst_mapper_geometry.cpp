@@ -3,7 +3,7 @@
 #include "tools/csvmapper/mapper_geometry.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::tools;

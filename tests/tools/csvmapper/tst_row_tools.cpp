@@ -2,7 +2,7 @@
 #include "tools/csvmapper/cell_tools.h"
 #include "tools/csvmapper/row_tools.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::tools;
 

@@ -2,7 +2,7 @@
 #include "grid/grid.h"
 #include "tools/csvmapper/text_filters.h"
 
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 using namespace qurel::grid;

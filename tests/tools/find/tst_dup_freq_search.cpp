@@ -2,7 +2,7 @@
 #include "tools/find/dup_freq_search.h"
 #include "tools/find/hit_actions.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::tools;
 

@@ -4,7 +4,7 @@
 #include "tools/find/dup_sorted_search.h"
 #include "tools/find/hit_actions.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::tools;

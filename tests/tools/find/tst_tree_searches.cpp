@@ -4,7 +4,7 @@
 #include "tools/find/tree_dup_search.h"
 #include "tree_fixture.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::tools;
 

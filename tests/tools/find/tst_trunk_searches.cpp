@@ -3,7 +3,7 @@
 #include "tools/find/hit_actions.h"
 #include "tools/find/lockout_review.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::tools;
 

@@ -6,7 +6,7 @@
 #include "grid/grid_access.h"
 #include "support/fakes.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::grid;
 using namespace qurel::document;

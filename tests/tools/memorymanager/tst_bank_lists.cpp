@@ -2,7 +2,7 @@
 #include "bank_fixture.h"
 #include "tools/memorymanager/bank_lists.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::tools;
 

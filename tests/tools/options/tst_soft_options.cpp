@@ -3,7 +3,7 @@
 #include "support/program_reset.h"
 #include "tools/options/soft_options.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::tools;
 

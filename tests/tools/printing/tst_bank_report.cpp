@@ -5,7 +5,7 @@
 #include "tools/printing/bank_report.h"
 #include "tools/printing/report_page.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::tools;
 

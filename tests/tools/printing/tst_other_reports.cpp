@@ -6,7 +6,7 @@
 #include "tools/printing/search_report.h"
 #include "tools/printing/sticker.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::tools;
 

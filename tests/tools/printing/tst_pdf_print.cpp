@@ -11,7 +11,7 @@
 #include <QFontInfo>
 #include <QPrinter>
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::tools;
 

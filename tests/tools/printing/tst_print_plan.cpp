@@ -5,7 +5,7 @@
 #include "support/program_reset.h"
 #include "tools/printing/print_plan.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::tools;
 

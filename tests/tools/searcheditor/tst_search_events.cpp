@@ -7,7 +7,7 @@
 #include "tools/searcheditor/search_events.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::model;
 using namespace qurel::tools;

@@ -5,7 +5,7 @@
 #include "support/model_start.h"
 #include "tools/searcheditor/search_mapping.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::model;
 using namespace qurel::tools;

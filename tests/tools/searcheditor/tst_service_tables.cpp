@@ -1,7 +1,7 @@
 // The service channel tables: row counts, telling rows, striping and the model rules.
 #include "tools/searcheditor/service_tables.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::tools;
 

@@ -7,7 +7,7 @@
 
 #include <QSignalSpy>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 #include <vector>
 

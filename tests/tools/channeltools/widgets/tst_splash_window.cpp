@@ -5,7 +5,7 @@
 
 #include <QLabel>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::tools;

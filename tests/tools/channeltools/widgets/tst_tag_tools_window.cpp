@@ -10,7 +10,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::tools;

@@ -3,7 +3,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 // Selects the box's text, deletes it and types the new text key by key.
 inline void retype(QLineEdit* box, const QString& text) {

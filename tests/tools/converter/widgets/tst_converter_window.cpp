@@ -7,7 +7,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::tools;

@@ -17,7 +17,7 @@
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::grid;
 using namespace qurel::tools;

@@ -10,7 +10,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::tools;
 

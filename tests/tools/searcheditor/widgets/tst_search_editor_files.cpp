@@ -14,7 +14,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::document;
 using namespace qurel::image;

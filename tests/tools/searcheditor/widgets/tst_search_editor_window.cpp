@@ -20,7 +20,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTimer>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::model;

@@ -10,7 +10,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace qurel::core;
 using namespace qurel::document;
