@@ -9,7 +9,12 @@
 
 namespace qurel::core {
 
+namespace {
+int g_depth = 0; // a sync inside a sync of this process holds the lock already
+}
+
 SettingsSyncLock::SettingsSyncLock(const QString& settings_file) {
+    if (g_depth++ > 0) return;
     const QByteArray folder = QFile::encodeName(QFileInfo(settings_file).absolutePath());
     fd_ = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) return;
@@ -24,6 +29,7 @@ SettingsSyncLock::SettingsSyncLock(const QString& settings_file) {
 }
 
 SettingsSyncLock::~SettingsSyncLock() {
+    --g_depth;
     if (fd_ >= 0) ::close(fd_); // lets go of the lock
 }
 

@@ -8,7 +8,7 @@ namespace qurel::core {
 
 // Held while it lives: the settings file's folder, locked for this process (flock), which
 // another copy's sync waits for. A folder that cannot be opened (away) gives no lock; a sync
-// then fails anyway.
+// then fails anyway. One inside another of the same process takes nothing more.
 class SettingsSyncLock {
 public:
     explicit SettingsSyncLock(const QString& settings_file);
