@@ -39,6 +39,10 @@ ensure_packages() {
 compiler_cache() {
   CACHE_ARGS=()
   command -v ccache >/dev/null || return 0
+  # a cache folder it can write, or no cache (a home-less environment builds without one)
+  local dir="${CCACHE_DIR:-${XDG_CACHE_HOME:-${HOME:-}/.cache}/ccache}"
+  [ -n "${CCACHE_DIR:-}${XDG_CACHE_HOME:-}${HOME:-}" ] && mkdir -p "$dir" 2>/dev/null && [ -w "$dir" ] ||
+    return 0
   export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=true
   export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
   CACHE_ARGS=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
