@@ -21,9 +21,6 @@ function(qurel_tests)
     get_filename_component(exe ${src} NAME_WE)
     add_executable(${exe} ${src})
     target_link_libraries(${exe} PRIVATE ${ARGN} qurel_testsupport Qt6::Test)
-    target_compile_definitions(${exe} PRIVATE QUREL_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
-                                              QUREL_BUILD_DIR="${CMAKE_BINARY_DIR}"
-                                              QUREL_BIN_DIR="${QUREL_BIN_DIR}")
     if(src IN_LIST tests)
       # The tests' own code needs no optimisation and little debug information (a third of
       # the build's time, halved); what they test is built as the program is.

@@ -2,6 +2,7 @@
 // all styles and looks.
 #include "button_fixture.h"
 #include "controls/paint_glossy.h"
+#include "support/test_folders.h"
 
 #include <QGridLayout>
 #include <QPainter>
@@ -285,7 +286,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&sheet));
         for (const auto& [b, look] : buttons)
             bring_into(*b, look);
-        const QString path = QStringLiteral(QUREL_BUILD_DIR "/button-styles.png");
+        const QString path = build_file(u"button-styles.png");
         QVERIFY(sheet.grab().save(path));
         QVERIFY(QFileInfo(path).size() > 0);
     }

@@ -4,6 +4,7 @@
 #include "support/full_disk.h"
 #include "support/program_reset.h"
 #include "support/read_only_folder.h"
+#include "support/test_folders.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -322,7 +323,7 @@ private slots:
             std::array<QProcess, 2> writers;
             for (qsizetype i = 0; i < 2; ++i)
                 writers[i].start(
-                    QStringLiteral(QUREL_SETTINGS_WRITER),
+                    helper_program(u"settings_writer"),
                     {shared, prefixes[i], QString::number(keys), QString::number(gap_ms)});
             for (QProcess& w : writers) // "ready": the file is open
                 QVERIFY2(w.waitForReadyRead(), qPrintable(w.errorString()));
@@ -362,7 +363,7 @@ private slots:
         QCOMPARE(started, QStringList(4, u"old"_qs));
         note_setting_start(u"b1"_qs, u"filled"_qs, section);
         QProcess other;
-        other.start(QStringLiteral(QUREL_SETTINGS_WRITER), {shared, u"b"_qs, u"3"_qs, u"0"_qs});
+        other.start(helper_program(u"settings_writer"), {shared, u"b"_qs, u"3"_qs, u"0"_qs});
         QVERIFY2(other.waitForReadyRead(), qPrintable(other.errorString()));
         other.write("go\n");
         QVERIFY(other.waitForFinished(-1));
@@ -389,7 +390,7 @@ private slots:
             QVERIFY(put_text(kRootCurrentUser, path, u"b%1"_qs.arg(k), u"old"_qs));
         QVERIFY(sync_settings());
         QProcess late;
-        late.start(QStringLiteral(QUREL_SETTINGS_WRITER),
+        late.start(helper_program(u"settings_writer"),
                    {shared, u"b"_qs, u"3"_qs, u"0"_qs, u"write-back"_qs});
         QVERIFY2(late.waitForReadyRead(), qPrintable(late.errorString())); // it has read them
         QVERIFY(put_text(kRootCurrentUser, path, u"b1"_qs, u"new"_qs));
@@ -606,7 +607,7 @@ private slots:
                 env.insert(u"TMPDIR"_qs, not_a_folder);
                 p.setProcessEnvironment(env);
             }
-            p.start(QStringLiteral(QUREL_SETTINGS_COPY), {file});
+            p.start(helper_program(u"settings_copy"), {file});
             QVERIFY2(p.waitForStarted(-1), qPrintable(p.errorString()));
         }
         auto send = [&](const QString& who, const QString& line) {

@@ -2,6 +2,7 @@
 #include "document/html_export.h"
 #include "document_fixture.h"
 #include "support/fakes.h"
+#include "support/test_folders.h"
 
 #include <QTest>
 
@@ -14,7 +15,7 @@ QByteArray bytes_of(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString golden(const QString& name) { return QStringLiteral(QUREL_TEST_DATA "/document/") + name; }
+QString golden(const QString& name) { return test_data(u"document/") + name; }
 
 // Two banks of three channels with texts that CSV and HTML must protect.
 struct TwoBanks {

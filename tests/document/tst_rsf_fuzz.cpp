@@ -1,6 +1,7 @@
 #include "document/rsf_reader.h"
 #include "document_fixture.h"
 #include "support/fakes.h"
+#include "support/test_folders.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -65,7 +66,7 @@ private slots:
     void mutatedFiles() {
         ModelStart start;
         FakeServices fakes;
-        QFile f(QUREL_TEST_DATA "/document/model100_40.rsf");
+        QFile f(test_data(u"document/model100_40.rsf"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray golden = f.readAll();
         Document doc;

@@ -3,6 +3,7 @@
 #include "document/rsf_writer.h"
 #include "document_fixture.h"
 #include "support/fakes.h"
+#include "support/test_folders.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -87,7 +88,7 @@ private slots:
         using O = RsfRead::Outcome;
         using F = RsfFault;
         const QByteArray golden = [] {
-            QFile f(QUREL_TEST_DATA "/document/model100_40.rsf");
+            QFile f(test_data(u"document/model100_40.rsf"));
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         }();
 

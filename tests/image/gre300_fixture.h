@@ -8,6 +8,7 @@
 #include "image/gre300_layout.h"
 #include "image_fixture.h"
 #include "model/value_tables.h"
+#include "support/test_folders.h"
 
 #include <QHash>
 
@@ -44,7 +45,7 @@ inline QByteArray typed_label(int n) {
 // Reads tests/data/<path> (see tests/data/gre300/default_records.txt for the notation):
 // record number to bytes.
 inline std::map<int, QByteArray> read_record_table(const QString& path) {
-    QFile f(QStringLiteral(QUREL_TEST_DATA "/") + path);
+    QFile f(test_data(path));
     if (!f.open(QIODevice::ReadOnly)) qFatal("missing fixture %s", qPrintable(path));
     QHash<QString, QByteArray> blocks;
     std::map<int, QByteArray> out;

@@ -9,6 +9,7 @@
 #include "model/column_sets.h"
 #include "model/model_state.h"
 #include "support/model_start.h"
+#include "support/test_folders.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -54,7 +55,7 @@ struct FixtureRow {
 // "untouched", or comma-separated parts, each "n x XX", "n x slot" or spaced hex bytes, with
 // "then" between them.
 inline std::vector<FixtureRow> read_image_table(const QString& name) {
-    QFile f(QStringLiteral(QUREL_TEST_DATA "/gre100/") + name);
+    QFile f(test_data(u"gre100/") + name);
     if (!f.open(QIODevice::ReadOnly)) qFatal("missing fixture %s", qPrintable(name));
     std::vector<FixtureRow> rows;
     static const QRegularExpression kRun(QStringLiteral("^(\\d+) x (\\w+)$"));

@@ -9,6 +9,7 @@
 #include "image/pro_settings.h"
 #include "image/upload_build300.h"
 #include "model/tone_tables.h"
+#include "support/test_folders.h"
 
 using namespace qurel::model;
 using namespace qurel::image;
@@ -62,7 +63,7 @@ private slots:
         auto table = read_record_table300(QStringLiteral("default_records.txt"));
         for (int r = 373; r <= kGre300Records; ++r)
             table.erase(r);
-        QFile f(QStringLiteral(QUREL_TEST_DATA "/gre97/default_records.txt"));
+        QFile f(test_data(u"gre97/default_records.txt"));
         QVERIFY(f.exists());
         const auto own = read_record_table300(QStringLiteral("../gre97/default_records.txt"));
         for (const auto& [r, bytes] : own)

@@ -150,8 +150,3 @@ struct NavFixture {
             doc.convgrid(bank)->set_text(r, 1, QStringLiteral("151.%1").arg(r, 3, 10, QChar('0')));
     }
 };
-
-// A file in the build folder (pictures the tests leave for a look).
-inline QString build_file(const char* name) {
-    return QDir(QStringLiteral(QT_TESTCASE_BUILDDIR "/../..")).absoluteFilePath(name);
-}

@@ -13,6 +13,7 @@
 #include "rrimport/site96_builder.h"
 #include "transfer/download_apply.h"
 #include "window_fixture.h"
+#include "support/test_folders.h"
 
 #include <QDirIterator>
 #include <QHeaderView>
@@ -245,7 +246,7 @@ private slots:
             uR"(\b(apply_sections|view_ververs)\(\)|\bsetup_grid\()"_qs);
         static const QRegularExpression kDefinition(uR"(^\s*(virtual\s+)?void\s)"_qs);
         std::map<QString, int> in_code, listed;
-        const QString src = QStringLiteral(QUREL_SOURCE_DIR "/src/");
+        const QString src = source_file(u"src/");
         QDirIterator it(src, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {

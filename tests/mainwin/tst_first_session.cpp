@@ -9,6 +9,7 @@
 #include "tools/printing/widgets/print_dialog.h"
 #include "tools/printing/widgets/printer_service.h"
 #include "window_fixture.h"
+#include "support/test_folders.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -107,7 +108,7 @@ MainWindow& start_on_small_screen(WindowStart& ws) {
 }
 
 void save_shot(QWidget* window, const char* name) {
-    const QString path = QStringLiteral(QUREL_BUILD_DIR "/") + QLatin1String(name);
+    const QString path = build_file(QString::fromLatin1(name));
     QVERIFY2(window->grab().save(path), qPrintable(path));
 }
 

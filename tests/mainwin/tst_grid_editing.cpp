@@ -1,6 +1,7 @@
 // The grid editing front end driven as a user drives it: keys and mouse on a table view
 // over a bank grid, offscreen.
 #include "edit_fixture.h"
+#include "support/test_folders.h"
 
 #include "document/rsf_writer.h"
 #include "mainwin/cell_editors.h"
@@ -276,7 +277,7 @@ private slots:
         g->set_text(3, 1, "462.5625");
         g->set_text(2, 3, "On");
         g->set_text(3, 4, "On");
-        const QString golden = QStringLiteral(QUREL_TEST_DATA "/mainwin/bank2_typed.rsf");
+        const QString golden = test_data(u"mainwin/bank2_typed.rsf");
         if (qEnvironmentVariableIsSet("QUREL_WRITE_GOLDEN")) {
             QString out = golden;
             QVERIFY(save_file(expected.doc, out));

@@ -12,6 +12,7 @@
 #include "rrimport/widgets/import_window.h"
 #include "webservice/credentials.h"
 #include "webservice/rr_settings.h"
+#include "support/test_folders.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -149,13 +150,13 @@ private slots:
 
         click_node(w, "BNK-002");
         QCOMPARE(w.channel_view()->grid_model()->grid(), g);
-        QVERIFY(w.grab().save(QStringLiteral(QUREL_BUILD_DIR "/import-done.png")));
+        QVERIFY(w.grab().save(build_file(u"import-done.png")));
 
         const QString saved = road.start.dir.filePath(QStringLiteral("import.rsf"));
         road.start.fakes.files->choices << FileChoice{saved, 1};
         QVERIFY(w.mnu_save_as());
         QCOMPARE(read_file_bytes(saved).bytes,
-                 read_file_bytes(QStringLiteral(QUREL_TEST_DATA "/mainwin/import_road.rsf")).bytes);
+                 read_file_bytes(test_data(u"mainwin/import_road.rsf")).bytes);
     }
 
     void secondImportIntoABankWithTwoFreeRows() {

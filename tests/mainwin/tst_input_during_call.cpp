@@ -16,6 +16,7 @@
 #include "webservice/call_timer.h"
 #include "webservice/exchange_gate.h"
 #include "webservice/rr_settings.h"
+#include "support/test_folders.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -811,7 +812,7 @@ private slots:
         static const QRegularExpression kLoop(
             uR"(\bQEventLoop\s+\w+\s*;|processEvents\(|\bwait_(secs|seconds)\((?!(double|float)))"_qs);
         QStringList in_code, listed;
-        const QString src = QStringLiteral(QUREL_SOURCE_DIR "/src/");
+        const QString src = source_file(u"src/");
         QDirIterator it(src, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile f(it.next());

@@ -1,6 +1,7 @@
 // Pictures of the bank page of model 100 and of a trunk family's settings panels, put
 // together from the components the main window holds.
 #include "nav_fixture.h"
+#include "support/test_folders.h"
 
 #include "mainwin/bank_name_box.h"
 #include "mainwin/filtered_edit.h"
@@ -47,7 +48,7 @@ private slots:
         f.nav->leeg_status();
         f.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-        QVERIFY(f.window.grab().save(build_file("page-bank.png")));
+        QVERIFY(f.window.grab().save(build_file(u"page-bank.png")));
     }
 
     void trunkPanels() {
@@ -61,7 +62,7 @@ private slots:
             w->show();
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        QVERIFY(page.grab().save(build_file("page-trunk.png")));
+        QVERIFY(page.grab().save(build_file(u"page-trunk.png")));
     }
 };
 

@@ -1,6 +1,7 @@
 // The frequency paste list: cleaning, checking and de-duplicating copied frequencies, telling
 // tones from frequencies, and the single and multi paste.
 #include "edit_fixture.h"
+#include "support/test_folders.h"
 
 #include "mainwin/paste_freqs.h"
 
@@ -39,7 +40,7 @@ private slots:
 
     void scannerListing() {
         EditWindow w;
-        QFile f(QStringLiteral(QUREL_TEST_DATA "/mainwin/listing.txt"));
+        QFile f(test_data(u"mainwin/listing.txt"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         w.fakes.clipboard->contents = QString::fromLatin1(f.readAll());
         const QStringList expected = {"154.4300", "155.5500", "156.7000", "146.2000",

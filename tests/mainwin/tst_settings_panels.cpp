@@ -1,6 +1,7 @@
 // The model-100 settings page, the set bar, the search-range panel and the alignment tools,
 // with pictures of the settings and search pages.
 #include "nav_fixture.h"
+#include "support/test_folders.h"
 
 #include "grid/grid_access.h"
 #include "mainwin/bank_name_box.h"
@@ -236,7 +237,7 @@ private slots:
         page.resize(page.minimumSize());
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        QVERIFY(page.grab().save(build_file("page-settings.png")));
+        QVERIFY(page.grab().save(build_file(u"page-settings.png")));
 
         SearchRangePanel search;
         search.resize(520, 420);
@@ -244,7 +245,7 @@ private slots:
         search.end(0)->setText("136.9750");
         search.show();
         QVERIFY(QTest::qWaitForWindowExposed(&search));
-        QVERIFY(search.grab().save(build_file("page-search.png")));
+        QVERIFY(search.grab().save(build_file(u"page-search.png")));
     }
 };
 

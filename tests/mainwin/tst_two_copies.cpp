@@ -3,6 +3,7 @@
 // Whichever ends first, the file holds A's values once both have ended: an end writes only
 // what its run changed. The keys are those the end's writer stores, taken from the writer.
 #include "window_fixture.h"
+#include "support/test_folders.h"
 
 #include "support/read_only_folder.h"
 
@@ -17,7 +18,7 @@ const QString kEdition = QStringLiteral("Software/Qurel/JIX404/");
 struct Copy {
     QProcess p;
     Copy(const QString& file, const char* mode) {
-        p.start(QStringLiteral(QUREL_WINDOW_COPY), {file, QLatin1String(mode)});
+        p.start(helper_program(u"window_copy"), {file, QLatin1String(mode)});
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     }
     bool ready() { return p.waitForReadyRead(30000) && p.readLine().trimmed() == "ready"; }

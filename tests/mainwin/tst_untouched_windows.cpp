@@ -16,6 +16,7 @@
 #include "rrimport/widgets/import_window.h"
 #include "webservice/rr_settings.h"
 #include "window_fixture.h"
+#include "support/test_folders.h"
 
 #include <QAction>
 #include <QDirIterator>
@@ -261,7 +262,7 @@ QByteArray bytes_of(const QString& file) {
 std::map<QString, int> places_in_code(const QRegularExpression& pattern,
                                       const QStringList& outside) {
     std::map<QString, int> found;
-    const QString root = QStringLiteral(QUREL_SOURCE_DIR);
+    const QString root = source_dir();
     QDirIterator it(root + QStringLiteral("/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                     QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {

@@ -9,6 +9,7 @@
 #include "mainwin/update_check.h"
 #include "mainwin/window_commands.h"
 #include "window_fixture.h"
+#include "support/test_folders.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,8 +30,8 @@ using namespace qurel::mainwin;
 
 namespace {
 
-const QString kGoldenCsv = QStringLiteral(QUREL_TEST_DATA "/mainwin/bank2_export.csv");
-const QString kGoldenHtml = QStringLiteral(QUREL_TEST_DATA "/mainwin/bank2_export.html");
+const QString kGoldenCsv = test_data(u"mainwin/bank2_export.csv");
+const QString kGoldenHtml = test_data(u"mainwin/bank2_export.html");
 
 // The menu items a user can click: shown, enabled, not separators, not submenu parents.
 QList<QAction*> clickable_items(MainWindow& w) {
@@ -172,7 +173,7 @@ private slots:
         w.show_bank(1);
         w.resize(1280, 720);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.grab().save(QStringLiteral(QUREL_BUILD_DIR "/mainwindow-commands.png")));
+        QVERIFY(w.grab().save(build_file(u"mainwindow-commands.png")));
     }
 
     void laterWindowsSayNotAvailable() {

@@ -2,6 +2,7 @@
 // user types them, saved through File > Save As, compared byte for byte with a golden file
 // that holds the same channels written straight into the document of a started window.
 #include "window_steps.h"
+#include "support/test_folders.h"
 
 #include "grid/grid_access.h"
 #include "mainwin/grid_edit_front.h"
@@ -17,7 +18,7 @@ using namespace qurel::mainwin;
 
 namespace {
 
-const QString kGolden = QStringLiteral(QUREL_TEST_DATA "/mainwin/bank2_window.rsf");
+const QString kGolden = test_data(u"mainwin/bank2_window.rsf");
 
 QByteArray bytes_of(const QString& path) {
     QFile f(path);

@@ -10,6 +10,7 @@
 #include "webservice/rr_settings.h"
 #include "webservice/soap_client.h"
 #include "window_fixture.h"
+#include "support/test_folders.h"
 
 #include <QAction>
 #include <QApplication>
@@ -128,7 +129,7 @@ private slots:
         QTemporaryDir empty;
         WindowStart ws({kNoReminder});
         MainWindow& w = ws.start();
-        const QString folder = shipped ? QStringLiteral(QUREL_BIN_DIR) : empty.path();
+        const QString folder = shipped ? bin_dir() : empty.path();
         set_program_folder(folder);
         const QString manual = QDir(folder).filePath(QStringLiteral("jix404.pdf"));
         QAction* open_manual = menu_item(w, "&Help", "Open Software &Manual");

@@ -1,6 +1,7 @@
 // The navigation and the pages in the started main window: the tree and the View menu switch
 // the bank and the page, and pictures of the bank and settings pages and the search editor of model 100.
 #include "window_fixture.h"
+#include "support/test_folders.h"
 
 #include "mainwin/bank_name_box.h"
 #include "mainwin/filtered_edit.h"
@@ -25,7 +26,7 @@ namespace {
 const Grid* shown_grid(const MainWindow& w) { return w.channel_view()->grid_model()->grid(); }
 
 void save_picture(MainWindow& w, const char* name) {
-    QVERIFY(w.grab().save(QStringLiteral(QUREL_BUILD_DIR "/") + QString::fromLatin1(name)));
+    QVERIFY(w.grab().save(build_file(QString::fromLatin1(name))));
 }
 
 } // namespace
@@ -99,7 +100,7 @@ private slots:
         QTimer::singleShot(100, [&picture_error] {
             QWidget* editor = QApplication::activeModalWidget();
             if (!editor) return;
-            picture_error = editor->grab().save(QStringLiteral(QUREL_BUILD_DIR "/page-search.png"))
+            picture_error = editor->grab().save(build_file(u"page-search.png"))
                                 ? QString()
                                 : QStringLiteral("not saved");
             editor->close();

@@ -2,6 +2,7 @@
 // made by dragging, Shift+click or Shift+keys, is the block that Copy, Cut and Delete work
 // on; a selection that a command makes is drawn, and the keys go on from it.
 #include "window_steps.h"
+#include "support/test_folders.h"
 
 #include "grid/find_replace.h"
 #include "grid/grid_access.h"
@@ -146,7 +147,7 @@ private slots:
         QCOMPARE(drawn_block(*w.channel_view()), block);
         QCOMPARE(grid_block(*g), block);
         if (way == Way::Drag && keys == QKeySequence(QKeySequence::Copy))
-            QVERIFY(w.grab().save(QStringLiteral(QUREL_BUILD_DIR "/block-selected.png")));
+            QVERIFY(w.grab().save(build_file(u"block-selected.png")));
 
         press(keys);
         QStringList lines, emptied;

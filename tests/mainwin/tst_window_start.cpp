@@ -12,6 +12,7 @@
 #include "mainwin/shell_settings.h"
 #include "support/read_only_folder.h"
 #include "window_fixture.h"
+#include "support/test_folders.h"
 
 #include <QAction>
 #include <QApplication>
@@ -439,7 +440,7 @@ private slots:
         const QString path = ws.dir.filePath(QStringLiteral("started.rsf"));
         ws.fakes.files->choices.enqueue({path, 1});
         QVERIFY(w.mnu_save());
-        QFile saved(path), golden(QStringLiteral(QUREL_TEST_DATA "/document/model100_20.rsf"));
+        QFile saved(path), golden(test_data(u"document/model100_20.rsf"));
         QVERIFY(saved.open(QIODevice::ReadOnly) && golden.open(QIODevice::ReadOnly));
         const QByteArray flags = line_of(saved.readAll(), "[HASFLAGS]");
         QCOMPARE(flags, line_of(golden.readAll(), "[HASFLAGS]"));
@@ -496,7 +497,7 @@ private slots:
         g.set_text(4, 4, QStringLiteral("On"));
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.channel_view()->model()->rowCount(), channels);
-        const QString file = QStringLiteral(QUREL_BUILD_DIR "/mainwindow-%1.png").arg(channels);
+        const QString file = build_file(u"mainwindow-%1.png").arg(channels);
         QVERIFY(w.grab().save(file));
     }
 };

@@ -15,6 +15,7 @@
 #include "tools/channeltools/widgets/splash_window.h"
 #include "tools/csvmapper/widgets/csv_mapper_window.h"
 #include "window_fixture.h"
+#include "support/test_folders.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -306,7 +307,7 @@ private slots:
             if (!fill) return;
             proposed = fill->from_box()->text() + u'-' + fill->to_box()->text();
             if (QTest::currentDataTag() == QLatin1String("20 a bank"))
-                fill->grab().save(QStringLiteral(QUREL_BUILD_DIR "/easy-fill-bank2.png"));
+                fill->grab().save(build_file(u"easy-fill-bank2.png"));
             QCheckBox* frequency = fill->flag(EasyFillWindow::ef_frequency);
             QTest::mouseClick(frequency, Qt::LeftButton, {}, QPoint(8, frequency->height() / 2));
             QTest::mouseClick(fill->ok_button(), Qt::LeftButton);

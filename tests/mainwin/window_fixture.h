@@ -17,6 +17,7 @@
 #include "support/fakes.h"
 #include "support/model_start.h"
 #include "support/program_reset.h"
+#include "support/test_folders.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,7 +54,7 @@ struct WindowStart {
         reset_value_tables();
         set_settings_file(settings.isEmpty() ? dir.filePath(QStringLiteral("settings.ini"))
                                              : settings);
-        set_program_folder(QStringLiteral(QUREL_BIN_DIR)); // the shipped files of the build
+        set_program_folder(bin_dir()); // the shipped files of the build
         state().edition_name = QStringLiteral("JIX404");
         for (const Stored& s : stored)
             settings_change([&] { write_setting(s.name, s.value, s.section); });

@@ -1,6 +1,7 @@
 #include "model/model_state.h"
 #include "model/src_table.h"
 #include "support/model_reset.h"
+#include "support/test_folders.h"
 
 #include <QTest>
 
@@ -29,7 +30,7 @@ private slots:
         auto& t = model_state().src_table;
         t.set(6, 1, "old end");
         t.set(7, 0, "old start");
-        QVERIFY(load_src_table(QUREL_TEST_DATA "/src_table/SRC.TXT"));
+        QVERIFY(load_src_table(test_data(u"src_table/SRC.TXT")));
         QCOMPARE(record(1), (QStringList{"0146.5250", "0147.0000", "2 m Repeaters"}));
         QCOMPARE(record(2), (QStringList{"0025.8700", "0026.9600", "CB low"}));
         QCOMPARE(record(3), (QStringList{"0162.4000", "0162.5500", "Weather, NOAA"}));
@@ -66,14 +67,14 @@ private slots:
 
     void missingFileKeepsTable() {
         model_state().src_table.set(1, 2, "kept");
-        QVERIFY(!load_src_table(QUREL_TEST_DATA "/src_table/none.txt"));
+        QVERIFY(!load_src_table(test_data(u"src_table/none.txt")));
         QCOMPARE(model_state().src_table.at(1, 2), QString("kept"));
         QVERIFY(default_src_table_path().endsWith("/SRC.TXT"));
     }
 
     // The file shipped beside the program: complete records with frequencies in order.
     void shippedTableIsSound() {
-        QVERIFY(load_src_table(QUREL_TEST_DATA "/../../data/SRC.TXT"));
+        QVERIFY(load_src_table(test_data(u"../../data/SRC.TXT")));
         QVERIFY(!record(1)[2].isEmpty());
         for (int r = 1; r <= kSrcTableRecords && !record(r)[0].isEmpty(); ++r) {
             const QStringList rec = record(r);

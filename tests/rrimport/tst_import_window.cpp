@@ -26,6 +26,7 @@
 #include "webservice/rr_county.h"
 #include "webservice/rr_geography.h"
 #include "webservice/rr_settings.h"
+#include "support/test_folders.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -254,7 +255,7 @@ private slots:
         states->setCurrentIndex(1);
         w->resize(1100, 700);
         QApplication::processEvents();
-        QVERIFY(w->grab().save(QUREL_BUILD_DIR "/import-window.png"));
+        QVERIFY(w->grab().save(build_file(u"import-window.png")));
     }
 
     // The password box holds its start like every value of the window: its close removes the
@@ -517,7 +518,7 @@ private slots:
             QTest::keyClick(text, Qt::Key_Backspace); // emptied: the local address comes back
             QCOMPARE(text->text(), QLatin1String(kLocalEndpoint));
             d->resize(460, d->sizeHint().height());
-            QVERIFY(d->grab().save(QUREL_BUILD_DIR "/endpoint-dialog.png"));
+            QVERIFY(d->grab().save(build_file(u"endpoint-dialog.png")));
             text->end(false);
             QTest::keyClicks(text, QStringLiteral(":/x"));
             QCOMPARE(text->text(), QLatin1String(kLocalEndpoint) + u'x');
@@ -695,9 +696,9 @@ private slots:
             QTRY_COMPARE(child<QLabel>(w, "Label3")->text(), QStringLiteral("2 / 8"));
             QCOMPARE(child<QLabel>(w, "svc_count_3")->text(), QStringLiteral("4"));
             w->tabs()->setCurrentIndex(int(ImportTab::Data));
-            QVERIFY(w->grab().save(QUREL_BUILD_DIR "/import-conventional.png"));
+            QVERIFY(w->grab().save(build_file(u"import-conventional.png")));
             w->tabs()->setCurrentIndex(int(ImportTab::Conv));
-            QVERIFY(w->grab().save(QUREL_BUILD_DIR "/import-conventional-list.png"));
+            QVERIFY(w->grab().save(build_file(u"import-conventional-list.png")));
 
             // listed again from the cache, with a row selected and a column made wider: the
             // list's columns stay as they were shown, and no row stays selected
@@ -731,7 +732,7 @@ private slots:
             QVERIFY(child<QTreeView>(w, "tv2")->isVisible());
             QTRY_COMPARE(child<QLabel>(w, "Label3")->text(), QStringLiteral("0 / 4"));
             w->tabs()->setCurrentIndex(int(ImportTab::Data));
-            QVERIFY(w->grab().save(QUREL_BUILD_DIR "/import-trunk.png"));
+            QVERIFY(w->grab().save(build_file(u"import-trunk.png")));
         }
     }
 
@@ -805,7 +806,7 @@ private slots:
         QVERIFY(!child<QWidget>(w, "Text9")->isVisible()); // no starting channel on 245
         w->tabs()->setCurrentIndex(int(ImportTab::LedColors));
         w->resize(1100, 820);
-        QVERIFY(w->grab().save(QUREL_BUILD_DIR "/import-alert-rows.png"));
+        QVERIFY(w->grab().save(build_file(u"import-alert-rows.png")));
         auto* conv = child<QComboBox>(w, "Combo2_0");
         QCOMPARE(conv->currentText(), QLatin1String(kLeaveUntagged));
         QCOMPARE(conv->itemData(conv->findText(fire)).toInt(), 3);
@@ -1517,7 +1518,7 @@ private slots:
                             qPrintable(name + QStringLiteral(" overlaps ") + other->objectName()));
             }
         }
-        if (model == 96) QVERIFY(w->grab().save(QUREL_BUILD_DIR "/import-1024.png"));
+        if (model == 96) QVERIFY(w->grab().save(build_file(u"import-1024.png")));
     }
 
     void resetControlsEmptiesTheCounty() {

@@ -20,6 +20,7 @@
 #include "webservice/lookup_tables.h"
 #include "webservice/exchange_gate.h"
 #include "webservice/rr_settings.h"
+#include "support/test_folders.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -224,7 +225,7 @@ private slots:
         QTest::mouseClick(view[1], Qt::LeftButton);
         QCOMPARE(opened.last(), QStringLiteral("https://www.radioreference.com/apps/db/?sid=5000"));
         QApplication::processEvents();
-        QVERIFY(w->grab().save(QUREL_BUILD_DIR "/frequency-search.png"));
+        QVERIFY(w->grab().save(build_file(u"frequency-search.png")));
 
         // the copy goes to the system clipboard
         install_widget_services();

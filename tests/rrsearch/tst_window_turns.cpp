@@ -16,6 +16,7 @@
 #include "support/model_start.h"
 #include "webservice/rr_county.h"
 #include "webservice/rr_settings.h"
+#include "support/test_folders.h"
 
 #include <QComboBox>
 #include <QDirIterator>
@@ -428,8 +429,8 @@ private slots:
         static const QRegularExpression kPlainTimers(uR"(\bQTimer\*?\s+(\w+)\s*[;={])"_qs);
         QStringList call_timers, plain_timers;
         for (const char* folder : {"/src/rrimport", "/src/rrsearch", "/src/webservice"}) {
-            QDirIterator it(QStringLiteral(QUREL_SOURCE_DIR) + QLatin1String(folder),
-                            {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+            QDirIterator it(source_dir() + QLatin1String(folder), {QStringLiteral("*.h")},
+                            QDir::Files, QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 QFile f(it.next());
                 QVERIFY(f.open(QIODevice::ReadOnly));

@@ -10,6 +10,7 @@
 #include "transfer/upload_session.h"
 #include "transfer/widgets/scanner_menu.h"
 #include "transfer_fixture.h"
+#include "support/test_folders.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -248,7 +249,7 @@ private slots:
         QVERIFY2(status->heightForWidth(status->width()) <= status->height(),
                  qPrintable(status->text()));
         QVERIFY(w.start_button()->sizeHint().width() <= w.start_button()->width());
-        QVERIFY(w.grab().save(QUREL_BUILD_DIR "/transfer-window-long.png"));
+        QVERIFY(w.grab().save(build_file(u"transfer-window-long.png")));
     }
 
     // A failed download shows its end in the window, with the progress back at the start.
@@ -266,7 +267,7 @@ private slots:
                  QString("The download is incomplete: 55 of 110 records arrived (1936 bytes)."));
         QCOMPARE(w.progress_bar()->value(), 0);
         QVERIFY(w.isVisible() && w.start_button()->isEnabled());
-        QVERIFY(w.grab().save(QUREL_BUILD_DIR "/transfer-window-failed.png"));
+        QVERIFY(w.grab().save(build_file(u"transfer-window-failed.png")));
     }
 
     // A WS1010 radio read as a WS1025 is told to be another model, whether it answers once the
@@ -757,7 +758,7 @@ private slots:
         upload_through_menu(host, sink, [&](TransferWindow* w) {
             start_on(w, sink);
             QTRY_VERIFY_WITH_TIMEOUT(w->progress_bar()->value() >= 40, kScaledTimeoutMs);
-            QVERIFY(w->grab().save(QUREL_BUILD_DIR "/transfer-window.png"));
+            QVERIFY(w->grab().save(build_file(u"transfer-window.png")));
             QVERIFY(!w->start_button()->isEnabled());
             QVERIFY(w->status_text().startsWith("Sending record"));
             w->reject();

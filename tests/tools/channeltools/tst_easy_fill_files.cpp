@@ -12,6 +12,7 @@
 #include "support/fakes.h"
 #include "tools/channeltools/bank_names.h"
 #include "tools/channeltools/easy_fill.h"
+#include "support/test_folders.h"
 
 #include <QTest>
 
@@ -29,9 +30,7 @@ QByteArray bytes_of(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString golden(const QString& name) {
-    return QStringLiteral(QUREL_TEST_DATA "/channeltools/") + name;
-}
+QString golden(const QString& name) { return test_data(u"channeltools/") + name; }
 
 // The channels as numbers with their delay, and the bank names where the file keeps them.
 QStringList content(const Document& doc, bool names) {

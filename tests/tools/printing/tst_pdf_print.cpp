@@ -5,6 +5,7 @@
 #include "test_fonts.h"
 #include "tools/printing/painter_printer.h"
 #include "tools/printing/print_plan.h"
+#include "support/test_folders.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -106,7 +107,7 @@ private slots:
         PrintFixture f(40);
         for (int k = 0; k < 10; ++k)
             f.doc.bank_names[size_t(k)] = QStringLiteral("Bank name %1").arg(k + 1);
-        const QString pdf = QDir(QStringLiteral(QUREL_BUILD_DIR)).filePath(file);
+        const QString pdf = QDir(build_dir()).filePath(file);
         QFile::remove(pdf);
         QFont font;
         QVERIFY(print_to_pdf(f, pdf, PrintChoice(choice), &font));

@@ -4,6 +4,7 @@
 #include "support/fakes.h"
 #include "widget_steps.h"
 #include "tools/channeltools/widgets/bank_names_window.h"
+#include "support/test_folders.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -54,7 +55,7 @@ private slots:
             click(w.center_button());
             QCOMPARE(box->text(), QStringLiteral("      Fire"));
             QCOMPARE(w.counter(2)->text(), QStringLiteral("10"));
-            w.grab().save(QStringLiteral(QUREL_BUILD_DIR "/bank-names.png"));
+            w.grab().save(build_file(u"bank-names.png"));
             click(w.ok_button());
         });
         open_bank_names(nullptr, form);

@@ -4,6 +4,7 @@
 #include "support/grid_cells.h"
 #include "widget_steps.h"
 #include "tools/channeltools/widgets/easy_fill_window.h"
+#include "support/test_folders.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,7 +63,7 @@ private slots:
         QVERIFY(!w.apply_button()->isEnabled());
         retype(w.to_box(), QStringLiteral("26"));
         QVERIFY(w.apply_button()->isEnabled());
-        w.grab().save(QStringLiteral(QUREL_BUILD_DIR "/easy-fill.png"));
+        w.grab().save(build_file(u"easy-fill.png"));
         click(w.ok_button());
         QVERIFY(!w.isVisible());
         QCOMPARE(w.result(), int(QDialog::Accepted));

@@ -4,6 +4,7 @@
 #include "widget_steps.h"
 #include "tools/channeltools/widgets/reband_window.h"
 #include "tools/channeltools/widgets/scanlist_window.h"
+#include "support/test_folders.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -29,7 +30,7 @@ private slots:
         QVERIFY(w.current_bank()->isChecked());
         retype(w.shift_box(), QStringLiteral("-1x5.5\r"));
         QCOMPARE(w.shift_box()->text(), QStringLiteral("-15.5"));
-        w.grab().save(QStringLiteral(QUREL_BUILD_DIR "/rebanding.png"));
+        w.grab().save(build_file(u"rebanding.png"));
         QTest::mouseClick(w.apply_button(), Qt::LeftButton);
         QCOMPARE(fx.doc.convgrid(2)->text(4, 1), QStringLiteral("853.0000"));
         QCOMPARE(w.start_box()->text(), QStringLiteral("866.0000"));
@@ -48,7 +49,7 @@ private slots:
             QTest::mouseClick(w.box(19, 0), Qt::LeftButton);
             QTest::mouseClick(w.ok_button(), Qt::LeftButton);
             QVERIFY(w.isVisible());
-            w.grab().save(QStringLiteral(QUREL_BUILD_DIR "/scanlists.png"));
+            w.grab().save(build_file(u"scanlists.png"));
             QTest::mouseClick(w.box(19, 1), Qt::LeftButton); // not stored
             QTest::mouseClick(w.cancel_button(), Qt::LeftButton);
         }

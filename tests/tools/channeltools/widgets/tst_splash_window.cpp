@@ -2,6 +2,7 @@
 #include "core/model_profile.h"
 #include "support/program_reset.h"
 #include "tools/channeltools/widgets/splash_window.h"
+#include "support/test_folders.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -33,7 +34,7 @@ private slots:
         QCOMPARE(splash->version_label()->text(), QStringLiteral("> Version: 2.10 build 1"));
         QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(splash->windowFlags() & Qt::WindowStaysOnTopHint);
-        splash->grab().save(QStringLiteral(QUREL_BUILD_DIR "/splash.png"));
+        splash->grab().save(build_file(u"splash.png"));
         QTRY_VERIFY(!splash);
         QVERIFY(main.isVisible());
     }

@@ -5,6 +5,7 @@
 #include "support/fake_editor_form.h"
 #include "support/fakes.h"
 #include "tools/channeltools/widgets/tag_tools_window.h"
+#include "support/test_folders.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -47,7 +48,7 @@ private slots:
         QCOMPARE(w.case_frame()->isVisible(), mode == 1);
         QVERIFY(w.alignment(align_left)->isChecked());
         QVERIFY(w.case_option(case_upper)->isChecked());
-        if (mode == 1) w.grab().save(QStringLiteral(QUREL_BUILD_DIR "/tag-tools-convert.png"));
+        if (mode == 1) w.grab().save(build_file(u"tag-tools-convert.png"));
     }
 
     void ok_tells_beeps_and_closes() {

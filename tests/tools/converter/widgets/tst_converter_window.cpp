@@ -4,6 +4,7 @@
 #include "support/fakes.h"
 #include "support/program_reset.h"
 #include "tools/converter/widgets/converter_window.h"
+#include "support/test_folders.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,7 +37,7 @@ private slots:
         QTest::keyClicks(w.decimal_input(), QStringLiteral("9999x"));
         QCOMPARE(w.decimal_input()->text(), QStringLiteral("4095999"));
         QCOMPARE(state().data_modified, qint16(0));
-        QVERIFY(w.grab().save(QStringLiteral(QUREL_BUILD_DIR "/converter.png")));
+        QVERIFY(w.grab().save(build_file(u"converter.png")));
     }
 
     void hex_row_and_failures() {

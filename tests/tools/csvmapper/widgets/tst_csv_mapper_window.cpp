@@ -6,6 +6,7 @@
 #include "tools/csvmapper/file_load.h"
 #include "core/widgets/window_settled.h"
 #include "tools/csvmapper/widgets/csv_mapper_window.h"
+#include "support/test_folders.h"
 
 #include <QAction>
 #include <QFile>
@@ -234,7 +235,7 @@ private slots:
         QCOMPARE(f.window.view()->model()->headerData(2, Qt::Horizontal).toString(),
                  QString("Frequency (MHz)"));
         QCOMPARE(f.window.status_panel(1), QString("30 of 30 lines taken."));
-        QVERIFY(f.window.grab().save(QString(QUREL_BUILD_DIR) + "/csv-mapper.png"));
+        QVERIFY(f.window.grab().save(build_file(u"csv-mapper.png")));
     }
 
     void mapCutPasteCopyAndSaveAgain() {

@@ -6,6 +6,7 @@
 #include "tools/find/find_dispatch.h"
 #include "tools/find/widgets/enhanced_find_window.h"
 #include "tools/find/widgets/find_replace_dialog.h"
+#include "support/test_folders.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -76,7 +77,7 @@ private slots:
         QCOMPARE(w->list_view()->topLevelItemCount(), 0);
         QTRY_COMPARE(w->list_view()->topLevelItemCount(), 7);
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QVERIFY(w->grab().save(QStringLiteral(QUREL_BUILD_DIR "/enhanced-find.png")));
+        QVERIFY(w->grab().save(build_file(u"enhanced-find.png")));
 
         // Delete with nothing ticked, then No, then Yes.
         QTest::mouseClick(w->button("Delete Selected Channels"), Qt::LeftButton);
@@ -162,7 +163,7 @@ private slots:
         EnhancedFindWindow* w = reopen_enhanced_find_window(*doc_, kLockoutReviewMode);
         QTRY_COMPARE(w->hits().count(), 2);
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QVERIFY(w->grab().save(QStringLiteral(QUREL_BUILD_DIR "/lockout-review.png")));
+        QVERIFY(w->grab().save(build_file(u"lockout-review.png")));
         QTest::mouseClick(w->button("Select All"), Qt::LeftButton);
         QTest::mouseClick(w->button("Unlock Selected Channels"), Qt::LeftButton);
         QCOMPARE(g->text(1, lock), QString());
@@ -250,7 +251,7 @@ private slots:
         QPixmap shot = table.grab();
         QPainter(&shot).drawPixmap(shot.width() - d->width() - 10, shot.height() - d->height() - 10,
                                    d->grab());
-        QVERIFY(shot.save(QStringLiteral(QUREL_BUILD_DIR "/find-replace.png")));
+        QVERIFY(shot.save(build_file(u"find-replace.png")));
 
         // Enter in "Replace By:" runs Find, not Replace.
         QTest::keyClicks(d->replace_box(), QStringLiteral("147.52"));

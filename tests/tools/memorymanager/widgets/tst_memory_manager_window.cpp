@@ -8,6 +8,7 @@
 #include "support/fake_editor_form.h"
 #include "support/fakes.h"
 #include "tools/memorymanager/widgets/memory_manager_window.h"
+#include "support/test_folders.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -183,7 +184,7 @@ private slots:
         MemoryManagerWindow w(form);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.grab().save(QStringLiteral(QUREL_BUILD_DIR "/memory-manager.png")));
+        QVERIFY(w.grab().save(build_file(u"memory-manager.png")));
         // The data boxes show their captions whole, side by side inside their frame.
         int right = 0;
         for (auto i : {MemoryManagerWindow::box_freqs, MemoryManagerWindow::box_tgroups,

@@ -3,6 +3,7 @@
 #include "support/fakes.h"
 #include "support/model_start.h"
 #include "tools/options/widgets/software_options_dialog.h"
+#include "support/test_folders.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -41,7 +42,7 @@ private slots:
         QVERIFY(d.use_folder_box()->isChecked());
         QCOMPARE(d.folder_box()->toolTip(), QStringLiteral("/old/folder"));
         QVERIFY(!d.airband_box()->isVisible());
-        QVERIFY(d.grab().save(QStringLiteral(QUREL_BUILD_DIR "/software-options.png")));
+        QVERIFY(d.grab().save(build_file(u"software-options.png")));
         click(d.default_button());
         click(d.clear_button());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

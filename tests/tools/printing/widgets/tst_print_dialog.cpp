@@ -3,6 +3,7 @@
 #include "../print_fixture.h"
 #include "tools/printing/widgets/print_dialog.h"
 #include "tools/printing/widgets/printer_service.h"
+#include "support/test_folders.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -84,7 +85,7 @@ private slots:
         QVERIFY(!w.item_box(0)->isVisible());
         QVERIFY(w.item_box(0)->isChecked());
         QVERIFY(!w.item_box(1)->isChecked());
-        QVERIFY(w.grab().save(QStringLiteral(QUREL_BUILD_DIR "/print-dialog.png")));
+        QVERIFY(w.grab().save(build_file(u"print-dialog.png")));
     }
 
     void options_follow_the_model_data() {

@@ -11,6 +11,7 @@
 #include "tools/searcheditor/widgets/lockout_block.h"
 #include "tools/searcheditor/widgets/search_editor_window.h"
 #include "tools/searcheditor/widgets/search_entry.h"
+#include "support/test_folders.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -30,7 +31,7 @@ using namespace qurel::tools;
 
 namespace {
 
-const QString kShots = QStringLiteral(QUREL_BUILD_DIR "/");
+const QString kShots = build_dir() + u'/';
 
 // A laid-out document with the default search settings.
 std::unique_ptr<Document> new_document() {

@@ -6,6 +6,7 @@
 #include "support/model_start.h"
 #include "tools/searcheditor/widgets/filter_box.h"
 #include "tools/searcheditor/widgets/search_events_dialog.h"
+#include "support/test_folders.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -64,7 +65,7 @@ private slots:
         QCOMPARE(d.preset_list(9)->count(), 3);
         QCOMPARE(d.preset_list(9)->currentIndex(), -1);
         QCOMPARE(d.preset_list(3)->itemText(0), QStringLiteral("0144.0000 - 0148.0000 - 2m Ham"));
-        QVERIFY(d.grab().save(QStringLiteral(QUREL_BUILD_DIR "/search-events-160.png")));
+        QVERIFY(d.grab().save(build_file(u"search-events-160.png")));
 
         d.preset_list(1)->setFocus();
         for (int k = 0; k < 3; ++k)
