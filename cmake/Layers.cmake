@@ -8,6 +8,7 @@ function(qurel_layer name)
   add_library(qurel_${name} STATIC ${srcs})
   target_include_directories(qurel_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(qurel_${name} PUBLIC ${L_DEPS})
+  qurel_lto_objects(qurel_${name})
   set_property(GLOBAL APPEND PROPERTY QUREL_LIBRARIES qurel_${name})
 endfunction()
 

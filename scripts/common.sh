@@ -57,12 +57,9 @@ build() {
 }
 
 # The one-definition-rule check: every library linked whole into one program with link-time
-# optimisation, where GCC reports a type defined twice with different layouts. A second whole
-# build of src/, so scripts/odr-check runs it (CI does, after scripts/test), not scripts/test.
+# optimisation, where GCC reports a type defined twice with different layouts. It takes the
+# libraries the build made (compiling them first where needed) and adds a link of about a
+# minute, so scripts/odr-check runs it (CI does, after scripts/test), not scripts/test.
 odr_check() {
-  local dir="$BUILD/odr-check"
-  compiler_cache
-  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=OdrCheck -DQUREL_ODR_CHECK=ON \
-    "${CACHE_ARGS[@]}" >/dev/null
-  cmake --build "$dir" -j "$(nproc)" --target qurel_odr_check
+  build qurel_odr_check
 }
