@@ -48,9 +48,10 @@ void BankNameBox::show_bank(int bank) {
 }
 
 void BankNameBox::set_name(const QString& text) {
+    const bool changed = bank_ >= 0 && doc_.bank_names[size_t(bank_)] != text;
     set_text_quietly(box_, text);
     store(text);
-    set_data_modified(1);
+    if (changed) set_data_modified(1);
 }
 
 void BankNameBox::store(const QString& text) {

@@ -27,7 +27,8 @@ public:
     // Shows another bank's name (the model-100 strip follows the current bank).
     void show_bank(int bank);
     int bank() const { return bank_; }
-    // Writes a text into the box as a typed change would: the name and length follow.
+    // Writes a text into the box as a typed change would: the name and length follow, and the
+    // document is marked changed where the bank's name changed.
     void set_name(const QString& text);
 
     FilteredEdit* box() const { return box_; }

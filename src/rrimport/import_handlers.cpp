@@ -1,5 +1,6 @@
 #include "rrimport/import_handlers.h"
 
+#include "webservice/lookup_tables.h"
 #include "webservice/rr_county.h"
 #include "webservice/rr_geography.h"
 
@@ -18,7 +19,16 @@ constexpr FleetCode kFleetCodes[] = {{u"2", u"0"},  {u"A", u"1"},  {u"B", u"2"},
                                      {u"H", u"8"},  {u"I", u"9"},  {u"J", u"10"}, {u"K", u"11"},
                                      {u"M", u"12"}, {u"O", u"13"}, {u"Q", u"14"}};
 constexpr int kChannelsPerList = 30;
-constexpr int kNeverTickedTags[] = {35, 36};
+// The boxes that "All On" leaves cleared, with the captions they keep whatever the tag table
+// holds.
+struct DesignCaption {
+    int id;
+    const char* caption;
+};
+constexpr DesignCaption kNeverTickedTags[] = {{35, "Data"}, {36, "Depreciated"}};
+// The ids whose box takes the tag's name from the tag table.
+constexpr int kFirstNamedTag = 1;
+constexpr int kLastNamedTag = 37;
 
 QString tag_name(int i) { return QStringLiteral("service%1").arg(i); }
 
@@ -62,8 +72,16 @@ void all_talkgroup_kinds_on(ImportSettings& s) {
 void all_service_tags(ImportSettings& s, bool on) {
     for (int i = 0; i < kServiceTagBoxes; ++i)
         s.checks[tag_name(i)] = on ? 1 : 0;
-    for (int i : kNeverTickedTags)
-        s.checks[tag_name(i)] = 0;
+    for (const DesignCaption& d : kNeverTickedTags)
+        s.checks[tag_name(d.id)] = 0;
+}
+
+QString service_box_caption(int id) {
+    for (const DesignCaption& d : kNeverTickedTags)
+        if (d.id == id) return QLatin1String(d.caption);
+    const QString name =
+        id >= kFirstNamedTag && id <= kLastNamedTag ? service_tag_name(id) : QString();
+    return name.isEmpty() ? QString::number(id) : name;
 }
 
 QUrl entry_page(const char* key, qint32 id, PageForm form) {

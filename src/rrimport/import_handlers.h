@@ -32,6 +32,9 @@ int service_label_colour(const ImportSettings& s);
 // leaves 35 and 36 cleared).
 void all_talkgroup_kinds_on(ImportSettings& s);
 void all_service_tags(ImportSettings& s, bool on);
+// The caption of the service-tag box of id: the tag's name for ids 1 to 37 that have one,
+// "Data" and "Depreciated" for 35 and 36, the id itself for the rest.
+QString service_box_caption(int id);
 
 // The service's web site.
 inline constexpr char kServiceSite[] = "https://www.radioreference.com";

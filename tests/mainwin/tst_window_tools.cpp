@@ -167,26 +167,54 @@ private slots:
 
     // The bank strip's alignment buttons, right of the name box: found by their tool tips as
     // the accessibility bus names them, clicked or pressed from the keyboard, they align the
-    // shown bank's name as typing would change it.
+    // shown bank's name as typing would change it, and mark the document changed only where
+    // the name changed. An empty name aligned right is the full width of blanks.
     void bankStripAlignButtons_data() {
+        QTest::addColumn<QString>("typed"); // null: the name as the start left it
         QTest::addColumn<QString>("tip");
         QTest::addColumn<bool>("keyboard");
         QTest::addColumn<QString>("name");
-        QTest::newRow("right, clicked") << "Align Right" << false << QString(10, ' ') + "Bank 1";
-        QTest::newRow("centre, clicked") << "Align Center" << false << QString(5, ' ') + "Bank 1";
-        QTest::newRow("left, from the keyboard") << "Align Left" << true << "Bank 1";
+        QTest::addColumn<bool>("changed");
+        const QString typed = QStringLiteral("   Bank 1");
+        QTest::newRow("right, clicked")
+            << typed << "Align Right" << false << QString(10, ' ') + "Bank 1" << true;
+        QTest::newRow("centre, clicked")
+            << typed << "Align Center" << false << QString(5, ' ') + "Bank 1" << true;
+        QTest::newRow("left, from the keyboard")
+            << typed << "Align Left" << true << "Bank 1" << true;
+        QTest::newRow("left right after the start")
+            << QString() << "Align Left" << false << "Bank 1" << false;
+        QTest::newRow("left, from the keyboard, right after the start")
+            << QString() << "Align Left" << true << "Bank 1" << false;
+        QTest::newRow("right on a name aligned right")
+            << QString(10, ' ') + "Bank 1"
+            << "Align Right" << false << QString(10, ' ') + "Bank 1" << false;
+        QTest::newRow("right on an emptied box")
+            << ""
+            << "Align Right" << false << QString(16, ' ') << true;
+        QTest::newRow("centre on an emptied box")
+            << ""
+            << "Align Center" << false << QString(8, ' ') << true;
+        QTest::newRow("left on an emptied box") << ""
+                                                << "Align Left" << false << "" << false;
     }
     void bankStripAlignButtons() {
+        QFETCH(QString, typed);
         QFETCH(QString, tip);
         QFETCH(bool, keyboard);
         QFETCH(QString, name);
+        QFETCH(bool, changed);
         WindowStart ws;
         MainWindow& w = ws.start();
         w.show_bank(0);
         QLineEdit* box = w.bank_name_box()->box();
-        box->setText(QStringLiteral("   Bank 1"));
-        Q_EMIT box->textEdited(box->text());
-        state().data_modified = 0;
+        if (!typed.isNull()) {
+            box->setText(typed);
+            Q_EMIT box->textEdited(box->text());
+            state().data_modified = 0;
+        }
+        QCOMPARE(int(state().data_modified), 0);
+        const QString title = w.windowTitle();
         QToolButton* button = nullptr;
         for (QToolButton* b : w.findChildren<QToolButton*>())
             if (b->isVisible() && b->toolTip() == tip &&
@@ -205,7 +233,12 @@ private slots:
         QCOMPARE(w.doc().bank_names[0], name);
         QCOMPARE(box->text(), name);
         QCOMPARE(w.bank_name_box()->length_label()->text(), QString::number(name.size()));
-        QCOMPARE(int(state().data_modified), 1);
+        QCOMPARE(int(state().data_modified), int(changed));
+        QCoreApplication::processEvents();
+        if (changed)
+            QVERIFY2(w.windowTitle().endsWith(u'*'), qPrintable(w.windowTitle()));
+        else
+            QCOMPARE(w.windowTitle(), title);
     }
 
     void splashShowsAtStartUp() {

@@ -36,12 +36,14 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QSet>
 #include <QTimer>
 #include <QTreeView>
 #include <QWindow>
@@ -55,6 +57,12 @@ using namespace qurel::rrimport;
 namespace {
 
 constexpr double kScale = 0.01; // 30 s watchdog -> 300 ms, 60 s keep-alive -> 600 ms
+
+// The SOAP calls of a log-in on the service, in order (a local server's log-in makes the same
+// but the first).
+constexpr const char* kLoginCalls[] = {"getUserData",  "getTrsFlavor",  "getTrsType",
+                                       "getTrsVoice",  "getMode",       "getTag",
+                                       "getMetroArea", "getCountryInfo"};
 
 // The stand-in with an account, a country and the program state of model 100.
 struct WindowCase {
@@ -420,6 +428,88 @@ private slots:
         QVERIFY(!c.methods().contains(QStringLiteral("getCountryInfo")));
     }
 
+    // A click on the waiting window's Cancel breaks its run off whenever its press and its
+    // release fall inside the run: the user sees one wait, not the log-in's calls. Every call's
+    // answer is held until the test lets it go, so each row presses and lets go in the waits it
+    // names: the log-in's SOAP calls by number (their order in kLoginCalls), or the local
+    // server's pause (-1, a log-in on a local server, whose calls after the pause are the
+    // lookups and the country's states).
+    void aClickOnCancelBreaksTheRunOff_data() {
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<int>("released");
+        const int calls = int(std::size(kLoginCalls));
+        for (int i = 0; i < calls; ++i)
+            QTest::addRow("inside %s", kLoginCalls[i]) << i << i;
+        for (int i = 0; i + 1 < calls; ++i)
+            QTest::addRow("pressed in %s, let go in %s", kLoginCalls[i], kLoginCalls[i + 1])
+                << i << i + 1;
+        QTest::newRow("pressed in the first call, let go in the last") << 0 << calls - 1;
+        QTest::newRow("inside the local server's pause") << -1 << -1;
+        QTest::newRow("pressed in the local server's pause, let go in the next call") << -1 << 0;
+        QTest::newRow("pressed in the local server's pause, let go two calls on") << -1 << 2;
+    }
+    void aClickOnCancelBreaksTheRunOff() {
+        QFETCH(int, pressed);
+        QFETCH(int, released);
+        WindowCase c;
+        const bool local = pressed < 0;
+        if (local) ws().soap_location = 1;
+        ws().post_timeout_ms = 120000; // only the way out ends a wait within the test's patience
+        c.f.standin.hold_every_answer(true);
+        ImportWindow* w = c.open();
+        // the local server's pause at its longest (five seconds), which the click ends
+        if (local) w->session().set_time_scale(2.5);
+        auto* cancel = child<QPushButton>(w, "CancelCallBtn");
+        QWindow* window = w->windowHandle();
+        // the wait the log-in is in now: a call's number, -1 the pause, -2 none (between waits)
+        auto waiting_in = [&]() -> int {
+            if (!w->session().login_running()) return -2;
+            const int sent = int(c.methods().size());
+            if (exchange_running()) return sent > 0 ? sent - 1 : -2;
+            return input_held() ? -1 : -2;
+        };
+        bool down = false, up = false;
+        QSet<int> let_go; // the calls whose answers went
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, w, [&] {
+            const int now = waiting_in();
+            if (now == -2 || (now >= 0 && let_go.contains(now))) return;
+            const QPoint on_cancel = cancel->mapTo(w, cancel->rect().center());
+            if (!down && now == pressed) {
+                QVERIFY(cancel->isVisible());
+                QTest::mousePress(window, Qt::LeftButton, {}, on_cancel);
+                down = true;
+            }
+            if (down && !up && now == released) {
+                QTest::mouseRelease(window, Qt::LeftButton, {}, on_cancel);
+                up = true;
+                // the rest of the run, where the click did not break it off, goes as the
+                // service answers
+                c.f.standin.hold_every_answer(false);
+                c.f.standin.release_held();
+                return;
+            }
+            if (now >= 0 && !up) { // its answer goes: the run moves on to its next wait
+                let_go.insert(now);
+                c.f.standin.release_held();
+            }
+        });
+        w->session().auto_login_timer.start(0);
+        poll.start(5);
+        QTRY_VERIFY_WITH_TIMEOUT(up, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->session().login_running(), 10000);
+        QVERIFY(!w->session().logged_in);
+        QCOMPARE(w->session().status(), QLatin1String(kCallCancelled));
+        // the call it was let go in was the last to go out
+        const QStringList sent = c.methods();
+        QCOMPARE(sent.size(), released + 1);
+        if (released >= 0)
+            QCOMPARE(sent.last(), QLatin1String(kLoginCalls[local ? released + 1 : released]));
+        QVERIFY(!cancel->isDown());
+        QCOMPARE(QGuiApplication::mouseButtons(), Qt::NoButton);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
     // The watchdog fires once the first log-in has timed out, whatever the machine's pace: the
     // test fires it then, and afterwards no timer is left that could log in again.
     void silentServiceGetsOneRetry() {
@@ -618,6 +708,68 @@ private slots:
         QCOMPARE(status->palette().color(QPalette::Window),
                  red ? QColor(Qt::red) : QColor(Qt::white));
         QCOMPARE(child<QWidget>(w, "Picture4")->isEnabled(), !red);
+    }
+
+    // The window's texts as designed, one row each: the menu item, a label, a frame's title,
+    // a box's caption (its object name given), the endpoint dialog's caption.
+    void textsAsDesigned_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Settings menu") << "menu"
+                                       << "DBaseAddrMenuItem"
+                                       << "Database Address";
+        QTest::newRow("endpoint dialog") << "dialog" << QString() << "DataBase Location";
+        QTest::newRow("ZIP code") << "label" << QString() << "ZipCode:";
+        QTest::newRow("talkgroup filter")
+            << "frame" << QString() << "Import only following talkgroups:";
+        QTest::newRow("trunk information") << "frame"
+                                           << "Frame1"
+                                           << "Trunking Information";
+        QTest::newRow("band plan") << "frame" << QString() << "Band Plan:";
+        QTest::newRow("conventional frequencies") << "frame"
+                                                  << "Frame2"
+                                                  << "Conventional / Agency Frequencies";
+        QTest::newRow("channels chosen") << "label"
+                                         << "FrqChanLbl"
+                                         << "0";
+        QTest::newRow("service tag 34") << "box"
+                                        << "service34"
+                                        << "Utilities";
+        QTest::newRow("service tag 35") << "box"
+                                        << "service35"
+                                        << "Data";
+        QTest::newRow("service tag 36") << "box"
+                                        << "service36"
+                                        << "Depreciated";
+        QTest::newRow("service tag 37") << "box"
+                                        << "service37"
+                                        << "Corrections";
+    }
+    void textsAsDesigned() {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        WindowCase c(false);
+        ImportWindow* w = c.open();
+        QStringList shown;
+        if (kind == u"menu") {
+            for (const QAction* a : w->findChildren<QAction*>(name))
+                shown << a->text();
+        } else if (kind == u"dialog") {
+            EndpointDialog dialog(w);
+            shown << dialog.windowTitle();
+        } else if (kind == u"label") {
+            for (const QLabel* l : w->findChildren<QLabel*>())
+                if (name.isEmpty() || l->objectName() == name) shown << l->text();
+        } else if (kind == u"frame") {
+            for (const QGroupBox* g : w->findChildren<QGroupBox*>())
+                if (name.isEmpty() || g->objectName() == name) shown << g->title();
+        } else if (kind == u"box") {
+            for (const QCheckBox* b : w->findChildren<QCheckBox*>(name))
+                shown << b->text();
+        }
+        QVERIFY2(shown.contains(text), qPrintable(shown.join(u" | ")));
     }
 
     void filtersOnModel96() {

@@ -3,11 +3,13 @@
 #include "rrimport/import_layout.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStandardItemModel>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace qurel::rrimport {
 
@@ -75,7 +77,8 @@ QTreeView* make_list_view(QStandardItemModel& model, int list, const QString& na
     return v;
 }
 
-TrunkPanelView::TrunkPanelView(QWidget* parent) : QWidget(parent) {
+TrunkPanelView::TrunkPanelView(QWidget* parent)
+    : QGroupBox(QStringLiteral("Trunking Information"), parent) {
     setObjectName(QStringLiteral("Frame1"));
     auto* g = new QGridLayout(this);
     int row = 0;
@@ -114,14 +117,28 @@ TrunkPanelView::TrunkPanelView(QWidget* parent) : QWidget(parent) {
     mark_ = value_label(QStringLiteral("Label20"), this);
     band->addWidget(mark_, 0, 3);
     g->addLayout(band, next + 1, 0, 1, 2);
-    plan_ = new QTreeWidget(this);
+    auto* plan_frame = new QGroupBox(QStringLiteral("Band Plan:"), this);
+    auto* plan_layout = new QVBoxLayout(plan_frame);
+    plan_ = new QTreeWidget(plan_frame);
+    plan_layout->addWidget(plan_);
     plan_->setObjectName(QStringLiteral("LV1"));
     plan_->setRootIsDecorated(false);
     plan_->setHeaderLabels(
         {QStringLiteral("Base"), QStringLiteral("OffSet"), QStringLiteral("Step")});
     plan_->header()->setSectionsClickable(false);
-    g->addWidget(plan_, next + 1, 2, 1, 2);
+    g->addWidget(plan_frame, next + 1, 2, 1, 2);
     g->setRowStretch(next + 2, 1);
+}
+
+ConvPanelView::ConvPanelView(QWidget* parent)
+    : QGroupBox(QStringLiteral("Conventional / Agency Frequencies"), parent) {
+    setObjectName(QStringLiteral("Frame2"));
+    auto* row = new QHBoxLayout(this);
+    row->addWidget(new QLabel(QStringLiteral("Channels:"), this));
+    auto* count = value_label(QStringLiteral("FrqChanLbl"), this);
+    count->setText(QStringLiteral("0")); // nothing counts the channels chosen
+    row->addWidget(count);
+    row->addStretch();
 }
 
 void TrunkPanelView::show_panel(const TrunkInfoPanel& p) {

@@ -1,11 +1,11 @@
 // The widgets of the import browser: the two trees and the five lists over the browser's item
-// models, and the trunk information panel.
+// models, the trunk information panel and the conventional frequencies' panel.
 #pragma once
 
 #include "core/namespaces.h"
 #include "rrimport/trunk_info.h"
 
-#include <QWidget>
+#include <QGroupBox>
 #include <array>
 
 class QLabel;
@@ -22,8 +22,8 @@ QTreeView* make_list_view(QStandardItemModel& model, int list, const QString& na
                           QWidget* parent);
 
 // "Trunking Information": the value labels, the fleet-map boxes, the band-plan rows, the
-// VHF/UHF mark and the band-plan list.
-class TrunkPanelView : public QWidget {
+// VHF/UHF mark and the "Band Plan:" list.
+class TrunkPanelView : public QGroupBox {
 public:
     explicit TrunkPanelView(QWidget* parent = nullptr);
     void show_panel(const TrunkInfoPanel& p);
@@ -34,6 +34,13 @@ private:
     std::array<std::array<QLabel*, 3>, kPanelBandRows> band_{};
     QLabel* mark_ = nullptr;
     QTreeWidget* plan_ = nullptr;
+};
+
+// "Conventional / Agency Frequencies", beside the tree in the frequency views: the count of
+// channels chosen ("Channels:"), which stays 0.
+class ConvPanelView : public QGroupBox {
+public:
+    explicit ConvPanelView(QWidget* parent = nullptr);
 };
 
 } // namespace qurel::rrimport

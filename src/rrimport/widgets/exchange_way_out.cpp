@@ -133,10 +133,18 @@ private:
         pointer_shown_ = held;
     }
 
-    // Where the pointer's buttons went down last, for end_press.
+    // Where the pointer's buttons went down last, and on which widget, for end_press.
     void note_press(QWindow* window, const QEvent* event) {
         if (event->type() != QEvent::MouseButtonPress || ending_press_) return;
         press_window_ = window;
+        press_widget_ = widget_under(window, event);
+    }
+
+    // Whether the press held now is on the way out of a window whose own calls wait: a click
+    // on Cancel begun in one call of a run and let go in a later one breaks the run off.
+    bool press_on_way_out() const {
+        return QGuiApplication::mouseButtons() != Qt::NoButton && press_widget_ &&
+               is_way_out(press_widget_) && own_calls_wait(press_widget_->window());
     }
 
     // No list or menu stays open through a wait: it belongs to the window it opened from, whose
@@ -149,10 +157,11 @@ private:
     // A press begun before the wait ends as it begins: the widget that holds it (a button, a
     // scroll arrow that repeats, a header border, a drag-selection, a slider) is told that every
     // button is up, away from itself, so that it stops and no click acts. The user's own
-    // release comes during the wait, and is held.
+    // release comes during the wait, and is held. A press on the waiting window's own way out
+    // stays: it was made during an earlier wait of the same run.
     void end_press() {
         const Qt::MouseButtons down = QGuiApplication::mouseButtons();
-        if (down == Qt::NoButton || !press_window_) return;
+        if (down == Qt::NoButton || !press_window_ || press_on_way_out()) return;
         const QPointF away(-100000.0, -100000.0);
         Qt::MouseButtons left = down;
         ending_press_ = true;
@@ -169,12 +178,17 @@ private:
 
     // The platform's input to a window, before the window hands it to a widget (which would
     // take the focus for a click, open a context menu, start a drag): held, but for a pointer
-    // over the waiting window's way out, and the release that ends a press (end_press).
+    // over the waiting window's way out, the pointer while a press on it lasts (the way out
+    // holds the pointer then, wherever it goes), and the release that ends a press
+    // (end_press).
     bool at_window(QWindow* window, QEvent* event) {
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
             event->type() == QEvent::ShortcutOverride || event->type() == QEvent::InputMethod)
             return false; // the widget with the focus gets it, and is judged then
         if (ending_press_) return false;
+        if (dynamic_cast<const QSinglePointEvent*>(event) && press_on_way_out() &&
+            window == press_window_)
+            return false;
         const QWidget* under = widget_under(window, event);
         return !(under && is_way_out(under) && own_calls_wait(under->window()));
     }
@@ -200,6 +214,7 @@ private:
     static inline int users_ = 0;
     static inline InputHold* instance_ = nullptr;
     QPointer<QWindow> press_window_;
+    QPointer<const QWidget> press_widget_;
     bool ending_press_ = false;
     int wait_loop_level_ = 0;
     bool pointer_shown_ = false;

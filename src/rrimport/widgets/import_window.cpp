@@ -463,7 +463,7 @@ void ImportWindow::build() {
     QAction* exit = file->addAction(QStringLiteral("E&xit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
     QMenu* settings = menu->addMenu(QStringLiteral("&Settings"));
-    QAction* location = settings->addAction(QStringLiteral("DataBase Location"));
+    QAction* location = settings->addAction(QStringLiteral("Database Address"));
     location->setObjectName(QStringLiteral("DBaseAddrMenuItem"));
     connect(location, &QAction::triggered, this, &ImportWindow::show_endpoint_dialog);
 
@@ -489,7 +489,7 @@ void ImportWindow::build() {
     login->addWidget(user_);
     login->addWidget(captions_[kCaptionPassword]);
     login->addWidget(password_);
-    login->addWidget(new QLabel(QStringLiteral("Zipcode:"), this));
+    login->addWidget(new QLabel(QStringLiteral("ZipCode:"), this));
     login->addWidget(zip_);
     login->addWidget(connect_);
     login->addWidget(expiry_, 1);
@@ -576,9 +576,12 @@ void ImportWindow::build() {
                 boxes[i][0] = kTalkgroupKindCaptions[i];
                 boxes[i][1] = names[i].constData();
             }
-            add_checks(page, boxes);
-            add_counters(page, false);
-            add_filter_buttons(page, false);
+            auto* l = new QVBoxLayout(page);
+            auto* frame = new QGroupBox(QStringLiteral("Import only following talkgroups:"), page);
+            l->addWidget(frame, 1);
+            add_checks(frame, boxes);
+            add_counters(frame, false);
+            add_filter_buttons(frame, false);
         } else if (tab == ImportTab::ServiceTags) {
             auto* l = new QGridLayout(page);
             auto* enable = new QCheckBox(QStringLiteral("Enable Service Tags Filter:"), page);
@@ -589,8 +592,7 @@ void ImportWindow::build() {
             l->addWidget(enable, 0, 0, 1, 4);
             for (int i = 0; i < kServiceTagBoxes; ++i) {
                 const QString name = setting_name("service", i);
-                const QString caption = service_tag_name(i);
-                auto* c = new QCheckBox(caption.isEmpty() ? QString::number(i) : caption, page);
+                auto* c = new QCheckBox(service_box_caption(i), page);
                 c->setObjectName(name);
                 c->setChecked(settings_.check(name) == 1);
                 connect(c, &QCheckBox::toggled, this, [this, name](bool on) {
@@ -1000,6 +1002,9 @@ QWidget* ImportWindow::build_data_page(QWidget* parent) {
     panel_->setMaximumWidth(kPanelWidthPx);
     panel_->hide();
     l->addWidget(panel_, 0, 2);
+    conv_panel_ = new ConvPanelView(page);
+    conv_panel_->hide();
+    l->addWidget(conv_panel_, 0, 3);
     l->addWidget(build_tree_buttons(page, true), 1, 0);
     // the lower tree's strip may reach under the panel beside it
     l->addWidget(build_tree_buttons(page, false), 1, 1, 1, 2);
@@ -1109,6 +1114,7 @@ void ImportWindow::show_browser() {
     for (QPushButton* button : tv2_buttons_)
         button->setVisible(trunk_view);
     panel_->setVisible(trunk_view);
+    conv_panel_->setVisible(b.selected_view > int(ViewKind::TrunkSystems));
     if (auto* lists = findChild<QComboBox*>(QStringLiteral("Combo1")))
         lists->setVisible(trunk_view && state().modelnumber == 96);
     for (std::size_t i = 0; i < county_labels_.size(); ++i)

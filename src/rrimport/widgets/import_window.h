@@ -41,6 +41,7 @@ class Document;
 namespace qurel::rrimport {
 
 class BankNameFrame;
+class ConvPanelView;
 class TrunkPanelView;
 
 // Opens the shared import window for the document, modeless, or brings it forward.
@@ -170,6 +171,7 @@ private:
     QPushButton* cancel_ = nullptr;
     ExchangeWayOut way_out_;
     TrunkPanelView* panel_ = nullptr;
+    ConvPanelView* conv_panel_ = nullptr;
     std::array<QLabel*, 3> county_labels_{};
     std::array<QLabel*, 3> zip_labels_{};
     QList<QLabel*> svc_labels_, type_labels_;

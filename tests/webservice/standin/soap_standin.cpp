@@ -163,6 +163,7 @@ struct SoapStandIn::Impl {
     QHash<QString, QQueue<StandInReply>> scripts;
     QHash<QString, StandInReply> defaults;
     QList<StandInRequest> log;
+    bool hold_every_answer = false;
     // Answers held back, with the sockets they go to (touched on the stand-in's thread only).
     QList<std::pair<QPointer<QTcpSocket>, QByteArray>> held;
 
@@ -202,7 +203,7 @@ struct SoapStandIn::Impl {
         const StandInReply reply = !queue.isEmpty()                 ? queue.dequeue()
                                    : defaults.contains(req.element) ? defaults.value(req.element)
                                                                     : StandInReply::list({});
-        held_back = reply.held;
+        held_back = reply.held || hold_every_answer;
         return render(reply, req.element, req);
     }
 
@@ -327,6 +328,11 @@ void SoapStandIn::script_description(const StandInReply& reply) {
 void SoapStandIn::script(const QString& method, const StandInReply& reply) {
     QMutexLocker lock(&d->mutex);
     d->scripts[method].enqueue(reply);
+}
+
+void SoapStandIn::hold_every_answer(bool on) {
+    QMutexLocker lock(&d->mutex);
+    d->hold_every_answer = on;
 }
 
 void SoapStandIn::set_default(const QString& method, const StandInReply& reply) {

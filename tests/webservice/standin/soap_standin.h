@@ -93,6 +93,10 @@ public:
     // The answer of method when nothing is scripted (without one: an empty list).
     void set_default(const QString& method, const StandInReply& reply);
 
+    // Every call's answer is held back (as StandInReply::held_back) while on: a run of calls
+    // whose every wait ends when the test says.
+    void hold_every_answer(bool on);
+
     // Sends the answers held back so far, to the clients still waiting for them.
     void release_held();
 
