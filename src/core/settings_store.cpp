@@ -6,6 +6,7 @@
 #include "core/program_state.h"
 #include "core/settings_index.h"
 #include "core/settings_lock.h"
+#include "core/settings_reread.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -17,7 +18,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QTemporaryFile>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -59,9 +59,15 @@ namespace {
 // of the program, whatever object is opened on it later), and is written by the next sync that
 // can: the pending changes are handed again then, unchanged or newer. A put-back (a value this
 // run wrote that the file lost) is no change of this run's: it fills a setting only where the
-// file lacks it at the sync that writes it. One that a failed sync was handed is settled before
-// the next sync: the file's value where the file holds one now, so that QSettings writes back
-// what is there (another copy may have written the setting meanwhile).
+// file lacks it at the sync that writes it. One that a failed sync was handed is taken back out
+// of QSettings before the next sync, which finds anew from the file what it lacks (another copy
+// may have written the setting meanwhile).
+//
+// QSettings reads the file again only where its size or time changed since it last saw it, so
+// a sync that writes first moves the file's time on (settings_reread.h): it never writes back an
+// older view over another copy's write of the same size in the same millisecond. A sync with
+// nothing to write takes no lock and waits for nothing; one that writes waits for the other
+// copies' syncs and for QSettings' own lock file no longer than the patience (settings_lock.h).
 struct Store {
     // A value this run wrote: where it goes, for a look at the file at each sync.
     struct Written {
@@ -78,6 +84,7 @@ struct Store {
     QHash<QString, Written> written;        // by setting: what the run wrote
     QHash<QString, Written> pending;        // by setting: what the run wrote and the file lacks yet
     QHash<QString, Written> unsettled;      // by setting: put-backs handed to a sync that failed
+    SettingsFileSeen seen;                  // the file as QSettings saw it at its last sync
     QList<QHash<QString, QString>*> starts; // the starts the open windows hold
     WriteScope* scope = nullptr;            // the writes that run now; none: a write is refused
     bool file_seen = false;                 // the file was there at a look of this run's
@@ -127,6 +134,7 @@ void close_store() {
     st.written.clear();
     st.pending.clear();
     st.unsettled.clear();
+    st.seen = {};
     st.file_seen = false;
     st.open_path.clear();
 }
@@ -156,6 +164,7 @@ void open_file(const QString& path) {
     st.open_path = path;
     st.writable = st.settings->isWritable();
     st.file_seen = st.file_seen || QFileInfo::exists(path);
+    st.seen = settings_file_seen(path); // as QSettings read it
     st.settings->installEventFilter(&event_loop_sync());
 }
 
@@ -431,12 +440,16 @@ QString setting_key_path(const QString& section) {
     return path;
 }
 
-QString settings_file_lines(const QString& section, const QString& key, const QString& value) {
+QString settings_file_key(const QString& section, const QString& key) {
     // The store keeps a key path as one group of the file and the rest of the path in the key.
     const QString path = setting_key_path(section);
-    const qsizetype first = path.indexOf(u'\\');
-    return u'[' + path.left(first) + QStringLiteral("]\n") + path.mid(first + 1) + u'\\' + key +
-           u'=' + value + u'x';
+    return path.mid(path.indexOf(u'\\') + 1) + u'\\' + key;
+}
+
+QString settings_file_lines(const QString& section, const QString& key, const QString& value) {
+    const QString path = setting_key_path(section);
+    return u'[' + path.left(path.indexOf(u'\\')) + QStringLiteral("]\n") +
+           settings_file_key(section, key) + u'=' + value + u'x';
 }
 
 QVariant reg_get_value(qint32 root, const QString& subkey, const QString& name) {
@@ -527,67 +540,41 @@ bool EventLoopSync::eventFilter(QObject*, QEvent* event) {
     return true;
 }
 
-// What the file holds now of the settings, read past QSettings' memory of the file (which
-// keeps what a failed sync was handed): from a copy of the file, by a QSettings of its own.
-// Nothing where the file could not be read: that is no file that lacks the settings.
-std::optional<QHash<QString, QString>>
-held_by_file(const QHash<QString, Store::Written>& settings) {
-    QHash<QString, QString> held;
-    QFile file(store().open_path);
-    if (!file.exists()) return held;
-    QTemporaryFile copy;
-    if (!file.open(QIODevice::ReadOnly) || !copy.open() || copy.write(file.readAll()) < 0 ||
-        !copy.flush())
-        return std::nullopt;
-    const QSettings look(copy.fileName(), QSettings::IniFormat);
-    for (auto it = settings.cbegin(); it != settings.cend(); ++it)
-        if (const auto text = stored_text(look.value(locate(it->parts, it->name).key())))
-            held.insert(it.key(), *text);
-    return held;
-}
-
-// The put-backs a failed sync was handed, which QSettings still holds, are settled before the
-// next sync: what the file holds now where it holds the setting, the put-back where the file
-// lacks it and the run still owns the value; a value the run has since seen another copy
-// overtake is taken out (the file lacks it, so the removal takes nothing from the file).
-enum class Settled {
-    Nothing, // there were none
-    Settled,
-    Unknown // the file could not be read: nothing may be synced
-};
-Settled settle_put_backs() {
+// The put-backs a failed sync was handed, which QSettings still holds, are taken back out of it
+// before the next sync (QSettings would write them where another copy may have written the
+// setting meanwhile): that sync finds anew, from the file as it is then, what this run wrote and
+// the file lacks. QSettings had read the file without them (they were handed because the file
+// lacked them), so taking them out takes nothing from the file.
+void take_back_put_backs() {
     Store& st = store();
-    if (st.unsettled.isEmpty()) return Settled::Nothing;
-    const std::optional<QHash<QString, QString>> held = held_by_file(st.unsettled);
-    if (!held) return Settled::Unknown;
-    for (auto it = st.unsettled.cbegin(); it != st.unsettled.cend(); ++it) {
-        const QString key = locate(it->parts, it->name).key();
-        if (const auto there = held->constFind(it.key()); there != held->cend())
-            st.settings->setValue(key, *there);
-        else if (st.written.contains(it.key()))
-            st.settings->setValue(key, st.written.value(it.key()).data);
-        else
-            st.settings->remove(key);
-    }
-    return Settled::Settled;
+    for (const Store::Written& w : std::as_const(st.unsettled))
+        st.settings->remove(locate(w.parts, w.name).key());
+    st.unsettled.clear();
 }
 
-// One sync of QSettings: hands it this run's pending changes and the put-backs (values this
-// run wrote that the file lacks), writes them, reads another copy's writes, and tells whether
-// what it was handed reached the file (before: the file as it was).
+// One sync of QSettings, which reads another copy's writes (since the last, when it reads the
+// file again: see make_settings_read_again) and writes what it was handed. Notes what it saw.
+void sync_qsettings() {
+    Store& st = store();
+    st.settings->sync();
+    st.seen = settings_file_seen(st.open_path);
+}
+
+// One sync under the lock: hands QSettings this run's pending changes and the put-backs
+// (values this run wrote that the file lacks), writes them, reads another copy's writes, and
+// tells whether what it was handed reached the file (before: the file as it was). QSettings'
+// own lock file is had first: its write would wait for it without end.
 bool sync_once(const FileStamp& before, const QHash<QString, Store::Written>& put_backs = {}) {
     Store& st = store();
-    const Settled settled = settle_put_backs();
-    if (settled == Settled::Unknown) return false; // QSettings would write what it holds
-    const bool unsettled = settled == Settled::Settled;
-    const bool to_write = unsettled || !st.pending.isEmpty() || !put_backs.isEmpty();
+    const bool to_write = !st.pending.isEmpty() || !put_backs.isEmpty();
+    if (to_write && !settings_file_lock_free(st.open_path)) return false; // the values wait
     const auto hand = [&st](const QHash<QString, Store::Written>& values) {
         for (const Store::Written& w : values)
             st.settings->setValue(locate(w.parts, w.name).key(), w.data);
     };
     hand(st.pending);
     hand(put_backs);
-    st.settings->sync();
+    sync_qsettings();
     if (to_write && file_stamp(st.open_path) == before) { // a sync that writes replaces it
         st.unsettled.insert(put_backs);
         st.writable = false; // looked at again on a write
@@ -595,7 +582,6 @@ bool sync_once(const FileStamp& before, const QHash<QString, Store::Written>& pu
         return false;
     }
     st.pending.clear();
-    st.unsettled.clear();
     if (to_write) st.file_seen = true;
     reindex();
     return true;
@@ -624,21 +610,39 @@ bool folder_away(const FileStamp& now) {
     return st.file_seen && !QFileInfo(QFileInfo(st.open_path).absolutePath()).isDir();
 }
 
+// What this run wrote and the file lacks now (it was removed, and this copy or another made it
+// anew). The program removes no single value, so a value the file lacks was lost with it.
+QHash<QString, Store::Written> lacking_writes() {
+    QHash<QString, Store::Written> lacking;
+    for (auto it = store().written.cbegin(); it != store().written.cend(); ++it)
+        if (!locate(it->parts, it->name).exists) lacking.insert(it.key(), *it);
+    return lacking;
+}
+
 // Writes this run's changes, reads another copy's, and judges the outcome; what this run wrote
-// and the file lacks now (it was removed, and this copy or another made it anew) goes into it
-// again, by a sync of its own right after the look that found it lacking. The program removes
-// no single value, so a value the file lacks was lost with it. Every look and write of it runs
-// under the lock that every copy's sync takes, so no other copy's write comes between them.
+// and the file lacks now goes into it again, by a sync of its own right after the look that
+// found it lacking. A sync with nothing to write reads the file and waits for nothing. Every
+// look and write of one that writes runs under the lock that every copy's sync takes, so no
+// other copy's write comes between them, and it reads the file as it is, whatever its size and
+// time; a lock not had within the patience fails the sync (the values wait).
 bool sync_open_file() {
     Store& st = store();
+    if (folder_away(file_stamp(st.open_path))) return st.pending.isEmpty();
+    if (st.pending.isEmpty() && st.unsettled.isEmpty()) {
+        sync_qsettings(); // nothing to write: QSettings only reads, and takes no lock
+        reindex();
+        forget_overtaken_writes();
+        if (lacking_writes().isEmpty()) return true;
+    }
     const SettingsSyncLock lock(st.open_path);
+    if (lock.timed_out()) return false;
+    take_back_put_backs();
+    make_settings_read_again(st.open_path, st.seen);
     const FileStamp before = file_stamp(st.open_path); // the one look at the file
     if (folder_away(before)) return st.pending.isEmpty();
     if (!sync_once(before)) return false;
     forget_overtaken_writes();
-    QHash<QString, Store::Written> put_backs;
-    for (auto it = st.written.cbegin(); it != st.written.cend(); ++it)
-        if (!locate(it->parts, it->name).exists) put_backs.insert(it.key(), *it);
+    const QHash<QString, Store::Written> put_backs = lacking_writes();
     return put_backs.isEmpty() || sync_once(file_stamp(st.open_path), put_backs);
 }
 

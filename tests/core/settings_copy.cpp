@@ -8,8 +8,10 @@
 //   end                  the program's end (its last sync), then "ended"
 // The keys are in the section "copies".
 //
-// settings_copy <file>
+// settings_copy <file> [<patience>]: patience, in milliseconds, is how long a sync waits for
+// another copy's sync and for QSettings' lock file (settings_lock.h).
 #include "core/program_state.h"
+#include "core/settings_lock.h"
 #include "core/settings_store.h"
 #include "core/settings_writes.h"
 #include "support/read_only_folder.h"
@@ -34,10 +36,11 @@ void answer(const QString& text) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 2) {
-        std::fputs("usage: settings_copy <file>\n", stderr);
+    if (args.size() < 2 || args.size() > 3) {
+        std::fputs("usage: settings_copy <file> [<patience>]\n", stderr);
         return 2;
     }
+    if (args.size() == 3) set_settings_lock_patience(std::chrono::milliseconds(args[2].toInt()));
     const QString section = QStringLiteral("copies");
     state().edition_name = QStringLiteral("JIX404");
     set_settings_file(args[1]);

@@ -7,6 +7,8 @@
 #include "support/test_folders.h"
 
 #include <QDir>
+#include <QLockFile>
+#include <QSysInfo>
 #include <QRegularExpression>
 #include <QProcess>
 #include <QSettings>
@@ -494,7 +496,12 @@ private slots:
     // for its sync), "A|B sync waits" (that copy's sync, which must wait for the lock),
     // "write <key> <value>" (into the file, as a sync writes), "let go", and "A|B synced
     // <expected>" (what the waiting sync said). "A|B no temp" (first) starts that copy with a
-    // temporary folder it cannot use.
+    // temporary folder it cannot use, "A|B quick" with a patience of a fraction of a second for
+    // the locks (the others wait as long as a test may take). The test also takes QSettings' own
+    // lock file as a live process holds it ("settings lock", "settings unlock"), leaves one of a
+    // copy that died ("dead lock"), lets the file be written in a folder that cannot ("file
+    // writable"), and notes the file's time to set it back later ("stamp", "set back"), as a
+    // file system whose clock ticks seldom gives two writes one time.
     void twoCopiesLoseNoChange_data() {
         QTest::addColumn<QStringList>("steps");
         QTest::newRow("file removed, the copy that synced before ends last") << QStringList{
@@ -570,20 +577,58 @@ private slots:
             "B end",           "file k0 zerox",  "file k2 twox"};
         // What a put-back writes is decided from the file as it is under the lock the write
         // takes: another copy's sync cannot come between the look and the write.
-        QTest::newRow("a refused put-back settled while another copy's sync holds the lock")
-            << QStringList{
-                   "A write k0 zero", "A sync true",      "remove",        "A deny", "A sync false",
-                   "A allow",         "B write k0 newer", "B sync true",   "hold",   "A sync waits",
-                   "write k0 newest", "let go",           "A synced true", "A end",  "B end",
-                   "file k0 newestx"};
+        // (a put-back refused, and another copy's value since: nothing is left to write, so the
+        // sync waits for no lock)
+        QTest::newRow("a refused put-back, then another copy's value while it holds the lock")
+            << QStringList{"A write k0 zero",
+                           "A sync true",
+                           "remove",
+                           "A deny",
+                           "A sync false",
+                           "A allow",
+                           "B write k0 newer",
+                           "B sync true",
+                           "hold",
+                           "A sync true",
+                           "write k0 newest",
+                           "let go",
+                           "A end",
+                           "B end",
+                           "file k0 newestx"};
         QTest::newRow("a put-back while another copy makes the file anew under the lock")
             << QStringList{"A write k0 zero", "A sync true",     "remove",         "hold",
                            "A sync waits",    "write k0 newest", "let go",         "A synced true",
                            "A end",           "B end",           "file k0 newestx"};
+        // The look at the file needs no temporary file: a refused put-back is settled, and a
+        // later change reaches the file.
         QTest::newRow("a refused put-back, the temporary folder unusable") << QStringList{
-            "A no temp",    "A write k0 zero", "A sync true",      "remove",      "A deny",
-            "A sync false", "A allow",         "B write k0 newer", "B sync true", "A sync false",
-            "A end",        "B end",           "file k0 newerx"};
+            "A no temp",       "A write k0 zero",  "A sync true",      "remove",      "A deny",
+            "A sync false",    "A allow",          "B write k0 newer", "B sync true", "A sync true",
+            "A read k0 newer", "A write k1 later", "A sync true",      "A end",       "B end",
+            "file k0 newerx",  "file k1 laterx"};
+        // No copy's sync waits for good for another copy, and one with nothing to write waits
+        // for nothing.
+        QTest::newRow("nothing to write while another copy's sync holds the lock") << QStringList{
+            "A write k0 zero", "A sync true", "hold",  "B read k0 zero", "B sync true",
+            "B end",           "let go",      "A end", "file k0 zerox"};
+        QTest::newRow("a sync waits for another copy's no longer than its patience") << QStringList{
+            "A quick", "A write k0 zero", "A sync true", "hold",  "A write k1 one", "A sync false",
+            "let go",  "A sync true",     "A end",       "B end", "file k1 onex"};
+        QTest::newRow("QSettings' lock file held by a live process")
+            << QStringList{"A quick",       "A write k0 zero", "A sync true",  "B read k0 zero",
+                           "settings lock", "A write k1 one",  "A sync false", "B sync true",
+                           "B end",         "settings unlock", "A sync true",  "A end",
+                           "file k0 zerox", "file k1 onex"};
+        QTest::newRow("QSettings' lock file of a dead copy, the folder no longer writable")
+            << QStringList{"A quick",       "A write k0 zero", "A sync true",   "B read k0 zero",
+                           "dead lock",     "A deny",          "file writable", "A write k1 one",
+                           "A sync false",  "B sync true",     "B end",         "A end",
+                           "file k0 zerox", "lacks k1"};
+        // A sync writes on the file as it is, though its size and time are what the copy saw.
+        QTest::newRow("another copy's write of the same size and time") << QStringList{
+            "A write k0 aaaa", "A sync true",   "B read k0 aaaa", "stamp",       "A write k0 bbbb",
+            "A sync true",     "set back",      "B write k1 one", "B sync true", "A end",
+            "B end",           "file k0 bbbbx", "file k1 onex"};
     }
     void twoCopiesLoseNoChange() {
         QFETCH(QStringList, steps);
@@ -607,7 +652,9 @@ private slots:
                 env.insert(u"TMPDIR"_qs, not_a_folder);
                 p.setProcessEnvironment(env);
             }
-            p.start(helper_program(u"settings_copy"), {file});
+            // a patience of ten minutes: a test on a loaded machine takes no longer
+            const QString patience = steps.contains(who + u" quick"_qs) ? u"300"_qs : u"600000"_qs;
+            p.start(helper_program(u"settings_copy"), {file, patience});
             QVERIFY2(p.waitForStarted(-1), qPrintable(p.errorString()));
         }
         auto send = [&](const QString& who, const QString& line) {
@@ -615,8 +662,9 @@ private slots:
         };
         auto answer = [&](const QString& who) {
             QProcess& p = copies[who];
+            // (a copy that waits for good fails the row, as no copy on any machine takes so long)
             while (!p.canReadLine())
-                if (!p.waitForReadyRead(-1)) return u"no answer"_qs;
+                if (!p.waitForReadyRead(120000)) return u"no answer"_qs;
             return QString::fromUtf8(p.readLine()).trimmed();
         };
         auto ask = [&](const QString& who, const QString& line) {
@@ -624,14 +672,43 @@ private slots:
             return answer(who);
         };
         std::optional<FolderLock> held;
+        std::optional<QLockFile> settings_lock;
+        std::optional<struct timespec> stamped;
         std::unique_ptr<QSettings> raw;
         for (const QString& step : steps) {
             const QStringList w = step.split(u' ');
             const QString& verb = w.size() > 1 ? w[1] : w[0];
             if (w[0] == u"remove") {
                 QVERIFY(QFile::remove(file));
-            } else if (step.endsWith(u" no temp")) {
+            } else if (step.endsWith(u" no temp") || step.endsWith(u" quick")) {
                 // the copy was started so
+            } else if (step == u"file writable") { // in a folder that is not
+                QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner |
+                                                        QFile::ReadGroup | QFile::ReadOther));
+            } else if (step == u"settings lock") {
+                settings_lock.emplace(file + u".lock"_qs);
+                QVERIFY(settings_lock->tryLock(0));
+            } else if (step == u"settings unlock") {
+                settings_lock.reset();
+            } else if (step == u"dead lock") {
+                QProcess gone; // a process that has ended: its number names no live one
+                gone.start(u"true"_qs, QStringList());
+                QVERIFY(gone.waitForStarted(-1));
+                const qint64 pid = gone.processId();
+                QVERIFY(gone.waitForFinished(-1));
+                QVERIFY(write_file(file + u".lock"_qs,
+                                   QByteArray::number(pid) + "\nsettings_copy\n" +
+                                       QSysInfo::machineHostName().toUtf8() + '\n'));
+            } else if (step == u"stamp" || step == u"set back") {
+                struct stat st {};
+                QVERIFY(::stat(QFile::encodeName(file).constData(), &st) == 0);
+                if (step == u"stamp") {
+                    stamped = st.st_mtim;
+                } else {
+                    const struct timespec times[2] = {st.st_atim, *stamped};
+                    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0) ==
+                            0);
+                }
             } else if (step == u"hold") {
                 held.emplace(folder);
                 QVERIFY(held->holds());
