@@ -17,13 +17,27 @@ QString system_error(const char* what) {
            QString::fromLocal8Bit(strerror(errno));
 }
 
+// Whether the process's root folder is a mount point (a chroot into a plain folder is none):
+// only then can a mount namespace of its own keep its mounts from the rest of the system.
+bool root_is_mount_point() {
+    QFile info(QStringLiteral("/proc/self/mountinfo"));
+    if (!info.open(QIODevice::ReadOnly)) return false;
+    for (const QByteArray& line : info.readAll().split('\n'))
+        if (line.split(' ').value(4) == "/") return true;
+    return false;
+}
+
 // Moves the process into a mount namespace of its own, once; mounts made afterwards are
-// seen by nobody else and vanish with the process.
+// seen by nobody else and vanish with the process. Where that cannot be done whole, the
+// process stays where it was.
 bool private_mounts(QString& why_not) {
     static int state = 0; // 0 not tried, 1 done, -1 refused
     static QString refusal;
     if (state == 0) {
-        if (unshare(CLONE_NEWNS) != 0) {
+        if (!root_is_mount_point()) {
+            refusal = QStringLiteral("the root folder is no mount point (a chroot?)");
+            state = -1;
+        } else if (unshare(CLONE_NEWNS) != 0) {
             refusal = system_error("unshare");
             state = -1;
         } else if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {

@@ -6,9 +6,12 @@
 
 namespace {
 
-QString running_program_dir() {
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
-}
+// The running program's folder, read once as the program starts: what a fixture does later
+// (a mount namespace of its own, where the program's path may read otherwise) changes nothing.
+const QString g_program_dir =
+    QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
+
+const QString& running_program_dir() { return g_program_dir; }
 
 QString join(QString dir, QStringView name) {
     if (!name.isEmpty()) dir.append(u'/').append(name);

@@ -1,5 +1,6 @@
 // Where a test finds the checkout, its test data and the build: read when the test runs, so
-// that no compiled test holds a path (a clone in another folder reuses the cached objects).
+// that no compiled test holds a path (a clone in another folder reuses the cached objects), and
+// from where the program was when it started.
 #pragma once
 
 #include <QString>
