@@ -76,6 +76,12 @@ QString get_special_folder(qint32 csidl) {
     return without_trailing_separator(path);
 }
 
+QString special_folder_or_home(qint32 csidl) {
+    const QString f = get_special_folder(csidl);
+    if (!f.isEmpty() && QDir(f).exists()) return f;
+    return QDir::home().exists() ? QDir::homePath() : QString();
+}
+
 QString browse_folder(const QString& title, qint32& flags) {
     if (flags == 0) flags = 1;
     return services().files->choose_folder(title, QString());

@@ -19,6 +19,10 @@ inline constexpr qint32 kFolderPrograms = 38; // the folder of the program and i
 // which the shipped data files are installed.
 QString get_special_folder(qint32 csidl);
 
+// A special folder where it exists, else the home folder (the empty text when neither does):
+// the program makes its own folders below it, never one of the desktop's.
+QString special_folder_or_home(qint32 csidl);
+
 // Points kFolderPrograms at another folder (tests use the build's program folder, where the
 // shipped files are); the empty text returns to the program binary's folder.
 void set_program_folder(const QString& path);

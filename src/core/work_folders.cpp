@@ -20,11 +20,10 @@ constexpr char kRunMarker[] = ".qurel-run"; // marks a temporary folder made by 
 
 // A special folder, or the home folder when the lookup fails; empty when neither exists.
 QString folder_or_home(qint32 csidl, QString& note) {
-    QString f = get_special_folder(csidl);
-    if (!f.isEmpty() && QDir(f).exists()) return f;
-    f = QDir::homePath();
-    note += QStringLiteral("Special folder %1 not found; using %2. ").arg(csidl).arg(f);
-    return QDir(f).exists() ? f : QString();
+    const QString f = special_folder_or_home(csidl);
+    if (f != get_special_folder(csidl))
+        note += QStringLiteral("Special folder %1 not found; using %2. ").arg(csidl).arg(f);
+    return f;
 }
 
 QString below(const QString& base, const QStringList& parts) {

@@ -43,7 +43,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QScopeGuard>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
 #include <QWindow>
@@ -708,6 +710,26 @@ private slots:
         QCOMPARE(status->palette().color(QPalette::Window),
                  red ? QColor(Qt::red) : QColor(Qt::white));
         QCOMPARE(child<QWidget>(w, "Picture4")->isEnabled(), !red);
+    }
+
+    // The window's folder (the service's description, its fault log) is made below the
+    // desktop's data folder where that exists, and below the home folder where it does not, as
+    // the program's work folders are: the window makes none of the desktop's folders.
+    void itsFolderGoesHomeWithoutTheDesktopsDataFolder() {
+        QTemporaryDir home;
+        const QString missing = home.filePath(QStringLiteral(".local/share"));
+        const QByteArray data_home = qgetenv("XDG_DATA_HOME"), home_before = qgetenv("HOME");
+        qputenv("XDG_DATA_HOME", missing.toUtf8());
+        qputenv("HOME", home.path().toUtf8());
+        const auto back = qScopeGuard([&] {
+            qputenv("XDG_DATA_HOME", data_home);
+            qputenv("HOME", home_before);
+        });
+        WindowCase c(false);
+        c.open();
+        QCOMPARE(ws().wsdl_folder, home.filePath(QStringLiteral("qurelsoap/TESTED")));
+        QVERIFY(QFileInfo(ws().wsdl_folder).isDir());
+        QVERIFY2(!QFileInfo::exists(missing), "the desktop's data folder was made");
     }
 
     // The window's texts as designed, one row each: the menu item, a label, a frame's title,

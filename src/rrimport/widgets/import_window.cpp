@@ -259,7 +259,8 @@ ImportWindow::ImportWindow(Document& doc, QWidget* parent)
 ImportWindow::~ImportWindow() { session_.stop(); }
 
 void ImportWindow::prepare_folders() {
-    const QString app_data = get_special_folder(kFolderAppData);
+    // (as the program's work folders: the home folder where the desktop's has not been made)
+    const QString app_data = special_folder_or_home(kFolderAppData);
     documents_folder = get_special_folder(kFolderDocuments);
     if (app_data.isEmpty()) return; // no place for the service description
     const QString base = QDir(app_data).filePath(QStringLiteral("qurelsoap"));
