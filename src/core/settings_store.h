@@ -27,6 +27,8 @@ QString setting_key_path(const QString& section);
 // ("[Software]") and the key's line below it, the value followed by the "x" every stored
 // value carries, e.g. "Qurel\JIX404\update\statushost=https://example.orgx".
 QString settings_file_lines(const QString& section, const QString& key, const QString& value);
+// The start of that key's line, before its "=": "Qurel\JIX404\update\statushost".
+QString settings_file_key(const QString& section, const QString& key);
 
 // The setting key of section, stored text less its last character. A missing or empty value
 // gives default_value less its last character, so callers pass defaults with a trailing "x"

@@ -82,13 +82,16 @@ void UpdateChecker::run_check() {
     const ProgramState& st = state();
     const QString url = status_url(st.modelnumber, st.rs_edition != 0);
     if (update_host().isEmpty()) {
+        const QString section = QString::fromLatin1(kUpdateSection);
+        const QString key = QString::fromLatin1(kUpdateHostKey);
         fail(QStringLiteral("No update address is set (an http or https address is needed), so "
-                            "nothing was checked. Close the program and add it to the settings "
-                            "file %1 below its line [Software] (with that line, where the file "
-                            "has none), the address followed by an \"x\", as in:\n%2")
-                 .arg(settings_file(), settings_file_lines(QString::fromLatin1(kUpdateSection),
-                                                           QString::fromLatin1(kUpdateHostKey),
-                                                           QLatin1String(kExampleUpdateHost))));
+                            "nothing was checked. Close the program and, in the settings file "
+                            "%1, change the line that starts with %2= where the file has one; "
+                            "where it has none, add it below the line [Software] (with that "
+                            "line, where the file has none). The address goes after the \"=\", "
+                            "followed by an \"x\", as in:\n%3")
+                 .arg(settings_file(), settings_file_key(section, key),
+                      settings_file_lines(section, key, QLatin1String(kExampleUpdateHost))));
         return end(UpdateVerdict::NoRelease);
     }
     if (url.isEmpty()) {

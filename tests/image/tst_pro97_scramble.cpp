@@ -8,6 +8,7 @@
 #include "image/gre97_layout.h"
 #include "image/pro97_scramble.h"
 #include "image/upload_build300.h"
+#include "support/settings_advice.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -114,23 +115,32 @@ private slots:
         QVERIFY(up.refusal.contains("pro97table"));
     }
 
-    // The refusal's advice, followed as a user follows it: its line, with the digits in place
-    // of the example, appended to the settings file while the program is closed, gives the
-    // table at the next start.
+    // The refusal's advice, followed as a user follows it while the program is closed: its
+    // line, with the digits in place of the example, changed where the settings file has one
+    // and else added, gives the table at the next start.
+    void the_refusals_advice_works_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("the file has no such line") << QByteArray();
+        QTest::newRow("the file has the line, with too few digits")
+            << QByteArray("[Software]\nQurel\\JIX404\\com\\pro97table=0011x\n");
+    }
     void the_refusals_advice_works() {
+        QFETCH(QByteArray, file);
         state().edition_name = QStringLiteral("JIX404");
-        const QStringList lines = pro97_refusal_text().split(u'\n');
-        const qsizetype group = lines.indexOf(QStringLiteral("[Software]"));
-        QVERIFY2(group >= 0 && group + 1 < lines.size(), qPrintable(pro97_refusal_text()));
-        QString line = lines[group + 1];
-        QVERIFY(line.contains(QStringLiteral("0123...")));
-        line.replace(QStringLiteral("0123..."), table_text(test_table()).remove(u' '));
         const QString path = settings_file();
+        set_settings_file(QString());
+        if (!file.isEmpty()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(file) == file.size());
+        }
+        set_settings_file(path); // the program starts
+        QVERIFY(!scramble_table97());
+        const QString advice = pro97_refusal_text();
         set_settings_file(QString()); // the program closed
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::Append));
-        file.write(("[Software]\n" + line + "\n").toUtf8());
-        file.close();
+        QString why;
+        QVERIFY2(follow_settings_advice(advice, QStringLiteral("0123..."),
+                                        table_text(test_table()).remove(u' '), path, why),
+                 qPrintable(why));
         set_settings_file(path); // and started again
         QCOMPARE(scramble_table97().value(), test_table());
     }

@@ -4,6 +4,7 @@
 #include "core/settings_store.h"
 #include "core/settings_writes.h"
 #include "mainwin/update_check.h"
+#include "support/settings_advice.h"
 #include "support/fakes.h"
 
 #include <QSignalSpy>
@@ -167,15 +168,24 @@ private slots:
     }
 
     // Without an address the check says what to write into the settings file; written there
-    // as a user writes it with a text editor while the program is closed (the lines appended,
-    // with the server's address in place of the example), the next start's check asks that
-    // server.
+    // as a user writes it with a text editor while the program is closed (the line changed
+    // where the file has one, else the lines added, with the server's address in place of the
+    // example), the next start's check asks that server.
+    void the_advice_without_an_address_works_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("the file has no such line") << QByteArray("[General]\nother=valuex\n");
+        QTest::newRow("the file has the line, with an address of another kind")
+            << QByteArray("[General]\nother=valuex\n[Software]\n"
+                          "Qurel\\JIX404\\update\\statushost=ftp://updates.example.orgx\n");
+    }
     void the_advice_without_an_address_works() {
+        QFETCH(QByteArray, file);
         state().edition_name = QStringLiteral("JIX404");
         FakeServices fakes;
         PageServer server;
         server.page = "LATESTVERSION=2.01.001";
-        QVERIFY(write_bytes(settings_file(), "[General]\nother=valuex\n"));
+        QVERIFY(write_bytes(settings_file(), file));
+        set_settings_file(settings_file()); // read as the program starts
         UpdateChecker checker;
         QSignalSpy done(&checker, &UpdateChecker::finished);
         checker.request_by_user();
@@ -183,18 +193,12 @@ private slots:
         QCOMPARE(fakes.prompter->texts().size(), 1);
         const QString advice = fakes.prompter->texts().value(0);
         QVERIFY2(advice.contains(settings_file()), qPrintable(advice));
-        const QStringList lines = advice.split(u'\n');
-        const qsizetype group = lines.indexOf(u"[Software]"_qs);
-        QVERIFY2(group >= 0 && group + 1 < lines.size(), qPrintable(advice));
-        QString line = lines[group + 1];
-        QVERIFY2(line.contains(QLatin1String(kExampleUpdateHost)), qPrintable(line));
-        line.replace(QLatin1String(kExampleUpdateHost), server.url());
-        QFile file(settings_file());
-        QVERIFY(file.open(QIODevice::Append));
         const QString path = settings_file();
         set_settings_file(QString()); // the program closed
-        file.write(("\n[Software]\n" + line + "\n").toUtf8());
-        file.close();
+        QString why;
+        QVERIFY2(follow_settings_advice(advice, QLatin1String(kExampleUpdateHost), server.url(),
+                                        path, why),
+                 qPrintable(why));
         set_settings_file(path); // and started again
 
         fakes.prompter->shown.clear();
