@@ -1,11 +1,16 @@
 # Helpers that turn a source folder into a library and a test folder into QtTest executables.
 
+# The layers' libraries are shared: the program and every test program load them from one
+# folder of the build, so that no test program carries a copy of the libraries' code and debug
+# information (a static link gave each test program all of it: 26 MB on average).
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+
 # qurel_layer(<name> [WIDGETS] DEPS <libs...>)
-# Every .cpp and .h in src/<name> (not in subfolders) becomes the static library qurel_<name>.
+# Every .cpp and .h in src/<name> (not in subfolders) becomes the shared library qurel_<name>.
 function(qurel_layer name)
   cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  add_library(qurel_${name} STATIC ${srcs})
+  add_library(qurel_${name} SHARED ${srcs})
   target_include_directories(qurel_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(qurel_${name} PUBLIC ${L_DEPS})
   qurel_lto_objects(qurel_${name})

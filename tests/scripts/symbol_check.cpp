@@ -1,7 +1,8 @@
 // Checks that the libraries of src/ define no symbol outside the program's namespaces: every
 // defined external symbol is qurel::..., or one of the few that C++ or Qt place at global scope.
 //
-// symbol_check --nm <nm> --qt-headers <dir|dir...> [--cxxfilt <c++filt>] <archive>...
+// symbol_check --nm <nm> --qt-headers <dir|dir...> [--cxxfilt <c++filt>] <library>...
+// where a library is its archive, or its objects separated by "|".
 //
 // Who owns a symbol is read from its mangled name: the first name of its scope (the class or
 // namespace, or the routine itself at global scope), after what the compiler puts in front of
@@ -110,26 +111,34 @@ struct Entry {
     QString where;
 };
 
-// The defined external symbols of an archive that need a closer look; false when nm failed.
-bool list_symbols(const QString& nm, const QString& archive, QList<Entry>& out, QString& error) {
+// The defined external symbols of a library that need a closer look: its archive, or its
+// objects; false when nm failed.
+bool list_symbols(const QString& nm, const QStringList& files, QList<Entry>& out, QString& error) {
     QProcess p;
-    p.start(nm, {QStringLiteral("--defined-only"), QStringLiteral("-g"), archive});
+    p.start(nm, QStringList{QStringLiteral("--defined-only"), QStringLiteral("-g")} + files);
     if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         error = p.errorString() + u' ' + QString::fromLocal8Bit(p.readAllStandardError());
         return false;
     }
-    const QString lib = archive.section(u'/', -1);
-    QString object;
+    // nm names each file before its symbols where it lists several, and each object of an
+    // archive
+    QString file = files.value(0).section(u'/', -1), object;
     const QList<QByteArray> lines = p.readAllStandardOutput().split('\n');
     for (const QByteArray& raw : lines) {
         const QString line = QString::fromLatin1(raw);
+        if (line.endsWith(u':') && files.contains(line.chopped(1))) {
+            file = line.chopped(1).section(u'/', -1);
+            object.clear();
+            continue;
+        }
         if (line.endsWith(u".o:")) {
             object = line.chopped(1);
             continue;
         }
         const auto m = kNmLine.match(line);
         if (!m.hasMatch() || matches(kQurelFast, m.captured(2))) continue;
-        out << Entry{m.captured(1)[0], m.captured(2), lib + u'(' + object + u')'};
+        out << Entry{m.captured(1)[0], m.captured(2),
+                     object.isEmpty() ? file : file + u'(' + object + u')'};
     }
     return true;
 }
@@ -395,17 +404,17 @@ int main(int argc, char** argv) {
     }
     if (nm.isEmpty() || header_dirs.isEmpty() || archives.isEmpty()) {
         std::fputs("usage: symbol_check --nm <nm> --qt-headers <dir|dir...> [--cxxfilt "
-                   "<c++filt>] <archive>...\n",
+                   "<c++filt>] <archive|objects>...\n",
                    stderr);
         return 2;
     }
 
     QStringList listing;
     QList<Entry> entries;
-    for (const QString& archive : archives) {
+    for (const QString& library : archives) {
         QString error;
-        if (!list_symbols(nm, archive, entries, error))
-            listing << QStringLiteral("%1 failed on %2: %3").arg(nm, archive, error.trimmed());
+        if (!list_symbols(nm, library.split(u'|', Qt::SkipEmptyParts), entries, error))
+            listing << QStringLiteral("%1 failed on %2: %3").arg(nm, library, error.trimmed());
     }
     // A weak symbol comes again in every object that uses it: each is read once.
     QHash<QString, Owner> owners;
