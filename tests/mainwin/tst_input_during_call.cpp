@@ -794,6 +794,37 @@ private slots:
         QCOMPARE(freq->text(), typed);
     }
 
+    // The table of every way out (a Cancel of make_way_out_button) and the test that clicks it
+    // at every moment of a run of its window, press and release in one call or across calls;
+    // it fails on a way out the code has and it lacks.
+    void theTableHoldsEveryWayOut() {
+        struct WayOut {
+            const char* file; // under src/
+            const char* test;
+        };
+        static const WayOut kWayOuts[] = {
+            {"rrimport/widgets/import_window.cpp",
+             "tst_import_window::aClickOnCancelBreaksTheRunOff"},
+            {"rrsearch/widgets/search_window.cpp",
+             "tst_search_window::aClickOnCancelBreaksTheSearchOff"},
+        };
+        static const QRegularExpression kMade(uR"(^\s+make_way_out_button\()"_qs);
+        QStringList in_code, listed;
+        const QString src = source_file(u"src/");
+        QDirIterator it(src, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n'))
+                if (line.contains(kMade)) in_code << f.fileName().mid(src.size());
+        }
+        for (const WayOut& w : kWayOuts)
+            listed << QLatin1String(w.file);
+        in_code.sort();
+        listed.sort();
+        QCOMPARE(in_code, listed);
+    }
+
     // The table of every place where the program runs events while it waits, and how the
     // user's input fares there; it fails on a place the code has and it lacks.
     void theTableHoldsEveryWait() {

@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 #include <QTreeView>
 #include <QWindow>
@@ -611,6 +612,63 @@ private slots:
         const std::map<QString, QString> succeeded{{"getUserData", kConnected},
                                                    {"getCountryInfo", "Please select State."}};
         QCOMPARE(status->text(), succeeded.count(method) ? succeeded.at(method) : u"Done"_qs);
+    }
+
+    // A click on Cancel breaks a search over three states off whenever its press and its
+    // release fall inside it: one call a state, each answer held until the test lets it go.
+    void aClickOnCancelBreaksTheSearchOff_data() {
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<int>("released");
+        QTest::newRow("inside the first state's call") << 0 << 0;
+        QTest::newRow("pressed in the first state's call, let go in the second") << 0 << 1;
+        QTest::newRow("pressed in the first state's call, let go in the third") << 0 << 2;
+        QTest::newRow("pressed in the second state's call, let go in the third") << 1 << 2;
+    }
+    void aClickOnCancelBreaksTheSearchOff() {
+        QFETCH(int, pressed);
+        QFETCH(int, released);
+        WindowCase c;
+        ws().post_timeout_ms = 120000; // only the way out ends a wait within the test's patience
+        SearchWindow* w = c.open();
+        auto* status = child<QLabel>(w, "lbl_status");
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(), kConnected, 10000);
+        QTest::keyClicks(child<QLineEdit>(w, "Text1"), QStringLiteral("154.45625"));
+        const QStringList states{u"CA / California"_qs, u"AZ / Arizona"_qs, u"NV / Nevada"_qs};
+        choose(child<QComboBox>(w, "CboState"), states[0]);
+        choose(child<QComboBox>(w, "cbostate1"), states[1]);
+        choose(child<QComboBox>(w, "cbostate2"), states[2]);
+        c.f.standin.hold_every_answer(true);
+        auto* cancel = child<QPushButton>(w, "CancelCallBtn");
+        QWindow* window = w->windowHandle();
+        auto searches = [&] { return int(c.f.standin.calls_of(u"searchStateFreq"_qs).size()); };
+        bool down = false, up = false;
+        QSet<int> let_go; // the calls whose answers went
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, w, [&] {
+            const int now = searches() - 1; // the call that waits
+            if (!exchange_running() || now < 0 || let_go.contains(now) || up) return;
+            const QPoint on_cancel = cancel->mapTo(w, cancel->rect().center());
+            if (!down && now == pressed) {
+                QTest::mousePress(window, Qt::LeftButton, {}, on_cancel);
+                down = true;
+            }
+            if (down && now == released) {
+                QTest::mouseRelease(window, Qt::LeftButton, {}, on_cancel);
+                up = true;
+                // the rest of the search, where the click did not break it off, goes on
+                c.f.standin.hold_every_answer(false);
+                c.f.standin.release_held();
+                return;
+            }
+            let_go.insert(now);
+            c.f.standin.release_held();
+        });
+        poll.start(5);
+        QTest::mouseClick(child<QPushButton>(w, "Command2"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(up && !any_wait_running(), 20000);
+        QCOMPARE(status->text(), QLatin1String(kCallCancelled));
+        QCOMPARE(searches(), released + 1);
+        QVERIFY(!cancel->isDown() && !cancel->isVisible());
     }
 
     // The stored country's states into the first state list, each with its state id.
