@@ -56,10 +56,10 @@ build() {
   cmake --build "$BUILD" -j "$(nproc)" ${1:+--target "$@"}
 }
 
-# The one-definition-rule check: every library linked whole into one program with link-time
-# optimisation, where GCC reports a type defined twice with different layouts. It takes the
-# libraries the build made (compiling them first where needed) and adds a link of about a
-# minute, so scripts/odr-check runs it (CI does, after scripts/test), not scripts/test.
+# The one-definition-rule check: every object of the libraries linked into one program with
+# link-time optimisation, where GCC reports a type defined twice with different layouts. It
+# takes the objects the build made (compiling them first where needed) and adds a link of about
+# a minute, so scripts/odr-check runs it (CI does, after scripts/test), not scripts/test.
 odr_check() {
   build qurel_odr_check
 }
