@@ -68,8 +68,6 @@ int lock_within_patience(int fd) {
 
 void set_settings_lock_patience(std::chrono::milliseconds patience) { g_patience = patience; }
 
-std::chrono::milliseconds settings_lock_patience() { return g_patience; }
-
 SettingsSyncLock::SettingsSyncLock(const QString& settings_file) {
     if (g_depth++ > 0) return;
     const QByteArray folder = QFile::encodeName(QFileInfo(settings_file).absolutePath());

@@ -13,7 +13,6 @@ namespace qurel::core {
 // let go, before it gives up (tests of two copies set it).
 inline constexpr std::chrono::milliseconds kSettingsLockPatience{5000};
 void set_settings_lock_patience(std::chrono::milliseconds patience);
-std::chrono::milliseconds settings_lock_patience();
 
 // Held while it lives: the settings file's folder, locked for this process (flock), which
 // another copy's sync waits for. A folder that cannot be opened (away) or that takes no lock

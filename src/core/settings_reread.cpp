@@ -20,10 +20,10 @@ SettingsFileSeen settings_file_seen(const QString& path) {
     return {true, qint64(st.st_size), msecs_of(st.st_mtim)};
 }
 
-bool make_settings_read_again(const QString& path, const SettingsFileSeen& seen) {
+void make_settings_read_again(const QString& path, const SettingsFileSeen& seen) {
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
-    if (::stat(name.constData(), &st) != 0) return true; // QSettings reads a new file anyway
+    if (::stat(name.constData(), &st) != 0) return; // QSettings reads a new file anyway
     qint64 msecs = msecs_of(st.st_mtim) + 1;
     if (seen.exists && seen.size == qint64(st.st_size) && seen.msecs == msecs) ++msecs;
     struct timespec times[2];
@@ -31,7 +31,7 @@ bool make_settings_read_again(const QString& path, const SettingsFileSeen& seen)
                            // times, not of its content, as a watcher sees it)
     times[1].tv_sec = time_t(msecs / 1000);
     times[1].tv_nsec = long(msecs % 1000) * kNsPerMs;
-    return ::utimensat(AT_FDCWD, name.constData(), times, 0) == 0;
+    ::utimensat(AT_FDCWD, name.constData(), times, 0);
 }
 
 } // namespace qurel::core

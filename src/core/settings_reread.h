@@ -20,7 +20,7 @@ SettingsFileSeen settings_file_seen(const QString& path);
 
 // Moves the file's time on to a millisecond that is neither its own nor the one QSettings saw
 // last (seen), so that QSettings' next sync reads the file as it is. A missing file needs
-// nothing; false where the time could not be set (not the file's owner).
-bool make_settings_read_again(const QString& path, const SettingsFileSeen& seen);
+// nothing; a time that cannot be set (not the file's owner) is left as it is.
+void make_settings_read_again(const QString& path, const SettingsFileSeen& seen);
 
 } // namespace qurel::core

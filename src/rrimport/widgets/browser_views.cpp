@@ -133,6 +133,7 @@ TrunkPanelView::TrunkPanelView(QWidget* parent)
 ConvPanelView::ConvPanelView(QWidget* parent)
     : QGroupBox(QStringLiteral("Conventional / Agency Frequencies"), parent) {
     setObjectName(QStringLiteral("Frame2"));
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     auto* row = new QHBoxLayout(this);
     row->addWidget(new QLabel(QStringLiteral("Channels:"), this));
     auto* count = value_label(QStringLiteral("FrqChanLbl"), this);

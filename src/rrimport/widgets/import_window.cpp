@@ -1005,7 +1005,8 @@ QWidget* ImportWindow::build_data_page(QWidget* parent) {
     l->addWidget(panel_, 0, 2);
     conv_panel_ = new ConvPanelView(page);
     conv_panel_->hide();
-    l->addWidget(conv_panel_, 0, 3);
+    // as small as what it shows, at the top: the tree keeps the page's width
+    l->addWidget(conv_panel_, 0, 3, Qt::AlignTop);
     l->addWidget(build_tree_buttons(page, true), 1, 0);
     // the lower tree's strip may reach under the panel beside it
     l->addWidget(build_tree_buttons(page, false), 1, 1, 1, 2);
