@@ -5,6 +5,7 @@
 #pragma once
 
 #include "account_start.h"
+#include "core/widgets/window_settled.h"
 #include "import_world.h"
 #include "rrimport/widgets/import_window.h"
 #include "rrsearch/widgets/search_window.h"
@@ -64,10 +65,15 @@ struct Desktop : AccountStart {
             qFatal("the import window did not log in");
         for (CallTimer* t : {&s.auto_login_timer, &s.watchdog_timer, &s.keep_alive_timer})
             t->stop();
+        // the user acts once a window shows what it started with (its start is held then)
+        if (!QTest::qWaitFor([&] { return is_settled(*import); }, 10000))
+            qFatal("the import window did not settle");
         QTest::keyClick(child<QComboBox>(import, "CboState"), Qt::Key_Down);
         search = static_cast<SearchWindow*>(show_rr_search(main, main->doc()));
         if (!QTest::qWaitFor([&] { return search->session().status() == kConnected; }, 10000))
             qFatal("the search window did not connect");
+        if (!QTest::qWaitFor([&] { return is_settled(*search); }, 10000))
+            qFatal("the search window did not settle");
         QLineEdit* freq = child<QLineEdit>(search, "Text1");
         QTest::keyClicks(freq, QStringLiteral("154.45625"));
         // its keys go where they were typed, whenever the window manager activates it
