@@ -48,8 +48,23 @@ compiler_cache() {
   CACHE_ARGS=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 }
 
+# A build folder set up for another checkout (this one was moved, renamed or copied after a
+# build) is set up again: CMake refuses a cache made for other folders. What was compiled stays
+# in the compiler cache, which serves the new folder's build.
+forget_other_checkout() {
+  local cache="$BUILD/CMakeCache.txt" source made_in
+  [ -f "$cache" ] || return 0
+  source="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache")"
+  made_in="$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$cache")"
+  [ "$(realpath -m "$source")" = "$(realpath -m "$ROOT")" ] &&
+    [ "$(realpath -m "$made_in")" = "$(realpath -m "$BUILD")" ] && return 0
+  echo "The build folder $BUILD was set up for $source: setting it up for $ROOT"
+  rm -rf "$cache" "$BUILD/CMakeFiles"
+}
+
 # Configures the build folder and builds the targets given, or every target (the tests too).
 build() {
+  forget_other_checkout
   compiler_cache
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
     "${CACHE_ARGS[@]}" >/dev/null
