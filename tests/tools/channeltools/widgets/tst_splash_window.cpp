@@ -22,10 +22,12 @@ private slots:
         model_profile().version_text = QStringLiteral("2.10 build 1");
     }
 
+    // What it shows is checked on a splash that stays; the one that goes by itself is shown at
+    // once and goes when its time has run out, whenever the test gets to look at it.
     void shows_the_edition_and_goes_by_itself() {
         QWidget main;
         main.show();
-        QPointer<SplashWindow> splash = show_splash(&main, 50);
+        QPointer<SplashWindow> splash = show_splash(&main, 60000);
         QVERIFY(QTest::qWaitForWindowExposed(splash.data()));
         QCOMPARE(splash->product_label()->text(), QStringLiteral("> JIX404"));
         QCOMPARE(
@@ -35,7 +37,12 @@ private slots:
         QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(splash->windowFlags() & Qt::WindowStaysOnTopHint);
         splash->grab().save(build_file(u"splash.png"));
+        splash->close();
         QTRY_VERIFY(!splash);
+
+        QPointer<SplashWindow> brief = show_splash(&main, 50);
+        QVERIFY(brief->isVisible());
+        QTRY_VERIFY(!brief);
         QVERIFY(main.isVisible());
     }
 
