@@ -1,101 +1,116 @@
 #include "core/settings_lock.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QThread>
+#include <algorithm>
 #include <cerrno>
-#include <condition_variable>
 #include <fcntl.h>
-#include <memory>
-#include <mutex>
 #include <sys/file.h>
-#include <thread>
 #include <unistd.h>
 
 namespace qurel::core {
 
 namespace {
 
-int g_depth = 0; // a sync inside a sync of this process holds the lock already
+int g_depth = 0; // a sync inside a sync of this process holds the locks already
 std::chrono::milliseconds g_patience = kSettingsLockPatience;
+std::function<void()> g_wait_observer;
 
-// flock that goes on after a signal.
-int lock_folder(int fd, int how) {
+// Tells the observer once that a sync waits.
+class WaitTeller {
+public:
+    void begins() {
+        if (!told_ && g_wait_observer) g_wait_observer();
+        told_ = true;
+    }
+
+private:
+    bool told_ = false;
+};
+
+// The longest pause between two tries at the folder's lock.
+constexpr int kLongestPauseMs = 100;
+
+// flock without waiting, again after a signal.
+int try_lock_folder(int fd) {
     int locked;
     do
-        locked = ::flock(fd, how);
+        locked = ::flock(fd, LOCK_EX | LOCK_NB);
     while (locked != 0 && errno == EINTR);
     return locked;
 }
 
-// A wait for the folder's lock on a thread of its own, so that the sync waits no longer than
-// the patience. What the thread touches lives until it ends; a lock it gets after the sync gave
-// up is let go at once.
-struct LockWait {
-    std::mutex mutex;
-    std::condition_variable done_cv;
-    int fd = -1;
-    bool done = false;
-    bool locked = false;
-    bool abandoned = false;
-};
-
-// The folder's lock on fd within the patience: 1 taken, 0 none to be had here (a file system
-// without locks), -1 another copy held it for longer. fd is the caller's to close unless -1 is
-// returned (the thread closes it then).
-int lock_within_patience(int fd) {
-    if (lock_folder(fd, LOCK_EX | LOCK_NB) == 0) return 1;
+// The folder's lock on fd before the deadline: 1 taken, 0 none to be had here (a file system
+// without locks), -1 another copy held it until the deadline. Tries again after a pause that
+// grows, never past the deadline.
+int lock_folder_before(int fd, const QDeadlineTimer& deadline, WaitTeller& wait) {
+    if (try_lock_folder(fd) == 0) return 1;
     if (errno != EWOULDBLOCK) return 0;
-    auto wait = std::make_shared<LockWait>();
-    wait->fd = fd;
-    std::thread([wait] {
-        const bool locked = lock_folder(wait->fd, LOCK_EX) == 0;
-        const std::lock_guard<std::mutex> guard(wait->mutex);
-        wait->done = true;
-        wait->locked = locked;
-        if (wait->abandoned) ::close(wait->fd); // lets go of a lock nobody waits for now
-        wait->done_cv.notify_all();
-    }).detach();
-    std::unique_lock<std::mutex> guard(wait->mutex);
-    if (!wait->done_cv.wait_for(guard, g_patience, [&] { return wait->done; })) {
-        wait->abandoned = true;
-        return -1;
+    wait.begins();
+    int pause_ms = 5;
+    for (;;) {
+        if (try_lock_folder(fd) == 0) return 1;
+        if (errno != EWOULDBLOCK) return 0;
+        const qint64 left = deadline.remainingTime();
+        if (left <= 0) return -1;
+        QThread::msleep(ulong(std::min<qint64>(pause_ms, left)));
+        pause_ms = std::min(pause_ms * 2, kLongestPauseMs);
     }
-    return wait->locked ? 1 : 0;
 }
 
 } // namespace
 
 void set_settings_lock_patience(std::chrono::milliseconds patience) { g_patience = patience; }
 
+std::chrono::milliseconds settings_lock_patience() { return g_patience; }
+
+void set_settings_lock_wait_observer(std::function<void()> observer) {
+    g_wait_observer = std::move(observer);
+}
+
 SettingsSyncLock::SettingsSyncLock(const QString& settings_file) {
-    if (g_depth++ > 0) return;
-    const QByteArray folder = QFile::encodeName(QFileInfo(settings_file).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    switch (lock_within_patience(fd)) {
-    case 1:
-        fd_ = fd;
-        break;
-    case 0:
-        ::close(fd);
-        break;
-    default:
-        timed_out_ = true; // the waiting thread owns fd now
-        break;
+    if (g_depth++ > 0) {
+        nested_ = true;
+        return;
     }
+    const QDeadlineTimer deadline(g_patience);
+    WaitTeller wait;
+    const QByteArray folder = QFile::encodeName(QFileInfo(settings_file).absolutePath());
+    folder_fd_ = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_fd_ >= 0) {
+        const int locked = lock_folder_before(folder_fd_, deadline, wait);
+        if (locked <= 0) {
+            ::close(folder_fd_);
+            folder_fd_ = -1;
+        }
+        if (locked < 0) {
+            outcome_ = Outcome::Busy;
+            return;
+        }
+    }
+    file_lock_ = std::make_unique<QLockFile>(settings_file + QStringLiteral(".lock"));
+    if (file_lock_->tryLock(0)) return;
+    if (file_lock_->error() == QLockFile::LockFailedError) {
+        wait.begins();
+        if (file_lock_->tryLock(int(std::max<qint64>(deadline.remainingTime(), 0)))) return;
+    }
+    outcome_ =
+        file_lock_->error() == QLockFile::LockFailedError ? Outcome::Busy : Outcome::Unwritable;
+    let_go();
 }
 
 SettingsSyncLock::~SettingsSyncLock() {
     --g_depth;
-    if (fd_ >= 0) ::close(fd_); // lets go of the lock
+    if (!nested_) let_go();
 }
 
-bool settings_file_lock_free(const QString& settings_file) {
-    QLockFile lock(settings_file + QStringLiteral(".lock"));
-    if (!lock.tryLock(int(g_patience.count()))) return false;
-    lock.unlock();
-    return true;
+void SettingsSyncLock::let_go() {
+    file_lock_.reset(); // unlocks a lock it holds
+    if (folder_fd_ >= 0) ::close(folder_fd_);
+    folder_fd_ = -1;
 }
 
 } // namespace qurel::core

@@ -5,10 +5,12 @@
 #include "core/lenient_number.h"
 #include "core/program_state.h"
 #include "core/settings_index.h"
+#include "core/settings_file_write.h"
 #include "core/settings_lock.h"
-#include "core/settings_reread.h"
+#include "core/settings_view.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -26,14 +28,15 @@ namespace qurel::core {
 
 namespace {
 
-// The open settings file. One QSettings object lives as long as the file is in use; it is
-// closed (and written) when another file is chosen and when the application ends. QSettings
-// alone reads and writes the file: a sync takes the file's lock, reads the file as another
-// copy of the program may have left it, puts this copy's changes on top and replaces the file
-// before the lock is let go. The index of the names is made when the file is opened, follows
-// every write and is made again after every sync that finds other names in the file, so that
-// finding a name never walks the file and the names another copy wrote or removed are found or
-// gone.
+// The open settings file. The store never lets QSettings write the file it reads: what this
+// copy knows of the file is its view (settings_view.h), the file's content as the last look
+// found it, and a sync that writes hands the values to QSettings on a copy of the file made
+// under the copies' lock, which replaces the file once it is whole (settings_file_write.h). So
+// a write always lands on the file as another copy left it, whatever the file system's clock
+// and whoever owns the file, and QSettings never writes on its own (at its end, or from the
+// event loop). The index of the names is made when the file is opened and again after every
+// look that finds other names, so that finding a name never walks the file and the names
+// another copy wrote or removed are found or gone.
 //
 // Every write runs inside a scope (settings_writes.h): a window's start records what it would
 // store and writes nothing; its close passes on only what differs from that start; a command
@@ -43,31 +46,17 @@ namespace {
 // read of the value, so it is the change of its user's. Any other write goes to the file only
 // when it differs from what the run holds for the value: the latest of what it read of it (or
 // filled in itself, note_setting_start) and what it wrote, compared in the form a write stores.
-// A value the run never changed never reaches QSettings, so no sync carries it over what
-// another copy wrote. What the run wrote is written again where the file lacks it (it was
-// removed, whichever copy made it anew).
+// A value the run never changed is never written, so no sync carries it over what another copy
+// wrote. What the run wrote is written again where the file lacks it (it was removed, whichever
+// copy made it anew): a put-back, decided on the file as it is under the lock, is no change of
+// this run's, and fills a setting only where the file lacks it then.
 //
-// Whether a sync wrote the file is judged by the file: a sync with changes to write replaces
-// it. QSettings' own status keeps the first trouble a file gave for good, and says nothing of
-// a later sync. A folder that is away is no removed file: the sync fails, and neither reads
-// (QSettings would forget every value) nor queues anything.
-//
-// QSettings writes what it holds unwritten whenever it likes (its destruction among them), and
-// makes the file's folder anew for it. So it is handed this run's changes only inside a sync,
-// and until they reach the file they are pending here, where a read finds them. What a sync
-// that failed was handed stays in QSettings (Qt keeps a file's unwritten values for the life
-// of the program, whatever object is opened on it later), and is written by the next sync that
-// can: the pending changes are handed again then, unchanged or newer. A put-back (a value this
-// run wrote that the file lost) is no change of this run's: it fills a setting only where the
-// file lacks it at the sync that writes it. One that a failed sync was handed is taken back out
-// of QSettings before the next sync, which finds anew from the file what it lacks (another copy
-// may have written the setting meanwhile).
-//
-// QSettings reads the file again only where its size or time changed since it last saw it, so
-// a sync that writes first moves the file's time on (settings_reread.h): it never writes back an
-// older view over another copy's write of the same size in the same millisecond. A sync with
-// nothing to write takes no lock and waits for nothing; one that writes waits for the other
-// copies' syncs and for QSettings' own lock file no longer than the patience (settings_lock.h).
+// Until they reach the file, this run's changes are pending here, where a read finds them.
+// Whether a sync wrote them is judged by the file: it is read again afterwards, and must hold
+// them. A folder that is away is no removed file: the sync fails, and neither reads (the view
+// would forget every value) nor writes (nothing makes the folder anew). A sync with nothing to
+// write looks at the file and waits for nothing; one that writes waits for the other copies'
+// syncs no longer than the patience (settings_lock.h).
 struct Store {
     // A value this run wrote: where it goes, for a look at the file at each sync.
     struct Written {
@@ -77,16 +66,15 @@ struct Store {
     };
     QString chosen_path; // set by set_settings_file; empty means the default file
     QString open_path;
-    QSettings* settings = nullptr;
+    SettingsView* view = nullptr;
     SettingsIndex index;
     QStringList indexed_keys;               // the file's keys the index was last made from
     QHash<QString, QString> held;           // by setting: the latest the run read or wrote of it
     QHash<QString, Written> written;        // by setting: what the run wrote
     QHash<QString, Written> pending;        // by setting: what the run wrote and the file lacks yet
-    QHash<QString, Written> unsettled;      // by setting: put-backs handed to a sync that failed
-    SettingsFileSeen seen;                  // the file as QSettings saw it at its last sync
     QList<QHash<QString, QString>*> starts; // the starts the open windows hold
     WriteScope* scope = nullptr;            // the writes that run now; none: a write is refused
+    SyncTrouble trouble;                    // what kept the last sync from writing
     bool file_seen = false;                 // the file was there at a look of this run's
     bool writable = false;
     bool sync_posted = false; // an event-loop sync is on its way
@@ -95,9 +83,8 @@ struct Store {
 
 bool sync_open_file();
 
-// QSettings writes pending changes from the event loop by itself, and reads what another
-// program wrote meanwhile; that sync is ours, so that the index follows and the outcome is
-// judged.
+// The sync that the event loop runs shortly after a change: the event is posted to the view's
+// QSettings, and taken here.
 class EventLoopSync final : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* event) override;
@@ -114,39 +101,22 @@ Store& store() {
     return *s;
 }
 
-// QSettings is handed values only inside a sync (see Store): its end has nothing to write.
-void drop_settings() {
-    Store& st = store();
-    delete st.settings;
-    st.settings = nullptr;
-    st.sync_posted = false;
-}
-
 void close_store() {
     Store& st = store();
-    if (st.settings) {
+    if (st.view) {
         sync_open_file();
-        drop_settings();
+        delete st.view;
+        st.view = nullptr;
+        st.sync_posted = false;
     }
     st.index.clear();
     st.indexed_keys.clear();
     st.held.clear();
     st.written.clear();
     st.pending.clear();
-    st.unsettled.clear();
-    st.seen = {};
+    st.trouble = {};
     st.file_seen = false;
     st.open_path.clear();
-}
-
-// Makes the index again from the file's keys, unless they are the ones it was made from: every
-// name written since is among them then, and the index is the one they would give.
-void reindex() {
-    Store& st = store();
-    QStringList keys = st.settings->allKeys();
-    if (keys == st.indexed_keys) return;
-    st.index.rebuild(keys);
-    st.indexed_keys = std::move(keys);
 }
 
 QString default_settings_path() {
@@ -158,20 +128,23 @@ QString default_settings_path() {
            QStringLiteral("/Qurel/") + app + QStringLiteral(".ini");
 }
 
+bool writable_now();
+void reindex();
+
 void open_file(const QString& path) {
     Store& st = store();
-    st.settings = new QSettings(path, QSettings::IniFormat);
+    st.view = new SettingsView(path);
     st.open_path = path;
-    st.writable = st.settings->isWritable();
+    st.view->look();
+    st.writable = writable_now();
     st.file_seen = st.file_seen || QFileInfo::exists(path);
-    st.seen = settings_file_seen(path); // as QSettings read it
-    st.settings->installEventFilter(&event_loop_sync());
+    st.view->settings().installEventFilter(&event_loop_sync());
 }
 
 QSettings& open_settings() {
     Store& st = store();
     const QString path = st.chosen_path.isEmpty() ? default_settings_path() : st.chosen_path;
-    if (st.settings && st.open_path == path) return *st.settings;
+    if (st.view && st.open_path == path) return st.view->settings();
     close_store();
     open_file(path);
     reindex();
@@ -179,7 +152,7 @@ QSettings& open_settings() {
         qAddPostRoutine(close_store);
         st.post_routine_added = true;
     }
-    return *st.settings;
+    return st.view->settings();
 }
 
 // The parts of a "\"-separated key path; nullopt when a part cannot be a group name.
@@ -196,8 +169,7 @@ bool valid_value_name(const QString& name) {
 
 // The stored spelling of a key path: every part that exists is matched without case, the
 // parts after the first missing one keep the caller's spelling. found tells whether all exist.
-QString resolve_group(const QStringList& parts, bool& found) {
-    const SettingsIndex& index = store().index;
+QString resolve_group(const SettingsIndex& index, const QStringList& parts, bool& found) {
     QString path;
     found = true;
     for (const QString& part : parts) {
@@ -225,14 +197,33 @@ struct Place {
     QString key() const { return join_key(group, name); }
 };
 
-Place locate(const QStringList& parts, const QString& name) {
+// Where a value lies in the file whose names index holds.
+Place locate_in(const SettingsIndex& index, const QStringList& parts, const QString& name) {
     bool found = false;
     Place p;
-    p.group = resolve_group(parts, found);
-    const QString existing = found ? store().index.value_name(p.group, name) : QString();
+    p.group = resolve_group(index, parts, found);
+    const QString existing = found ? index.value_name(p.group, name) : QString();
     p.exists = !existing.isEmpty();
     p.name = p.exists ? existing : name;
     return p;
+}
+
+// Where a value lies in the file as this copy saw it last.
+Place locate(const QStringList& parts, const QString& name) {
+    return locate_in(store().index, parts, name);
+}
+
+// Makes the index again from the file's keys, unless they are the ones it was made from, with
+// the names of this run's changes that are on their way to the file.
+void reindex() {
+    Store& st = store();
+    QStringList keys = st.view->settings().allKeys();
+    if (keys == st.indexed_keys) return;
+    st.index.rebuild(keys);
+    st.indexed_keys = std::move(keys);
+    for (const Store::Written& w : std::as_const(st.pending))
+        if (const Place place = locate(w.parts, w.name); !place.exists)
+            st.index.add(place.group, place.name);
 }
 
 // Which setting a key path and name are, whatever their letter case.
@@ -247,7 +238,7 @@ void set_value(const QString& id, const Store::Written& value, const Place& plac
     if (!place.exists) st.index.add(place.group, place.name);
     if (st.sync_posted) return;
     st.sync_posted = true;
-    QCoreApplication::postEvent(st.settings, new QEvent(QEvent::UpdateRequest));
+    QCoreApplication::postEvent(&st.view->settings(), new QEvent(QEvent::UpdateRequest));
 }
 
 // A value that is stored as a number: numbers, flags (True is -1) and texts that read as a
@@ -351,12 +342,28 @@ Taken taken_by_scope(const QString& id, const QString& data) {
 
 bool folder_away(const FileStamp& now);
 
-// Whether the file can take a write now. A folder that is away takes it for its return:
-// QSettings' own look would make the folder anew.
-bool can_write(QSettings& s) {
+// Why a file cannot be written at path now, in the system's words ("" when it can).
+QString write_problem(const QString& path) {
+    QSaveFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly)) return probe.errorString();
+    probe.cancelWriting();
+    return QString();
+}
+
+// Whether a write of the file can be made now: its folder, made where it is missing, takes a
+// new file, and the file, where it exists, may be written.
+bool writable_now() {
+    const QString& path = store().open_path;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return write_problem(path).isEmpty();
+}
+
+// Whether the file can take a write now. A folder that is away takes it for its return (a look
+// now would make the folder anew).
+bool can_write() {
     Store& st = store();
     if (st.writable || folder_away(file_stamp(st.open_path))) return true;
-    st.writable = s.isWritable(); // it may be writable again
+    st.writable = writable_now(); // it may be writable again
     return st.writable;
 }
 
@@ -365,18 +372,19 @@ bool can_write(QSettings& s) {
 bool store_taken(const QStringList& parts, const QString& name, const QString& id,
                  const QString& data, Taken taken) {
     Store& st = store();
-    QSettings& s = open_settings();
+    open_settings();
     const Place place = locate(parts, name);
     const auto held = st.held.constFind(id);
     if (taken == Taken::IfNew && held != st.held.cend() && *held == data &&
         (place.exists || !st.written.contains(id)))
         return true; // no change of this run's (what it wrote and the file lost, it writes again)
-    if (!can_write(s)) {
+    if (!can_write()) {
         state().reg_last_result = kRegAccessDenied;
         st.scope->refused = true;
         return false;
     }
-    const Store::Written value{parts, name, data};
+    // spelled as the file spells it, or as this run first wrote it
+    const Store::Written value{place.group.split(u'/', Qt::SkipEmptyParts), place.name, data};
     set_value(id, value, place);
     st.written.insert(id, value);
     st.held.insert(id, data);
@@ -540,61 +548,24 @@ bool EventLoopSync::eventFilter(QObject*, QEvent* event) {
     return true;
 }
 
-// The put-backs a failed sync was handed, which QSettings still holds, are taken back out of it
-// before the next sync (QSettings would write them where another copy may have written the
-// setting meanwhile): that sync finds anew, from the file as it is then, what this run wrote and
-// the file lacks. QSettings had read the file without them (they were handed because the file
-// lacked them), so taking them out takes nothing from the file.
-void take_back_put_backs() {
-    Store& st = store();
-    for (const Store::Written& w : std::as_const(st.unsettled))
-        st.settings->remove(locate(w.parts, w.name).key());
-    st.unsettled.clear();
-}
-
-// One sync of QSettings, which reads another copy's writes (since the last, when it reads the
-// file again: see make_settings_read_again) and writes what it was handed. Notes what it saw.
-void sync_qsettings() {
-    Store& st = store();
-    st.settings->sync();
-    st.seen = settings_file_seen(st.open_path);
-}
-
-// One sync under the lock: hands QSettings this run's pending changes and the put-backs
-// (values this run wrote that the file lacks), writes them, reads another copy's writes, and
-// tells whether what it was handed reached the file (before: the file as it was). QSettings'
-// own lock file is had first: its write would wait for it without end.
-bool sync_once(const FileStamp& before, const QHash<QString, Store::Written>& put_backs = {}) {
-    Store& st = store();
-    const bool to_write = !st.pending.isEmpty() || !put_backs.isEmpty();
-    if (to_write && !settings_file_lock_free(st.open_path)) return false; // the values wait
-    const auto hand = [&st](const QHash<QString, Store::Written>& values) {
-        for (const Store::Written& w : values)
-            st.settings->setValue(locate(w.parts, w.name).key(), w.data);
-    };
-    hand(st.pending);
-    hand(put_backs);
-    sync_qsettings();
-    if (to_write && file_stamp(st.open_path) == before) { // a sync that writes replaces it
-        st.unsettled.insert(put_backs);
-        st.writable = false; // looked at again on a write
-        reindex();
-        return false;
-    }
-    st.pending.clear();
-    if (to_write) st.file_seen = true;
-    reindex();
-    return true;
+// What the file, as the last look found it, holds for a value this run wrote: nullopt where it
+// lacks it, an empty text where it holds a value of another kind. (The index also finds the
+// names of this run's changes that are on their way.)
+std::optional<QString> file_text(const Store::Written& w) {
+    const QSettings& file = store().view->settings();
+    const Place place = locate(w.parts, w.name);
+    if (!place.exists || !file.contains(place.key())) return std::nullopt;
+    return stored_text(file.value(place.key())).value_or(QString());
 }
 
 // Forgets the writes of this run's that the file holds another value of now: another copy
-// wrote it since, and this run knows it, so it never puts its own older value back.
+// wrote it since, and this run knows it, so it never puts its own older value back. A change
+// on its way to the file is this run's latest, and stays.
 void forget_overtaken_writes() {
     Store& st = store();
     for (auto it = st.written.begin(); it != st.written.end();) {
-        const Place place = locate(it->parts, it->name);
-        const bool overtaken =
-            place.exists && stored_text(st.settings->value(place.key())) != it->data;
+        const std::optional<QString> now = file_text(*it);
+        const bool overtaken = now && *now != it->data && !st.pending.contains(it.key());
         it = overtaken ? st.written.erase(it) : std::next(it);
     }
 }
@@ -615,49 +586,107 @@ bool folder_away(const FileStamp& now) {
 QHash<QString, Store::Written> lacking_writes() {
     QHash<QString, Store::Written> lacking;
     for (auto it = store().written.cbegin(); it != store().written.cend(); ++it)
-        if (!locate(it->parts, it->name).exists) lacking.insert(it.key(), *it);
+        if (!file_text(*it)) lacking.insert(it.key(), *it);
     return lacking;
 }
 
-// Writes this run's changes, reads another copy's, and judges the outcome; what this run wrote
-// and the file lacks now goes into it again, by a sync of its own right after the look that
-// found it lacking. A sync with nothing to write reads the file and waits for nothing. Every
-// look and write of one that writes runs under the lock that every copy's sync takes, so no
-// other copy's write comes between them, and it reads the file as it is, whatever its size and
-// time; a lock not had within the patience fails the sync (the values wait).
+// Looks at the file: the view takes what it holds now, the index follows, and what this run
+// wrote and another copy has written anew since is forgotten (it is never put back).
+void look_at_file() {
+    store().view->look();
+    reindex();
+    forget_overtaken_writes();
+}
+
+// Hands QSettings on a copy of the file, made under the lock, this run's changes and the
+// put-backs: what this run wrote and the copy lacks. False where there is nothing to hand.
+bool hand_values(QSettings& file) {
+    const Store& st = store();
+    SettingsIndex index;
+    index.rebuild(file.allKeys());
+    bool handed = false;
+    const auto hand = [&](const Store::Written& w) {
+        const Place place = locate_in(index, w.parts, w.name);
+        file.setValue(place.key(), w.data);
+        if (!place.exists) index.add(place.group, place.name);
+        handed = true;
+    };
+    for (const Store::Written& w : st.pending)
+        hand(w);
+    for (auto it = st.written.cbegin(); it != st.written.cend(); ++it)
+        if (!st.pending.contains(it.key()) && !locate_in(index, it->parts, it->name).exists)
+            hand(*it);
+    return handed;
+}
+
+// Whether the file, as the last look found it, holds every one of values.
+bool file_holds(const QHash<QString, Store::Written>& values) {
+    for (const Store::Written& w : values)
+        if (file_text(w) != w.data) return false;
+    return true;
+}
+
+// Notes how a sync ended, for the caller that tells the user; returns ok.
+bool settle(bool ok, SyncTrouble trouble = {}) {
+    store().trouble = ok ? SyncTrouble{} : std::move(trouble);
+    return ok;
+}
+
+SyncTrouble not_written(const QString& why) { return {SyncTrouble::Kind::NotWritten, why}; }
+
+// Writes this run's changes, reads another copy's, and judges the outcome by the file. A sync
+// with nothing to write looks at the file and waits for nothing. One that writes does so under
+// the lock every copy's sync takes, so no other copy's write comes between its look at the file
+// and its own, and puts back what this run wrote and the file lacks then; a lock not had within
+// the patience fails the sync (the values wait).
 bool sync_open_file() {
     Store& st = store();
-    if (folder_away(file_stamp(st.open_path))) return st.pending.isEmpty();
-    if (st.pending.isEmpty() && st.unsettled.isEmpty()) {
-        sync_qsettings(); // nothing to write: QSettings only reads, and takes no lock
-        reindex();
-        forget_overtaken_writes();
-        if (lacking_writes().isEmpty()) return true;
-    }
+    const SyncTrouble away = not_written(QStringLiteral("its folder is not there"));
+    if (folder_away(file_stamp(st.open_path))) return settle(st.pending.isEmpty(), away);
+    look_at_file();
+    if (st.pending.isEmpty() && lacking_writes().isEmpty()) return settle(true);
+    QDir().mkpath(QFileInfo(st.open_path).absolutePath()); // (not one that went away)
     const SettingsSyncLock lock(st.open_path);
-    if (lock.timed_out()) return false;
-    take_back_put_backs();
-    make_settings_read_again(st.open_path, st.seen);
-    const FileStamp before = file_stamp(st.open_path); // the one look at the file
-    if (folder_away(before)) return st.pending.isEmpty();
-    if (!sync_once(before)) return false;
-    forget_overtaken_writes();
-    const QHash<QString, Store::Written> put_backs = lacking_writes();
-    return put_backs.isEmpty() || sync_once(file_stamp(st.open_path), put_backs);
+    switch (lock.outcome()) {
+    case SettingsSyncLock::Outcome::Held:
+        break;
+    case SettingsSyncLock::Outcome::Busy:
+        return settle(false, {SyncTrouble::Kind::Busy,
+                              QStringLiteral("another copy of the program was saving its "
+                                             "settings to the file")});
+    case SettingsSyncLock::Outcome::Unwritable:
+        return settle(false, not_written(write_problem(st.open_path)));
+    }
+    if (folder_away(file_stamp(st.open_path))) return settle(st.pending.isEmpty(), away);
+    const QHash<QString, Store::Written> handed = st.pending;
+    const SettingsWrite write = write_settings_file(st.open_path, hand_values);
+    if (!write.ok) {
+        st.writable = false; // looked at again on a write
+        return settle(false, not_written(write.problem));
+    }
+    if (write.written) st.file_seen = true;
+    look_at_file();
+    if (!file_holds(handed))
+        return settle(false, not_written(QStringLiteral("the file did not keep what was written")));
+    st.pending.clear();
+    return settle(true);
 }
 
 } // namespace
 
 bool sync_settings() {
-    if (!store().settings) return true;
+    if (!store().view) return true;
     return sync_open_file();
 }
 
-QString settings_write_problem() {
-    QSaveFile probe(settings_file());
-    if (!probe.open(QIODevice::WriteOnly)) return probe.errorString();
-    probe.cancelWriting();
-    return QString();
+SyncTrouble last_sync_trouble() { return store().trouble; }
+
+void drop_unsaved_settings() {
+    Store& st = store();
+    st.pending.clear();
+    st.written.clear();
 }
+
+QString settings_write_problem() { return write_problem(settings_file()); }
 
 } // namespace qurel::core

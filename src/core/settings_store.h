@@ -110,10 +110,29 @@ QString settings_file();
 // anew) goes into it again, unless the run has since seen another copy's value of it. A folder
 // that is away (renamed, a network folder) fails the sync: nothing is read or written, and
 // nothing makes the folder anew, at the application's end neither. False when what was to be
-// written did not reach the file; the changes stay pending, and the next sync tries again.
-// Changes are also written (and read) from the event loop shortly after they are made, and
-// when the application ends.
+// written is not in the file afterwards; the changes stay pending, the next sync tries again,
+// and last_sync_trouble says why. A sync waits for another copy's no longer than the patience
+// (settings_lock.h). Changes are also written (and read) from the event loop shortly after
+// they are made, and when the application ends.
 bool sync_settings();
+
+// What kept the last sync from writing: nothing, another copy of the program that was saving
+// its settings for longer than the patience (Busy), or the file or its folder (NotWritten);
+// why says so in words for the user ("its folder is not there").
+struct SyncTrouble {
+    enum class Kind {
+        None,
+        Busy,
+        NotWritten
+    };
+    Kind kind = Kind::None;
+    QString why;
+};
+SyncTrouble last_sync_trouble();
+
+// Gives up what this run wrote and the file lacks (the user chose to end without it): no later
+// sync, the application's end among them, writes it.
+void drop_unsaved_settings();
 
 // Why the settings file cannot be written now, in the system's words ("" when it can).
 QString settings_write_problem();

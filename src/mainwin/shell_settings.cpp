@@ -74,13 +74,29 @@ void put_shutdown_settings(const ShutdownValues& v, const QList<int>& widths) {
 
 void write_shutdown_settings(SettingsWrites& writes) {
     const bool taken = writes.write();
-    if (sync_settings() && taken) return;
-    QString why = settings_write_problem();
+    for (;;) {
+        if (sync_settings() && taken) return;
+        const SyncTrouble trouble = last_sync_trouble();
+        if (trouble.kind != SyncTrouble::Kind::Busy) break;
+        // Another copy of the program is saving its settings: it may be done in a moment.
+        const auto answer = prompter().ask(
+            QStringLiteral("The settings could not be saved to %1: %2. Retry to save them once "
+                           "more, or Cancel to end without this session's settings.")
+                .arg(settings_file(), trouble.why),
+            QString(), Prompter::Buttons::RetryCancel, Prompter::Icon::Warning);
+        if (answer != Prompter::Answer::Retry) {
+            drop_unsaved_settings();
+            return;
+        }
+    }
+    QString why = last_sync_trouble().why;
+    if (why.isEmpty()) why = settings_write_problem();
     if (why.isEmpty()) why = QStringLiteral("the file could not be written");
     prompter().message(
         QStringLiteral("The settings could not be saved to %1: %2. This session's settings are "
                        "not kept.")
             .arg(settings_file(), why));
+    drop_unsaved_settings(); // so the end writes none of them after all
 }
 
 } // namespace qurel::mainwin

@@ -43,8 +43,11 @@ struct ShutdownValues {
 // its SettingsWrites, so that values its run never changed are left as they are in the file.
 void put_shutdown_settings(const ShutdownValues& v, const QList<int>& channel_col_widths);
 
-// The shutdown's writes (the main window's SettingsWrites), then one write of the file; when
-// it cannot be written, the user is told which file and why.
+// The shutdown's writes (the main window's SettingsWrites), then one write of the file. Where
+// another copy of the program is saving its settings for longer than the patience, the user may
+// try again or end without this session's settings; where the file cannot be written, the user
+// is told which file and why. Either way what was not saved is given up, so the end does not
+// write it after all.
 void write_shutdown_settings(SettingsWrites& writes);
 
 } // namespace qurel::mainwin

@@ -3,13 +3,15 @@
 //   read <key>           what read_setting gives (default "none")
 //   write <key> <value>  a command's write; "ok", or the store's result code
 //   sync                 "true" or "false", as sync_settings said
+//   sync announcing      the same, with a line "waiting" first where the sync waits for another
+//                        copy's (as it begins to)
 //   deny                 the file's folder read-only for this copy, as for a user without the
 //                        right to write it ("denied"); allow: writable again ("allowed")
 //   end                  the program's end (its last sync), then "ended"
 // The keys are in the section "copies".
 //
 // settings_copy <file> [<patience>]: patience, in milliseconds, is how long a sync waits for
-// another copy's sync and for QSettings' lock file (settings_lock.h).
+// another copy's sync (settings_lock.h).
 #include "core/program_state.h"
 #include "core/settings_lock.h"
 #include "core/settings_store.h"
@@ -45,7 +47,7 @@ int main(int argc, char** argv) {
     state().edition_name = QStringLiteral("JIX404");
     set_settings_file(args[1]);
     std::optional<ReadOnlyFolder> denied;
-    char line[256];
+    char line[16384];
     while (std::fgets(line, sizeof line, stdin)) {
         const QStringList words = QString::fromUtf8(line).simplified().split(u' ');
         const QString verb = words.value(0);
@@ -56,7 +58,10 @@ int main(int argc, char** argv) {
             const qint32 result = state().reg_last_result;
             answer(result == kRegOk ? QStringLiteral("ok") : QString::number(result));
         } else if (verb == u"sync") {
+            if (words.value(1) == u"announcing")
+                set_settings_lock_wait_observer([] { answer(QStringLiteral("waiting")); });
             answer(sync_settings() ? QStringLiteral("true") : QStringLiteral("false"));
+            set_settings_lock_wait_observer({});
         } else if (verb == u"deny") {
             denied.emplace(QFileInfo(args[1]).absolutePath());
             answer(denied->holds() ? QStringLiteral("denied") : QStringLiteral("still writable"));

@@ -1,12 +1,16 @@
 #include "core/program_state.h"
+#include "core/settings_lock.h"
 #include "core/settings_store.h"
 #include "core/settings_writes.h"
+#include "support/coarse_clock_disk.h"
 #include "support/full_disk.h"
 #include "support/program_reset.h"
 #include "support/read_only_folder.h"
+#include "support/settings_folder_lock.h"
 #include "support/test_folders.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLockFile>
 #include <QSysInfo>
 #include <QRegularExpression>
@@ -21,46 +25,19 @@
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace qurel::core;
 
 namespace {
 
+constexpr uid_t kNobody = 65534; // the user and group id that owns nothing
+
 bool write_file(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
-
-// The lock a copy of the program takes for its sync, held by the test as a third copy, and
-// whether another process waits for it (the kernel's list of locks shows its waiters).
-class FolderLock {
-public:
-    explicit FolderLock(const QString& folder) {
-        fd_ = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        struct stat st {};
-        if (fd_ >= 0 && ::fstat(fd_, &st) == 0 && ::flock(fd_, LOCK_EX) == 0)
-            inode_ = quint64(st.st_ino);
-    }
-    ~FolderLock() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    bool holds() const { return inode_ != 0; }
-    bool waited_for() const {
-        QFile locks(u"/proc/locks"_qs);
-        if (!locks.open(QIODevice::ReadOnly)) return false;
-        static const QRegularExpression kWaiter(uR"(->\s+FLOCK\s.*:(\d+)\s)"_qs);
-        for (const QString& line : QString::fromLatin1(locks.readAll()).split(u'\n')) {
-            const auto m = kWaiter.match(line);
-            if (m.hasMatch() && m.captured(1).toULongLong() == inode_) return true;
-        }
-        return false;
-    }
-
-private:
-    int fd_ = -1;
-    quint64 inode_ = 0;
-};
 
 // The program's writes run as a window's or a command's (settings_writes.h); these are a
 // command's.
@@ -109,6 +86,28 @@ class TestSettingsStore : public QObject {
     QVariant in_file(const QString& group_and_key) {
         sync_settings();
         return on_disk(file_)->value(QStringLiteral("Software/Qurel/JIX404/") + group_and_key);
+    }
+
+    // A folder that another user may write, with a settings file that user may write too, as
+    // a group shares them. Why not, where no other user can run the copies here.
+    QString share_folder(const QString& folder, const QString& file) {
+        if (::geteuid() != 0) return u"only root can run a copy as another user"_qs;
+        for (QString path = helper_program(u"settings_copy"); path != u"/"_qs;
+             path = QFileInfo(path).absolutePath())
+            if (!(QFileInfo(path).permissions() & QFile::ExeOther))
+                return path + u": another user cannot run the copies from here"_qs;
+        const auto open_to_all = [](const QString& path, mode_t mode) {
+            return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+        };
+        if (!open_to_all(dir_->path(), 0755) || !open_to_all(folder, 0777) ||
+            !write_file(file, QByteArray()) || !open_to_all(file, 0666))
+            return u"the folder cannot be shared"_qs;
+        return QString();
+    }
+    static void run_as_another_user(QProcess& p) {
+        p.setChildProcessModifier([] {
+            if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(126);
+        });
     }
 
 private slots:
@@ -490,7 +489,8 @@ private slots:
     // "A|B write <key> <value>", "A|B sync <expected>", "A|B end", "A|B deny" and "A|B allow"
     // (the folder read-only for that copy, and writable again); "remove" (the file), "away" and
     // "back" (its folder moved off and back), "no folder" (none was made in its place), "full"
-    // and "room" (the disk, a small one of the test's own, full and with room again); "file
+    // and "room" (the disk, a small one of the test's own, full and with room again; "nearly full" leaves
+    // a page); "file
     // <key> <text>" or "lacks <key>" (the file at the end). A third copy, the test itself, does
     // what a copy's sync does, a step at a time: "hold" (it takes the lock every copy takes
     // for its sync), "A|B sync waits" (that copy's sync, which must wait for the lock),
@@ -625,22 +625,93 @@ private slots:
                            "A sync false",  "B sync true",     "B end",         "A end",
                            "file k0 zerox", "lacks k1"};
         // A sync writes on the file as it is, though its size and time are what the copy saw.
+        // A sync reads the file as it is, and one that writes writes on the file as it is,
+        // though its size and time are what the copy saw: another copy's write within one tick
+        // of the file system's clock (set back by the test where the clock is finer), or one
+        // whose time this copy cannot set (another user's file).
         QTest::newRow("another copy's write of the same size and time") << QStringList{
-            "A write k0 aaaa", "A sync true",   "B read k0 aaaa", "stamp",       "A write k0 bbbb",
-            "A sync true",     "set back",      "B write k1 one", "B sync true", "A end",
-            "B end",           "file k0 bbbbx", "file k1 onex"};
+            "A write k0 aaaa", "A sync true", "B read k0 aaaa", "stamp",          "A write k0 bbbb",
+            "A sync true",     "set back",    "B sync true",    "B read k0 bbbb", "B write k1 one",
+            "B sync true",     "A end",       "B end",          "file k0 bbbbx",  "file k1 onex"};
+        QTest::newRow("another user's write of the same size and time, in a shared folder")
+            << QStringList{"B other user",   "A write k0 aaaa", "A sync true",    "B read k0 aaaa",
+                           "stamp",          "A write k0 bbbb", "A sync true",    "set back",
+                           "B sync true",    "B read k0 bbbb",  "B write k1 one", "B sync true",
+                           "A write k2 two", "A sync true",     "A end",          "B end",
+                           "file k0 bbbbx",  "file k1 onex",    "file k2 twox"};
+        QTest::newRow("another copy's writes in the same second, on a disk of whole seconds")
+            << QStringList{"coarse",       "A write ka a0",  "A sync true",  "B read ka a0",
+                           "B sync true",  "A write ka a1",  "A sync true",  "B sync true",
+                           "B read ka a1", "B write kb one", "B sync true",  "A write ka a2",
+                           "A sync true",  "B sync true",    "B read ka a2", "B write kb two",
+                           "B sync true",  "A end",          "B end",        "file ka a2x",
+                           "file kb twox"};
+        QTest::newRow("a value set back after another copy's write, on a disk of whole seconds")
+            << QStringList{"coarse",        "A write ka a0", "A sync true", "B read ka a0",
+                           "A write ka a1", "A sync true",   "B sync true", "B read ka a1",
+                           "B write ka a0", "B sync true",   "A end",       "B end",
+                           "file ka a0x"};
+        // Qt's own write says it succeeded on a full disk and leaves the file cut off: no sync
+        // of the store replaces the file by one that lacks what it held, nor says true without
+        // its values in the file.
+        QTest::newRow("a write on a full disk leaves the file as it was")
+            << QStringList{"A write k0 zero", "A sync true",   "B write k2 two",
+                           "B sync true",     "full",          "A write k1 one",
+                           "A sync false",    "file k0 zerox", "file k2 twox",
+                           "lacks k1",        "room",          "A sync true",
+                           "A end",           "B end",         "file k1 onex"};
+        // (room for QSettings' lock file, not for the settings)
+        QTest::newRow("a write on a nearly full disk leaves the file as it was")
+            << QStringList{u"A write kbig "_qs + QString(6000, u'b'),
+                           "A sync true",
+                           "B write k2 two",
+                           "B sync true",
+                           "nearly full",
+                           "A write k1 one",
+                           "A sync false",
+                           "file k2 twox",
+                           "lacks k1",
+                           "room",
+                           "A sync true",
+                           "A end",
+                           "B end",
+                           "file k1 onex",
+                           "file k2 twox"};
+        QTest::newRow("the file removed, a put-back on a nearly full disk")
+            << QStringList{u"A write kbig "_qs + QString(6000, u'b'),
+                           "A sync true",
+                           "remove",
+                           "nearly full",
+                           "A sync false",
+                           "lacks kbig",
+                           "room",
+                           "A sync true",
+                           "A end",
+                           "B end",
+                           u"file kbig "_qs + QString(6000, u'b') + u'x'};
     }
     void twoCopiesLoseNoChange() {
         QFETCH(QStringList, steps);
         std::unique_ptr<FullDisk> disk;
-        if (steps.contains(u"full"_qs)) {
+        if (steps.contains(u"full"_qs) || steps.contains(u"nearly full"_qs)) {
             disk = std::make_unique<FullDisk>();
             QUREL_NEED_FULL_DISK(*disk);
         }
-        const QString folder = disk ? disk->path(u"conf"_qs) : dir_->filePath(u"conf"_qs);
+        std::unique_ptr<CoarseClockDisk> coarse;
+        if (steps.contains(u"coarse"_qs)) {
+            coarse = std::make_unique<CoarseClockDisk>();
+            QUREL_NEED_COARSE_CLOCK_DISK(*coarse);
+        }
+        const QString folder = disk     ? disk->path(u"conf"_qs)
+                               : coarse ? coarse->path(u"conf"_qs)
+                                        : dir_->filePath(u"conf"_qs);
         const QString away = dir_->filePath(u"away"_qs);
         const QString file = folder + u"/settings.ini"_qs;
         QVERIFY(QDir().mkpath(folder));
+        const bool shared = steps.filter(u" other user"_qs).size() > 0;
+        if (shared)
+            if (const QString why_not = share_folder(folder, file); !why_not.isEmpty())
+                QSKIP(qPrintable(why_not));
         std::map<QString, QProcess> copies;
         const QString not_a_folder = dir_->filePath(u"not-a-folder"_qs);
         for (const QString& who : {u"A"_qs, u"B"_qs}) {
@@ -652,6 +723,7 @@ private slots:
                 env.insert(u"TMPDIR"_qs, not_a_folder);
                 p.setProcessEnvironment(env);
             }
+            if (steps.contains(who + u" other user"_qs)) run_as_another_user(p);
             // a patience of ten minutes: a test on a loaded machine takes no longer
             const QString patience = steps.contains(who + u" quick"_qs) ? u"300"_qs : u"600000"_qs;
             p.start(helper_program(u"settings_copy"), {file, patience});
@@ -671,16 +743,18 @@ private slots:
             send(who, line);
             return answer(who);
         };
-        std::optional<FolderLock> held;
+        std::optional<SettingsFolderLock> held;
         std::optional<QLockFile> settings_lock;
         std::optional<struct timespec> stamped;
         std::unique_ptr<QSettings> raw;
         for (const QString& step : steps) {
             const QStringList w = step.split(u' ');
             const QString& verb = w.size() > 1 ? w[1] : w[0];
+            if (w[0] != u"file" && w[0] != u"lacks") raw.reset(); // a later look at the file
             if (w[0] == u"remove") {
                 QVERIFY(QFile::remove(file));
-            } else if (step.endsWith(u" no temp") || step.endsWith(u" quick")) {
+            } else if (step.endsWith(u" no temp") || step.endsWith(u" quick") ||
+                       step.endsWith(u" other user") || step == u"coarse") {
                 // the copy was started so
             } else if (step == u"file writable") { // in a folder that is not
                 QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner |
@@ -720,8 +794,7 @@ private slots:
                 other.sync();
                 QCOMPARE(other.status(), QSettings::NoError);
             } else if (verb == u"sync" && w.value(2) == u"waits") {
-                send(w[0], u"sync"_qs);
-                QVERIFY2(QTest::qWaitFor([&] { return held->waited_for(); }, 20000),
+                QVERIFY2(ask(w[0], u"sync announcing"_qs) == u"waiting"_qs,
                          "the copy's sync did not wait for the lock");
             } else if (verb == u"synced") {
                 QVERIFY2(answer(w[0]) == w[2], qPrintable(step));
@@ -731,6 +804,8 @@ private slots:
                 QVERIFY(QDir().rename(away, folder));
             } else if (w[0] == u"full") {
                 disk->fill();
+            } else if (step == u"nearly full") {
+                disk->fill(4096);
             } else if (w[0] == u"room") {
                 disk->make_room();
             } else if (step == u"no folder") {
@@ -757,6 +832,80 @@ private slots:
                 QFAIL(qPrintable(u"unknown step: "_qs + step));
             }
         }
+    }
+
+    // A sync waits for other copies no longer than its patience in all, though another copy
+    // holds the folder's lock for most of it and then QSettings' lock file (each wait had the
+    // whole patience before); the figures leave a second's slack for the sync's own work.
+    void aSyncWaitsNoLongerThanItsPatience() {
+        put(u"k"_qs, u"one"_qs, QString());
+        QVERIFY(sync_settings());
+        constexpr std::chrono::milliseconds kPatience{3000};
+        set_settings_lock_patience(kPatience);
+        QLockFile settings_lock(file_ + u".lock"_qs);
+        QVERIFY(settings_lock.tryLock(0));
+        SettingsFolderLock other(dir_->path());
+        QVERIFY(other.holds());
+        std::thread lets_go([&other, kPatience] {
+            std::this_thread::sleep_for(kPatience * 9 / 10);
+            other.let_go();
+        });
+        put(u"k"_qs, u"two"_qs, QString());
+        QElapsedTimer waited;
+        waited.start();
+        const bool synced = sync_settings();
+        const qint64 ms = waited.elapsed();
+        lets_go.join();
+        set_settings_lock_patience(kSettingsLockPatience);
+        QVERIFY(!synced);
+        QCOMPARE(int(last_sync_trouble().kind), int(SyncTrouble::Kind::Busy));
+        QVERIFY2(ms >= kPatience.count() - 50 && ms < kPatience.count() + 1000,
+                 qPrintable(u"the sync took %1 ms"_qs.arg(ms)));
+        settings_lock.unlock();
+        QVERIFY(sync_settings());
+        QCOMPARE(in_file(u"k"_qs).toString(), u"twox"_qs);
+    }
+
+    // A sync that gave up waiting holds nothing afterwards: no thread, no open file.
+    void aSyncThatGaveUpHoldsNothing() {
+        put(u"k"_qs, u"one"_qs, QString());
+        QVERIFY(sync_settings());
+        set_settings_lock_patience(std::chrono::milliseconds(20));
+        SettingsFolderLock other(dir_->path());
+        QVERIFY(other.holds());
+        const auto entries = [](const char* folder) {
+            return QDir(QString::fromLatin1(folder))
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                .size();
+        };
+        const qsizetype threads = entries("/proc/self/task"), files = entries("/proc/self/fd");
+        for (int i = 0; i < 10; ++i) {
+            put(u"k"_qs, QString::number(i), QString());
+            QVERIFY(!sync_settings());
+        }
+        QCOMPARE(entries("/proc/self/task"), threads);
+        QCOMPARE(entries("/proc/self/fd"), files);
+        set_settings_lock_patience(kSettingsLockPatience);
+    }
+
+    // A sync that fails writes nothing and leaves the file as it was, its times too.
+    void aFailedSyncLeavesTheFileAsItWas() {
+        put(u"k"_qs, u"one"_qs, QString());
+        QVERIFY(sync_settings());
+        const ReadOnlyFolder read_only(dir_->path());
+        QVERIFY(read_only.holds());
+        struct stat before {};
+        QVERIFY(::stat(QFile::encodeName(file_).constData(), &before) == 0);
+        for (int i = 0; i < 3; ++i) {
+            put(u"k"_qs, QString::number(i), QString());
+            QVERIFY(!sync_settings());
+        }
+        struct stat after {};
+        QVERIFY(::stat(QFile::encodeName(file_).constData(), &after) == 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        QCOMPARE(after.st_ctim.tv_nsec, before.st_ctim.tv_nsec);
     }
 
     // A settings file removed while the program runs (a user resetting the settings) gets back

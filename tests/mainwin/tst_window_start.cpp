@@ -10,7 +10,9 @@
 #include "grid/widgets/grid_table_model.h"
 #include "mainwin/grid_view.h"
 #include "mainwin/shell_settings.h"
+#include "core/settings_lock.h"
 #include "support/read_only_folder.h"
+#include "support/settings_folder_lock.h"
 #include "window_fixture.h"
 #include "support/test_folders.h"
 
@@ -431,6 +433,47 @@ private slots:
                  qPrintable(texts[0]));
         QVERIFY2(texts[0].endsWith(QStringLiteral(". This session's settings are not kept.")),
                  qPrintable(texts[0]));
+    }
+
+    // Another copy of the program saving its settings at this copy's end, for longer than the
+    // patience: the user is told so, and may try again; Cancel ends without this session's
+    // settings, which the end does not write after all once the other copy is done.
+    void shutdownWhileAnotherCopySaves_data() {
+        QTest::addColumn<bool>("retry");
+        QTest::newRow("cancel") << false;
+        QTest::newRow("retry once the other copy is done") << true;
+    }
+    void shutdownWhileAnotherCopySaves() {
+        QFETCH(bool, retry);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("settings.ini"));
+        {
+            WindowStart ws({}, file);
+            MainWindow& w = ws.start();
+            set_settings_lock_patience(std::chrono::milliseconds(100));
+            state().options[7] = QStringLiteral("seven");
+            SettingsFolderLock other(folder.path());
+            QVERIFY(other.holds());
+            FakePrompter& prompter = *ws.fakes.prompter;
+            prompter.shown.clear();
+            if (retry) {
+                prompter.answers.enqueue(Prompter::Answer::Retry);
+                prompter.on_ask = [&] { other.let_go(); };
+            }
+            QVERIFY(w.close());
+            QCOMPARE(prompter.shown.size(), 1);
+            QCOMPARE(prompter.shown[0].text,
+                     QStringLiteral("The settings could not be saved to ") + file +
+                         QStringLiteral(": another copy of the program was saving its settings "
+                                        "to the file. Retry to save them once more, or Cancel to "
+                                        "end without this session's settings."));
+            QCOMPARE(prompter.shown[0].buttons, Prompter::Buttons::RetryCancel);
+            other.let_go();
+            set_settings_lock_patience(kSettingsLockPatience);
+        } // the program's end
+        set_settings_file(file);
+        QCOMPARE(stored(QStringLiteral("optie7"), QStringLiteral("options")),
+                 retry ? QStringLiteral("seven") : QString());
     }
 
     void saveAfterStartWritesStartedFlags() {

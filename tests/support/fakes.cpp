@@ -3,6 +3,7 @@
 Prompter::Answer FakePrompter::ask(const QString& text, const QString& title, Buttons buttons,
                                    Icon) {
     shown.append({text, title, buttons});
+    if (on_ask) on_ask();
     if (!answers.isEmpty()) return answers.dequeue();
     switch (buttons) {
     case Buttons::Ok:

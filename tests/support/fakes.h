@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QQueue>
+#include <functional>
 #include <QStringList>
 
 using namespace qurel::core;
@@ -18,7 +19,8 @@ public:
         Buttons buttons;
     };
     QList<Shown> shown;
-    QQueue<Answer> answers; // when empty: Ok, or the first "safe" answer of the buttons
+    QQueue<Answer> answers;       // when empty: Ok, or the first "safe" answer of the buttons
+    std::function<void()> on_ask; // what happens while a box is up, before it is answered
 
     Answer ask(const QString& text, const QString& title, Buttons buttons, Icon) override;
     QStringList texts() const;

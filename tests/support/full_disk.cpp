@@ -1,55 +1,16 @@
 #include "support/full_disk.h"
 
+#include "support/private_mounts.h"
+
 #include <QFile>
-#include <cerrno>
-#include <cstring>
+#include <algorithm>
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr char kTmpfsOptions[] = "size=64k";
-
-QString system_error(const char* what) {
-    return QString::fromLatin1(what) + QStringLiteral(": ") +
-           QString::fromLocal8Bit(strerror(errno));
-}
-
-// Whether the process's root folder is a mount point (a chroot into a plain folder is none):
-// only then can a mount namespace of its own keep its mounts from the rest of the system.
-bool root_is_mount_point() {
-    QFile info(QStringLiteral("/proc/self/mountinfo"));
-    if (!info.open(QIODevice::ReadOnly)) return false;
-    for (const QByteArray& line : info.readAll().split('\n'))
-        if (line.split(' ').value(4) == "/") return true;
-    return false;
-}
-
-// Moves the process into a mount namespace of its own, once; mounts made afterwards are
-// seen by nobody else and vanish with the process. Where that cannot be done whole, the
-// process stays where it was.
-bool private_mounts(QString& why_not) {
-    static int state = 0; // 0 not tried, 1 done, -1 refused
-    static QString refusal;
-    if (state == 0) {
-        if (!root_is_mount_point()) {
-            refusal = QStringLiteral("the root folder is no mount point (a chroot?)");
-            state = -1;
-        } else if (unshare(CLONE_NEWNS) != 0) {
-            refusal = system_error("unshare");
-            state = -1;
-        } else if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-            refusal = system_error("mount --make-rprivate");
-            state = -1;
-        } else {
-            state = 1;
-        }
-    }
-    why_not = refusal;
-    return state == 1;
-}
 
 } // namespace
 
@@ -78,7 +39,7 @@ bool FullDisk::put(const QString& name, const QByteArray& bytes) const {
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
 }
 
-void FullDisk::fill() const {
+void FullDisk::fill(qint64 leave) const {
     const int fd =
         ::open(QFile::encodeName(path("filler")).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (fd < 0) return;
@@ -86,6 +47,10 @@ void FullDisk::fill() const {
     while (::write(fd, block.constData(), size_t(block.size())) > 0) {}
     const char one = 'f';
     while (::write(fd, &one, 1) > 0) {}
+    if (leave > 0) {
+        const off_t full = ::lseek(fd, 0, SEEK_END);
+        [[maybe_unused]] const int cut = ::ftruncate(fd, std::max<off_t>(full - off_t(leave), 0));
+    }
     ::close(fd);
 }
 

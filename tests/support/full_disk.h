@@ -23,8 +23,9 @@ public:
     // Writes a file there (before filling); false when it cannot.
     bool put(const QString& name, const QByteArray& bytes) const;
 
-    // Takes up every free byte, so that the next write fails for want of space.
-    void fill() const;
+    // Takes up every free byte, so that the next write fails for want of space; or all but
+    // leave bytes, so that a small write still fits and a larger one does not.
+    void fill(qint64 leave = 0) const;
     // Gives back what fill() took.
     void make_room() const;
 
