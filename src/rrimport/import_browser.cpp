@@ -104,6 +104,7 @@ void ImportBrowser::reset_pane(bool tag_buttons) {
     name_text.clear();
     progress = 0;
     tick_count_text = QStringLiteral("0 / 0");
+    conv_selected_count = 0;
     system_rebanded = false;
     if (tag_buttons) std::fill(tag_button_states.begin(), tag_button_states.begin() + 38, 0);
 }
@@ -186,6 +187,7 @@ void ImportBrowser::recount() {
         if (n->checkState() == Qt::Checked) ++ticked;
     });
     tick_count_text = QStringLiteral("%1 / %2").arg(ticked).arg(total);
+    if (!trunk) conv_selected_count = qint16(std::min(ticked, int(INT16_MAX))); // "Channels:"
     emit changed();
 }
 

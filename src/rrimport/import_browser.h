@@ -97,7 +97,8 @@ public:
     bool zip_found = false;
     bool county_freqs_cached = false;
     bool system_rebanded = false;
-    qint16 site_selected_count = 0, group_selected_count = 0, conv_selected_count = 0;
+    qint16 site_selected_count = 0, group_selected_count = 0;
+    qint16 conv_selected_count = 0; // the frequencies ticked in a frequency view (the recount)
     int progress = 0;
     QString tick_count_text = QStringLiteral("0 / 0"); // ticked / total
     QString name_text;                                 // the import's system-name box

@@ -43,7 +43,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -868,11 +873,19 @@ private slots:
             tree->model()->setData(dispatch->index(), Qt::Checked, Qt::CheckStateRole);
             QCOMPARE(dispatch->child(1)->checkState(), Qt::Checked);
             QTRY_COMPARE(child<QLabel>(w, "Label3")->text(), QStringLiteral("2 / 8"));
+            QCOMPARE(child<QLabel>(w, "FrqChanLbl")->text(), QStringLiteral("2")); // "Channels:"
             QCOMPARE(child<QLabel>(w, "svc_count_3")->text(), QStringLiteral("4"));
             w->tabs()->setCurrentIndex(int(ImportTab::Data));
             QVERIFY(w->grab().save(build_file(u"import-conventional.png")));
             w->tabs()->setCurrentIndex(int(ImportTab::Conv));
             QVERIFY(w->grab().save(build_file(u"import-conventional-list.png")));
+
+            // the channels chosen still count once they are imported
+            child<QComboBox>(w, "Combo7")->setCurrentIndex(0);
+            child<QPushButton>(w, "Command2")->click(); // Import
+            w->browser().recount();
+            QCOMPARE(child<QLabel>(w, "Label3")->text(), QStringLiteral("2 / 8"));
+            QCOMPARE(child<QLabel>(w, "FrqChanLbl")->text(), QStringLiteral("2"));
 
             // listed again from the cache, with a row selected and a column made wider: the
             // list's columns stay as they were shown, and no row stays selected
@@ -1657,6 +1670,8 @@ private slots:
         WindowCase c(false);
         state().modelnumber = qint16(model);
         model_profile().modelnumber2 = qint16(model2);
+        for (int bank = 0; bank < 10; ++bank) // as a new memory names them
+            document().bank_names[std::size_t(bank)] = u"Bank %1"_qs.arg(bank + 1);
         ImportWindow* w = c.open();
         ImportBrowser& b = w->browser();
         b.county_position = {QStringLiteral("34.05"), QStringLiteral("-118.25"),
@@ -1692,7 +1707,106 @@ private slots:
                             qPrintable(name + QStringLiteral(" overlaps ") + other->objectName()));
             }
         }
+        // "Import In Bank:" shows each entry whole, whatever the banks are named
+        auto* banks = child<QComboBox>(w, "Combo7");
+        for (int i = 0; i < banks->count(); ++i) {
+            QStyleOptionComboBox option;
+            option.initFrom(banks);
+            option.currentText = banks->itemText(i);
+            const QRect field = banks->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                               QStyle::SC_ComboBoxEditField, banks);
+            QVERIFY2(field.width() >= banks->fontMetrics().horizontalAdvance(banks->itemText(i)),
+                     qPrintable(banks->itemText(i) + u" is cut"_qs));
+        }
         if (model == 96) QVERIFY(w->grab().save(build_file(u"import-1024.png")));
+    }
+
+    // The filter pages at 1024 x 768: every box with its counter beside it (the nearest
+    // control right of the box in its row), and the boxes, counters and the page's buttons in
+    // view without scrolling.
+    void filterPagesShowEachBoxWithItsCounter_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("counter");
+        QTest::addColumn<int>("boxes");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("Service Tags")
+            << int(ImportTab::ServiceTags) << "service"
+            << "svc_count_" << 40 << QStringList{"Command15_1", "Command15_2", "Command16_1"}
+            << "import-service-tags.png";
+        QTest::newRow("TG Filters")
+            << int(ImportTab::TgFilters) << "tfilter"
+            << "Label12_" << 6 << QStringList{"Command15_0", "Re", "Command16_0"}
+            << "import-tg-filters.png";
+    }
+    void filterPagesShowEachBoxWithItsCounter() {
+        QFETCH(int, tab);
+        QFETCH(QString, box);
+        QFETCH(QString, counter);
+        QFETCH(int, boxes);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, picture);
+        WindowCase c(false);
+        state().modelnumber = 96;
+        model_profile().modelnumber2 = 1250;
+        ImportWindow* w = c.open();
+        w->resize(1024, 768);
+        w->tabs()->setCurrentIndex(tab);
+        QApplication::processEvents();
+        auto* area = qobject_cast<QScrollArea*>(w->tabs()->currentWidget());
+        QVERIFY(area);
+        QWidget* viewport = area->viewport();
+        const auto in_view = [viewport](QWidget* widget) {
+            return widget->isVisible() &&
+                   viewport->rect().contains(
+                       QRect(widget->mapTo(viewport, QPoint(0, 0)), widget->size()));
+        };
+        QList<QWidget*> controls;
+        for (int i = 0; i < boxes; ++i)
+            controls << child<QCheckBox>(w, qPrintable(box + QString::number(i)))
+                     << child<QLabel>(w, qPrintable(counter + QString::number(i)));
+        for (int i = 0; i < boxes; ++i) {
+            QWidget* b = controls[2 * i];
+            QWidget* count = controls[2 * i + 1];
+            QVERIFY2(in_view(b) && in_view(count),
+                     qPrintable(b->objectName() + u" out of view"_qs));
+            const QPoint at = b->mapTo(viewport, QPoint(0, b->height() / 2));
+            QWidget* beside = nullptr;
+            for (QWidget* other : controls) {
+                const QRect r(other->mapTo(viewport, QPoint(0, 0)), other->size());
+                if (other != b && r.left() > at.x() && r.top() <= at.y() && r.bottom() >= at.y() &&
+                    (!beside || r.left() < beside->mapTo(viewport, QPoint(0, 0)).x()))
+                    beside = other;
+            }
+            QVERIFY2(beside == count, qPrintable(b->objectName() + u" has beside it "_qs +
+                                                 (beside ? beside->objectName() : u"nothing"_qs)));
+        }
+        for (const QString& name : buttons)
+            QVERIFY2(in_view(child<QPushButton>(w, qPrintable(name))),
+                     qPrintable(name + u" out of view"_qs));
+        QVERIFY(w->grab().save(build_file(picture)));
+    }
+
+    // The expiry date stands after its caption, and the File menu sets "Exit" apart.
+    void expiryAndFileMenu() {
+        WindowCase c;
+        ImportWindow* w = c.open();
+        w->resize(1024, 768);
+        QTRY_VERIFY_WITH_TIMEOUT(w->session().logged_in && !w->session().login_running(), 10000);
+        QApplication::processEvents();
+        auto* caption = child<QLabel>(w, "Label1_17");
+        auto* date = child<QLabel>(w, "Label2_12");
+        QCOMPARE(caption->text(), u"Subscription expires on:"_qs);
+        QCOMPARE(date->text(), u"12-31-2030"_qs);
+        QVERIFY(caption->isVisible() && date->isVisible());
+        QVERIFY(caption->geometry().right() < date->geometry().left());
+        QVERIFY(qAbs(caption->geometry().center().y() - date->geometry().center().y()) < 4);
+        QStringList file;
+        for (QAction* a : w->findChild<QMenuBar*>()->actions().first()->menu()->actions())
+            file << (a->isSeparator() ? u"-"_qs : a->text());
+        QCOMPARE(file, (QStringList{u"&Load XML File"_qs, u"&Save XML File"_qs,
+                                    u"Vie&w XML File"_qs, u"-"_qs, u"E&xit"_qs}));
     }
 
     void resetControlsEmptiesTheCounty() {

@@ -136,11 +136,13 @@ ConvPanelView::ConvPanelView(QWidget* parent)
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     auto* row = new QHBoxLayout(this);
     row->addWidget(new QLabel(QStringLiteral("Channels:"), this));
-    auto* count = value_label(QStringLiteral("FrqChanLbl"), this);
-    count->setText(QStringLiteral("0")); // nothing counts the channels chosen
-    row->addWidget(count);
+    count_ = value_label(QStringLiteral("FrqChanLbl"), this);
+    show_count(0);
+    row->addWidget(count_);
     row->addStretch();
 }
+
+void ConvPanelView::show_count(int channels) { count_->setText(QString::number(channels)); }
 
 void TrunkPanelView::show_panel(const TrunkInfoPanel& p) {
     for (std::size_t i = 0; i < values_.size(); ++i)

@@ -37,10 +37,14 @@ private:
 };
 
 // "Conventional / Agency Frequencies", beside the tree in the frequency views: the count of
-// channels chosen ("Channels:"), which stays 0.
+// channels chosen ("Channels:").
 class ConvPanelView : public QGroupBox {
 public:
     explicit ConvPanelView(QWidget* parent = nullptr);
+    void show_count(int channels);
+
+private:
+    QLabel* count_ = nullptr;
 };
 
 } // namespace qurel::rrimport

@@ -17,6 +17,7 @@
 #include "rrimport/import_handlers.h"
 #include "rrimport/widgets/bank_name_frame.h"
 #include "rrimport/widgets/browser_views.h"
+#include "rrimport/widgets/control_names.h"
 #include "rrimport/widgets/endpoint_dialog.h"
 #include "rrimport/xml_files.h"
 #include "model/widgets/fill_combo.h"
@@ -63,9 +64,6 @@ QPointer<ImportWindow> g_window;
 constexpr const char* kFilterLabels[kTalkgroupKinds][2] = {
     {"A", "Analog"}, {"D", "Digital"},         {"M", "Mixed"},
     {"T", "TDMA"},   {"FE", "full encrypted"}, {"PE", "Partially Encrypted"}};
-constexpr const char* kTalkgroupKindCaptions[kTalkgroupKinds] = {
-    "Analog Talkgroups",       "Digital Talkgroups",         "Mixed Analog/Digital",
-    "TDMA capable talkgroups", "Fully Encrypted talkgroups", "Partial Encrypted talkgroups"};
 constexpr const char* kViewOptions[] = {"Trunk Systems", "Conventional Frequencies", "Agencies",
                                         "NationWide"};
 // The option boxes of the two option tabs: caption and setting name.
@@ -162,10 +160,6 @@ QWidget* scrolled(QWidget* page, ImportTab tab) {
     area->setWidgetResizable(true);
     area->setWidget(page);
     return area;
-}
-
-QString setting_name(const char* prefix, int i) {
-    return QLatin1String(prefix) + QString::number(i);
 }
 
 } // namespace
@@ -461,6 +455,7 @@ void ImportWindow::build() {
     QAction* view = file->addAction(QStringLiteral("Vie&w XML File"));
     view->setObjectName(QStringLiteral("ViewMenuItem"));
     view->setCheckable(true);
+    file->addSeparator();
     QAction* exit = file->addAction(QStringLiteral("E&xit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
     QMenu* settings = menu->addMenu(QStringLiteral("&Settings"));
@@ -482,7 +477,10 @@ void ImportWindow::build() {
     zip_->setMaximumWidth(80);
     connect_ = new QPushButton(QStringLiteral("Connect"), this);
     connect_->setObjectName(QStringLiteral("LogInBtn"));
+    auto* expiry_caption = new QLabel(QStringLiteral("Subscription expires on:"), this);
+    expiry_caption->setObjectName(QStringLiteral("Label1_17"));
     expiry_ = new QLabel(this);
+    expiry_->setObjectName(QStringLiteral("Label2_12"));
     expiry_->setToolTip(QStringLiteral("Expiration Date"));
     captions_[kCaptionUser] = new QLabel(QStringLiteral("UserName:"), this);
     captions_[kCaptionPassword] = new QLabel(QStringLiteral("PassWord:"), this);
@@ -493,6 +491,7 @@ void ImportWindow::build() {
     login->addWidget(new QLabel(QStringLiteral("ZipCode:"), this));
     login->addWidget(zip_);
     login->addWidget(connect_);
+    login->addWidget(expiry_caption);
     login->addWidget(expiry_, 1);
     debug_box_ = new QCheckBox(QStringLiteral("debug"), this);
     debug_box_->setObjectName(QStringLiteral("Check10"));
@@ -569,44 +568,9 @@ void ImportWindow::build() {
         } else if (tab == ImportTab::TrunkOptions) {
             add_checks(page, kTrunkBoxes);
         } else if (tab == ImportTab::TgFilters) {
-            const char* boxes[kTalkgroupKinds][2];
-            QList<QByteArray> names;
-            for (int i = 0; i < kTalkgroupKinds; ++i)
-                names << setting_name("tfilter", i).toLatin1();
-            for (int i = 0; i < kTalkgroupKinds; ++i) {
-                boxes[i][0] = kTalkgroupKindCaptions[i];
-                boxes[i][1] = names[i].constData();
-            }
-            auto* l = new QVBoxLayout(page);
-            auto* frame = new QGroupBox(QStringLiteral("Import only following talkgroups:"), page);
-            l->addWidget(frame, 1);
-            add_checks(frame, boxes);
-            add_counters(frame, false);
-            add_filter_buttons(frame, false);
+            build_talkgroup_filter_page(page);
         } else if (tab == ImportTab::ServiceTags) {
-            auto* l = new QGridLayout(page);
-            auto* enable = new QCheckBox(QStringLiteral("Enable Service Tags Filter:"), page);
-            enable->setObjectName(QStringLiteral("servicefilter"));
-            enable->setChecked(settings_.check(QStringLiteral("servicefilter")) == 1);
-            connect(enable, &QCheckBox::toggled, this,
-                    [this](bool on) { settings_.checks[QStringLiteral("servicefilter")] = on; });
-            l->addWidget(enable, 0, 0, 1, 4);
-            for (int i = 0; i < kServiceTagBoxes; ++i) {
-                const QString name = setting_name("service", i);
-                auto* c = new QCheckBox(service_box_caption(i), page);
-                c->setObjectName(name);
-                c->setChecked(settings_.check(name) == 1);
-                connect(c, &QCheckBox::toggled, this, [this, name](bool on) {
-                    settings_.checks[name] = on;
-                    show_filters();
-                });
-                l->addWidget(c, 1 + i / 4, i % 4);
-            }
-            connect(enable, &QCheckBox::toggled, this, &ImportWindow::show_filters);
-            add_counters(page, true);
-            auto* buttons = new QWidget(page);
-            l->addWidget(buttons, 2 + kServiceTagBoxes / 4, 0, 1, 4);
-            add_filter_buttons(buttons, true);
+            build_service_tag_page(page);
         } else if (tab == ImportTab::ScanLists) {
             add_scan_list_page(page);
         } else if (tab == ImportTab::LedColors) {
@@ -625,6 +589,7 @@ void ImportWindow::build() {
     bl->setContentsMargins(0, 0, 0, 0);
     bank_list_ = new QComboBox(bank_row_);
     bank_list_->setObjectName(QStringLiteral("Combo7"));
+    bank_list_->setSizeAdjustPolicy(QComboBox::AdjustToContents); // its entries whole
     bl->addWidget(new QLabel(QStringLiteral("Import In Bank:"), bank_row_));
     bl->addWidget(bank_list_);
     quick_key_row_ = new QWidget(this);
@@ -708,44 +673,6 @@ void ImportWindow::build() {
     target->insertWidget(target->indexOf(import_) - 1, list_choice);
     connect(list_choice, &QComboBox::currentIndexChanged, this,
             [this](int i) { list_offset = list_offset_for(i); });
-}
-
-void ImportWindow::add_filter_buttons(QWidget* page, bool service_tags) {
-    auto* row = new QHBoxLayout;
-    auto button = [&](const QString& caption, const QString& name, auto action) {
-        auto* b = new QPushButton(caption, page);
-        b->setObjectName(name);
-        connect(b, &QPushButton::clicked, this, action);
-        row->addWidget(b);
-    };
-    if (service_tags) {
-        button(QStringLiteral("All On"), QStringLiteral("Command15_1"), [this] {
-            all_service_tags(settings_, true);
-            show_filters();
-        });
-        button(QStringLiteral("All Off"), QStringLiteral("Command15_2"), [this] {
-            all_service_tags(settings_, false);
-            show_filters();
-        });
-    } else {
-        button(QStringLiteral("All On"), QStringLiteral("Command15_0"), [this] {
-            all_talkgroup_kinds_on(settings_);
-            show_filters();
-        });
-        button(QStringLiteral("Reset All Filters"), QStringLiteral("Re"), [this] {
-            all_talkgroup_kinds_on(settings_);
-            settings_.checks[QStringLiteral("servicefilter")] = 0;
-            show_filters();
-        });
-    }
-    button(QStringLiteral("Apply Filter"),
-           QLatin1String(service_tags ? "Command16_1" : "Command16_0"),
-           [this, service_tags] { apply_filter(service_tags); });
-    row->addStretch();
-    if (auto* box = qobject_cast<QBoxLayout*>(page->layout()))
-        box->insertLayout(box->count() - 1, row);
-    else
-        page->setLayout(row);
 }
 
 void ImportWindow::apply_filter(bool service_tags) {
@@ -1063,35 +990,6 @@ QWidget* ImportWindow::build_tree_buttons(QWidget* parent, bool upper) {
     return strip;
 }
 
-void ImportWindow::add_counters(QWidget* page, bool service_tags) {
-    auto* grid = new QGridLayout;
-    const int count = service_tags ? kServiceTagBoxes : kTalkgroupKinds;
-    QList<QLabel*>& labels = service_tags ? svc_labels_ : type_labels_;
-    for (int i = 0; i < count; ++i) {
-        auto* l = new QLabel(QStringLiteral("0"), page);
-        l->setObjectName(service_tags ? QStringLiteral("svc_count_%1").arg(i)
-                                      : QStringLiteral("Label12_%1").arg(i));
-        l->setAutoFillBackground(true);
-        QPalette p = l->palette();
-        p.setColor(QPalette::Window, Qt::black);
-        p.setColor(QPalette::WindowText, Qt::cyan);
-        l->setPalette(p);
-        l->setToolTip(service_tags ? service_tag_name(i)
-                                   : QLatin1String(kTalkgroupKindCaptions[i]));
-        labels << l;
-        grid->addWidget(l, i / 10, i % 10);
-    }
-    if (service_tags) {
-        svc_total_ = new QLabel(QStringLiteral("0"), page);
-        svc_total_->setObjectName(QStringLiteral("Label11"));
-        grid->addWidget(svc_total_, count / 10 + 1, 0);
-    }
-    if (auto* box = qobject_cast<QBoxLayout*>(page->layout()))
-        box->insertLayout(box->count() - 1, grid);
-    else if (auto* g = qobject_cast<QGridLayout*>(page->layout()))
-        g->addLayout(grid, g->rowCount(), 0, 1, 4);
-}
-
 void ImportWindow::show_browser() {
     if (closed_) return;
     const ImportBrowser& b = browser_;
@@ -1117,6 +1015,7 @@ void ImportWindow::show_browser() {
         button->setVisible(trunk_view);
     panel_->setVisible(trunk_view);
     conv_panel_->setVisible(b.selected_view > int(ViewKind::TrunkSystems));
+    conv_panel_->show_count(b.conv_selected_count);
     if (auto* lists = findChild<QComboBox*>(QStringLiteral("Combo1")))
         lists->setVisible(trunk_view && state().modelnumber == 96);
     for (std::size_t i = 0; i < county_labels_.size(); ++i)

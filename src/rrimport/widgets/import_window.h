@@ -24,6 +24,7 @@
 #include <optional>
 
 class QBoxLayout;
+class QHBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -102,12 +103,14 @@ private:
     QRect geometry_twips() const;
     void show_filters();
     void apply_filter(bool service_tags);
-    void add_filter_buttons(QWidget* page, bool service_tags);
+    // The two filter pages (filter_pages.cpp), and the buttons below their boxes.
+    void build_service_tag_page(QWidget* page);
+    void build_talkgroup_filter_page(QWidget* page);
+    QHBoxLayout* filter_buttons(QWidget* page, bool service_tags);
     void build_browser_row(QBoxLayout* main);
     QWidget* build_data_page(QWidget* parent);
     QWidget* build_tree_buttons(QWidget* parent, bool upper);
     void add_list_page(QTabWidget* tabs, ImportTab tab);
-    void add_counters(QWidget* page, bool service_tags);
     void show_browser();
     void prepare_folders();
     QCheckBox* setting_box(QWidget* page, const QString& caption, const QString& name);
