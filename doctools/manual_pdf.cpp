@@ -1,5 +1,6 @@
 // Build-time tool: renders the user's guide, written in Markdown, to the PDF that is shipped
 // beside the program. Usage: manual_pdf <manual.md> <output.pdf>. Runs without a screen.
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -18,14 +19,21 @@ namespace {
 constexpr int kResolutionDpi = 300;
 constexpr qreal kMarginMm = 18.0;
 constexpr qreal kBodyPointSize = 10.5;
+// How far inside a page's top and bottom edges the area of the blocks drawn on it stops, in
+// points: more than the layout's rounding where it moves a line to the next page, far less than
+// any line's height.
+constexpr qreal kEdgeInset = 0.5;
 
 int fail(const QString& text) {
     QTextStream(stderr) << "manual_pdf: " << text << '\n';
     return 1;
 }
 
-// Whether a piece of a block is code (a code span, or a line of a code block).
-bool is_code(const QTextFragment& f) { return f.charFormat().fontFixedPitch(); }
+// Whether a piece of a block is code: a code span (set in a fixed-pitch font), or a line of a
+// code block (whose lines the Markdown reader marks as not to be broken).
+bool is_code(const QTextBlock& b, const QTextFragment& f) {
+    return f.charFormat().fontFixedPitch() || b.blockFormat().nonBreakableLines();
+}
 
 // Sets the fragment's text smaller by a tenth.
 void shrink(QTextDocument& doc, const QTextFragment& f) {
@@ -45,13 +53,15 @@ bool mend_first_broken_code(QTextDocument& doc) {
         const QTextLayout* layout = b.layout();
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
-            if (!is_code(f)) continue;
+            if (!is_code(b, f)) continue;
             const int start = f.position() - b.position();
             const QTextLine first = layout->lineForTextPosition(start);
             const QTextLine last = layout->lineForTextPosition(start + f.length() - 1);
             if (!first.isValid() || !last.isValid()) continue;
             const bool broken = first.lineNumber() != last.lineNumber();
-            const bool too_wide = first.naturalTextWidth() > doc.textWidth();
+            // (a list's items and what they hold stand further in than the page's edge)
+            const bool too_wide =
+                layout->position().x() + first.x() + first.naturalTextWidth() > doc.textWidth();
             if (!broken && !too_wide) continue;
             if (broken && first.textStart() < start) {
                 // the code starts a line of its own
@@ -74,6 +84,51 @@ void keep_code_whole(QTextDocument& doc) {
     for (int mends = 0; mends < 1000 && mend_first_broken_code(doc); ++mends) {}
 }
 
+// The page a line starting at y (points from the document's top) shows on.
+int page_of(qreal y, qreal page_height) { return int((y + kEdgeInset) / page_height); }
+
+// The blocks (paragraphs) that the layout broke over the top of page p: they began on an earlier
+// page.
+QList<QTextBlock> blocks_broken_over(const QTextDocument& doc, int p) {
+    const qreal height = doc.pageSize().height();
+    QList<QTextBlock> broken;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* layout = b.layout();
+        if (layout->lineCount() == 0) continue;
+        const qreal top = doc.documentLayout()->blockBoundingRect(b).top();
+        const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+        if (page_of(top + layout->lineAt(0).y(), height) < p &&
+            page_of(top + last.y(), height) >= p)
+            broken << b;
+    }
+    return broken;
+}
+
+// Draws the blocks of page p: those that end on an earlier page or begin on a later one touch
+// the page's edge at most, and stay out. The layout draws a block broken over the top of the
+// page with the line before the page's first as well (its clip only hides it, but a reader, a
+// search or a screen reader meets it twice), so here such a block's lines of this page are drawn
+// one by one.
+void draw_page(QTextDocument& doc, QPainter& painter, int p) {
+    const qreal width = doc.pageSize().width(), height = doc.pageSize().height();
+    painter.setClipRect(QRectF(0, p * height, width, height));
+    QList<QTextBlock> broken = blocks_broken_over(doc, p);
+    for (QTextBlock& b : broken)
+        b.setVisible(false);
+    QAbstractTextDocumentLayout::PaintContext blocks;
+    blocks.clip = QRectF(0, p * height + kEdgeInset, width, height - 2 * kEdgeInset);
+    doc.documentLayout()->draw(&painter, blocks);
+    painter.setPen(blocks.palette.color(QPalette::Text));
+    for (QTextBlock& b : broken) {
+        b.setVisible(true);
+        const QPointF at = doc.documentLayout()->blockBoundingRect(b).topLeft();
+        const QTextLayout* layout = b.layout();
+        for (int i = 0; i < layout->lineCount(); ++i)
+            if (page_of(at.y() + layout->lineAt(i).y(), height) == p)
+                layout->lineAt(i).draw(&painter, at);
+    }
+}
+
 // Lays the document out on the writer's pages and paints them one after the other.
 bool paint_pages(QTextDocument& doc, QPdfWriter& writer) {
     QPainter painter;
@@ -87,10 +142,8 @@ bool paint_pages(QTextDocument& doc, QPdfWriter& writer) {
         if (p > 0) writer.newPage();
         painter.save();
         painter.scale(scale, scale);
-        const QRectF clip(0, p * doc.pageSize().height(), doc.pageSize().width(),
-                          doc.pageSize().height());
-        painter.translate(0, -clip.top());
-        doc.drawContents(&painter, clip);
+        painter.translate(0, -p * doc.pageSize().height());
+        draw_page(doc, painter, p);
         painter.restore();
     }
     return painter.end();

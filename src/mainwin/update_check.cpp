@@ -16,18 +16,34 @@ namespace {
 
 constexpr char kTempSection[] = "tempstrings";
 
-// The configured address, or "" when it is not an http or https address.
-QString update_host() {
+// The address the settings file gives, whether or not it can be used ("" where none is set).
+QString stored_update_host() {
     QString host = read_setting(QString::fromLatin1(kUpdateHostKey), QStringLiteral("x"),
                                 QString::fromLatin1(kUpdateSection))
                        .trimmed();
     while (host.endsWith(QLatin1Char('/')))
         host.chop(1);
+    return host;
+}
+
+// The configured address, or "" when it is not an http or https address.
+QString update_host() {
+    const QString host = stored_update_host();
     const QUrl url(host, QUrl::StrictMode);
     const bool web =
         url.isValid() && !url.host().isEmpty() &&
         (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
     return web ? host : QString();
+}
+
+// Why no check can be made for want of an address: none is set, or the one set is of no use.
+QString missing_address() {
+    const QString stored = stored_update_host();
+    if (stored.isEmpty())
+        return QStringLiteral("No update address is set (an http or https address is needed)");
+    return QStringLiteral("The update address in the settings file cannot be used: \"%1\" is no "
+                          "http or https address")
+        .arg(stored);
 }
 
 QString page_url(const QString& folder, const QString& name) {
@@ -84,12 +100,12 @@ void UpdateChecker::run_check() {
     if (update_host().isEmpty()) {
         const QString section = QString::fromLatin1(kUpdateSection);
         const QString key = QString::fromLatin1(kUpdateHostKey);
-        fail(QStringLiteral("No update address is set (an http or https address is needed), so "
-                            "nothing was checked. Close the program and, in the settings file "
-                            "%1, change the line that starts with %2= where the file has one; "
-                            "where it has none, add it below the line [Software] (with that "
+        fail(missing_address() +
+             QStringLiteral(", so nothing was checked. Close the program and, in the settings "
+                            "file %1, change the line that starts with %2= where the file has "
+                            "one; where it has none, add it below the line [Software] (with that "
                             "line, where the file has none). The address goes after the \"=\", "
-                            "followed by an \"x\", as in:\n%3")
+                            "followed by an \"x\" and nothing else, as in:\n%3")
                  .arg(settings_file(), settings_file_key(section, key),
                       settings_file_lines(section, key, QLatin1String(kExampleUpdateHost))));
         return end(UpdateVerdict::NoRelease);

@@ -173,13 +173,24 @@ private slots:
     // example), the next start's check asks that server.
     void the_advice_without_an_address_works_data() {
         QTest::addColumn<QByteArray>("file");
-        QTest::newRow("the file has no such line") << QByteArray("[General]\nother=valuex\n");
+        QTest::addColumn<QString>("says"); // how the message begins
+        QTest::newRow("the file has no such line")
+            << QByteArray("[General]\nother=valuex\n") << "No update address is set";
         QTest::newRow("the file has the line, with an address of another kind")
             << QByteArray("[General]\nother=valuex\n[Software]\n"
-                          "Qurel\\JIX404\\update\\statushost=ftp://updates.example.orgx\n");
+                          "Qurel\\JIX404\\update\\statushost=ftp://updates.example.orgx\n")
+            << "The update address in the settings file cannot be used: "
+               "\"ftp://updates.example.org\" is no http or https address";
+        // a line copied whole from a page, the sentence after it too
+        QTest::newRow("the file has the line, with the sentence after it")
+            << QByteArray("[Software]\nQurel\\JIX404\\update\\statushost="
+                          "https://updates.example.orgx. Write your\n")
+            << "The update address in the settings file cannot be used: "
+               "\"https://updates.example.orgx. Write you\" is no http or https address";
     }
     void the_advice_without_an_address_works() {
         QFETCH(QByteArray, file);
+        QFETCH(QString, says);
         state().edition_name = QStringLiteral("JIX404");
         FakeServices fakes;
         PageServer server;
@@ -192,6 +203,7 @@ private slots:
         QVERIFY(done.wait(5000));
         QCOMPARE(fakes.prompter->texts().size(), 1);
         const QString advice = fakes.prompter->texts().value(0);
+        QVERIFY2(advice.startsWith(says), qPrintable(advice));
         QVERIFY2(advice.contains(settings_file()), qPrintable(advice));
         const QString path = settings_file();
         set_settings_file(QString()); // the program closed
