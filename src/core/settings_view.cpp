@@ -40,8 +40,13 @@ bool replace_content(int fd, const QByteArray& content) {
 
 SettingsView::SettingsView(const QString& path) : path_(path) {
     fd_ = ::memfd_create("qurel-settings", MFD_CLOEXEC);
+    const QString in_memory = QStringLiteral("/proc/self/fd/%1").arg(fd_);
+    if (fd_ >= 0 && !QFileInfo::exists(in_memory)) { // no /proc to reach it by
+        ::close(fd_);
+        fd_ = -1;
+    }
     // Where no file in memory can be made, QSettings reads the settings file itself.
-    const QString read_from = fd_ >= 0 ? QStringLiteral("/proc/self/fd/%1").arg(fd_) : path;
+    const QString read_from = fd_ >= 0 ? in_memory : path;
     settings_ = std::make_unique<QSettings>(read_from, QSettings::IniFormat);
 }
 
