@@ -42,6 +42,7 @@ QLabel* counter_label(QWidget* parent, const QString& name) {
 
 void ImportWindow::build_service_tag_page(QWidget* page) {
     auto* l = new QGridLayout(page);
+    l->setVerticalSpacing(2); // eleven rows in the window's first size
     auto* enable = new QCheckBox(QStringLiteral("Enable Service Tags Filter:"), page);
     enable->setObjectName(QStringLiteral("servicefilter"));
     enable->setChecked(settings_.check(QStringLiteral("servicefilter")) == 1);
@@ -64,6 +65,7 @@ void ImportWindow::build_service_tag_page(QWidget* page) {
         l->addWidget(svc_labels_.back(), row, column + 1, Qt::AlignLeft);
     }
     QHBoxLayout* foot = filter_buttons(page, true);
+    foot->setSpacing(l->horizontalSpacing()); // (it would take the grid's, which has two)
     svc_total_ = counter_label(page, QStringLiteral("Label11"));
     svc_total_->setToolTip(QStringLiteral("All service tags counted"));
     foot->insertWidget(0, svc_total_);
