@@ -71,12 +71,16 @@ void set_settings_lock_wait_observer(std::function<void()> observer) {
     g_wait_observer = std::move(observer);
 }
 
-SettingsSyncLock::SettingsSyncLock(const QString& settings_file) {
+SettingsSyncLock::SettingsSyncLock(const QString& settings_file)
+    : SettingsSyncLock(settings_file, g_patience) {}
+
+SettingsSyncLock::SettingsSyncLock(const QString& settings_file,
+                                   std::chrono::milliseconds patience) {
     if (g_depth++ > 0) {
         nested_ = true;
         return;
     }
-    const QDeadlineTimer deadline(g_patience);
+    const QDeadlineTimer deadline(patience);
     WaitTeller wait;
     const QByteArray folder = QFile::encodeName(QFileInfo(settings_file).absolutePath());
     folder_fd_ = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

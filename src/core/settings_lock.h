@@ -35,7 +35,9 @@ public:
         Unwritable // QSettings' lock file cannot be made in the folder
     };
 
+    // Waits for the locks no longer than patience (none: takes them only where they are free).
     explicit SettingsSyncLock(const QString& settings_file);
+    SettingsSyncLock(const QString& settings_file, std::chrono::milliseconds patience);
     ~SettingsSyncLock();
     SettingsSyncLock(const SettingsSyncLock&) = delete;
     SettingsSyncLock& operator=(const SettingsSyncLock&) = delete;

@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTimer>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -27,6 +28,9 @@
 namespace qurel::core {
 
 namespace {
+
+// How soon a sync from the event loop tries again where another copy was saving its settings.
+constexpr int kBusyRetryMs = 500;
 
 // The open settings file. The store never lets QSettings write the file it reads: what this
 // copy knows of the file is its view (settings_view.h), the file's content as the last look
@@ -81,7 +85,13 @@ struct Store {
     bool post_routine_added = false;
 };
 
-bool sync_open_file();
+// How long a sync may wait for another copy's: the patience, or not at all.
+enum class Waiting {
+    Patience,
+    None
+};
+
+bool sync_open_file(Waiting waiting = Waiting::Patience);
 
 // The sync that the event loop runs shortly after a change: the event is posted to the view's
 // QSettings, and taken here.
@@ -541,10 +551,19 @@ QString settings_file() {
 namespace {
 
 // The event is ours: QSettings' own handling would make a folder that is away anew.
+// A sync that nobody waits for does not wait for another copy's either (the program would
+// stand still meanwhile): where another copy is saving its settings, it tries again shortly.
 bool EventLoopSync::eventFilter(QObject*, QEvent* event) {
     if (event->type() != QEvent::UpdateRequest) return false;
-    store().sync_posted = false;
-    sync_open_file();
+    Store& st = store();
+    st.sync_posted = false;
+    if (sync_open_file(Waiting::None) || st.trouble.kind != SyncTrouble::Kind::Busy) return true;
+    st.sync_posted = true;
+    QTimer::singleShot(kBusyRetryMs, this, [] {
+        Store& now = store();
+        if (now.view && now.sync_posted) // (not where the file was closed meanwhile)
+            QCoreApplication::postEvent(&now.view->settings(), new QEvent(QEvent::UpdateRequest));
+    });
     return true;
 }
 
@@ -639,14 +658,16 @@ SyncTrouble not_written(const QString& why) { return {SyncTrouble::Kind::NotWrit
 // the lock every copy's sync takes, so no other copy's write comes between its look at the file
 // and its own, and puts back what this run wrote and the file lacks then; a lock not had within
 // the patience fails the sync (the values wait).
-bool sync_open_file() {
+bool sync_open_file(Waiting waiting) {
     Store& st = store();
     const SyncTrouble away = not_written(QStringLiteral("its folder is not there"));
     if (folder_away(file_stamp(st.open_path))) return settle(st.pending.isEmpty(), away);
     look_at_file();
     if (st.pending.isEmpty() && lacking_writes().isEmpty()) return settle(true);
     QDir().mkpath(QFileInfo(st.open_path).absolutePath()); // (not one that went away)
-    const SettingsSyncLock lock(st.open_path);
+    const SettingsSyncLock lock(st.open_path, waiting == Waiting::Patience
+                                                  ? settings_lock_patience()
+                                                  : std::chrono::milliseconds(0));
     switch (lock.outcome()) {
     case SettingsSyncLock::Outcome::Held:
         break;

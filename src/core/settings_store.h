@@ -113,7 +113,8 @@ QString settings_file();
 // written is not in the file afterwards; the changes stay pending, the next sync tries again,
 // and last_sync_trouble says why. A sync waits for another copy's no longer than the patience
 // (settings_lock.h). Changes are also written (and read) from the event loop shortly after
-// they are made, and when the application ends.
+// they are made, by a sync that waits for no other copy's (where another copy is saving its
+// settings, it tries again shortly), and when the application ends.
 bool sync_settings();
 
 // What kept the last sync from writing: nothing, another copy of the program that was saving

@@ -866,6 +866,28 @@ private slots:
         QCOMPARE(in_file(u"k"_qs).toString(), u"twox"_qs);
     }
 
+    // A sync from the event loop, which nobody waits for, waits for no other copy's (the program
+    // would stand still meanwhile): it tries again shortly, and the change reaches the file once
+    // the other copy is done.
+    void aSyncFromTheEventLoopWaitsForNoOtherCopy() {
+        put(u"k"_qs, u"one"_qs, QString());
+        QVERIFY(sync_settings());
+        set_settings_lock_patience(std::chrono::seconds(30));
+        auto other = std::make_unique<SettingsFolderLock>(dir_->path());
+        QVERIFY(other->holds());
+        put(u"k"_qs, u"two"_qs, QString());
+        QElapsedTimer waited;
+        waited.start();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        const qint64 ms = waited.elapsed();
+        set_settings_lock_patience(kSettingsLockPatience);
+        QVERIFY2(ms < 10000, qPrintable(u"the sync took %1 ms"_qs.arg(ms)));
+        const QString key = u"Software/Qurel/JIX404/k"_qs;
+        QCOMPARE(on_disk(file_)->value(key).toString(), u"onex"_qs);
+        other.reset();
+        QTRY_COMPARE(on_disk(file_)->value(key).toString(), u"twox"_qs);
+    }
+
     // A sync that gave up waiting holds nothing afterwards: no thread, no open file.
     void aSyncThatGaveUpHoldsNothing() {
         put(u"k"_qs, u"one"_qs, QString());
