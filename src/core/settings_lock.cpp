@@ -47,15 +47,13 @@ int try_lock_folder(int fd) {
 // without locks), -1 another copy held it until the deadline. Tries again after a pause that
 // grows, never past the deadline.
 int lock_folder_before(int fd, const QDeadlineTimer& deadline, WaitTeller& wait) {
-    if (try_lock_folder(fd) == 0) return 1;
-    if (errno != EWOULDBLOCK) return 0;
-    wait.begins();
     int pause_ms = 5;
     for (;;) {
         if (try_lock_folder(fd) == 0) return 1;
         if (errno != EWOULDBLOCK) return 0;
         const qint64 left = deadline.remainingTime();
         if (left <= 0) return -1;
+        wait.begins();
         QThread::msleep(ulong(std::min<qint64>(pause_ms, left)));
         pause_ms = std::min(pause_ms * 2, kLongestPauseMs);
     }
@@ -97,7 +95,7 @@ SettingsSyncLock::SettingsSyncLock(const QString& settings_file,
     }
     file_lock_ = std::make_unique<QLockFile>(settings_file + QStringLiteral(".lock"));
     if (file_lock_->tryLock(0)) return;
-    if (file_lock_->error() == QLockFile::LockFailedError) {
+    if (file_lock_->error() == QLockFile::LockFailedError && deadline.remainingTime() > 0) {
         wait.begins();
         if (file_lock_->tryLock(int(std::max<qint64>(deadline.remainingTime(), 0)))) return;
     }
