@@ -69,9 +69,6 @@ void set_settings_lock_wait_observer(std::function<void()> observer) {
     g_wait_observer = std::move(observer);
 }
 
-SettingsSyncLock::SettingsSyncLock(const QString& settings_file)
-    : SettingsSyncLock(settings_file, g_patience) {}
-
 SettingsSyncLock::SettingsSyncLock(const QString& settings_file,
                                    std::chrono::milliseconds patience) {
     if (g_depth++ > 0) {

@@ -36,7 +36,6 @@ public:
     };
 
     // Waits for the locks no longer than patience (none: takes them only where they are free).
-    explicit SettingsSyncLock(const QString& settings_file);
     SettingsSyncLock(const QString& settings_file, std::chrono::milliseconds patience);
     ~SettingsSyncLock();
     SettingsSyncLock(const SettingsSyncLock&) = delete;

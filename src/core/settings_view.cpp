@@ -4,7 +4,7 @@
 
 #include <QFileInfo>
 #include <QSettings>
-#include <fcntl.h>
+#include <cerrno>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
