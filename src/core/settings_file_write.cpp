@@ -1,16 +1,11 @@
 #include "core/settings_file_write.h"
 
-#include "core/file_stamp.h"
-#include "core/text_file.h"
-
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
-#include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <optional>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,94 +13,106 @@ namespace qurel::core {
 
 namespace {
 
-QString cannot_write(const QString& why) {
-    return QStringLiteral("the file could not be written: ") + why;
+// Links followed at most, as the system follows them.
+constexpr int kMostLinks = 40;
+
+QString system_error(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+SettingsWrite cannot_write(int error) {
+    return {false, QStringLiteral("the file could not be written: ") + system_error(error)};
 }
 
-QString system_error() { return QString::fromLocal8Bit(std::strerror(errno)); }
+// The file path names once its links are followed; a link to a file not made yet names that
+// file.
+QString followed(const QString& path) {
+    QFileInfo info(path);
+    for (int hops = 0; hops < kMostLinks && info.isSymLink(); ++hops)
+        info.setFile(info.symLinkTarget());
+    return info.absoluteFilePath();
+}
 
-// A copy of content under a name of its own beside the file. QSettings' memory of a file is
-// kept by its name for the whole run, so a new name is always read afresh. The name is removed
-// when the copy goes, unless it was moved away.
-struct Copy {
-    QTemporaryFile file;
-    explicit Copy(const QString& path) : file(path + QStringLiteral(".XXXXXX")) {}
-    bool make(const QByteArray& content) {
-        if (!file.open()) return false;
-        const bool whole = file.write(content) == content.size() && file.flush();
-        file.close();
-        return whole && file.error() == QFileDevice::NoError;
+bool write_all(int fd, const QByteArray& content) {
+    qsizetype done = 0;
+    while (done < content.size()) {
+        const ssize_t n = ::write(fd, content.constData() + done, size_t(content.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += n;
+    }
+    return true;
+}
+
+// The new content's file, made in the folder of the file it replaces: nameless until it is
+// whole, where the file system can (a kill leaves nothing then), else under the save name.
+struct NewFile {
+    int fd = -1;
+    bool nameless = false;
+
+    NewFile(const QByteArray& folder, const QByteArray& save_name, mode_t mode) {
+        fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        nameless = fd >= 0 && ::access("/proc/self/fd", X_OK) == 0;
+        if (fd >= 0 && !nameless) ::close(fd);
+        if (!nameless)
+            fd = ::open(save_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    }
+    ~NewFile() {
+        if (fd >= 0) ::close(fd);
+    }
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    // Gives the whole file the save name (it has it already where it was made with it).
+    bool name(const QByteArray& save_name) const {
+        if (!nameless) return true;
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, save_name.constData(),
+                        AT_SYMLINK_FOLLOW) == 0;
     }
 };
 
-// What QSettings wrote of the copy once hand gave it its values: nullopt where it had nothing
-// to hand; an empty text where nothing was written.
-std::optional<QByteArray> write_copy(const QString& name,
-                                     const std::function<bool(QSettings&)>& hand) {
-    const FileStamp before = file_stamp(name);
-    {
-        QSettings settings(name, QSettings::IniFormat);
-        if (!hand(settings)) return std::nullopt;
-        settings.sync();
-    }
-    if (file_stamp(name) == before) return QByteArray(); // a write replaces the copy
-    const FileRead written = read_file_bytes(name);
-    return written.ok() ? written.bytes : QByteArray();
-}
-
 // The old file's permissions and group for the new one (a settings file shared by a group
 // stays shared); what this user may not give it is left as it is.
-void keep_access(const QString& name, const struct stat& old) {
-    const QByteArray native = QFile::encodeName(name);
-    ::chmod(native.constData(), old.st_mode & 07777);
+void keep_access(int fd, const struct stat& old) {
+    ::fchmod(fd, old.st_mode & 07777);
     struct stat now {};
-    if (::stat(native.constData(), &now) != 0 || now.st_gid == old.st_gid) return;
-    [[maybe_unused]] const int refused = ::chown(native.constData(), uid_t(-1), old.st_gid);
+    if (::fstat(fd, &now) != 0 || now.st_gid == old.st_gid) return;
+    [[maybe_unused]] const int refused = ::fchown(fd, uid_t(-1), old.st_gid);
 }
 
 } // namespace
 
-SettingsWrite write_settings_file(const QString& path,
-                                  const std::function<bool(QSettings&)>& hand) {
-    SettingsWrite result;
+QString settings_save_name(const QString& path) {
+    return followed(path) + QStringLiteral(".saving");
+}
+
+SettingsWrite replace_settings_file(const QString& path, const QByteArray& content) {
+    const QString target = followed(path);
+    const QByteArray native = QFile::encodeName(target);
+    const QByteArray save_name = QFile::encodeName(settings_save_name(path));
     struct stat old {};
-    const bool existed = ::stat(QFile::encodeName(path).constData(), &old) == 0;
-    QByteArray content;
-    if (existed) {
-        const FileRead read = read_file_bytes(path);
-        if (!read.ok()) {
-            result.problem = QStringLiteral("the file could not be read: ") + read.error;
-            return result;
-        }
-        content = read.bytes;
+    const bool existed = ::stat(native.constData(), &old) == 0;
+    // (as this process may write it: a check with the real user's rights lets root through
+    // where it gave up the right to override a file's mode)
+    if (existed && ::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) != 0)
+        return cannot_write(errno);
+    // What a save cut off before it replaced the file left (only a save of this file makes the
+    // name, and the caller holds its lock).
+    ::unlink(save_name.constData());
+    NewFile file(QFile::encodeName(QFileInfo(target).absolutePath()), save_name,
+                 existed ? 0600 : 0666);
+    if (file.fd < 0) return cannot_write(errno);
+    if (existed) keep_access(file.fd, old);
+    if (!write_all(file.fd, content) || ::fsync(file.fd) != 0 || !file.name(save_name)) {
+        const int error = errno;
+        if (!file.nameless) ::unlink(save_name.constData());
+        return cannot_write(error);
     }
-    Copy first(path), second(path);
-    for (Copy* copy : {&first, &second})
-        if (!copy->make(content)) {
-            result.problem = cannot_write(copy->file.errorString());
-            return result;
-        }
-    const std::optional<QByteArray> written = write_copy(first.file.fileName(), hand);
-    if (!written) { // nothing to hand
-        result.ok = true;
-        return result;
+    if (std::rename(save_name.constData(), native.constData()) != 0) {
+        const int error = errno;
+        ::unlink(save_name.constData());
+        return cannot_write(error);
     }
-    // A write that failed part of the way leaves a shorter file, and two never fail alike.
-    const std::optional<QByteArray> again = write_copy(second.file.fileName(), hand);
-    if (written->isEmpty() || !written->endsWith('\n') || again != written) {
-        result.problem = cannot_write(QStringLiteral("what was written did not read back whole"));
-        return result;
-    }
-    const QString name = first.file.fileName();
-    if (existed) keep_access(name, old);
-    if (std::rename(QFile::encodeName(name).constData(), QFile::encodeName(path).constData()) !=
-        0) {
-        result.problem = cannot_write(system_error());
-        return result;
-    }
-    result.ok = true;
-    result.written = true;
-    return result;
+    return {true, QString()};
 }
 
 } // namespace qurel::core

@@ -1,27 +1,24 @@
-// One write of the settings file, on the file as it is: QSettings reads a copy of it made just
-// now (so no older memory of the file is ever written back) and writes the copy, which replaces
-// the file only once it is known whole. Qt's own write can report success on a full disk and
-// leave the file cut off: the copy is written twice, and the two must come out the same. The
-// caller holds the copies' lock (settings_lock.h).
+// The settings file replaced by its new content, as the user keeps it: a link stays and its
+// target takes the content, the file keeps its permissions and group, a file this user may not
+// write is left as it is, and the old content stays until the new one is whole on the disk. A
+// save cut off by a kill leaves at most one name beside the file (settings_save_name), which the
+// next save clears. The caller holds the copies' lock (settings_lock.h), so no two saves of the
+// file run at once.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-#include <functional>
-
-class QSettings;
 
 namespace qurel::core {
 
 struct SettingsWrite {
-    bool ok = false;      // the file holds what was handed, or nothing was to be handed
-    bool written = false; // the file was replaced
-    QString problem;      // why not, for the user: "the file could not be written: ..."
+    bool ok = false;
+    QString problem; // why not, for the user: "the file could not be written: ..."
 };
 
-// hand is given a QSettings on a copy of the file as it is now (empty where it is missing) and
-// gives it the values to write; it returns false where it has nothing to hand. It is called
-// twice, on two copies of the same content, and does the same both times. The new file keeps
-// the old one's permissions and, where this user may give it, its group.
-SettingsWrite write_settings_file(const QString& path, const std::function<bool(QSettings&)>& hand);
+SettingsWrite replace_settings_file(const QString& path, const QByteArray& content);
+
+// The name the new content takes beside the file (a link's target) just before it replaces it.
+QString settings_save_name(const QString& path);
 
 } // namespace qurel::core

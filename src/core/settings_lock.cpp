@@ -1,6 +1,7 @@
 #include "core/settings_lock.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -19,10 +20,30 @@ int g_depth = 0; // a sync inside a sync of this process holds the locks already
 std::chrono::milliseconds g_patience = kSettingsLockPatience;
 std::function<void()> g_wait_observer;
 
-// Tells the observer once that a sync waits.
+// The pause between two tries at a lock another copy holds: short and always the same, so that
+// a copy that has waited long tries as often as one that came just now.
+constexpr std::chrono::milliseconds kPause{2};
+// How long a copy that let go of the locks leaves them to the copies that wait for them, before
+// it takes them again: long enough for each of them to try once. Only a copy that had to wait
+// for them lately leaves them so (where no other copy saves, none waits).
+constexpr std::chrono::milliseconds kTurn{5};
+constexpr std::chrono::milliseconds kLately{2000};
+
+// When this copy last let go of the locks, and last had to wait for them (not valid: not yet).
+QElapsedTimer& last_let_go() {
+    static QElapsedTimer timer;
+    return timer;
+}
+QElapsedTimer& last_wait() {
+    static QElapsedTimer timer;
+    return timer;
+}
+
+// Notes that a sync waits, and tells the observer once.
 class WaitTeller {
 public:
     void begins() {
+        last_wait().start();
         if (!told_ && g_wait_observer) g_wait_observer();
         told_ = true;
     }
@@ -31,32 +52,54 @@ private:
     bool told_ = false;
 };
 
-// The longest pause between two tries at the folder's lock.
-constexpr int kLongestPauseMs = 100;
+// What one try at a lock gave.
+enum class Try {
+    Taken,
+    Busy,  // another copy holds it
+    Failed // none to be had here
+};
 
-// flock without waiting, again after a signal.
-int try_lock_folder(int fd) {
+// Tries at a lock until it is taken, fails, or the deadline comes (Busy).
+Try keep_trying(const QDeadlineTimer& deadline, WaitTeller& wait,
+                const std::function<Try()>& attempt) {
+    for (;;) {
+        const Try tried = attempt();
+        if (tried != Try::Busy) return tried;
+        const qint64 left = deadline.remainingTime();
+        if (left <= 0) return Try::Busy;
+        wait.begins();
+        QThread::msleep(ulong(std::min<qint64>(kPause.count(), left)));
+    }
+}
+
+// flock without waiting, again after a signal. A file system without locks has none to give.
+Try try_lock_folder(int fd) {
     int locked;
     do
         locked = ::flock(fd, LOCK_EX | LOCK_NB);
     while (locked != 0 && errno == EINTR);
-    return locked;
+    if (locked == 0) return Try::Taken;
+    return errno == EWOULDBLOCK ? Try::Busy : Try::Failed;
 }
 
-// The folder's lock on fd before the deadline: 1 taken, 0 none to be had here (a file system
-// without locks), -1 another copy held it until the deadline. Tries again after a pause that
-// grows, never past the deadline.
-int lock_folder_before(int fd, const QDeadlineTimer& deadline, WaitTeller& wait) {
-    int pause_ms = 5;
-    for (;;) {
-        if (try_lock_folder(fd) == 0) return 1;
-        if (errno != EWOULDBLOCK) return 0;
-        const qint64 left = deadline.remainingTime();
-        if (left <= 0) return -1;
-        wait.begins();
-        QThread::msleep(ulong(std::min<qint64>(pause_ms, left)));
-        pause_ms = std::min(pause_ms * 2, kLongestPauseMs);
-    }
+// Where this copy let go of the locks just now and other copies save too, the copies waiting
+// for them take them first.
+void give_waiting_copies_their_turn(const QDeadlineTimer& deadline) {
+    const QElapsedTimer& let_go = last_let_go();
+    if (!let_go.isValid() || !last_wait().isValid() || last_wait().elapsed() > kLately.count())
+        return;
+    const qint64 left = std::min(kTurn.count() - let_go.elapsed(), deadline.remainingTime());
+    if (left > 0) QThread::msleep(ulong(left));
+}
+
+// The lock QLockFile takes while it removes a lock file that a copy which ended left, where a
+// copy that ended during that removal left it in turn: taken and let go (which removes it)
+// unless a live process holds it. Nothing else would ever remove it.
+void clear_left_removal_lock(const QString& lock_file) {
+    const QString name = lock_file + QStringLiteral(".rmlock");
+    if (!QFileInfo::exists(name)) return;
+    QLockFile left(name);
+    if (left.tryLock(0)) left.unlock();
 }
 
 } // namespace
@@ -75,35 +118,51 @@ SettingsSyncLock::SettingsSyncLock(const QString& settings_file,
         nested_ = true;
         return;
     }
+    take(settings_file, patience);
+}
+
+void SettingsSyncLock::take(const QString& settings_file, std::chrono::milliseconds patience) {
     const QDeadlineTimer deadline(patience);
+    give_waiting_copies_their_turn(deadline);
     WaitTeller wait;
     const QByteArray folder = QFile::encodeName(QFileInfo(settings_file).absolutePath());
     folder_fd_ = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder_fd_ >= 0) {
-        const int locked = lock_folder_before(folder_fd_, deadline, wait);
-        if (locked <= 0) {
+        const Try locked =
+            keep_trying(deadline, wait, [this] { return try_lock_folder(folder_fd_); });
+        if (locked != Try::Taken) {
             ::close(folder_fd_);
             folder_fd_ = -1;
         }
-        if (locked < 0) {
+        if (locked == Try::Busy) {
             outcome_ = Outcome::Busy;
             return;
         }
     }
-    file_lock_ = std::make_unique<QLockFile>(settings_file + QStringLiteral(".lock"));
-    if (file_lock_->tryLock(0)) return;
-    if (file_lock_->error() == QLockFile::LockFailedError && deadline.remainingTime() > 0) {
-        wait.begins();
-        if (file_lock_->tryLock(int(std::max<qint64>(deadline.remainingTime(), 0)))) return;
+    const QString lock_file = settings_file + QStringLiteral(".lock");
+    file_lock_ = std::make_unique<QLockFile>(lock_file);
+    const Try locked = keep_trying(deadline, wait, [this] {
+        if (file_lock_->tryLock(0)) return Try::Taken;
+        return file_lock_->error() == QLockFile::LockFailedError ? Try::Busy : Try::Failed;
+    });
+    if (locked == Try::Taken) {
+        clear_left_removal_lock(lock_file);
+        return;
     }
-    outcome_ =
-        file_lock_->error() == QLockFile::LockFailedError ? Outcome::Busy : Outcome::Unwritable;
+    // A lock file that names no owner was left by a copy that ended while it made it.
+    qint64 pid = 0;
+    QString host, app;
+    outcome_ = locked == Try::Failed                        ? Outcome::Unwritable
+               : file_lock_->getLockInfo(&pid, &host, &app) ? Outcome::Busy
+                                                            : Outcome::LeftBehind;
     let_go();
 }
 
 SettingsSyncLock::~SettingsSyncLock() {
     --g_depth;
-    if (!nested_) let_go();
+    if (nested_) return;
+    let_go();
+    if (outcome_ == Outcome::Held) last_let_go().start();
 }
 
 void SettingsSyncLock::let_go() {

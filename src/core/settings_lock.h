@@ -2,7 +2,10 @@
 // every copy takes for its sync, so that between its look at the file and its write no other
 // copy's sync comes, and QSettings' own lock file, which any other writer through QSettings
 // takes. Both together are waited for no longer than one patience, on the caller's thread, and
-// a wait that gave up holds nothing.
+// a wait that gave up holds nothing. A waiting copy tries at short, even pauses, and a copy that
+// just let go of the locks gives the waiting ones their turn before it takes them again, so
+// copies that save back to back starve none: a copy gets the locks within its patience where
+// no other copy holds them that long.
 #pragma once
 
 #include <QString>
@@ -31,8 +34,10 @@ class SettingsSyncLock {
 public:
     enum class Outcome {
         Held,
-        Busy,      // another copy held one of the locks for longer than the patience
-        Unwritable // QSettings' lock file cannot be made in the folder
+        Busy,       // another copy held one of the locks for longer than the patience
+        LeftBehind, // a copy that ended while it made QSettings' lock file left it empty, which
+                    // lapses by itself within half a minute of its making
+        Unwritable  // QSettings' lock file cannot be made in the folder
     };
 
     // Waits for the locks no longer than patience (none: takes them only where they are free).
@@ -44,6 +49,7 @@ public:
     Outcome outcome() const { return outcome_; }
 
 private:
+    void take(const QString& settings_file, std::chrono::milliseconds patience);
     void let_go();
 
     bool nested_ = false;

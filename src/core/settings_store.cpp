@@ -6,6 +6,7 @@
 #include "core/program_state.h"
 #include "core/settings_index.h"
 #include "core/settings_file_write.h"
+#include "core/settings_ini_edit.h"
 #include "core/settings_lock.h"
 #include "core/settings_view.h"
 
@@ -34,13 +35,14 @@ constexpr int kBusyRetryMs = 500;
 
 // The open settings file. The store never lets QSettings write the file it reads: what this
 // copy knows of the file is its view (settings_view.h), the file's content as the last look
-// found it, and a sync that writes hands the values to QSettings on a copy of the file made
-// under the copies' lock, which replaces the file once it is whole (settings_file_write.h). So
-// a write always lands on the file as another copy left it, whatever the file system's clock
-// and whoever owns the file, and QSettings never writes on its own (at its end, or from the
-// event loop). The index of the names is made when the file is opened and again after every
-// look that finds other names, so that finding a name never walks the file and the names
-// another copy wrote or removed are found or gone.
+// found it. A sync that writes looks at the file under the copies' lock, changes the lines of
+// this run's values in the content it found (settings_ini_edit.h: every other line stays as it
+// is) and replaces the file by the result (settings_file_write.h: a link's target, the file's
+// permissions, a disk that fills up). So a write always lands on the file as another copy left
+// it, whatever the file system's clock and whoever owns the file, and QSettings never writes on
+// its own (at its end, or from the event loop). The index of the names is made when the file is
+// opened and again after every look that finds another content, so that finding a name never
+// walks the file and the names another copy wrote or removed are found or gone.
 //
 // Every write runs inside a scope (settings_writes.h): a window's start records what it would
 // store and writes nothing; its close passes on only what differs from that start; a command
@@ -82,6 +84,8 @@ struct Store {
     bool file_seen = false;                 // the file was there at a look of this run's
     bool writable = false;
     bool sync_posted = false; // an event-loop sync is on its way
+    int syncs_held = 0;       // the event-loop syncs wait (SettingsQuestionOpen)
+    bool sync_held = false;   // one came meanwhile
     bool post_routine_added = false;
 };
 
@@ -553,9 +557,14 @@ namespace {
 // The event is ours: QSettings' own handling would make a folder that is away anew.
 // A sync that nobody waits for does not wait for another copy's either (the program would
 // stand still meanwhile): where another copy is saving its settings, it tries again shortly.
+// While a question about the settings is open, it waits for the answer.
 bool EventLoopSync::eventFilter(QObject*, QEvent* event) {
     if (event->type() != QEvent::UpdateRequest) return false;
     Store& st = store();
+    if (st.syncs_held > 0) {
+        st.sync_held = true;
+        return true;
+    }
     st.sync_posted = false;
     if (sync_open_file(Waiting::None) || st.trouble.kind != SyncTrouble::Kind::Busy) return true;
     st.sync_posted = true;
@@ -610,32 +619,31 @@ QHash<QString, Store::Written> lacking_writes() {
 }
 
 // Looks at the file: the view takes what it holds now, the index follows, and what this run
-// wrote and another copy has written anew since is forgotten (it is never put back).
-void look_at_file() {
-    store().view->look();
-    reindex();
+// wrote and another copy has written anew since is forgotten (it is never put back). False
+// where the file could not be read (why says why): the view stays as it was.
+bool look_at_file(QString* why = nullptr) {
+    const SettingsView::Look look = store().view->look(why);
+    if (look == SettingsView::Look::Unreadable) return false;
+    if (look == SettingsView::Look::Changed) reindex();
     forget_overtaken_writes();
+    return true;
 }
 
-// Hands QSettings on a copy of the file, made under the lock, this run's changes and the
-// put-backs: what this run wrote and the copy lacks. False where there is nothing to hand.
-bool hand_values(QSettings& file) {
+// What a sync writes, decided on the file as the look under the lock found it: this run's
+// changes and the put-backs (what this run wrote and the file lacks), spelled as the file
+// spells them.
+QList<IniValue> values_to_write() {
     const Store& st = store();
-    SettingsIndex index;
-    index.rebuild(file.allKeys());
-    bool handed = false;
-    const auto hand = [&](const Store::Written& w) {
-        const Place place = locate_in(index, w.parts, w.name);
-        file.setValue(place.key(), w.data);
-        if (!place.exists) index.add(place.group, place.name);
-        handed = true;
+    QList<IniValue> values;
+    const auto add = [&values](const Store::Written& w) {
+        values.append({locate(w.parts, w.name).key(), w.data});
     };
     for (const Store::Written& w : st.pending)
-        hand(w);
-    for (auto it = st.written.cbegin(); it != st.written.cend(); ++it)
-        if (!st.pending.contains(it.key()) && !locate_in(index, it->parts, it->name).exists)
-            hand(*it);
-    return handed;
+        add(w);
+    const QHash<QString, Store::Written> lacking = lacking_writes();
+    for (auto it = lacking.cbegin(); it != lacking.cend(); ++it)
+        if (!st.pending.contains(it.key())) add(*it);
+    return values;
 }
 
 // Whether the file, as the last look found it, holds every one of values.
@@ -653,6 +661,24 @@ bool settle(bool ok, SyncTrouble trouble = {}) {
 
 SyncTrouble not_written(const QString& why) { return {SyncTrouble::Kind::NotWritten, why}; }
 
+// Why the copies' lock could not be had, for the user.
+SyncTrouble locked_out(SettingsSyncLock::Outcome outcome) {
+    switch (outcome) {
+    case SettingsSyncLock::Outcome::Busy:
+        return {SyncTrouble::Kind::Busy,
+                QStringLiteral("another copy of the program was saving its settings to the file")};
+    case SettingsSyncLock::Outcome::LeftBehind:
+        return {SyncTrouble::Kind::Busy,
+                QStringLiteral("a copy of the program that ended while saving its settings left "
+                               "the file locked, and the lock lapses by itself within half a "
+                               "minute")};
+    case SettingsSyncLock::Outcome::Unwritable:
+    case SettingsSyncLock::Outcome::Held:
+        break;
+    }
+    return not_written(write_problem(store().open_path));
+}
+
 // Writes this run's changes, reads another copy's, and judges the outcome by the file. A sync
 // with nothing to write looks at the file and waits for nothing. One that writes does so under
 // the lock every copy's sync takes, so no other copy's write comes between its look at the file
@@ -662,33 +688,32 @@ bool sync_open_file(Waiting waiting) {
     Store& st = store();
     const SyncTrouble away = not_written(QStringLiteral("its folder is not there"));
     if (folder_away(file_stamp(st.open_path))) return settle(st.pending.isEmpty(), away);
-    look_at_file();
-    if (st.pending.isEmpty() && lacking_writes().isEmpty()) return settle(true);
+    if (st.pending.isEmpty() && (!look_at_file() || lacking_writes().isEmpty()))
+        return settle(true);
     QDir().mkpath(QFileInfo(st.open_path).absolutePath()); // (not one that went away)
     const SettingsSyncLock lock(st.open_path, waiting == Waiting::Patience
                                                   ? settings_lock_patience()
                                                   : std::chrono::milliseconds(0));
-    switch (lock.outcome()) {
-    case SettingsSyncLock::Outcome::Held:
-        break;
-    case SettingsSyncLock::Outcome::Busy:
-        return settle(false, {SyncTrouble::Kind::Busy,
-                              QStringLiteral("another copy of the program was saving its "
-                                             "settings to the file")});
-    case SettingsSyncLock::Outcome::Unwritable:
-        return settle(false, not_written(write_problem(st.open_path)));
-    }
+    if (lock.outcome() != SettingsSyncLock::Outcome::Held)
+        return settle(false, locked_out(lock.outcome()));
     if (folder_away(file_stamp(st.open_path))) return settle(st.pending.isEmpty(), away);
-    const QHash<QString, Store::Written> handed = st.pending;
-    const SettingsWrite write = write_settings_file(st.open_path, hand_values);
-    if (!write.ok) {
-        st.writable = false; // looked at again on a write
-        return settle(false, not_written(write.problem));
+    QString why;
+    if (!look_at_file(&why))
+        return settle(false, not_written(QStringLiteral("the file could not be read: ") + why));
+    const QList<IniValue> values = values_to_write();
+    if (!values.isEmpty()) {
+        const QHash<QString, Store::Written> handed = st.pending;
+        const SettingsWrite write =
+            replace_settings_file(st.open_path, with_ini_values(st.view->content(), values));
+        if (!write.ok) {
+            st.writable = false; // looked at again on a write
+            return settle(false, not_written(write.problem));
+        }
+        st.file_seen = true;
+        if (!look_at_file() || !file_holds(handed))
+            return settle(false,
+                          not_written(QStringLiteral("the file did not keep what was written")));
     }
-    if (write.written) st.file_seen = true;
-    look_at_file();
-    if (!file_holds(handed))
-        return settle(false, not_written(QStringLiteral("the file did not keep what was written")));
     st.pending.clear();
     return settle(true);
 }
@@ -709,5 +734,14 @@ void drop_unsaved_settings() {
 }
 
 QString settings_write_problem() { return write_problem(settings_file()); }
+
+SettingsQuestionOpen::SettingsQuestionOpen() { ++store().syncs_held; }
+
+SettingsQuestionOpen::~SettingsQuestionOpen() {
+    Store& st = store();
+    if (--st.syncs_held > 0 || !std::exchange(st.sync_held, false)) return;
+    if (st.view && st.sync_posted) // (not where the file was closed meanwhile)
+        QCoreApplication::postEvent(&st.view->settings(), new QEvent(QEvent::UpdateRequest));
+}
 
 } // namespace qurel::core

@@ -117,9 +117,10 @@ QString settings_file();
 // settings, it tries again shortly), and when the application ends.
 bool sync_settings();
 
-// What kept the last sync from writing: nothing, another copy of the program that was saving
-// its settings for longer than the patience (Busy), or the file or its folder (NotWritten);
-// why says so in words for the user ("its folder is not there").
+// What kept the last sync from writing: nothing, a lock on the file for longer than the
+// patience (Busy: another copy of the program that was saving its settings, or a lock that a
+// copy which ended while saving left behind, which lapses by itself), or the file or its folder
+// (NotWritten); why says which in words for the user ("its folder is not there").
 struct SyncTrouble {
     enum class Kind {
         None,
@@ -137,5 +138,17 @@ void drop_unsaved_settings();
 
 // Why the settings file cannot be written now, in the system's words ("" when it can).
 QString settings_write_problem();
+
+// Held while the user is asked what to do with this session's settings: the sync the event loop
+// runs after a change (or tries again while another copy saves) waits for the answer, so what
+// the user chooses is what happens. sync_settings still writes. The sync that waited runs once
+// the question is gone.
+class SettingsQuestionOpen {
+public:
+    SettingsQuestionOpen();
+    ~SettingsQuestionOpen();
+    SettingsQuestionOpen(const SettingsQuestionOpen&) = delete;
+    SettingsQuestionOpen& operator=(const SettingsQuestionOpen&) = delete;
+};
 
 } // namespace qurel::core

@@ -55,21 +55,27 @@ SettingsView::~SettingsView() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-bool SettingsView::look() {
-    if (fd_ < 0) {
-        settings_->sync();
-        return true;
+SettingsView::Look SettingsView::look(QString* why) {
+    FileRead read;
+    if (QFileInfo::exists(path_)) {
+        read = read_file_bytes(path_);
+        if (!read.ok()) {
+            if (why) *why = read.error;
+            return Look::Unreadable;
+        }
     }
-    if (!QFileInfo::exists(path_)) return show(QByteArray());
-    const FileRead read = read_file_bytes(path_);
-    return read.ok() && show(read.bytes);
+    if (read.bytes == shown_) return Look::Same; // (a new view shows an empty file)
+    if (!show(read.bytes)) {
+        if (why) *why = QStringLiteral("no room in memory for it");
+        return Look::Unreadable;
+    }
+    return Look::Changed;
 }
 
 bool SettingsView::show(const QByteArray& content) {
-    if (content == shown_) return true; // (a new view shows an empty file)
-    if (!replace_content(fd_, content)) return false;
+    if (fd_ >= 0 && !replace_content(fd_, content)) return false;
     shown_ = content;
-    settings_->sync();
+    settings_->sync(); // (where there is no file in memory, QSettings reads the file itself)
     return true;
 }
 

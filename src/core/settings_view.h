@@ -27,8 +27,16 @@ public:
     QSettings& settings() { return *settings_; }
 
     // Looks at the file: its values from now on are what it holds now (none where it is
-    // missing). A file that cannot be read leaves the view as it was (false).
-    bool look();
+    // missing). A file that cannot be read leaves the view as it was (Unreadable, and why).
+    enum class Look {
+        Same,
+        Changed,
+        Unreadable
+    };
+    Look look(QString* why = nullptr);
+
+    // The file's bytes as the last look found them.
+    const QByteArray& content() const { return shown_; }
 
 private:
     bool show(const QByteArray& content);

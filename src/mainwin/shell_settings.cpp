@@ -79,6 +79,7 @@ void write_shutdown_settings(SettingsWrites& writes) {
         const SyncTrouble trouble = last_sync_trouble();
         if (trouble.kind != SyncTrouble::Kind::Busy) break;
         // Another copy of the program is saving its settings: it may be done in a moment.
+        const SettingsQuestionOpen question;
         const auto answer = prompter().ask(
             QStringLiteral("The settings could not be saved to %1: %2. Retry to save them once "
                            "more, or Cancel to end without this session's settings.")

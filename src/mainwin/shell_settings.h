@@ -44,10 +44,11 @@ struct ShutdownValues {
 void put_shutdown_settings(const ShutdownValues& v, const QList<int>& channel_col_widths);
 
 // The shutdown's writes (the main window's SettingsWrites), then one write of the file. Where
-// another copy of the program is saving its settings for longer than the patience, the user may
-// try again or end without this session's settings; where the file cannot be written, the user
-// is told which file and why. Either way what was not saved is given up, so the end does not
-// write it after all.
+// the file is locked for longer than the patience (another copy of the program saving its
+// settings, or a lock a copy left behind), the user is told which and may try again or end
+// without this session's settings, which nothing writes while the question is open; where the
+// file cannot be written, the user is told which file and why. Either way what was not saved is
+// given up, so the end does not write it after all.
 void write_shutdown_settings(SettingsWrites& writes);
 
 } // namespace qurel::mainwin

@@ -1,11 +1,14 @@
 // Benchmarks, run by hand: reading and writing the values a window keeps (200 of them) in a
-// settings file that already holds a few or many keys. The cost per value should not grow
-// with the file.
+// settings file that already holds a few or many keys (the cost per value should not grow with
+// the file); and a sync that writes one changed value, beside QSettings alone doing the same on
+// the same file (run with -callgrind: the store's sync should cost at most three times as many
+// instructions as QSettings').
 #include "core/program_state.h"
 #include "core/settings_store.h"
 #include "core/settings_writes.h"
 #include "support/program_reset.h"
 
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,6 +66,51 @@ private slots:
             });
         }
         QCOMPARE(read, width);
+    }
+
+    // One changed value written to a file of about 5 KB or 1 MB of settings, by the store's
+    // sync and by QSettings alone (the value set, then its sync).
+    void syncOfOneChangedValue_data() {
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<bool>("qsettings_alone");
+        QTest::newRow("5 KB, the store") << 150 << false;
+        QTest::newRow("5 KB, QSettings alone") << 150 << true;
+        QTest::newRow("1 MB, the store") << 30000 << false;
+        QTest::newRow("1 MB, QSettings alone") << 30000 << true;
+    }
+    void syncOfOneChangedValue() {
+        QFETCH(int, keys);
+        QFETCH(bool, qsettings_alone);
+        const QString path =
+            dir_.filePath(QStringLiteral("%1-%2.ini").arg(keys).arg(qsettings_alone));
+        const QString key_path = QStringLiteral("Software/Qurel/JIX404/");
+        {
+            QSettings made(path, QSettings::IniFormat);
+            for (int k = 0; k < keys; ++k)
+                made.setValue(key_path + QStringLiteral("Section%1/Value%2").arg(k % 40).arg(k),
+                              QStringLiteral("%1x").arg(k * 7919));
+        }
+        int change = 0;
+        if (qsettings_alone) {
+            QSettings alone(path, QSettings::IniFormat);
+            alone.value(key_path + QStringLiteral("Section1/Value1")); // the file is read
+            QBENCHMARK {
+                alone.setValue(key_path + QStringLiteral("Section7/Value7"),
+                               QStringLiteral("%1x").arg(++change));
+                alone.sync();
+            }
+            QCOMPARE(alone.status(), QSettings::NoError);
+            return;
+        }
+        set_settings_file(path);
+        read_setting(QStringLiteral("Value1"), QStringLiteral("x"), QStringLiteral("Section1"));
+        QBENCHMARK {
+            settings_change([&] {
+                write_setting(QStringLiteral("Value7"), QString::number(++change),
+                              QStringLiteral("Section7"));
+            });
+            QVERIFY(sync_settings());
+        }
     }
 
     // A window's close that changed nothing: its values written back as read, then one sync

@@ -5,8 +5,12 @@
 //   sync                 "true" or "false", as sync_settings said
 //   sync announcing      the same, with a line "waiting" first where the sync waits for another
 //                        copy's (as it begins to)
+//   saves <prefix> <n>   n writes of keys <prefix>0 .. <prefix>n-1, each synced at once (the
+//                        value is the key's number); a line "saved <key>" after each sync that
+//                        said true, "failed <key>" after one that did not, then "done"
 //   deny                 the file's folder read-only for this copy, as for a user without the
-//                        right to write it ("denied"); allow: writable again ("allowed")
+//                        right to write it ("denied"); "deny file": the file alone, its folder
+//                        writable; allow: writable again ("allowed")
 //   end                  the program's end (its last sync), then "ended"
 // The keys are in the section "copies".
 //
@@ -47,6 +51,7 @@ int main(int argc, char** argv) {
     state().edition_name = QStringLiteral("JIX404");
     set_settings_file(args[1]);
     std::optional<ReadOnlyFolder> denied;
+    std::optional<ReadOnlyFile> denied_file;
     char line[16384];
     while (std::fgets(line, sizeof line, stdin)) {
         const QStringList words = QString::fromUtf8(line).simplified().split(u' ');
@@ -62,11 +67,24 @@ int main(int argc, char** argv) {
                 set_settings_lock_wait_observer([] { answer(QStringLiteral("waiting")); });
             answer(sync_settings() ? QStringLiteral("true") : QStringLiteral("false"));
             set_settings_lock_wait_observer({});
+        } else if (verb == u"saves" && words.size() == 3) {
+            for (int i = 0; i < words[2].toInt(); ++i) {
+                const QString key = words[1] + QString::number(i);
+                settings_change([&] { write_setting(key, QString::number(i), section); });
+                answer((sync_settings() ? QStringLiteral("saved ") : QStringLiteral("failed ")) +
+                       key);
+            }
+            answer(QStringLiteral("done"));
+        } else if (verb == u"deny" && words.value(1) == u"file") {
+            denied_file.emplace(args[1]);
+            answer(denied_file->holds() ? QStringLiteral("denied")
+                                        : QStringLiteral("still writable"));
         } else if (verb == u"deny") {
             denied.emplace(QFileInfo(args[1]).absolutePath());
             answer(denied->holds() ? QStringLiteral("denied") : QStringLiteral("still writable"));
         } else if (verb == u"allow") {
             denied.reset();
+            denied_file.reset();
             answer(QStringLiteral("allowed"));
         } else if (verb == u"end") {
             set_settings_file(QString()); // the end's own sync, as the application's end runs it

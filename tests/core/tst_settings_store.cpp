@@ -1,4 +1,5 @@
 #include "core/program_state.h"
+#include "core/settings_file_write.h"
 #include "core/settings_lock.h"
 #include "core/settings_store.h"
 #include "core/settings_writes.h"
@@ -15,11 +16,13 @@
 #include <QSysInfo>
 #include <QRegularExpression>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
 #include <map>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <optional>
@@ -28,6 +31,7 @@
 #include <unistd.h>
 
 using namespace qurel::core;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -36,6 +40,31 @@ constexpr uid_t kNobody = 65534; // the user and group id that owns nothing
 bool write_file(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray read_file(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What QLockFile keeps in a lock file of a process that has ended: its number names no live one.
+QByteArray dead_process_lock() {
+    QProcess gone;
+    gone.start(u"true"_qs, QStringList());
+    gone.waitForStarted(-1);
+    const qint64 pid = gone.processId();
+    gone.waitForFinished(-1);
+    return QByteArray::number(pid) + "\nsettings_copy\n" + QSysInfo::machineHostName().toUtf8() +
+           '\n';
+}
+
+// Sets a file's time back by age, as if it had been made that long ago.
+void age_by(const QString& path, std::chrono::seconds age) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return;
+    st.st_mtim.tv_sec -= age.count();
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
 }
 
 // The program's writes run as a window's or a command's (settings_writes.h); these are a
@@ -300,40 +329,46 @@ private slots:
         QCOMPARE(raw->value(u"SPELLED"_qs).toString(), u"8x"_qs);
     }
 
-    // Two instances store keys of their own in one file at the same time, many keys a few
-    // milliseconds apart or one key each at once (as when both close together): every key of
-    // both is in the file afterwards, however their writes fall. Many runs, since a lost key
-    // depends on how the writes happen to meet.
+    // Copies store keys of their own in one file at the same time, many keys a few milliseconds
+    // apart or one key each at once (as when both close together), or many copies saving back to
+    // back, each waiting its turn no longer than its patience: every sync of every copy says
+    // true, and every key of all is in the file afterwards, however their writes fall. Many runs,
+    // since a lost key depends on how the writes happen to meet.
     void instancesWritingAtOnceLoseNothing_data() {
+        QTest::addColumn<int>("copies");
         QTest::addColumn<int>("keys"); // each
         QTest::addColumn<int>("gap_ms");
         QTest::addColumn<int>("runs");
-        QTest::newRow("100 keys each, a few ms apart") << 100 << 2 << 3;
-        QTest::newRow("one key each, at once") << 1 << 0 << 20;
+        QTest::newRow("100 keys each, a few ms apart") << 2 << 100 << 2 << 3;
+        QTest::newRow("one key each, at once") << 2 << 1 << 0 << 20;
+        QTest::newRow("twelve copies saving back to back") << 12 << 150 << 0 << 1;
     }
     void instancesWritingAtOnceLoseNothing() {
+        QFETCH(int, copies);
         QFETCH(int, keys);
         QFETCH(int, gap_ms);
         QFETCH(int, runs);
-        const QStringList prefixes{u"a"_qs, u"b"_qs};
+        QStringList prefixes;
+        for (int i = 0; i < copies; ++i)
+            prefixes << QString(QChar(u'a' + i));
         const auto folder = folder_in_memory();
         QVERIFY(folder->isValid());
         for (int run = 0; run < runs; ++run) {
             const QString shared = folder->filePath(u"shared%1.ini"_qs.arg(run));
-            std::array<QProcess, 2> writers;
-            for (qsizetype i = 0; i < 2; ++i)
-                writers[i].start(
+            std::vector<QProcess> writers(static_cast<size_t>(copies));
+            for (qsizetype i = 0; i < copies; ++i)
+                writers[size_t(i)].start(
                     helper_program(u"settings_writer"),
                     {shared, prefixes[i], QString::number(keys), QString::number(gap_ms)});
             for (QProcess& w : writers) // "ready": the file is open
                 QVERIFY2(w.waitForReadyRead(), qPrintable(w.errorString()));
             for (QProcess& w : writers)
                 w.write("go\n");
-            for (QProcess& w : writers) // both go before either is waited for
+            for (QProcess& w : writers) // all go before any is waited for
                 QVERIFY(w.waitForBytesWritten(-1));
             for (QProcess& w : writers) {
                 QVERIFY(w.waitForFinished(-1));
-                QCOMPARE(w.exitCode(), 0);
+                QCOMPARE(w.exitCode(), 0); // (1: a sync said false)
             }
             const auto raw = on_disk(shared);
             raw->beginGroup(u"Software/Qurel/JIX404/writers"_qs);
@@ -764,14 +799,7 @@ private slots:
             } else if (step == u"settings unlock") {
                 settings_lock.reset();
             } else if (step == u"dead lock") {
-                QProcess gone; // a process that has ended: its number names no live one
-                gone.start(u"true"_qs, QStringList());
-                QVERIFY(gone.waitForStarted(-1));
-                const qint64 pid = gone.processId();
-                QVERIFY(gone.waitForFinished(-1));
-                QVERIFY(write_file(file + u".lock"_qs,
-                                   QByteArray::number(pid) + "\nsettings_copy\n" +
-                                       QSysInfo::machineHostName().toUtf8() + '\n'));
+                QVERIFY(write_file(file + u".lock"_qs, dead_process_lock()));
             } else if (step == u"stamp" || step == u"set back") {
                 struct stat st {};
                 QVERIFY(::stat(QFile::encodeName(file).constData(), &st) == 0);
@@ -927,6 +955,250 @@ private slots:
         QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
         QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
         QCOMPARE(after.st_ctim.tv_nsec, before.st_ctim.tv_nsec);
+    }
+
+    // A settings file kept elsewhere under a link (a dotfiles folder): a save writes the link's
+    // target, with the permissions the user gave it, and the link stays as it was; a link to a
+    // file not made yet makes that file.
+    void aLinkStaysALink_data() {
+        QTest::addColumn<bool>("target_made");
+        QTest::addColumn<bool>("through_a_second_link");
+        QTest::newRow("a link to the file") << true << false;
+        QTest::newRow("a link to a file not made yet") << false << false;
+        QTest::newRow("a link to a link to the file") << true << true;
+    }
+    void aLinkStaysALink() {
+        QFETCH(bool, target_made);
+        QFETCH(bool, through_a_second_link);
+        QVERIFY(QDir().mkpath(dir_->filePath(u"dotfiles"_qs)));
+        QVERIFY(QDir().mkpath(dir_->filePath(u"conf"_qs)));
+        const QString target = dir_->filePath(u"dotfiles/JIX404.ini"_qs);
+        const QString link = dir_->filePath(u"conf/JIX404.ini"_qs);
+        if (target_made) {
+            QVERIFY(write_file(target, "[Software]\nQurel\\JIX404\\kept=yesx\n"));
+            QVERIFY(QFile::setPermissions(target,
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        }
+        const QByteArray to_target = "../dotfiles/JIX404.ini";
+        if (through_a_second_link) {
+            QVERIFY(::symlink(to_target.constData(),
+                              QFile::encodeName(dir_->filePath(u"conf/middle.ini"_qs))) == 0);
+            QVERIFY(::symlink("middle.ini", QFile::encodeName(link)) == 0);
+        } else {
+            QVERIFY(::symlink(to_target.constData(), QFile::encodeName(link)) == 0);
+        }
+        const QString link_text = QFileInfo(link).symLinkTarget();
+        set_settings_file(link);
+        for (const QString& value : {u"one"_qs, u"two"_qs}) {
+            put(u"k"_qs, value, QString());
+            QVERIFY(sync_settings());
+        }
+        QVERIFY2(QFileInfo(link).isSymLink(), "the link was replaced");
+        QCOMPARE(QFileInfo(link).symLinkTarget(), link_text);
+        const auto raw = on_disk(target);
+        QCOMPARE(raw->value(u"Software/Qurel/JIX404/k"_qs).toString(), u"twox"_qs);
+        if (target_made) {
+            QCOMPARE(raw->value(u"Software/Qurel/JIX404/kept"_qs).toString(), u"yesx"_qs);
+            struct stat st {};
+            QVERIFY(::stat(QFile::encodeName(target).constData(), &st) == 0);
+            QCOMPARE(st.st_mode & 07777, mode_t(0640));
+        }
+        QCOMPARE(QDir(dir_->filePath(u"conf"_qs)).entryList(QDir::Files | QDir::System).size(),
+                 through_a_second_link ? 2 : 1);
+    }
+
+    // A file the user makes read-only while the program runs is not replaced: the sync says
+    // false and why, and the file keeps its content, its mode and its place on the disk. Once
+    // it may be written again, the change reaches it.
+    void aFileMadeReadOnlyIsNotReplaced() {
+        put(u"k"_qs, u"one"_qs, QString());
+        QVERIFY(sync_settings());
+        struct stat before {};
+        QByteArray content;
+        {
+            const ReadOnlyFile read_only(file_);
+            QVERIFY(read_only.holds());
+            QVERIFY(::stat(QFile::encodeName(file_).constData(), &before) == 0);
+            content = read_file(file_);
+            put(u"k"_qs, u"two"_qs, QString());
+            QVERIFY(!sync_settings());
+            QCOMPARE(int(last_sync_trouble().kind), int(SyncTrouble::Kind::NotWritten));
+            QVERIFY2(last_sync_trouble().why.startsWith(u"the file could not be written: "_qs),
+                     qPrintable(last_sync_trouble().why));
+            struct stat after {};
+            QVERIFY(::stat(QFile::encodeName(file_).constData(), &after) == 0);
+            QCOMPARE(after.st_ino, before.st_ino);
+            QCOMPARE(after.st_mode, before.st_mode);
+            QCOMPARE(read_file(file_), content);
+        }
+        QVERIFY(sync_settings());
+        QCOMPARE(in_file(u"k"_qs).toString(), u"twox"_qs);
+    }
+
+    // What a copy killed during its save leaves beside the file (the new content under its save
+    // name, QSettings' lock file, or the lock of that lock file's removal, naming a process that
+    // has ended) the next save clears, and nothing else is left there.
+    void whatAKilledSaveLeftTheNextSaveClears_data() {
+        QTest::addColumn<QStringList>("left"); // what lies beside the file
+        QTest::newRow("the new content under its save name") << QStringList{u"saving"_qs};
+        QTest::newRow("QSettings' lock file") << QStringList{u"lock"_qs};
+        QTest::newRow("the lock of the lock file's removal") << QStringList{u"rmlock"_qs};
+        QTest::newRow("all of them") << QStringList{u"saving"_qs, u"lock"_qs, u"rmlock"_qs};
+    }
+    void whatAKilledSaveLeftTheNextSaveClears() {
+        QFETCH(QStringList, left);
+        put(u"k"_qs, u"one"_qs, QString());
+        QVERIFY(sync_settings());
+        if (left.contains(u"saving"_qs))
+            QVERIFY(write_file(settings_save_name(file_), "[Software]\nQurel\\JIX404\\k=halfx\n"));
+        const QByteArray dead = dead_process_lock();
+        if (left.contains(u"lock"_qs)) QVERIFY(write_file(file_ + u".lock"_qs, dead));
+        if (left.contains(u"rmlock"_qs)) QVERIFY(write_file(file_ + u".lock.rmlock"_qs, dead));
+        put(u"k"_qs, u"two"_qs, QString());
+        QVERIFY(sync_settings());
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{u"settings.ini"_qs});
+        QCOMPARE(in_file(u"k"_qs).toString(), u"twox"_qs);
+    }
+
+    // Copies saving back to back, killed one after another at moments of a fixed series, many
+    // of them in the middle of a save: no value whose sync said true is lost and the file reads
+    // whole; once a copy saved after the last kill, nothing is left beside the file. (A copy
+    // killed while it made QSettings' lock file leaves it empty, which lapses half a minute
+    // after it was made: the test lets such a lock lapse at once.)
+    void killedCopiesLoseNothingAndLeaveNothing() {
+        const QString folder = dir_->filePath(u"conf"_qs);
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + u"/settings.ini"_qs;
+        constexpr int kCopies = 6, kKills = 60;
+        QRandomGenerator moments(20261217);
+        std::vector<std::unique_ptr<QProcess>> copies(kCopies);
+        int started = 0;
+        QStringList saved; // the keys whose sync said true
+        const auto take_answers = [&saved](QProcess& p) {
+            while (p.canReadLine()) {
+                const QString line = QString::fromUtf8(p.readLine()).trimmed();
+                if (line.startsWith(u"saved "_qs)) saved << line.mid(6);
+            }
+        };
+        const auto start = [&](std::unique_ptr<QProcess>& p) {
+            p = std::make_unique<QProcess>();
+            p->start(helper_program(u"settings_copy"), {file});
+            QVERIFY2(p->waitForStarted(-1), qPrintable(p->errorString()));
+            p->write(u"saves c%1_ 1000000\n"_qs.arg(started++).toUtf8());
+        };
+        const QString lock = file + u".lock"_qs;
+        const auto kill = [&](std::unique_ptr<QProcess>& p) {
+            ::kill(pid_t(p->processId()), SIGKILL);
+            QVERIFY(p->waitForFinished(-1));
+            take_answers(*p);
+            if (QFileInfo::exists(lock) && read_file(lock).isEmpty()) age_by(lock, 31s);
+        };
+        for (auto& p : copies)
+            start(p);
+        for (int k = 0; k < kKills; ++k) {
+            QTest::qWait(int(moments.bounded(5, 40)));
+            for (auto& p : copies)
+                take_answers(*p);
+            auto& victim = copies[size_t(moments.bounded(kCopies))];
+            kill(victim);
+            start(victim);
+        }
+        for (auto& p : copies)
+            kill(p);
+        QVERIFY2(saved.size() > kKills, qPrintable(u"only %1 saves"_qs.arg(saved.size())));
+        QProcess last;
+        last.start(helper_program(u"settings_copy"), {file});
+        last.write("write last one\nsync\nend\n");
+        QVERIFY(last.waitForFinished(-1));
+        QCOMPARE(last.readAll(), QByteArray("ok\ntrue\nended\n"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{u"settings.ini"_qs});
+        const auto raw = on_disk(file);
+        QCOMPARE(raw->status(), QSettings::NoError);
+        raw->beginGroup(u"Software/Qurel/JIX404/copies"_qs);
+        QStringList lost;
+        for (const QString& key : std::as_const(saved))
+            if (raw->value(key).toString() != key.mid(key.indexOf(u'_') + 1) + u'x') lost << key;
+        QVERIFY2(lost.isEmpty(), qPrintable(u"%1 of %2 saved values lost: %3"_qs.arg(lost.size())
+                                                .arg(saved.size())
+                                                .arg(lost.mid(0, 10).join(u' '))));
+    }
+
+    // A copy killed while it made QSettings' lock file leaves the file empty, naming no owner:
+    // a sync says so (no other copy runs), and once the lock has lapsed (half a minute after it
+    // was made), the change reaches the file and the lock is gone.
+    void aLockLeftBehindLapses() {
+        put(u"k"_qs, u"one"_qs, QString());
+        QVERIFY(sync_settings());
+        const QString lock = file_ + u".lock"_qs;
+        QVERIFY(write_file(lock, QByteArray()));
+        set_settings_lock_patience(std::chrono::milliseconds(300));
+        put(u"k"_qs, u"two"_qs, QString());
+        const bool synced = sync_settings();
+        set_settings_lock_patience(kSettingsLockPatience);
+        QVERIFY(!synced);
+        QCOMPARE(int(last_sync_trouble().kind), int(SyncTrouble::Kind::Busy));
+        QCOMPARE(last_sync_trouble().why,
+                 u"a copy of the program that ended while saving its settings left the file "
+                 "locked, and the lock lapses by itself within half a minute"_qs);
+        age_by(lock, 31s);
+        QVERIFY(sync_settings());
+        QVERIFY(!QFileInfo::exists(lock));
+        QCOMPARE(in_file(u"k"_qs).toString(), u"twox"_qs);
+    }
+
+    // A save of one changed value reads and writes the file at most three times over (and the
+    // few bytes of the lock's own files), and needs room on the disk for little more than one
+    // new file beside the old.
+    void aSaveReadsWritesAndNeedsLittle() {
+        const auto io = [] {
+            QFile f(u"/proc/self/io"_qs);
+            qint64 read = -1, written = -1;
+            if (!f.open(QIODevice::ReadOnly)) return std::pair(read, written);
+            for (const QByteArray& line : f.readAll().split('\n')) {
+                if (line.startsWith("rchar: ")) read = line.mid(7).toLongLong();
+                if (line.startsWith("wchar: ")) written = line.mid(7).toLongLong();
+            }
+            return std::pair(read, written);
+        };
+        if (io().first < 0) QSKIP("no /proc/self/io to count the bytes by");
+        settings_change([] {
+            for (int k = 0; k < 10000; ++k)
+                write_setting(u"Value%1"_qs.arg(k), QString::number(k * 7919),
+                              u"Section%1"_qs.arg(k % 40));
+        });
+        QVERIFY(sync_settings());
+        const qint64 size = QFileInfo(file_).size();
+        put(u"Value17"_qs, u"changed"_qs, u"Section17"_qs);
+        const auto before = io();
+        QVERIFY(sync_settings());
+        const auto after = io();
+        constexpr qint64 kLockBytes = 1024;
+        QVERIFY2(
+            after.first - before.first <= 3 * size + kLockBytes,
+            qPrintable(
+                u"%1 bytes read for a file of %2"_qs.arg(after.first - before.first).arg(size)));
+        QVERIFY2(
+            after.second - before.second <= 3 * size + kLockBytes,
+            qPrintable(u"%1 bytes written for a file of %2"_qs.arg(after.second - before.second)
+                           .arg(size)));
+
+        FullDisk disk;
+        QUREL_NEED_FULL_DISK(disk);
+        const QString small = disk.path(u"settings.ini"_qs);
+        set_settings_file(small);
+        settings_change([] {
+            for (int k = 0; k < 400; ++k)
+                write_setting(u"Value%1"_qs.arg(k), QString::number(k * 7919), u"grid"_qs);
+        });
+        QVERIFY(sync_settings());
+        const qint64 small_size = QFileInfo(small).size();
+        QVERIFY(small_size > 8192);
+        disk.fill(2 * small_size);
+        put(u"Value17"_qs, u"changed"_qs, u"grid"_qs);
+        QVERIFY2(sync_settings(), qPrintable(last_sync_trouble().why));
+        set_settings_file(file_);
     }
 
     // A settings file removed while the program runs (a user resetting the settings) gets back

@@ -25,6 +25,7 @@
 #include <QTabBar>
 #include <QHeaderView>
 #include <QTest>
+#include <optional>
 
 using namespace qurel::core;
 using namespace qurel::grid;
@@ -365,23 +366,34 @@ private slots:
     }
 
     // Settings that cannot be written at the end (from the start, or once their folder has
-    // gone, a file in its place): the user is told once, which file and why.
+    // gone, a file in its place, or once the user made the file read-only): the user is told
+    // once, which file and why.
     void shutdownThatCannotWriteSaysSo_data() {
         QTest::addColumn<bool>("from_the_start");
-        QTest::newRow("folder gone during the run") << false;
-        QTest::newRow("unwritable from the start") << true;
+        QTest::addColumn<bool>("read_only_file"); // else the folder gone
+        QTest::newRow("folder gone during the run") << false << false;
+        QTest::newRow("unwritable from the start") << true << false;
+        QTest::newRow("file made read-only during the run") << false << true;
     }
     void shutdownThatCannotWriteSaysSo() {
         QFETCH(bool, from_the_start);
+        QFETCH(bool, read_only_file);
         WindowStart ws;
         const QString folder = ws.dir.filePath(QStringLiteral("conf"));
+        const QString file = folder + QStringLiteral("/settings.ini");
+        std::optional<ReadOnlyFile> read_only;
         auto block = [&] {
+            if (read_only_file) {
+                read_only.emplace(file);
+                QVERIFY(read_only->holds());
+                return;
+            }
             QVERIFY(QDir(folder).removeRecursively());
             QFile blocker(folder);
             QVERIFY(blocker.open(QIODevice::WriteOnly));
         };
         QVERIFY(QDir().mkpath(folder));
-        set_settings_file(folder + QStringLiteral("/settings.ini"));
+        set_settings_file(file);
         if (from_the_start) block();
         MainWindow& w = ws.start();
         if (!from_the_start) {
@@ -393,8 +405,10 @@ private slots:
         QVERIFY(w.close());
         const QStringList texts = ws.fakes.prompter->texts();
         QCOMPARE(texts.size(), 1);
-        QVERIFY2(texts[0].startsWith(QStringLiteral("The settings could not be saved to ") +
-                                     folder + QStringLiteral("/settings.ini: ")),
+        QVERIFY2(texts[0].startsWith(QStringLiteral("The settings could not be saved to ") + file +
+                                     QStringLiteral(": ")),
+                 qPrintable(texts[0]));
+        QVERIFY2(texts[0].endsWith(QStringLiteral(". This session's settings are not kept.")),
                  qPrintable(texts[0]));
     }
 
@@ -435,15 +449,24 @@ private slots:
                  qPrintable(texts[0]));
     }
 
-    // Another copy of the program saving its settings at this copy's end, for longer than the
-    // patience: the user is told so, and may try again; Cancel ends without this session's
-    // settings, which the end does not write after all once the other copy is done.
-    void shutdownWhileAnotherCopySaves_data() {
+    // The settings file locked at this copy's end for longer than the patience, by another copy
+    // of the program saving its settings or by a lock a copy that ended left behind: the user is
+    // told which, and may try again; Cancel ends without this session's settings, which neither
+    // the event loop (while the question is open, after the lock was let go) nor the end writes
+    // after all.
+    void shutdownWhileTheFileIsLocked_data() {
+        QTest::addColumn<bool>("left_behind"); // else another copy holds the lock
+        QTest::addColumn<bool>("let_go");      // the lock goes while the question is open
         QTest::addColumn<bool>("retry");
-        QTest::newRow("cancel") << false;
-        QTest::newRow("retry once the other copy is done") << true;
+        QTest::newRow("another copy, cancel") << false << false << false;
+        QTest::newRow("another copy, cancel after it let go") << false << true << false;
+        QTest::newRow("another copy, retry after it let go") << false << true << true;
+        QTest::newRow("a lock left behind, cancel after it lapsed") << true << true << false;
+        QTest::newRow("a lock left behind, retry after it lapsed") << true << true << true;
     }
-    void shutdownWhileAnotherCopySaves() {
+    void shutdownWhileTheFileIsLocked() {
+        QFETCH(bool, left_behind);
+        QFETCH(bool, let_go);
         QFETCH(bool, retry);
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("settings.ini"));
@@ -452,23 +475,40 @@ private slots:
             MainWindow& w = ws.start();
             set_settings_lock_patience(std::chrono::milliseconds(100));
             state().options[7] = QStringLiteral("seven");
-            SettingsFolderLock other(folder.path());
-            QVERIFY(other.holds());
+            std::optional<SettingsFolderLock> other;
+            QFile left(file + QStringLiteral(".lock"));
+            if (left_behind) {
+                QVERIFY(left.open(QIODevice::WriteOnly)); // empty: it names no owner
+                left.close();
+            } else {
+                other.emplace(folder.path());
+                QVERIFY(other->holds());
+            }
             FakePrompter& prompter = *ws.fakes.prompter;
             prompter.shown.clear();
-            if (retry) {
-                prompter.answers.enqueue(Prompter::Answer::Retry);
-                prompter.on_ask = [&] { other.let_go(); };
-            }
+            if (retry) prompter.answers.enqueue(Prompter::Answer::Retry);
+            if (let_go)
+                prompter.on_ask = [&] {
+                    other.reset();
+                    left.remove();
+                    QTest::qWait(1500); // the event loop runs on while the user reads
+                };
             QVERIFY(w.close());
             QCOMPARE(prompter.shown.size(), 1);
+            const QString why =
+                left_behind ? QStringLiteral("a copy of the program that ended while saving its "
+                                             "settings left the file locked, and the lock lapses "
+                                             "by itself within half a minute")
+                            : QStringLiteral("another copy of the program was saving its settings "
+                                             "to the file");
             QCOMPARE(prompter.shown[0].text,
                      QStringLiteral("The settings could not be saved to ") + file +
-                         QStringLiteral(": another copy of the program was saving its settings "
-                                        "to the file. Retry to save them once more, or Cancel to "
-                                        "end without this session's settings."));
+                         QStringLiteral(": ") + why +
+                         QStringLiteral(". Retry to save them once more, or Cancel to end "
+                                        "without this session's settings."));
             QCOMPARE(prompter.shown[0].buttons, Prompter::Buttons::RetryCancel);
-            other.let_go();
+            other.reset();
+            left.remove();
             set_settings_lock_patience(kSettingsLockPatience);
         } // the program's end
         set_settings_file(file);

@@ -58,3 +58,18 @@ bool ReadOnlyFolder::holds() const {
     probe.remove();
     return false;
 }
+
+ReadOnlyFile::ReadOnlyFile(const QString& file) : file_(file) {
+    QFile::setPermissions(file_, kReadOnlyFile);
+    if (geteuid() == 0) caps_lowered_ = set_overrides(false);
+}
+
+ReadOnlyFile::~ReadOnlyFile() {
+    if (caps_lowered_) set_overrides(true);
+    QFile::setPermissions(file_, kReadOnlyFile | QFile::WriteOwner);
+}
+
+bool ReadOnlyFile::holds() const {
+    QFile probe(file_);
+    return !probe.open(QIODevice::Append);
+}

@@ -1,5 +1,5 @@
-// A folder this process can read but not write while the guard lives, as for a user without
-// the right to write it.
+// A folder, or a single file, this process can read but not write while the guard lives, as
+// for a user without the right to write it.
 #pragma once
 
 #include <QString>
@@ -19,5 +19,22 @@ public:
 
 private:
     QString folder_;
+    bool caps_lowered_ = false;
+};
+
+// One file made read-only (its folder stays writable), as a user makes it with chmod while a
+// copy of the program runs; root gives up the same capabilities for this thread meanwhile.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(const QString& file);
+    ~ReadOnlyFile();
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    // Whether writing the file is refused now.
+    bool holds() const;
+
+private:
+    QString file_;
     bool caps_lowered_ = false;
 };

@@ -1,0 +1,187 @@
+// Values changed in a settings file's text: QSettings reads each new value back, every other
+// value as it was, and where QSettings itself wrote the file, the text is the one its own
+// write of the change gives.
+#include "core/settings_ini_edit.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qurel::core;
+
+namespace {
+
+using Values = QList<IniValue>;
+
+} // namespace
+
+class TestSettingsIniEdit : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    int files_ = 0;
+
+    // A file of its own name with content: QSettings keeps what it read of a file by its name
+    // for the whole run.
+    QString file_of(const QByteArray& content) {
+        const QString path = dir_.filePath(QStringLiteral("f%1.ini").arg(++files_));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
+            qWarning("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    // Every key and its value, as QSettings reads content.
+    QMap<QString, QVariant> read(const QByteArray& content) {
+        QSettings s(file_of(content), QSettings::IniFormat);
+        QMap<QString, QVariant> values;
+        for (const QString& key : s.allKeys())
+            values.insert(key, s.value(key));
+        return values;
+    }
+
+    // What QSettings writes for content with values set.
+    QByteArray written_by_qt(const QByteArray& content, const Values& values) {
+        const QString path = file_of(content);
+        {
+            QSettings s(path, QSettings::IniFormat);
+            for (const IniValue& v : values)
+                s.setValue(v.key, v.text);
+        }
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private slots:
+    // Texts of every kind QSettings must quote or escape, and names it spells by code: on an
+    // empty file and on one QSettings wrote with the key in it, the text is QSettings' own.
+    void textsAsQSettingsWritesThem_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        const QString key = QStringLiteral("Software/Qurel/JIX404/k");
+        QTest::newRow("plain") << key << QStringLiteral("1500x");
+        QTest::newRow("empty") << key << QString();
+        QTest::newRow("blanks at both ends") << key << QStringLiteral("  a b  x");
+        QTest::newRow("comma, semicolon, equals") << key << QStringLiteral("a,b;c=dx");
+        QTest::newRow("quotes and backslashes") << key << QStringLiteral("say \"hi\" C:\\dirx");
+        QTest::newRow("line ends and tabs") << key << QStringLiteral("one\ntwo\r\tthreex");
+        QTest::newRow("control characters and a hex digit after them") << key
+                                                                       << QStringLiteral("\x01"
+                                                                                         "a\x1f"
+                                                                                         "Fx");
+        QTest::newRow("nul inside")
+            << key << (QStringLiteral("ab") + QChar(0) + QStringLiteral("1x"));
+        QTest::newRow("starts with @") << key << QStringLiteral("@Variant(x)");
+        QTest::newRow("beyond latin1") << key << QStringLiteral("Zürich ÆØÅ \u20ac \U0001F4FB x");
+        QTest::newRow("a name with blanks and signs")
+            << QStringLiteral("Software/Qurel/JIX404/grid/Col Width #1 (ü)")
+            << QStringLiteral("7x");
+        QTest::newRow("a name in the General section")
+            << QStringLiteral("top") << QStringLiteral("1x");
+    }
+    void textsAsQSettingsWritesThem() {
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        const Values change{{key, text}};
+        const QByteArray fresh = with_ini_values(QByteArray(), change);
+        QCOMPARE(fresh, written_by_qt(QByteArray(), change));
+        const QByteArray before =
+            written_by_qt(QByteArray(), {{key, QStringLiteral("oldx")},
+                                         {QStringLiteral("a/b"), QStringLiteral("1")}});
+        QCOMPARE(with_ini_values(before, change), written_by_qt(before, change));
+        QCOMPARE(read(with_ini_values(before, change)), read(written_by_qt(before, change)));
+    }
+
+    // Files typed by hand, as QSettings reads them: the changed values read back, every other
+    // value stays as it was, and so does every byte but the values' own.
+    void handWrittenFiles_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("expected"); // the file afterwards
+        const QString k = QStringLiteral("Software/Qurel/JIX404/k");
+        QTest::newRow("a comment after the value stays")
+            << QByteArray("[Software]\nQurel\\JIX404\\k=old ; mine\n") << k
+            << QByteArray("[Software]\nQurel\\JIX404\\k=new ; mine\n");
+        QTest::newRow("comments and blank lines around")
+            << QByteArray("; my settings\n\n[Software]\n; the key\nQurel\\JIX404\\k = old\n\n") << k
+            << QByteArray("; my settings\n\n[Software]\n; the key\nQurel\\JIX404\\k = new\n\n");
+        QTest::newRow("line ends of Windows")
+            << QByteArray("[Software]\r\nQurel\\JIX404\\j=1\r\n[Other]\r\na=2\r\n") << k
+            << QByteArray("[Software]\r\nQurel\\JIX404\\j=1\r\nQurel\\JIX404\\k=new\r\n[Other]"
+                          "\r\na=2\r\n");
+        QTest::newRow("a quoted value over two lines")
+            << QByteArray("[Software]\nQurel\\JIX404\\k=\"old\nQurel\\JIX404\\j="
+                          "no\"\nQurel\\JIX404\\i=1\n")
+            << k << QByteArray("[Software]\nQurel\\JIX404\\k=new\nQurel\\JIX404\\i=1\n");
+        QTest::newRow("a value going on after a backslash")
+            << QByteArray(
+                   "[Software]\nQurel\\JIX404\\k=a\\\nQurel\\JIX404\\j=b\nQurel\\JIX404\\i=1\n")
+            << k << QByteArray("[Software]\nQurel\\JIX404\\k=new\nQurel\\JIX404\\i=1\n");
+        QTest::newRow("the key in a deeper section")
+            << QByteArray("[Software\\Qurel\\JIX404]\nk=old\n[Software]\nQurel\\JIX404\\j=1\n") << k
+            << QByteArray("[Software\\Qurel\\JIX404]\nk=new\n[Software]\nQurel\\JIX404\\j=1\n");
+        QTest::newRow("the key twice, in a section given twice, beside a name spelled by code")
+            << QByteArray(
+                   "[Software]\nQurel\\JIX404\\k=a\n[Other]\nx=1\n[Software]\nQurel/JIX404/k=b\n"
+                   "Qurel%5CJIX404/k=c\n")
+            << k
+            << QByteArray("[Software]\nQurel\\JIX404\\k=new\n[Other]\nx=1\n[Software]\nQurel/"
+                          "JIX404/k=new\n"
+                          "Qurel%5CJIX404/k=c\n");
+        QTest::newRow("a new key goes into the last block of its section")
+            << QByteArray("[Software]\nQurel\\JIX404\\a=1\n[Other]\nx=1\n[Software]"
+                          "\nQurel\\JIX404\\b=2 ; c\n\n[Last]\ny=1")
+            << k
+            << QByteArray("[Software]\nQurel\\JIX404\\a=1\n[Other]\nx=1\n[Software]"
+                          "\nQurel\\JIX404\\b=2 ; c\nQurel\\JIX404\\k=new\n\n[Last]\ny=1");
+        QTest::newRow("a new key in an empty section")
+            << QByteArray("[Software]\n[Other]\nx=1\n") << k
+            << QByteArray("[Software]\nQurel\\JIX404\\k=new\n[Other]\nx=1\n");
+        QTest::newRow("a new section after a last line without its end")
+            << QByteArray("[Other]\nx=1") << k
+            << QByteArray("[Other]\nx=1\n\n[Software]\nQurel\\JIX404\\k=new\n");
+        QTest::newRow("a byte order mark, and lines before any section")
+            << QByteArray("\xef\xbb\xbftop=1\n[Software]\nQurel\\JIX404\\k=old\n") << k
+            << QByteArray("\xef\xbb\xbftop=1\n[Software]\nQurel\\JIX404\\k=new\n");
+        QTest::newRow("a General key among lines before any section")
+            << QByteArray("top=1\n[Software]\nx=1\n") << QStringLiteral("second")
+            << QByteArray("top=1\nsecond=new\n[Software]\nx=1\n");
+        QTest::newRow("an equals sign escaped, a section without its bracket")
+            << QByteArray("[Software]\nname\\=value\n[Broken\nQurel\\JIX404\\k=x\n") << k
+            << QByteArray(
+                   "[Software]\nname\\=value\nQurel\\JIX404\\k=new\n[Broken\nQurel\\JIX404\\k=x\n");
+        QTest::newRow("names differing in case only are other names")
+            << QByteArray("[software]\nqurel\\jix404\\k=1\n") << k
+            << QByteArray("[software]\nqurel\\jix404\\k=1\n\n[Software]\nQurel\\JIX404\\k=new\n");
+    }
+    void handWrittenFiles() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, key);
+        QFETCH(QByteArray, expected);
+        const QByteArray edited = with_ini_values(content, {{key, QStringLiteral("new")}});
+        QCOMPARE(edited, expected);
+        QMap<QString, QVariant> values = read(content);
+        values.insert(key, QStringLiteral("new"));
+        QCOMPARE(read(edited), values);
+    }
+
+    // Several values at once, new and old, in new sections and old, one of them given twice:
+    // as QSettings reads them, the same as QSettings' own write of them.
+    void severalValuesAtOnce() {
+        const QByteArray before = written_by_qt(
+            QByteArray(), {{QStringLiteral("Software/Qurel/JIX404/a"), QStringLiteral("1")},
+                           {QStringLiteral("Software/Qurel/JIX404/grid/b"), QStringLiteral("2")},
+                           {QStringLiteral("top"), QStringLiteral("3")}});
+        const Values change{{QStringLiteral("Software/Qurel/JIX404/a"), QStringLiteral("one")},
+                            {QStringLiteral("Software/Qurel/JIX404/new"), QStringLiteral("n")},
+                            {QStringLiteral("Fresh/x"), QStringLiteral("f1")},
+                            {QStringLiteral("Fresh/y"), QStringLiteral("f2")},
+                            {QStringLiteral("second"), QStringLiteral("s")},
+                            {QStringLiteral("Software/Qurel/JIX404/a"), QStringLiteral("uno")}};
+        QCOMPARE(read(with_ini_values(before, change)), read(written_by_qt(before, change)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsIniEdit)
+#include "tst_settings_ini_edit.moc"
