@@ -6,6 +6,7 @@
 #include "rrimport/import_settings.h"
 
 #include <QSignalBlocker>
+#include <numeric>
 
 namespace qurel::rrimport {
 
@@ -123,6 +124,11 @@ ImportBrowser::ListingScope::ListingScope(ImportBrowser& b) : b_(b), busy_(b.ses
 }
 
 ImportBrowser::ListingScope::~ListingScope() { b_.listing_ = false; }
+
+int ImportBrowser::svc_total() const {
+    return std::accumulate(svc_count.begin(), svc_count.end(), 0,
+                           [](int sum, const TagCounter& c) { return sum + c.count; });
+}
 
 void ImportBrowser::count_tag(qint32 tag) {
     if (tag <= 0 || tag >= int(svc_count.size())) return;

@@ -107,7 +107,8 @@ public:
     // Counters.
     std::array<TagCounter, 40> svc_count{};
     std::array<int, 6> type_count{};
-    int svc_total = 0;
+    // All service tags counted: the sum of svc_count, after any listing.
+    int svc_total() const;
 
     TrunkInfoPanel panel;
     QTimer recount_timer;

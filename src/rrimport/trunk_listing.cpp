@@ -51,7 +51,6 @@ int enc_kind(const QString& enc) {
 void ImportBrowser::ShowCountyTrs() {
     if (listing_) return;
     const ListingScope scope(*this);
-    svc_total = 0;
     list_sites();
     const int total = list_talkgroups();
     const RrTrsSystem& sys = rr_trs_system();
@@ -152,9 +151,6 @@ int ImportBrowser::list_talkgroups() {
                 tg.tgDescr + u'/' + tg.tgSubfleet + QStringLiteral(" / ") + tag_name +
                 QStringLiteral(" /Upd: ") + tg.tgDate;
             if (tagged) count_tag(tag);
-            svc_total = 0;
-            for (const TagCounter& c : svc_count)
-                svc_total += c.count;
             const int kind = mode_kind(tg.tgMode);
             if (kind >= 0) ++type_count[std::size_t(kind)];
             const int enc = enc_kind(tg.enc);

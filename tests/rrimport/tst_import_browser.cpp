@@ -493,7 +493,7 @@ private slots:
         QCOMPARE(c.b.type_count, (std::array<int, 6>{1, 1, 1, 1, 1, 1}));
         QCOMPARE(c.b.svc_count[2].count, 2);
         QCOMPARE(c.b.svc_count[3].count, 1);
-        QCOMPARE(c.b.svc_total, 3);
+        QCOMPARE(c.b.svc_total(), 3);
         QCOMPARE(c.b.panel.value(PanelLabel::Sites), QStringLiteral("2"));
         QCOMPARE(c.b.panel.value(PanelLabel::Groups), QStringLiteral("6"));
         QCOMPARE(c.b.panel.value(PanelLabel::Type), QStringLiteral("Motorola"));

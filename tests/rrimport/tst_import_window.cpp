@@ -227,6 +227,16 @@ template <class T> T* child(QWidget* w, const char* name) {
 }
 template <class T> T* child(QWidget* w, const QString& name) { return w->findChild<T*>(name); }
 
+// "All service tags counted" (left of All On) shows the sum of the counters beside it.
+void sumOfServiceTagCounters(ImportWindow* w) {
+    int sum = 0;
+    for (int i = 0; i < 40; ++i)
+        if (auto* counter = w->findChild<QLabel*>(u"svc_count_%1"_qs.arg(i)))
+            sum += counter->text().toInt();
+    QVERIFY(sum > 0);
+    QCOMPARE(child<QLabel>(w, "Label11")->text(), QString::number(sum));
+}
+
 } // namespace
 
 class TestImportWindow : public QObject {
@@ -875,6 +885,7 @@ private slots:
             QTRY_COMPARE(child<QLabel>(w, "Label3")->text(), QStringLiteral("2 / 8"));
             QCOMPARE(child<QLabel>(w, "FrqChanLbl")->text(), QStringLiteral("2")); // "Channels:"
             QCOMPARE(child<QLabel>(w, "svc_count_3")->text(), QStringLiteral("4"));
+            sumOfServiceTagCounters(w);
             w->tabs()->setCurrentIndex(int(ImportTab::Data));
             QVERIFY(w->grab().save(build_file(u"import-conventional.png")));
             w->tabs()->setCurrentIndex(int(ImportTab::Conv));
@@ -918,6 +929,7 @@ private slots:
             QCOMPARE(child<QLabel>(w, "Label2_6")->text(), QStringLiteral("2"));
             QVERIFY(child<QTreeView>(w, "tv2")->isVisible());
             QTRY_COMPARE(child<QLabel>(w, "Label3")->text(), QStringLiteral("0 / 4"));
+            sumOfServiceTagCounters(w);
             w->tabs()->setCurrentIndex(int(ImportTab::Data));
             QVERIFY(w->grab().save(build_file(u"import-trunk.png")));
         }
@@ -1685,9 +1697,24 @@ private slots:
         const QSize least = w->minimumSizeHint().expandedTo(w->minimumSize());
         QVERIFY2(least.width() <= screen.width() && least.height() <= screen.height(),
                  qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
-        for (const QSize size : {w->size(), screen}) {
+        // "Import In Bank:" shows each entry whole, whatever the banks are named
+        auto* banks = child<QComboBox>(w, "Combo7");
+        const auto check_bank_entries = [banks] {
+            for (int i = 0; i < banks->count(); ++i) {
+                QStyleOptionComboBox option;
+                option.initFrom(banks);
+                option.currentText = banks->itemText(i);
+                const QRect field = banks->style()->subControlRect(
+                    QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, banks);
+                QVERIFY2(
+                    field.width() >= banks->fontMetrics().horizontalAdvance(banks->itemText(i)),
+                    qPrintable(banks->itemText(i) + u" is cut at %1 px"_qs.arg(banks->width())));
+            }
+        };
+        for (const QSize size : {w->size(), screen}) { // the first size, then the screen's
             w->resize(size);
             QApplication::processEvents();
+            check_bank_entries();
             for (QWidget* widget : w->findChildren<QWidget*>()) {
                 if (!widget->isVisible() || widget->isWindow()) continue;
                 const QString name =
@@ -1706,17 +1733,6 @@ private slots:
                             !widget->geometry().intersects(other->geometry()),
                             qPrintable(name + QStringLiteral(" overlaps ") + other->objectName()));
             }
-        }
-        // "Import In Bank:" shows each entry whole, whatever the banks are named
-        auto* banks = child<QComboBox>(w, "Combo7");
-        for (int i = 0; i < banks->count(); ++i) {
-            QStyleOptionComboBox option;
-            option.initFrom(banks);
-            option.currentText = banks->itemText(i);
-            const QRect field = banks->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                               QStyle::SC_ComboBoxEditField, banks);
-            QVERIFY2(field.width() >= banks->fontMetrics().horizontalAdvance(banks->itemText(i)),
-                     qPrintable(banks->itemText(i) + u" is cut"_qs));
         }
         if (model == 96) QVERIFY(w->grab().save(build_file(u"import-1024.png")));
     }

@@ -726,9 +726,7 @@ void ImportWindow::apply_layout() {
     find_free_qkey_->setVisible(layout_.find_free_qkey);
     if (auto* gps = findChild<QCheckBox*>(QStringLiteral("imp_gps_site")))
         gps->setVisible(layout_.gps_option);
-    bank_list_->clear();
-    bank_list_->addItems(layout_.bank_list);
-    bank_list_->setCurrentIndex(-1);
+    fill_bank_list(layout_.bank_list, -1);
     quick_keys_->clear();
     quick_keys_->addItems(layout_.quick_keys);
     quick_keys_->setCurrentIndex(0);
@@ -1037,7 +1035,7 @@ void ImportWindow::show_browser() {
     }
     for (int i = 0; i < type_labels_.size(); ++i)
         type_labels_[i]->setText(QString::number(b.type_count[std::size_t(i)]));
-    svc_total_->setText(QString::number(b.svc_total));
+    svc_total_->setText(QString::number(b.svc_total()));
     panel_->show_panel(b.panel);
 }
 
@@ -1105,6 +1103,15 @@ void ImportWindow::boxes_into(ImportInput& in) const {
     in.rename_scanlists = ticked(QStringLiteral("renslc"));
 }
 
+// The list is never narrower than its longest entry: Qt keeps a combo box's smallest width from
+// before its entries came, and gives it no more where the window is short of room.
+void ImportWindow::fill_bank_list(const QStringList& entries, int current) {
+    bank_list_->clear();
+    bank_list_->addItems(entries);
+    bank_list_->setCurrentIndex(current);
+    bank_list_->setMinimumWidth(bank_list_->sizeHint().width());
+}
+
 ImportInput ImportWindow::import_input() const {
     ImportInput in = import_input_from(browser_);
     boxes_into(in);
@@ -1115,9 +1122,7 @@ void ImportWindow::boxes_from(const ImportInput& in) {
     if (!in.bank_list.isEmpty()) {
         const QSignalBlocker block(bank_list_);
         const int chosen = bank_list_->currentIndex();
-        bank_list_->clear();
-        bank_list_->addItems(in.bank_list);
-        bank_list_->setCurrentIndex(chosen < bank_list_->count() ? chosen : -1);
+        fill_bank_list(in.bank_list, chosen < in.bank_list.size() ? chosen : -1);
     }
     browser_.name_text = in.name_text;
     frame5_->name_box()->setText(in.name_text);

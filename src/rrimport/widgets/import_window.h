@@ -127,6 +127,8 @@ private:
     void import_clicked();
     void boxes_into(ImportInput& in) const;
     void boxes_from(const ImportInput& in);
+    // Fills "Import In Bank:" with entries, current the chosen one (-1: none).
+    void fill_bank_list(const QStringList& entries, int current);
 
     Document& doc_;
     ImportSession session_{this}; // a child, so that its calls count as the window's
