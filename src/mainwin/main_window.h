@@ -231,7 +231,6 @@ private:
     QHash<QString, QAction*> actions_;
     QActionGroup* scanner_models_ = nullptr;
     QTimer* timer_rr_ = nullptr;     // Timer1
-    QTimer* timer_update_ = nullptr; // Timer2
     QTimer* timer_load_ = nullptr;   // Timer5
     UpdateChecker* update_checker_ = nullptr;
     CommandBar* command_bar_ = nullptr;

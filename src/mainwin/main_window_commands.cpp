@@ -75,9 +75,6 @@ void MainWindow::build_menus() {
 
     timer_rr_ = new QTimer(this);
     timer_rr_->setInterval(2500);
-    timer_update_ = new QTimer(this);
-    timer_update_->setInterval(500);
-    timer_update_->setSingleShot(true);
     timer_load_ = new QTimer(this);
     timer_load_->setInterval(250);
     timer_load_->setSingleShot(true);
@@ -141,9 +138,7 @@ void MainWindow::connect_commands() {
     bar->addWidget(command_bar_);
     icon_toolbar_ = new IconToolbar(this); // built at start-up, never shown
     addToolBar(Qt::TopToolBarArea, bar);
-    update_checker_ = new UpdateChecker(this);
-    connect(timer_update_, &QTimer::timeout, update_checker_,
-            [this] { update_checker_->request(false); });
+    update_checker_ = new UpdateChecker(this); // its start timer is Timer2
     connect(timer_load_, &QTimer::timeout, this, [this] {
         const QString file = state().option(5);
         if (!file.isEmpty() && QFileInfo::exists(file)) laad_file(file);
@@ -201,7 +196,7 @@ bool MainWindow::query_unload() {
     if (QWidget* w = rr_import_window()) w->close();
     close_rr_search();
     remove_run_files(folders_);
-    timer_update_->stop();
+    update_checker_->cancel();
     timer_load_->stop();
     browser_pos_ = std::max(browser_pos_, kBrowserMin);
     wijd_opslaan();

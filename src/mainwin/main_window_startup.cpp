@@ -22,6 +22,7 @@
 #include "mainwin/navigator.h"
 #include "mainwin/settings_page100.h"
 #include "mainwin/shell_settings.h"
+#include "mainwin/update_check.h"
 #include "mainwin/window_geometry.h"
 #include "tools/channeltools/widgets/splash_window.h"
 #include "model/column_sets.h"
@@ -194,7 +195,8 @@ QStringList MainWindow::start_up() {
                                QStringLiteral("tempstrings"));
              });
              channel_view_->setFocus();
-             if (action(QStringLiteral("mnu_about_3"))->isChecked()) timer_update_->start();
+             if (action(QStringLiteral("mnu_about_3"))->isChecked())
+                 update_checker_->request(false); // half a second from now
              if (s.option(2).isEmpty()) {
                  s.options[2] = folders_.data_folder;
                  note_setting_start(QStringLiteral("optie2"), s.options[2],

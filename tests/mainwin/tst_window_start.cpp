@@ -10,6 +10,7 @@
 #include "grid/widgets/grid_table_model.h"
 #include "mainwin/grid_view.h"
 #include "mainwin/shell_settings.h"
+#include "mainwin/update_check.h"
 #include "core/settings_lock.h"
 #include "support/read_only_folder.h"
 #include "support/settings_folder_lock.h"
@@ -74,6 +75,7 @@ private slots:
         QCOMPARE(w.browser_pos(), 3200);
         QVERIFY(w.action(QStringLiteral("mnu_browser_0"))->isChecked());
         QVERIFY(w.action(QStringLiteral("mnu_about_3"))->isChecked());
+        QVERIFY(w.update_checker()->busy()); // its check goes out half a second after the start
         QVERIFY(w.scanner_model_action(0)->isChecked());
         QCOMPARE(s.option(2), w.folders().data_folder);
         QVERIFY(QFileInfo(w.folders().temp_folder).isDir());
