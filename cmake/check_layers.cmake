@@ -1,6 +1,7 @@
 # Checks the layer rule over src/: a file includes only headers of its own layer and of the
 # layers above it, and code outside a widgets/ folder includes no widgets/ header (except in
-# the layers that are widget code themselves).
+# the layers that are widget code themselves); and every header outside core/ includes
+# "core/namespaces.h", which lets its layer use the names of the layers above it.
 # Run: cmake -DSRC=<src folder> -P check_layers.cmake
 
 # The layers each layer may include, its own among them.
@@ -41,6 +42,11 @@ foreach(f IN LISTS files)
     set(in_widgets TRUE)
   endif()
   file(STRINGS ${SRC}/${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+  if(f MATCHES "\\.h$" AND NOT layer STREQUAL "core" AND
+     NOT includes MATCHES "\"core/namespaces\\.h\"")
+    message(SEND_ERROR "${f}: does not include \"core/namespaces.h\", as every header outside core/ does")
+    math(EXPR faults "${faults} + 1")
+  endif()
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*" "\\1" path "${line}")
     if(NOT path MATCHES "/")

@@ -2,6 +2,8 @@
 // their settings too.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QString>
 
 namespace qurel::rrimport {
