@@ -230,8 +230,8 @@ private:
     QWidget* browser_ = nullptr;
     QHash<QString, QAction*> actions_;
     QActionGroup* scanner_models_ = nullptr;
-    QTimer* timer_rr_ = nullptr;     // Timer1
-    QTimer* timer_load_ = nullptr;   // Timer5
+    QTimer* timer_rr_ = nullptr;   // Timer1
+    QTimer* timer_load_ = nullptr; // Timer5
     UpdateChecker* update_checker_ = nullptr;
     CommandBar* command_bar_ = nullptr;
     IconToolbar* icon_toolbar_ = nullptr;
