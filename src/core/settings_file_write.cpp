@@ -31,6 +31,8 @@ QString followed(const QString& path) {
     return info.absoluteFilePath();
 }
 
+QString save_name_of(const QString& target) { return target + QStringLiteral(".saving"); }
+
 bool write_all(int fd, const QByteArray& content) {
     qsizetype done = 0;
     while (done < content.size()) {
@@ -81,14 +83,12 @@ void keep_access(int fd, const struct stat& old) {
 
 } // namespace
 
-QString settings_save_name(const QString& path) {
-    return followed(path) + QStringLiteral(".saving");
-}
+QString settings_save_name(const QString& path) { return save_name_of(followed(path)); }
 
 SettingsWrite replace_settings_file(const QString& path, const QByteArray& content) {
     const QString target = followed(path);
     const QByteArray native = QFile::encodeName(target);
-    const QByteArray save_name = QFile::encodeName(settings_save_name(path));
+    const QByteArray save_name = QFile::encodeName(save_name_of(target));
     struct stat old {};
     const bool existed = ::stat(native.constData(), &old) == 0;
     // (as this process may write it: a check with the real user's rights lets root through

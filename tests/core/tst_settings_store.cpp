@@ -1111,11 +1111,15 @@ private slots:
         last.start(helper_program(u"settings_copy"), {file});
         last.write("write last one\nsync\nend\n");
         QVERIFY(last.waitForFinished(-1));
-        QCOMPARE(last.readAll(), QByteArray("ok\ntrue\nended\n"));
+        const QByteArray said = last.readAll();
+        QVERIFY2(
+            said == "ok\ntrue\nended\n",
+            qPrintable(u"the last copy said %1 beside %2"_qs.arg(QString::fromUtf8(said))
+                           .arg(QDir(folder).entryList(QDir::Files | QDir::Hidden).join(u' '))));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
                  QStringList{u"settings.ini"_qs});
         const auto raw = on_disk(file);
-        QCOMPARE(raw->status(), QSettings::NoError);
+        QVERIFY2(raw->status() == QSettings::NoError, read_file(file).right(300).constData());
         raw->beginGroup(u"Software/Qurel/JIX404/copies"_qs);
         QStringList lost;
         for (const QString& key : std::as_const(saved))
