@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
 #include <QThread>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -92,6 +94,18 @@ void give_waiting_copies_their_turn(const QDeadlineTimer& deadline) {
     if (left > 0) QThread::msleep(ulong(left));
 }
 
+// Whether the lock file another holds names a process that runs (here, or on another machine
+// that shares the folder). One that names none was left empty by a copy that ended while it
+// made it; one that names a process that has ended stays while the lock of its removal is left
+// so. Either lapses half a minute after it was made.
+bool names_live_owner(const QLockFile& lock) {
+    qint64 pid = 0;
+    QString host, app;
+    if (!lock.getLockInfo(&pid, &host, &app)) return false;
+    if (!host.isEmpty() && host != QSysInfo::machineHostName()) return true;
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno != ESRCH);
+}
+
 // The lock QLockFile takes while it removes a lock file that a copy which ended left, where a
 // copy that ended during that removal left it in turn: taken and let go (which removes it)
 // unless a live process holds it. Nothing else would ever remove it.
@@ -149,12 +163,9 @@ void SettingsSyncLock::take(const QString& settings_file, std::chrono::milliseco
         clear_left_removal_lock(lock_file);
         return;
     }
-    // A lock file that names no owner was left by a copy that ended while it made it.
-    qint64 pid = 0;
-    QString host, app;
-    outcome_ = locked == Try::Failed                        ? Outcome::Unwritable
-               : file_lock_->getLockInfo(&pid, &host, &app) ? Outcome::Busy
-                                                            : Outcome::LeftBehind;
+    outcome_ = locked == Try::Failed           ? Outcome::Unwritable
+               : names_live_owner(*file_lock_) ? Outcome::Busy
+                                               : Outcome::LeftBehind;
     let_go();
 }
 

@@ -35,8 +35,9 @@ public:
     enum class Outcome {
         Held,
         Busy,       // another copy held one of the locks for longer than the patience
-        LeftBehind, // a copy that ended while it made QSettings' lock file left it empty, which
-                    // lapses by itself within half a minute of its making
+        LeftBehind, // QSettings' lock file names no process that runs (a copy ended while it
+                    // made the file or removed one left so): it lapses by itself within half a
+                    // minute of its making
         Unwritable  // QSettings' lock file cannot be made in the folder
     };
 

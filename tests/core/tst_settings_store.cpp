@@ -1064,8 +1064,8 @@ private slots:
     // Copies saving back to back, killed one after another at moments of a fixed series, many
     // of them in the middle of a save: no value whose sync said true is lost and the file reads
     // whole; once a copy saved after the last kill, nothing is left beside the file. (A copy
-    // killed while it made QSettings' lock file leaves it empty, which lapses half a minute
-    // after it was made: the test lets such a lock lapse at once.)
+    // killed while it made QSettings' lock file, or the lock of a removal of one, leaves it
+    // empty, which lapses half a minute after it was made: the test lets it lapse at once.)
     void killedCopiesLoseNothingAndLeaveNothing() {
         const QString folder = dir_->filePath(u"conf"_qs);
         QVERIFY(QDir().mkpath(folder));
@@ -1087,12 +1087,12 @@ private slots:
             QVERIFY2(p->waitForStarted(-1), qPrintable(p->errorString()));
             p->write(u"saves c%1_ 1000000\n"_qs.arg(started++).toUtf8());
         };
-        const QString lock = file + u".lock"_qs;
         const auto kill = [&](std::unique_ptr<QProcess>& p) {
             ::kill(pid_t(p->processId()), SIGKILL);
             QVERIFY(p->waitForFinished(-1));
             take_answers(*p);
-            if (QFileInfo::exists(lock) && read_file(lock).isEmpty()) age_by(lock, 31s);
+            for (const QString& lock : {file + u".lock"_qs, file + u".lock.rmlock"_qs})
+                if (QFileInfo::exists(lock) && read_file(lock).isEmpty()) age_by(lock, 31s);
         };
         for (auto& p : copies)
             start(p);
@@ -1129,14 +1129,24 @@ private slots:
                                                 .arg(lost.mid(0, 10).join(u' '))));
     }
 
-    // A copy killed while it made QSettings' lock file leaves the file empty, naming no owner:
-    // a sync says so (no other copy runs), and once the lock has lapsed (half a minute after it
-    // was made), the change reaches the file and the lock is gone.
+    // A copy killed while it made QSettings' lock file leaves the file empty, naming no owner;
+    // one killed while it removed a lock file of an ended copy leaves the lock of that removal
+    // empty, and the lock file it removed stays: a sync says a lock was left behind (no other
+    // copy runs), and once the lock has lapsed (half a minute after it was made), the change
+    // reaches the file and nothing is left beside it.
+    void aLockLeftBehindLapses_data() {
+        QTest::addColumn<bool>("of_a_removal");
+        QTest::newRow("QSettings' lock file, empty") << false;
+        QTest::newRow("the lock of a removal, empty") << true;
+    }
     void aLockLeftBehindLapses() {
+        QFETCH(bool, of_a_removal);
         put(u"k"_qs, u"one"_qs, QString());
         QVERIFY(sync_settings());
         const QString lock = file_ + u".lock"_qs;
-        QVERIFY(write_file(lock, QByteArray()));
+        const QString left = of_a_removal ? lock + u".rmlock"_qs : lock;
+        if (of_a_removal) QVERIFY(write_file(lock, dead_process_lock()));
+        QVERIFY(write_file(left, QByteArray()));
         set_settings_lock_patience(std::chrono::milliseconds(300));
         put(u"k"_qs, u"two"_qs, QString());
         const bool synced = sync_settings();
@@ -1146,9 +1156,10 @@ private slots:
         QCOMPARE(last_sync_trouble().why,
                  u"a copy of the program that ended while saving its settings left the file "
                  "locked, and the lock lapses by itself within half a minute"_qs);
-        age_by(lock, 31s);
+        age_by(left, 31s);
         QVERIFY(sync_settings());
-        QVERIFY(!QFileInfo::exists(lock));
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{u"settings.ini"_qs});
         QCOMPARE(in_file(u"k"_qs).toString(), u"twox"_qs);
     }
 
