@@ -106,14 +106,19 @@ bool names_live_owner(const QLockFile& lock) {
     return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno != ESRCH);
 }
 
-// The lock QLockFile takes while it removes a lock file that a copy which ended left, where a
-// copy that ended during that removal left it in turn: taken and let go (which removes it)
-// unless a live process holds it. Nothing else would ever remove it.
-void clear_left_removal_lock(const QString& lock_file) {
-    const QString name = lock_file + QStringLiteral(".rmlock");
-    if (!QFileInfo::exists(name)) return;
-    QLockFile left(name);
-    if (left.tryLock(0)) left.unlock();
+// The locks QLockFile takes while it removes a lock file that a copy which ended left (and, for
+// the removal of such a lock, its own in turn), where a copy that ended during a removal left
+// them: each taken and let go (which removes it) unless a live process holds it. Nothing else
+// would ever remove them.
+void clear_left_removal_locks(const QString& lock_file) {
+    constexpr int kDeepest = 4; // a kill within each removal in turn, at the very moment
+    QString name = lock_file;
+    for (int depth = 0; depth < kDeepest; ++depth) {
+        name += QStringLiteral(".rmlock");
+        if (!QFileInfo::exists(name)) continue;
+        QLockFile left(name);
+        if (left.tryLock(0)) left.unlock();
+    }
 }
 
 } // namespace
@@ -160,7 +165,7 @@ void SettingsSyncLock::take(const QString& settings_file, std::chrono::milliseco
         return file_lock_->error() == QLockFile::LockFailedError ? Try::Busy : Try::Failed;
     });
     if (locked == Try::Taken) {
-        clear_left_removal_lock(lock_file);
+        clear_left_removal_locks(lock_file);
         return;
     }
     outcome_ = locked == Try::Failed           ? Outcome::Unwritable

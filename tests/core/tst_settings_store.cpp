@@ -1036,14 +1036,17 @@ private slots:
     }
 
     // What a copy killed during its save leaves beside the file (the new content under its save
-    // name, QSettings' lock file, or the lock of that lock file's removal, naming a process that
-    // has ended) the next save clears, and nothing else is left there.
+    // name, QSettings' lock file, or the lock of that lock file's removal or of that lock's
+    // removal, naming a process that has ended) the next save clears, and nothing else is left
+    // there.
     void whatAKilledSaveLeftTheNextSaveClears_data() {
         QTest::addColumn<QStringList>("left"); // what lies beside the file
         QTest::newRow("the new content under its save name") << QStringList{u"saving"_qs};
         QTest::newRow("QSettings' lock file") << QStringList{u"lock"_qs};
         QTest::newRow("the lock of the lock file's removal") << QStringList{u"rmlock"_qs};
-        QTest::newRow("all of them") << QStringList{u"saving"_qs, u"lock"_qs, u"rmlock"_qs};
+        QTest::newRow("the lock of that lock's removal") << QStringList{u"rmlock2"_qs};
+        QTest::newRow("all of them")
+            << QStringList{u"saving"_qs, u"lock"_qs, u"rmlock"_qs, u"rmlock2"_qs};
     }
     void whatAKilledSaveLeftTheNextSaveClears() {
         QFETCH(QStringList, left);
@@ -1054,6 +1057,8 @@ private slots:
         const QByteArray dead = dead_process_lock();
         if (left.contains(u"lock"_qs)) QVERIFY(write_file(file_ + u".lock"_qs, dead));
         if (left.contains(u"rmlock"_qs)) QVERIFY(write_file(file_ + u".lock.rmlock"_qs, dead));
+        if (left.contains(u"rmlock2"_qs))
+            QVERIFY(write_file(file_ + u".lock.rmlock.rmlock"_qs, dead));
         put(u"k"_qs, u"two"_qs, QString());
         QVERIFY(sync_settings());
         QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
