@@ -211,8 +211,9 @@ struct Place {
     QString key() const { return join_key(group, name); }
 };
 
-// Where a value lies in the file whose names index holds.
-Place locate_in(const SettingsIndex& index, const QStringList& parts, const QString& name) {
+// Where a value lies in the file as this copy saw it last.
+Place locate(const QStringList& parts, const QString& name) {
+    const SettingsIndex& index = store().index;
     bool found = false;
     Place p;
     p.group = resolve_group(index, parts, found);
@@ -220,11 +221,6 @@ Place locate_in(const SettingsIndex& index, const QStringList& parts, const QStr
     p.exists = !existing.isEmpty();
     p.name = p.exists ? existing : name;
     return p;
-}
-
-// Where a value lies in the file as this copy saw it last.
-Place locate(const QStringList& parts, const QString& name) {
-    return locate_in(store().index, parts, name);
 }
 
 // Makes the index again from the file's keys, unless they are the ones it was made from, with

@@ -3,6 +3,7 @@
 #include "core/settings_lock.h"
 #include "core/settings_store.h"
 #include "core/settings_writes.h"
+#include "core/text_file.h"
 #include "support/coarse_clock_disk.h"
 #include "support/full_disk.h"
 #include "support/program_reset.h"
@@ -42,10 +43,7 @@ bool write_file(const QString& path, const QByteArray& bytes) {
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-QByteArray read_file(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray read_file(const QString& path) { return read_file_bytes(path).bytes; }
 
 // What QLockFile keeps in a lock file of a process that has ended: its number names no live one.
 QByteArray dead_process_lock() {
