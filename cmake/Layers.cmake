@@ -5,11 +5,20 @@
 # information (a static link gave each test program all of it: 26 MB on average).
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
 
-# qurel_layer(<name> [WIDGETS] DEPS <libs...>)
-# Every .cpp and .h in src/<name> (not in subfolders) becomes the shared library qurel_<name>.
+# qurel_layer(<name> DEPS <libs...> [PARTS <subfolders...>])
+# Every .cpp and .h in src/<name>, and in the subfolders named as its parts, becomes the shared
+# library qurel_<name> (other subfolders, such as widgets/, are libraries of their own).
 function(qurel_layer name)
-  cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(L "" "" "DEPS;PARTS" ${ARGN})
+  set(folders ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(part IN LISTS L_PARTS)
+    list(APPEND folders ${CMAKE_CURRENT_SOURCE_DIR}/${part})
+  endforeach()
+  set(srcs)
+  foreach(folder IN LISTS folders)
+    file(GLOB found CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    list(APPEND srcs ${found})
+  endforeach()
   add_library(qurel_${name} SHARED ${srcs})
   target_include_directories(qurel_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(qurel_${name} PUBLIC ${L_DEPS})

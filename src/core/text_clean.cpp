@@ -2,7 +2,7 @@
 
 #include "core/lenient_number.h"
 
-#include "core/settings_store.h"
+#include "core/settings/store.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "core/lenient_number.h"
 #include "core/program_state.h"
 #include "core/services.h"
-#include "core/settings_store.h"
+#include "core/settings/store.h"
 #include "grid/engine_state.h"
 #include "grid/grid.h"
 #include "grid/grid_presentation.h"

@@ -1,7 +1,7 @@
 #include "image/pro97_scramble.h"
 
-#include "core/settings_store.h"
-#include "core/settings_writes.h"
+#include "core/settings/store.h"
+#include "core/settings/writes.h"
 #include "image/gre97_layout.h"
 
 #include <QRegularExpression>

@@ -4,8 +4,8 @@
 #include "core/model_profile.h"
 #include "core/program_state.h"
 #include "core/services.h"
-#include "core/settings_store.h"
-#include "core/settings_writes.h"
+#include "core/settings/store.h"
+#include "core/settings/writes.h"
 #include "core/widgets/window_place.h"
 #include "core/widgets/window_settled.h"
 #include "document/document.h"
@@ -223,6 +223,10 @@ QStringList MainWindow::start_up() {
     // what the exit would store once the window shows is what this run starts with: the exit
     // writes changes only
     hold_once_settled(*this, shutdown_writes_);
+    if (const QString why = settings_read_problem(); !why.isEmpty())
+        prompter().message(QStringLiteral("The settings could not be read from %1: %2. The "
+                                          "program starts with its default settings.")
+                               .arg(settings_file(), why));
     return failed;
 }
 

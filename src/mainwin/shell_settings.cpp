@@ -3,8 +3,8 @@
 #include "core/lenient_number.h"
 #include "core/program_state.h"
 #include "core/services.h"
-#include "core/settings_store.h"
-#include "core/settings_writes.h"
+#include "core/settings/store.h"
+#include "core/settings/writes.h"
 
 #include <QList>
 #include <algorithm>
@@ -77,8 +77,11 @@ void write_shutdown_settings(SettingsWrites& writes) {
     for (;;) {
         if (sync_settings() && taken) return;
         const SyncTrouble trouble = last_sync_trouble();
-        if (trouble.kind != SyncTrouble::Kind::Busy) break;
-        // Another copy of the program is saving its settings: it may be done in a moment.
+        if (trouble.kind != SyncTrouble::Kind::Busy &&
+            trouble.kind != SyncTrouble::Kind::LeftBehind)
+            break;
+        // The file is locked (by another copy of the program saving its settings, or by a lock
+        // left behind that lapses or that the user may remove): a Retry may go through.
         const SettingsQuestionOpen question;
         const auto answer = prompter().ask(
             QStringLiteral("The settings could not be saved to %1: %2. Retry to save them once "

@@ -3,8 +3,8 @@
 #include "core/desktop_open.h"
 #include "core/program_state.h"
 #include "core/services.h"
-#include "core/settings_store.h"
-#include "core/settings_writes.h"
+#include "core/settings/store.h"
+#include "core/settings/writes.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>

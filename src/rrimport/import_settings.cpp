@@ -1,6 +1,6 @@
 #include "rrimport/import_settings.h"
 
-#include "core/settings_store.h"
+#include "core/settings/store.h"
 #include "webservice/credentials.h"
 #include "webservice/rr_settings.h"
 

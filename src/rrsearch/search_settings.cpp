@@ -1,7 +1,7 @@
 #include "rrsearch/search_settings.h"
 
 #include "core/lenient_number.h"
-#include "core/settings_store.h"
+#include "core/settings/store.h"
 #include "webservice/rr_settings.h"
 
 namespace qurel::rrsearch {

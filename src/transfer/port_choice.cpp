@@ -1,7 +1,7 @@
 #include "transfer/port_choice.h"
 
 #include "core/lenient_number.h"
-#include "core/settings_store.h"
+#include "core/settings/store.h"
 
 #include <QSerialPortInfo>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "webservice/rr_settings.h"
 
-#include "core/settings_store.h"
+#include "core/settings/store.h"
 #include "webservice/rr_settings_notifier.h"
 
 namespace qurel::webservice {

@@ -4,8 +4,8 @@
 // the same file (run with -callgrind: the store's sync should cost at most three times as many
 // instructions as QSettings').
 #include "core/program_state.h"
-#include "core/settings_store.h"
-#include "core/settings_writes.h"
+#include "core/settings/store.h"
+#include "core/settings/writes.h"
 #include "support/program_reset.h"
 
 #include <QSettings>

@@ -11,15 +11,16 @@
 //   deny                 the file's folder read-only for this copy, as for a user without the
 //                        right to write it ("denied"); "deny file": the file alone, its folder
 //                        writable; allow: writable again ("allowed")
+//   why                  why the last sync did not write (last_sync_trouble), or "none"
 //   end                  the program's end (its last sync), then "ended"
 // The keys are in the section "copies".
 //
 // settings_copy <file> [<patience>]: patience, in milliseconds, is how long a sync waits for
-// another copy's sync (settings_lock.h).
+// another copy's sync (settings/lock.h).
 #include "core/program_state.h"
-#include "core/settings_lock.h"
-#include "core/settings_store.h"
-#include "core/settings_writes.h"
+#include "core/settings/lock.h"
+#include "core/settings/store.h"
+#include "core/settings/writes.h"
 #include "support/read_only_folder.h"
 
 #include <QCoreApplication>
@@ -86,6 +87,9 @@ int main(int argc, char** argv) {
             denied.reset();
             denied_file.reset();
             answer(QStringLiteral("allowed"));
+        } else if (verb == u"why") {
+            const QString why = last_sync_trouble().why;
+            answer(why.isEmpty() ? QStringLiteral("none") : why);
         } else if (verb == u"end") {
             set_settings_file(QString()); // the end's own sync, as the application's end runs it
             answer(QStringLiteral("ended"));

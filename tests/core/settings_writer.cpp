@@ -5,9 +5,11 @@
 // it never changed.
 //
 // settings_writer <file> <key prefix> <keys> <milliseconds between keys> [write-back]
+// QUREL_SETTINGS_PATIENCE_MS, where set, is how long a sync waits for another copy's.
 #include "core/program_state.h"
-#include "core/settings_store.h"
-#include "core/settings_writes.h"
+#include "core/settings/lock.h"
+#include "core/settings/store.h"
+#include "core/settings/writes.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
     const QString key_path = QStringLiteral("Software\\Qurel\\JIX404\\writers");
     const int keys = args[3].toInt();
     const unsigned long gap_ms = args[4].toULong();
+    if (const QByteArray patience = qgetenv("QUREL_SETTINGS_PATIENCE_MS"); !patience.isEmpty())
+        set_settings_lock_patience(std::chrono::milliseconds(patience.toLongLong()));
     set_settings_file(args[1]);
     reg_get_value(kRootCurrentUser, key_path, QStringLiteral("none")); // the file is open now
     QStringList values;

@@ -1,7 +1,7 @@
 // Values changed in a settings file's text: QSettings reads each new value back, every other
 // value as it was, and where QSettings itself wrote the file, the text is the one its own
 // write of the change gives.
-#include "core/settings_ini_edit.h"
+#include "core/settings/ini_edit.h"
 
 #include <QFile>
 #include <QSettings>
@@ -144,16 +144,38 @@ private slots:
         QTest::newRow("a byte order mark, and lines before any section")
             << QByteArray("\xef\xbb\xbftop=1\n[Software]\nQurel\\JIX404\\k=old\n") << k
             << QByteArray("\xef\xbb\xbftop=1\n[Software]\nQurel\\JIX404\\k=new\n");
-        QTest::newRow("a General key among lines before any section")
+        QTest::newRow("a General key among lines before any section, in the order of names")
             << QByteArray("top=1\n[Software]\nx=1\n") << QStringLiteral("second")
-            << QByteArray("top=1\nsecond=new\n[Software]\nx=1\n");
+            << QByteArray("second=new\ntop=1\n[Software]\nx=1\n");
         QTest::newRow("an equals sign escaped, a section without its bracket")
             << QByteArray("[Software]\nname\\=value\n[Broken\nQurel\\JIX404\\k=x\n") << k
             << QByteArray(
-                   "[Software]\nname\\=value\nQurel\\JIX404\\k=new\n[Broken\nQurel\\JIX404\\k=x\n");
-        QTest::newRow("names differing in case only are other names")
+                   "[Software]\nQurel\\JIX404\\k=new\nname\\=value\n[Broken\nQurel\\JIX404\\k=x\n");
+        QTest::newRow("names differing in case only are other names; sections in name order")
             << QByteArray("[software]\nqurel\\jix404\\k=1\n") << k
-            << QByteArray("[software]\nqurel\\jix404\\k=1\n\n[Software]\nQurel\\JIX404\\k=new\n");
+            << QByteArray("[Software]\nQurel\\JIX404\\k=new\n\n[software]\nqurel\\jix404\\k=1\n");
+        QTest::newRow("line ends of old Macs")
+            << QByteArray("[Software]\rQurel\\JIX404\\j=1\r[Z]\ra=2") << k
+            << QByteArray("[Software]\rQurel\\JIX404\\j=1\rQurel\\JIX404\\k=new\r[Z]\ra=2");
+        // A last line the end of the text cuts off open reads as before: what follows it
+        // (closed first) is no part of it, and storing the value once more adds nothing.
+        QTest::newRow("the file ends after a backslash")
+            << QByteArray("[Software]\nQurel\\JIX404\\path=C:\\dir\\") << k
+            << QByteArray("[Software]\nQurel\\JIX404\\k=new\nQurel\\JIX404\\path=C:\\dir\\");
+        QTest::newRow("the file ends after a backslash, a new key after it")
+            << QByteArray("[Software]\nQurel\\JIX404\\a=C:\\dir\\") << k
+            << QByteArray("[Software]\nQurel\\JIX404\\a=C:\\dir\\\n\nQurel\\JIX404\\k=new");
+        QTest::newRow("the file ends inside quotes, a new section after it")
+            << QByteArray("[T]\nnote=\"open") << k
+            << QByteArray("[Software]\nQurel\\JIX404\\k=new\n\n[T]\nnote=\"open");
+        QTest::newRow("the file ends inside quotes, a new key after it")
+            << QByteArray("[Software]\r\nQurel\\JIX404\\a=\"open") << k
+            << QByteArray("[Software]\r\nQurel\\JIX404\\a=\"open\"\r\nQurel\\JIX404\\k=new");
+        QTest::newRow("the file ends after an escaped line end inside quotes")
+            << QByteArray("[Software]\nQurel\\JIX404\\a=\"x\\\n") << k
+            << QByteArray("[Software]\nQurel\\JIX404\\a=\"x\\\n\"\nQurel\\JIX404\\k=new");
+        QTest::newRow("a file that is one quote")
+            << QByteArray("\"") << QStringLiteral("k") << QByteArray("k=new\n\"");
     }
     void handWrittenFiles() {
         QFETCH(QByteArray, content);
@@ -164,6 +186,7 @@ private slots:
         QMap<QString, QVariant> values = read(content);
         values.insert(key, QStringLiteral("new"));
         QCOMPARE(read(edited), values);
+        QCOMPARE(with_ini_values(edited, {{key, QStringLiteral("new")}}), edited);
     }
 
     // Several values at once, new and old, in new sections and old, one of them given twice:

@@ -1,8 +1,8 @@
 #include "core/program_state.h"
-#include "core/settings_file_write.h"
-#include "core/settings_lock.h"
-#include "core/settings_store.h"
-#include "core/settings_writes.h"
+#include "core/settings/file_write.h"
+#include "core/settings/lock.h"
+#include "core/settings/store.h"
+#include "core/settings/writes.h"
 #include "core/text_file.h"
 #include "support/coarse_clock_disk.h"
 #include "support/full_disk.h"
@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 #include <array>
 #include <map>
 #include <csignal>
@@ -28,6 +29,7 @@
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 
@@ -65,7 +67,7 @@ void age_by(const QString& path, std::chrono::seconds age) {
     ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
 }
 
-// The program's writes run as a window's or a command's (settings_writes.h); these are a
+// The program's writes run as a window's or a command's (settings/writes.h); these are a
 // command's.
 void put(const QString& key, const QString& value, const QString& section) {
     settings_change([&] { write_setting(key, value, section); });
@@ -129,6 +131,19 @@ class TestSettingsStore : public QObject {
             !write_file(file, QByteArray()) || !open_to_all(file, 0666))
             return u"the folder cannot be shared"_qs;
         return QString();
+    }
+    // How long one save of a copy alone takes here, in milliseconds (at least 1).
+    static qint64 lone_save_ms(const QString& file) {
+        constexpr int kSaves = 20;
+        QProcess lone;
+        lone.start(helper_program(u"settings_writer"),
+                   {file, u"z"_qs, QString::number(kSaves), u"0"_qs});
+        if (!lone.waitForReadyRead(-1)) return 1;
+        QElapsedTimer took;
+        took.start();
+        lone.write("go\n");
+        lone.waitForFinished(-1);
+        return std::max<qint64>(1, took.elapsed() / kSaves);
     }
     static void run_as_another_user(QProcess& p) {
         p.setChildProcessModifier([] {
@@ -331,7 +346,10 @@ private slots:
     // apart or one key each at once (as when both close together), or many copies saving back to
     // back, each waiting its turn no longer than its patience: every sync of every copy says
     // true, and every key of all is in the file afterwards, however their writes fall. Many runs,
-    // since a lost key depends on how the writes happen to meet.
+    // since a lost key depends on how the writes happen to meet. A copy waits its turn behind
+    // every other, whose saves take longer the more copies share the processor: the patience is
+    // the program's own, or where a lone copy's save takes long (a sanitizer's build, a busy
+    // machine) as long as the turns of all copies running at once take at most.
     void instancesWritingAtOnceLoseNothing_data() {
         QTest::addColumn<int>("copies");
         QTest::addColumn<int>("keys"); // each
@@ -351,9 +369,16 @@ private slots:
             prefixes << QString(QChar(u'a' + i));
         const auto folder = folder_in_memory();
         QVERIFY(folder->isValid());
+        const qint64 patience =
+            std::max<qint64>(kSettingsLockPatience.count(),
+                             lone_save_ms(folder->filePath(u"lone.ini"_qs)) * copies * copies);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QUREL_SETTINGS_PATIENCE_MS"_qs, QString::number(patience));
         for (int run = 0; run < runs; ++run) {
             const QString shared = folder->filePath(u"shared%1.ini"_qs.arg(run));
             std::vector<QProcess> writers(static_cast<size_t>(copies));
+            for (qsizetype i = 0; i < copies; ++i)
+                writers[size_t(i)].setProcessEnvironment(environment);
             for (qsizetype i = 0; i < copies; ++i)
                 writers[size_t(i)].start(
                     helper_program(u"settings_writer"),
@@ -1005,6 +1030,192 @@ private slots:
                  through_a_second_link ? 2 : 1);
     }
 
+    // A file whose last line the end cuts off open (after a "\", inside quotes), typed by hand:
+    // a save stores the change and every other value reads as it read before; saving the same
+    // value again does not make the file grow.
+    void aLastLineLeftOpenReadsAsBefore_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("a backslash at the end")
+            << QByteArray("[Software]\nQurel\\JIX404\\path=C:\\dir\\");
+        QTest::newRow("a quote never closed, in another section") << QByteArray("[T]\nnote=\"open");
+        QTest::newRow("a quote never closed, line ends of Windows")
+            << QByteArray("[Software]\r\nQurel\\JIX404\\update\\statushost=\"https://example.org");
+        QTest::newRow("a file that is one quote") << QByteArray("\"");
+    }
+    void aLastLineLeftOpenReadsAsBefore() {
+        QFETCH(QByteArray, content);
+        QVERIFY(write_file(file_, content));
+        set_settings_file(file_);
+        QMap<QString, QVariant> before;
+        {
+            const auto raw = on_disk(file_);
+            for (const QString& key : raw->allKeys())
+                before.insert(key, raw->value(key));
+        }
+        qint64 size = -1;
+        for (const QString& value : {u"new"_qs, u"other"_qs, u"new"_qs}) {
+            put(u"k"_qs, value, QString());
+            QVERIFY2(sync_settings(), qPrintable(last_sync_trouble().why));
+            if (size < 0) size = QFileInfo(file_).size();
+        }
+        QCOMPARE(QFileInfo(file_).size(), size);
+        const auto raw = on_disk(file_);
+        QMap<QString, QVariant> after;
+        for (const QString& key : raw->allKeys())
+            after.insert(key, raw->value(key));
+        before.insert(u"Software/Qurel/JIX404/k"_qs, u"newx"_qs);
+        QCOMPARE(after, before);
+    }
+
+    // The settings file reached through links as the system follows them: a relative link is
+    // followed from the folder it really lies in (through a linked folder, "../" leads out of
+    // the folder linked to), every name that reaches the file takes its one lock, and a loop
+    // of links is refused with its reason, the links left as they were.
+    void linksAsTheSystemFollowsThem() {
+        const QDir base(dir_->path());
+        QVERIFY(base.mkpath(u"a"_qs) && base.mkpath(u"b/real"_qs));
+        QVERIFY(::symlink("../b/real", QFile::encodeName(base.filePath(u"a/dirlink"_qs))) == 0);
+        QVERIFY(::symlink("../t.ini", QFile::encodeName(base.filePath(u"b/real/s.ini"_qs))) == 0);
+        set_settings_file(base.filePath(u"a/dirlink/s.ini"_qs));
+        put(u"k"_qs, u"one"_qs, QString());
+        QVERIFY2(sync_settings(), qPrintable(last_sync_trouble().why));
+        QVERIFY(!QFileInfo::exists(base.filePath(u"a/t.ini"_qs)));
+        QCOMPARE(on_disk(base.filePath(u"b/t.ini"_qs))->value(u"Software/Qurel/JIX404/k"_qs),
+                 QVariant(u"onex"_qs));
+
+        // another copy saving to the file by its own name holds the one lock
+        QLockFile other(base.filePath(u"b/t.ini.lock"_qs));
+        QVERIFY(other.tryLock(0));
+        set_settings_lock_patience(std::chrono::milliseconds(200));
+        put(u"k"_qs, u"two"_qs, QString());
+        const bool synced = sync_settings();
+        set_settings_lock_patience(kSettingsLockPatience);
+        QVERIFY(!synced);
+        QCOMPARE(int(last_sync_trouble().kind), int(SyncTrouble::Kind::Busy));
+        other.unlock();
+        QVERIFY(sync_settings());
+
+        const QString loop = base.filePath(u"loop.ini"_qs);
+        QVERIFY(::symlink("loop2.ini", QFile::encodeName(loop)) == 0);
+        QVERIFY(::symlink("loop.ini", QFile::encodeName(base.filePath(u"loop2.ini"_qs))) == 0);
+        set_settings_file(loop);
+        QVERIFY(!put_text(kRootCurrentUser, setting_key_path(QString()), u"k"_qs, u"three"_qs));
+        QCOMPARE(state().reg_last_result, kRegAccessDenied);
+        QCOMPARE(settings_write_problem(),
+                 u"the file could not be written: its links lead round in a loop"_qs);
+        QVERIFY(QFileInfo(loop).isSymLink() &&
+                QFileInfo(base.filePath(u"loop2.ini"_qs)).isSymLink());
+        set_settings_file(file_);
+    }
+
+    // A name beside the file that this copy cannot clear (another user's, in a sticky folder; a
+    // folder of that name) keeps no save from going through, and the save leaves nothing of
+    // its own beside the file.
+    void aSaveNameThatCannotBeClearedBlocksNothing() {
+        put(u"k"_qs, u"one"_qs, QString());
+        QVERIFY(sync_settings());
+        const QString taken = settings_save_name(file_);
+        QVERIFY(QDir().mkpath(taken + u"/inside"_qs));
+        put(u"k"_qs, u"two"_qs, QString());
+        QVERIFY2(sync_settings(), qPrintable(last_sync_trouble().why));
+        QCOMPARE(in_file(u"k"_qs).toString(), u"twox"_qs);
+        QCOMPARE(QDir(dir_->path())
+                     .entryList({u"settings.ini*"_qs},
+                                QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 (QStringList{u"settings.ini"_qs, QFileInfo(taken).fileName()}));
+        // what a kill left under this user's own name, the next save clears
+        QVERIFY(
+            write_file(settings_save_name_of_user(file_), "[Software]\nQurel\\JIX404\\k=halfx\n"));
+        put(u"k"_qs, u"three"_qs, QString());
+        QVERIFY(sync_settings());
+        QVERIFY(!QFileInfo::exists(settings_save_name_of_user(file_)));
+    }
+
+    // A file without any write permission is left as it is, whoever runs the program (root
+    // too), and the sync and the store's own check give the one reason.
+    void aFileWithoutWritePermissionIsLeftAlone() {
+        put(u"k"_qs, u"one"_qs, QString());
+        QVERIFY(sync_settings());
+        QVERIFY(::chmod(QFile::encodeName(file_).constData(), 0444) == 0);
+        const QByteArray content = read_file(file_);
+        put(u"k"_qs, u"two"_qs, QString());
+        QVERIFY(!sync_settings());
+        QCOMPARE(last_sync_trouble().why, u"the file could not be written: Permission denied"_qs);
+        QCOMPARE(settings_write_problem(), last_sync_trouble().why);
+        QCOMPARE(read_file(file_), content);
+        QVERIFY(::chmod(QFile::encodeName(file_).constData(), 0644) == 0);
+        QVERIFY(sync_settings());
+    }
+
+    // A save keeps who may read and write the file: its access list and the other extended
+    // attributes the user set.
+    void aSaveKeepsTheAccessList() {
+        put(u"k"_qs, u"one"_qs, QString());
+        QVERIFY(sync_settings());
+        const QByteArray path = QFile::encodeName(file_);
+        QVERIFY(::chmod(path.constData(), 0640) == 0);
+        // an access list: owner rw, user 65534 rw, group r, mask rw, others none
+        const auto entry = [](quint16 tag, quint16 perm, quint32 id) {
+            QByteArray e(8, '\0');
+            qToLittleEndian(tag, e.data());
+            qToLittleEndian(perm, e.data() + 2);
+            qToLittleEndian(id, e.data() + 4);
+            return e;
+        };
+        QByteArray acl(4, '\0');
+        qToLittleEndian(quint32(2), acl.data());
+        acl += entry(0x01, 6, quint32(-1)) + entry(0x02, 6, kNobody) + entry(0x04, 4, quint32(-1)) +
+               entry(0x10, 6, quint32(-1)) + entry(0x20, 0, quint32(-1));
+        if (::setxattr(path.constData(), "system.posix_acl_access", acl.constData(),
+                       size_t(acl.size()), 0) != 0 ||
+            ::setxattr(path.constData(), "user.note", "mine", 4, 0) != 0)
+            QSKIP("the file system here keeps no access lists or extended attributes");
+        const auto attribute = [&path](const char* name) {
+            QByteArray value(256, '\0');
+            const ssize_t n =
+                ::getxattr(path.constData(), name, value.data(), size_t(value.size()));
+            return n < 0 ? QByteArray() : value.left(n);
+        };
+        const QByteArray acl_before = attribute("system.posix_acl_access");
+        struct stat before {};
+        QVERIFY(::stat(path.constData(), &before) == 0);
+        put(u"k"_qs, u"two"_qs, QString());
+        QVERIFY(sync_settings());
+        struct stat after {};
+        QVERIFY(::stat(path.constData(), &after) == 0);
+        QVERIFY(after.st_ino != before.st_ino); // (replaced)
+        QCOMPARE(attribute("system.posix_acl_access"), acl_before);
+        QCOMPARE(attribute("user.note"), QByteArray("mine"));
+        QCOMPARE(after.st_mode & 07777, before.st_mode & 07777);
+    }
+
+    // A settings path that is no plain file (a FIFO, which a look would wait on for ever; a
+    // folder) is read as empty and written never: the program runs with its defaults, and says
+    // why the settings cannot be saved.
+    void aSettingsPathThatIsNoFile_data() {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("a FIFO") << true;
+        QTest::newRow("a folder") << false;
+    }
+    void aSettingsPathThatIsNoFile() {
+        QFETCH(bool, fifo);
+        const QString odd = dir_->filePath(u"odd.ini"_qs);
+        if (fifo)
+            QVERIFY(::mkfifo(QFile::encodeName(odd).constData(), 0600) == 0);
+        else
+            QVERIFY(QDir().mkpath(odd));
+        set_settings_file(odd);
+        QCOMPARE(read_setting(u"k"_qs, u"defaultx"_qs, QString()), u"default"_qs);
+        QCOMPARE(settings_read_problem(), u"it is not a plain file"_qs);
+        QVERIFY(!put_text(kRootCurrentUser, setting_key_path(QString()), u"k"_qs, u"v"_qs));
+        QCOMPARE(state().reg_last_result, kRegAccessDenied);
+        QCOMPARE(settings_write_problem(),
+                 u"the file could not be written: it is not a plain file"_qs);
+        QVERIFY(sync_settings()); // (nothing to write)
+        QCOMPARE(QFileInfo(odd).isDir(), !fifo);
+        set_settings_file(file_);
+    }
+
     // A file the user makes read-only while the program runs is not replaced: the sync says
     // false and why, and the file keeps its content, its mode and its place on the disk. Once
     // it may be written again, the change reaches it.
@@ -1078,19 +1289,28 @@ private slots:
         std::vector<std::unique_ptr<QProcess>> copies(kCopies);
         int started = 0;
         QStringList saved; // the keys whose sync said true
-        const auto take_answers = [&saved](QProcess& p) {
+        // (a copy is killed only once it has saved since its start, however slow it runs)
+        std::map<QProcess*, bool> has_saved;
+        const auto take_answers = [&](QProcess& p) {
             while (p.canReadLine()) {
                 const QString line = QString::fromUtf8(p.readLine()).trimmed();
-                if (line.startsWith(u"saved "_qs)) saved << line.mid(6);
+                if (!line.startsWith(u"saved "_qs)) continue;
+                saved << line.mid(6);
+                has_saved[&p] = true;
             }
         };
         const auto start = [&](std::unique_ptr<QProcess>& p) {
+            if (p) has_saved.erase(p.get());
             p = std::make_unique<QProcess>();
             p->start(helper_program(u"settings_copy"), {file});
             QVERIFY2(p->waitForStarted(-1), qPrintable(p->errorString()));
             p->write(u"saves c%1_ 1000000\n"_qs.arg(started++).toUtf8());
         };
         const auto kill = [&](std::unique_ptr<QProcess>& p) {
+            take_answers(*p);
+            while (!has_saved[p.get()] && p->waitForReadyRead(60000))
+                take_answers(*p);
+            QVERIFY2(has_saved[p.get()], "a copy saved nothing within a minute");
             ::kill(pid_t(p->processId()), SIGKILL);
             QVERIFY(p->waitForFinished(-1));
             take_answers(*p);
@@ -1135,35 +1355,86 @@ private slots:
     // A copy killed while it made QSettings' lock file leaves the file empty, naming no owner;
     // one killed while it removed a lock file of an ended copy leaves the lock of that removal
     // empty, and the lock file it removed stays: a sync says a lock was left behind (no other
-    // copy runs), and once the lock has lapsed (half a minute after it was made), the change
-    // reaches the file and nothing is left beside it.
+    // copy runs) and when it lapses, counted as QLockFile counts it (half a minute from the
+    // file's time, either way: a lock dated ahead of the clock lapses that much later); once it
+    // has lapsed, the change reaches the file and nothing is left beside it. A lock that names
+    // this very process, left by an earlier run that had its number, goes at once.
     void aLockLeftBehindLapses_data() {
-        QTest::addColumn<bool>("of_a_removal");
-        QTest::newRow("QSettings' lock file, empty") << false;
-        QTest::newRow("the lock of a removal, empty") << true;
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<int>("lapses_in"); // seconds, about; 0: the sync goes through
+        QTest::newRow("QSettings' lock file, empty") << u"empty"_qs << 30;
+        QTest::newRow("the lock of a removal, empty") << u"removal"_qs << 30;
+        QTest::newRow("an empty lock dated 20 s ahead of the clock") << u"ahead"_qs << 50;
+        QTest::newRow("a lock naming this process") << u"this process"_qs << 0;
     }
     void aLockLeftBehindLapses() {
-        QFETCH(bool, of_a_removal);
+        QFETCH(QString, left);
+        QFETCH(int, lapses_in);
         put(u"k"_qs, u"one"_qs, QString());
         QVERIFY(sync_settings());
         const QString lock = file_ + u".lock"_qs;
-        const QString left = of_a_removal ? lock + u".rmlock"_qs : lock;
-        if (of_a_removal) QVERIFY(write_file(lock, dead_process_lock()));
-        QVERIFY(write_file(left, QByteArray()));
+        const QString lapsing = left == u"removal"_qs ? lock + u".rmlock"_qs : lock;
+        if (left == u"removal"_qs) QVERIFY(write_file(lock, dead_process_lock()));
+        QVERIFY(write_file(lapsing, left == u"this process"_qs
+                                        ? QByteArray::number(::getpid()) + '\n' +
+                                              QCoreApplication::applicationName().toUtf8() + '\n' +
+                                              QSysInfo::machineHostName().toUtf8() + '\n'
+                                        : QByteArray()));
+        if (left == u"ahead"_qs) age_by(lapsing, -20s);
         set_settings_lock_patience(std::chrono::milliseconds(300));
         put(u"k"_qs, u"two"_qs, QString());
         const bool synced = sync_settings();
         set_settings_lock_patience(kSettingsLockPatience);
-        QVERIFY(!synced);
-        QCOMPARE(int(last_sync_trouble().kind), int(SyncTrouble::Kind::Busy));
-        QCOMPARE(last_sync_trouble().why,
-                 u"a copy of the program that ended while saving its settings left the file "
-                 "locked, and the lock lapses by itself within half a minute"_qs);
-        age_by(left, 31s);
-        QVERIFY(sync_settings());
+        if (lapses_in > 0) {
+            QVERIFY(!synced);
+            QCOMPARE(int(last_sync_trouble().kind), int(SyncTrouble::Kind::LeftBehind));
+            static const QRegularExpression kText(
+                u"^a copy of the program that ended while saving its settings left the file "
+                "locked, and the lock lapses by itself within (\\d+) seconds$"_qs);
+            const QRegularExpressionMatch said = kText.match(last_sync_trouble().why);
+            QVERIFY2(said.hasMatch(), qPrintable(last_sync_trouble().why));
+            const int seconds = said.captured(1).toInt();
+            QVERIFY2(seconds > lapses_in - 5 && seconds <= lapses_in,
+                     qPrintable(last_sync_trouble().why));
+            age_by(lapsing, std::chrono::seconds(seconds + 1));
+            QVERIFY(sync_settings());
+        } else {
+            QVERIFY2(synced, qPrintable(last_sync_trouble().why));
+        }
         QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
                  QStringList{u"settings.ini"_qs});
         QCOMPARE(in_file(u"k"_qs).toString(), u"twox"_qs);
+    }
+
+    // A lock left behind that this user may not remove (another user's, in a sticky folder)
+    // never lapses: the sync says so and names the file to remove; once it is gone, the change
+    // reaches the file.
+    void aLockThisUserCannotRemove() {
+        const QString folder = dir_->filePath(u"shared"_qs);
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + u"/settings.ini"_qs;
+        if (const QString why = share_folder(folder, file); !why.isEmpty()) QSKIP(qPrintable(why));
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 01777) == 0);
+        QVERIFY(::chown(QFile::encodeName(file).constData(), kNobody, kNobody) == 0);
+        const QString lock = file + u".lock"_qs;
+        QVERIFY(write_file(lock, dead_process_lock())); // root's, 0644
+        age_by(lock, 60s);
+        QProcess copy;
+        run_as_another_user(copy);
+        copy.start(helper_program(u"settings_copy"), {file, u"300"_qs});
+        copy.write("write k one\nsync\nwhy\n");
+        QVERIFY(copy.waitForStarted(-1));
+        QString said;
+        while (said.count(u'\n') < 3 && copy.waitForReadyRead(10000))
+            said += QString::fromUtf8(copy.readAll());
+        QCOMPARE(said,
+                 u"ok\nfalse\na copy of the program that ended while saving its settings left "
+                 "the lock file %1, which this user may not remove, so it never lapses: "
+                 "remove it, and the settings can be saved\n"_qs.arg(lock));
+        QVERIFY(QFile::remove(lock));
+        copy.write("sync\nend\n");
+        QVERIFY(copy.waitForFinished(-1));
+        QCOMPARE(QString::fromUtf8(copy.readAll()), u"true\nended\n"_qs);
     }
 
     // A save of one changed value reads and writes the file at most three times over (and the

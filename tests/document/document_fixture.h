@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/program_state.h"
-#include "core/settings_store.h"
+#include "core/settings/store.h"
 #include "document/document.h"
 #include "grid/engine_state.h"
 #include "model/column_sets.h"

@@ -1,6 +1,6 @@
 #include "core/program_state.h"
-#include "core/settings_store.h"
-#include "core/settings_writes.h"
+#include "core/settings/store.h"
+#include "core/settings/writes.h"
 #include "grid/engine_state.h"
 #include "grid/grid.h"
 #include "grid/grid_setup.h"

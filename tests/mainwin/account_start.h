@@ -4,7 +4,7 @@
 #pragma once
 
 #include "client_fixture.h"
-#include "core/settings_writes.h"
+#include "core/settings/writes.h"
 #include "memory_store.h"
 #include "webservice/credentials.h"
 #include "webservice/rr_settings.h"

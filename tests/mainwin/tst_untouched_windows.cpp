@@ -431,7 +431,7 @@ private slots:
     // (SettingsWrites, held once the window has settled), each command's (settings_change) and
     // each change of the keychain's, as the code has them.
     void theTableHoldsEveryWriter() {
-        const QStringList mechanism{QStringLiteral("src/core/settings_"),
+        const QStringList mechanism{QStringLiteral("src/core/settings/"),
                                     QStringLiteral("src/core/widgets/window_settled."),
                                     QStringLiteral("src/webservice/credentials.")};
         const std::map<QString, int> found = places_in_code(

@@ -1,7 +1,7 @@
 // Menu items a model-100 user reaches in the started main window: the web search shown once
 // an account is stored, the Internet menu's import, the manual shipped beside the program,
 // the update check asked for, Save on a fresh document and Setup > "Priority".
-#include "core/settings_writes.h"
+#include "core/settings/writes.h"
 #include "core/modified_flag.h"
 #include "mainwin/update_check.h"
 #include "memory_store.h"

@@ -4,14 +4,14 @@
 // start, and screenshots.
 #include "core/lenient_number.h"
 #include "core/modified_flag.h"
-#include "core/settings_store.h"
+#include "core/settings/store.h"
 #include "document/document.h"
 #include "grid/grid.h"
 #include "grid/widgets/grid_table_model.h"
 #include "mainwin/grid_view.h"
 #include "mainwin/shell_settings.h"
 #include "mainwin/update_check.h"
-#include "core/settings_lock.h"
+#include "core/settings/lock.h"
 #include "support/read_only_folder.h"
 #include "support/settings_folder_lock.h"
 #include "window_fixture.h"
@@ -21,11 +21,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QTabBar>
 #include <QHeaderView>
 #include <QTest>
+#include <sys/stat.h>
 #include <optional>
 
 using namespace qurel::core;
@@ -414,6 +417,30 @@ private slots:
                  qPrintable(texts[0]));
     }
 
+    // A settings path that is no plain file (a FIFO, which a look would wait on for ever): the
+    // program starts with its defaults and says why, writes nothing there, and its end says
+    // the settings are not kept.
+    void startWithASettingsPathThatIsNoFile() {
+        WindowStart ws;
+        const QString file = ws.dir.filePath(QStringLiteral("settings.ini"));
+        QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+        set_settings_file(file);
+        MainWindow& w = ws.start();
+        // (beside the reminder of a first start, which a start with its defaults shows)
+        QVERIFY(ws.fakes.prompter->texts().contains(
+            QStringLiteral("The settings could not be read from ") + file +
+            QStringLiteral(": it is not a plain file. The program starts with its default "
+                           "settings.")));
+        state().options[7] = QStringLiteral("seven");
+        ws.fakes.prompter->shown.clear();
+        QVERIFY(w.close());
+        QCOMPARE(ws.fakes.prompter->texts(),
+                 QStringList{QStringLiteral("The settings could not be saved to ") + file +
+                             QStringLiteral(": the file could not be written: it is not a plain "
+                                            "file. This session's settings are not kept.")});
+        QVERIFY(!QFileInfo(file).isFile());
+    }
+
     // A second run on a settings file it may read but not write: its end says the settings
     // are not kept only when the run changed one of them, and then in those words.
     void shutdownOnAReadOnlyFile_data() {
@@ -497,17 +524,24 @@ private slots:
                 };
             QVERIFY(w.close());
             QCOMPARE(prompter.shown.size(), 1);
+            // (a lock just left lapses half a minute after it was made)
             const QString why =
                 left_behind ? QStringLiteral("a copy of the program that ended while saving its "
                                              "settings left the file locked, and the lock lapses "
-                                             "by itself within half a minute")
+                                             "by itself within (29|30) seconds")
                             : QStringLiteral("another copy of the program was saving its settings "
                                              "to the file");
-            QCOMPARE(prompter.shown[0].text,
-                     QStringLiteral("The settings could not be saved to ") + file +
-                         QStringLiteral(": ") + why +
-                         QStringLiteral(". Retry to save them once more, or Cancel to end "
-                                        "without this session's settings."));
+            const QRegularExpression expected(
+                u'^' +
+                QRegularExpression::escape(QStringLiteral("The settings could not be saved to ") +
+                                           file + QStringLiteral(": ")) +
+                why +
+                QRegularExpression::escape(QStringLiteral(". Retry to save them once more, or "
+                                                          "Cancel to end without this session's "
+                                                          "settings.")) +
+                u'$');
+            QVERIFY2(expected.match(prompter.shown[0].text).hasMatch(),
+                     qPrintable(prompter.shown[0].text));
             QCOMPARE(prompter.shown[0].buttons, Prompter::Buttons::RetryCancel);
             other.reset();
             left.remove();

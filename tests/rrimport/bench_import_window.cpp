@@ -4,8 +4,8 @@
 // 2,176), with and without the window, each against its floor, one durable write of the file.
 #include "core/model_profile.h"
 #include "core/program_state.h"
-#include "core/settings_store.h"
-#include "core/settings_writes.h"
+#include "core/settings/store.h"
+#include "core/settings/writes.h"
 #include "core/widgets/window_settled.h"
 #include "document/document.h"
 #include "rrimport/import_settings.h"

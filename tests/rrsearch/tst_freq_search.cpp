@@ -3,8 +3,8 @@
 // row, the remembered values, and the searches against the stand-in on 127.0.0.1.
 #include "client_fixture.h"
 #include "core/item_key.h"
-#include "core/settings_store.h"
-#include "core/settings_writes.h"
+#include "core/settings/store.h"
+#include "core/settings/writes.h"
 #include "rrimport/import_handlers.h"
 #include "rrsearch/freq_search.h"
 #include "rrsearch/hit_cells.h"

@@ -4,7 +4,7 @@
 // has come, and each window's status tells of its own calls. The table holds every timer that
 // starts calls, as the code declares them.
 #include "client_fixture.h"
-#include "core/settings_writes.h"
+#include "core/settings/writes.h"
 #include "core/widgets/window_settled.h"
 #include "document/document.h"
 #include "import_world.h"

@@ -2,7 +2,7 @@
 // hundredth of the radio's waits: every variant both ways, each misbehaviour of the radio,
 // the refusals before anything is sent, Stop, closing, and the window's settings.
 #include "core/widgets/window_settled.h"
-#include "core/settings_writes.h"
+#include "core/settings/writes.h"
 #include "core/program_state.h"
 #include "support/fake_link.h"
 #include "transfer/serial_link.h"

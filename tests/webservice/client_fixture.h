@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/program_state.h"
-#include "core/settings_store.h"
+#include "core/settings/store.h"
 #include "support/program_reset.h"
 #include "soap_standin.h"
 #include "support/fakes.h"

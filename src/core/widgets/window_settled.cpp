@@ -1,6 +1,6 @@
 #include "core/widgets/window_settled.h"
 
-#include "core/settings_writes.h"
+#include "core/settings/writes.h"
 
 #include <QCoreApplication>
 #include <QEvent>

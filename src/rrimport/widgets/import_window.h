@@ -5,7 +5,7 @@
 
 #include "core/namespaces.h"
 #include "core/program_state.h"
-#include "core/settings_writes.h"
+#include "core/settings/writes.h"
 #include "core/twips.h"
 #include "rrimport/import_browser.h"
 #include "rrimport/import_command.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/namespaces.h"
-#include "core/settings_writes.h"
+#include "core/settings/writes.h"
 #include "rrimport/widgets/exchange_way_out.h"
 #include "rrsearch/freq_search.h"
 #include "rrsearch/search_session.h"

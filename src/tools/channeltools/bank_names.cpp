@@ -3,7 +3,7 @@
 #include "core/blank_trim.h"
 #include "core/modified_flag.h"
 #include "core/program_state.h"
-#include "core/settings_store.h"
+#include "core/settings/store.h"
 #include "core/tag_justify.h"
 #include "document/document.h"
 

@@ -3,7 +3,7 @@
 #include "core/freq_check.h"
 #include "core/lenient_number.h"
 #include "core/program_state.h"
-#include "core/settings_store.h"
+#include "core/settings/store.h"
 #include "document/document.h"
 #include "grid/cell_change.h"
 

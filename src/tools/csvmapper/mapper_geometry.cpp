@@ -1,7 +1,7 @@
 #include "tools/csvmapper/mapper_geometry.h"
 
 #include "core/lenient_number.h"
-#include "core/settings_store.h"
+#include "core/settings/store.h"
 
 #include <QString>
 

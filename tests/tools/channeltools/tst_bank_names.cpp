@@ -1,8 +1,8 @@
 // The bank-names dialog's work: the text tools, "Ok" over all 40 boxes, the global names in
 // the settings store, and global names through New and Open.
 #include "channel_fixture.h"
-#include "core/settings_store.h"
-#include "core/settings_writes.h"
+#include "core/settings/store.h"
+#include "core/settings/writes.h"
 #include "document/rsf_reader.h"
 #include "document/rsf_writer.h"
 #include "tools/channeltools/bank_names.h"

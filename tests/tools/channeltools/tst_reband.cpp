@@ -1,8 +1,8 @@
 // The rebanding calculator's work on a document of a trunk-capable model (160): the defaults, the inclusive
 // range, the shift limits, a second Apply, and the current bank against all banks.
 #include "channel_fixture.h"
-#include "core/settings_store.h"
-#include "core/settings_writes.h"
+#include "core/settings/store.h"
+#include "core/settings/writes.h"
 #include "tools/channeltools/reband.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "core/settings_store.h"
-#include "core/settings_writes.h"
+#include "core/settings/store.h"
+#include "core/settings/writes.h"
 #include "tools/csvmapper/mapper_geometry.h"
 
 #include <QTemporaryDir>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/namespaces.h"
-#include "core/settings_writes.h"
+#include "core/settings/writes.h"
 #include "core/widgets/window_place.h"
 #include "tools/csvmapper/mapper.h"
 

@@ -5,7 +5,7 @@
 #include "core/lenient_number.h"
 #include "core/program_state.h"
 #include "core/services.h"
-#include "core/settings_store.h"
+#include "core/settings/store.h"
 #include "core/tool_modes.h"
 #include "core/widgets/window_settled.h"
 #include "document/document.h"

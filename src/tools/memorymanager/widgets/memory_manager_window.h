@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/namespaces.h"
-#include "core/settings_writes.h"
+#include "core/settings/writes.h"
 #include "tools/memorymanager/bank_job.h"
 
 #include <QDialog>

@@ -2,8 +2,8 @@
 // the kept choices in a temporary settings store.
 #include "../bank_fixture.h"
 #include "core/widgets/window_settled.h"
-#include "core/settings_store.h"
-#include "core/settings_writes.h"
+#include "core/settings/store.h"
+#include "core/settings/writes.h"
 #include "grid/grid_access.h"
 #include "support/fake_editor_form.h"
 #include "support/fakes.h"

@@ -1,4 +1,4 @@
-#include "core/settings_index.h"
+#include "core/settings/index.h"
 
 namespace qurel::core {
 

@@ -1,5 +1,6 @@
-#include "core/settings_lock.h"
+#include "core/settings/lock.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qurel::core {
@@ -94,16 +96,64 @@ void give_waiting_copies_their_turn(const QDeadlineTimer& deadline) {
     if (left > 0) QThread::msleep(ulong(left));
 }
 
+// Whether a lock of QLockFile's on this machine holds the lock file now (it keeps the file
+// locked while it holds it).
+bool held_here(const QString& lock_file) {
+    const int fd = ::open(QFile::encodeName(lock_file).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int locked;
+    do
+        locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (locked != 0 && errno == EINTR);
+    const bool held = locked != 0 && errno == EWOULDBLOCK;
+    ::close(fd); // (lets go of the lock where it took it)
+    return held;
+}
+
 // Whether the lock file another holds names a process that runs (here, or on another machine
 // that shares the folder). One that names none was left empty by a copy that ended while it
 // made it; one that names a process that has ended stays while the lock of its removal is left
-// so. Either lapses half a minute after it was made.
-bool names_live_owner(const QLockFile& lock) {
+// so; one that names this very process, which does not hold it, was left by an earlier run that
+// had its number. Each is a lock left behind.
+bool names_live_owner(const QLockFile& lock, const QString& lock_file) {
     qint64 pid = 0;
     QString host, app;
     if (!lock.getLockInfo(&pid, &host, &app)) return false;
     if (!host.isEmpty() && host != QSysInfo::machineHostName()) return true;
+    if (pid == qint64(::getpid())) return held_here(lock_file);
     return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno != ESRCH);
+}
+
+// Whether the lock file names this process.
+bool names_this_process(const QLockFile& lock) {
+    qint64 pid = 0;
+    QString host, app;
+    return lock.getLockInfo(&pid, &host, &app) && pid == qint64(::getpid()) &&
+           (host.isEmpty() || host == QSysInfo::machineHostName());
+}
+
+// Whether this process may remove file from its folder: it may write the folder, and in a
+// sticky folder (mode 1777) owns the file or the folder, or is root.
+bool may_remove(const QString& file) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
+    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0) return false;
+    struct stat dir {
+    }, st{};
+    if (::stat(folder.constData(), &dir) != 0 || !(dir.st_mode & S_ISVTX)) return true;
+    const uid_t me = ::geteuid();
+    return me == 0 || me == dir.st_uid ||
+           (::lstat(QFile::encodeName(file).constData(), &st) == 0 && st.st_uid == me);
+}
+
+// How long until QLockFile takes a lock file left behind for stale: once its time is further
+// than the stale time from the clock's, either way (a file dated ahead of the clock lapses that
+// much later).
+std::chrono::seconds lapse_time(const QString& file, std::chrono::milliseconds stale) {
+    const QFileInfo info(file);
+    if (!info.exists()) return std::chrono::seconds(0);
+    const qint64 age = info.lastModified().msecsTo(QDateTime::currentDateTimeUtc());
+    const qint64 left = -age > stale.count() ? 0 : stale.count() - age;
+    return std::chrono::seconds(left <= 0 ? 0 : (left + 999) / 1000);
 }
 
 // The locks QLockFile takes while it removes a lock file that a copy which ended left (and, for
@@ -158,19 +208,33 @@ void SettingsSyncLock::take(const QString& settings_file, std::chrono::milliseco
             return;
         }
     }
-    const QString lock_file = settings_file + QStringLiteral(".lock");
-    file_lock_ = std::make_unique<QLockFile>(lock_file);
+    lock_file_ = settings_file + QStringLiteral(".lock");
+    file_lock_ = std::make_unique<QLockFile>(lock_file_);
     const Try locked = keep_trying(deadline, wait, [this] {
         if (file_lock_->tryLock(0)) return Try::Taken;
-        return file_lock_->error() == QLockFile::LockFailedError ? Try::Busy : Try::Failed;
+        if (file_lock_->error() != QLockFile::LockFailedError) return Try::Failed;
+        // (one an earlier run with this process's number left goes at once)
+        if (!names_live_owner(*file_lock_, lock_file_) && names_this_process(*file_lock_) &&
+            file_lock_->removeStaleLockFile() && file_lock_->tryLock(0))
+            return Try::Taken;
+        return Try::Busy;
     });
     if (locked == Try::Taken) {
-        clear_left_removal_locks(lock_file);
+        clear_left_removal_locks(lock_file_);
         return;
     }
-    outcome_ = locked == Try::Failed           ? Outcome::Unwritable
-               : names_live_owner(*file_lock_) ? Outcome::Busy
-                                               : Outcome::LeftBehind;
+    const std::chrono::milliseconds stale(file_lock_->staleLockTime());
+    if (locked == Try::Failed) {
+        outcome_ = Outcome::Unwritable;
+    } else if (names_live_owner(*file_lock_, lock_file_)) {
+        outcome_ = Outcome::Busy;
+    } else if (!may_remove(lock_file_)) {
+        outcome_ = Outcome::Stuck;
+    } else {
+        outcome_ = Outcome::LeftBehind;
+        lapses_in_ = std::max(lapse_time(lock_file_, stale),
+                              lapse_time(lock_file_ + QStringLiteral(".rmlock"), stale));
+    }
     let_go();
 }
 

@@ -36,18 +36,23 @@ public:
         Held,
         Busy,       // another copy held one of the locks for longer than the patience
         LeftBehind, // QSettings' lock file names no process that runs (a copy ended while it
-                    // made the file or removed one left so): it lapses by itself within half a
-                    // minute of its making
+                    // made the file or removed one left so): it lapses by itself (lapses_in)
+        Stuck,      // such a lock file, which this user may not remove: it never lapses
         Unwritable  // QSettings' lock file cannot be made in the folder
     };
 
     // Waits for the locks no longer than patience (none: takes them only where they are free).
+    // settings_file is the file the settings path leads to (settings_target), so that copies
+    // that reach one file by different names take one lock.
     SettingsSyncLock(const QString& settings_file, std::chrono::milliseconds patience);
     ~SettingsSyncLock();
     SettingsSyncLock(const SettingsSyncLock&) = delete;
     SettingsSyncLock& operator=(const SettingsSyncLock&) = delete;
 
     Outcome outcome() const { return outcome_; }
+    // QSettings' lock file, and for a lock left behind, how long it takes to lapse.
+    const QString& lock_file() const { return lock_file_; }
+    std::chrono::seconds lapses_in() const { return lapses_in_; }
 
 private:
     void take(const QString& settings_file, std::chrono::milliseconds patience);
@@ -57,6 +62,8 @@ private:
     int folder_fd_ = -1;
     std::unique_ptr<QLockFile> file_lock_;
     Outcome outcome_ = Outcome::Held;
+    QString lock_file_;
+    std::chrono::seconds lapses_in_{0};
 };
 
 } // namespace qurel::core

@@ -1,6 +1,6 @@
-#include "core/settings_writes.h"
+#include "core/settings/writes.h"
 
-#include "core/settings_store.h"
+#include "core/settings/store.h"
 
 #include <utility>
 

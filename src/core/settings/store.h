@@ -39,7 +39,7 @@ QString read_setting(const QString& key, const QString& default_value, const QSt
 
 // Stores value & "x" as text under key of section; leading blanks are lost, trailing blanks
 // stay before the "x". Failures are silent (see state().reg_last_result). Like every write of
-// the store, it is taken only inside a window's or a command's writes (settings_writes.h), and
+// the store, it is taken only inside a window's or a command's writes (settings/writes.h), and
 // only a change of this run's is written: a value the run holds so already (the latest it read
 // or wrote of it) is not, and the file keeps what another copy wrote meanwhile. What the run
 // wrote comes back where the file lost it (at the next sync), or where the run writes it again.
@@ -49,7 +49,7 @@ void write_setting(const QString& key, const QString& value, const QString& sect
 // as what this copy read, as a default passed to read_setting does.
 void note_setting_start(const QString& key, const QString& value, const QString& section);
 
-// How the writes that run now are taken (settings_writes.h runs every write through one): a
+// How the writes that run now are taken (settings/writes.h runs every write through one): a
 // window's start (what they would store goes into start, nothing is written), its close (what
 // start holds for a setting is no change) or a command (every write is taken). Runs them; false
 // when the store refused one it took (kRegAccessDenied).
@@ -112,19 +112,21 @@ QString settings_file();
 // nothing makes the folder anew, at the application's end neither. False when what was to be
 // written is not in the file afterwards; the changes stay pending, the next sync tries again,
 // and last_sync_trouble says why. A sync waits for another copy's no longer than the patience
-// (settings_lock.h). Changes are also written (and read) from the event loop shortly after
+// (settings/lock.h). Changes are also written (and read) from the event loop shortly after
 // they are made, by a sync that waits for no other copy's (where another copy is saving its
 // settings, it tries again shortly), and when the application ends.
 bool sync_settings();
 
 // What kept the last sync from writing: nothing, a lock on the file for longer than the
-// patience (Busy: another copy of the program that was saving its settings, or a lock that a
-// copy which ended while saving left behind, which lapses by itself), or the file or its folder
-// (NotWritten); why says which in words for the user ("its folder is not there").
+// patience (Busy: another copy of the program that was saving its settings; LeftBehind: a lock
+// that a copy which ended while saving left, which lapses by itself, or which the user must
+// remove where this user may not), or the file or its folder (NotWritten); why says which in
+// words for the user ("its folder is not there").
 struct SyncTrouble {
     enum class Kind {
         None,
         Busy,
+        LeftBehind,
         NotWritten
     };
     Kind kind = Kind::None;
@@ -136,8 +138,13 @@ SyncTrouble last_sync_trouble();
 // sync, the application's end among them, writes it.
 void drop_unsaved_settings();
 
-// Why the settings file cannot be written now, in the system's words ("" when it can).
+// Why the settings file cannot be written now, in words for the user ("" when it can).
 QString settings_write_problem();
+
+// Why the settings file could not be read when it was opened ("" where it could, or where there
+// is none yet): a path that is no plain file (a FIFO, a folder, a device), or a file this user
+// may not read. The program runs with its defaults then.
+QString settings_read_problem();
 
 // Held while the user is asked what to do with this session's settings: the sync the event loop
 // runs after a change (or tries again while another copy saves) waits for the answer, so what

@@ -1,10 +1,11 @@
-#include "core/settings_ini_edit.h"
+#include "core/settings/ini_edit.h"
 
 #include <QByteArrayView>
 #include <QHash>
 #include <QStringEncoder>
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace qurel::core {
 
@@ -38,6 +39,12 @@ struct Line {
     qsizetype start = 0;
     qsizetype end = 0;
     qsizetype equals = -1;
+    // For a line the end of the text cut off: what the reader still waits for there, which the
+    // bytes that follow would give it (a new line added after it would become part of it).
+    bool quoted = false;         // the closing quote
+    bool escape_pending = false; // the byte a "\" as the last byte escapes
+    bool break_escaped = false;  // the partner of an escaped CR or LF, which it would take too
+    bool open() const { return quoted || escape_pending || break_escaped; }
 };
 
 // The next line from pos on, found as QSettings' reader finds it; pos moves past it. False at
@@ -45,6 +52,7 @@ struct Line {
 bool next_line(QByteArrayView data, qsizetype& pos, Line& line) {
     const qsizetype size = data.size();
     bool quoted = false;
+    bool escape_pending = false, break_escaped = false;
     line.equals = -1;
     qsizetype start = pos;
     while (start < size && (trait(data[start]) & kBlank))
@@ -63,8 +71,10 @@ bool next_line(QByteArrayView data, qsizetype& pos, Line& line) {
                 break;
             }
         } else if (ch == '\\') {
+            escape_pending = i == size;
             if (i < size) {
                 const char escaped = data[i++];
+                break_escaped = i == size && (escaped == '\n' || escaped == '\r');
                 if (i < size) {
                     const char after = data[i];
                     if ((escaped == '\n' && after == '\r') || (escaped == '\r' && after == '\n'))
@@ -87,6 +97,10 @@ bool next_line(QByteArrayView data, qsizetype& pos, Line& line) {
     pos = i;
     line.start = start;
     line.end = i;
+    const bool cut_off = i == size;
+    line.quoted = cut_off && quoted;
+    line.escape_pending = cut_off && escape_pending;
+    line.break_escaped = cut_off && break_escaped;
     return i > start;
 }
 
@@ -271,11 +285,26 @@ QByteArray header_line(const QString& name) {
     return '[' + escaped + ']';
 }
 
-// The line end the file uses: the first one's, or "\n".
+// The line end the file uses: its first one ("\r\n", "\r" or "\n"), or "\n".
 QByteArray line_end_of(const QByteArray& content) {
-    const qsizetype newline = content.indexOf('\n');
-    return newline > 0 && content.at(newline - 1) == '\r' ? QByteArrayLiteral("\r\n")
-                                                          : QByteArrayLiteral("\n");
+    const qsizetype at = content.indexOf('\n') < 0 ? content.indexOf('\r')
+                         : content.indexOf('\r') < 0
+                             ? content.indexOf('\n')
+                             : std::min(content.indexOf('\n'), content.indexOf('\r'));
+    if (at < 0 || content.at(at) == '\n') return QByteArrayLiteral("\n");
+    return at + 1 < content.size() && content.at(at + 1) == '\n' ? QByteArrayLiteral("\r\n")
+                                                                 : QByteArrayLiteral("\r");
+}
+
+// What ends a last line the end of the text cut off, before lines are added after it, so that
+// the reader reads it as it read it before: the byte a pending escape takes (a line end, which
+// the value reads as a line joined), a line end for an escaped one whose partner would be taken
+// too, and the closing quote.
+QByteArray closing_of(const Line& last, const QByteArray& eol) {
+    QByteArray closing;
+    if (last.escape_pending || (last.break_escaped && !last.quoted)) closing += eol;
+    if (last.quoted) closing += '"';
+    return closing;
 }
 
 // A change of the text: removed bytes from at on give way to inserted.
@@ -302,6 +331,91 @@ QByteArray apply(const QByteArray& content, QList<Edit>& edits) {
 
 } // namespace
 
+namespace {
+
+// The start of the row a line stands on (after the line end before it, or the text's start).
+qsizetype row_start(QByteArrayView data, qsizetype text_start, qsizetype at) {
+    while (at > text_start && data[at - 1] != '\n' && data[at - 1] != '\r')
+        --at;
+    return at;
+}
+
+// The rows of a file's text that new lines go between, as QSettings' own write (on systems
+// other than Windows) orders them: sections by their names, the General one first, and the keys
+// of a section by theirs. A new key goes before the first line of its section whose key comes
+// after it, else after the section's last line (or header); a new section before the first
+// header whose section comes after it (after any lines before it, which stay in theirs), else
+// at the end of the text. A file QSettings wrote so becomes the text its own write gives.
+struct Rows {
+    struct KeyRow {
+        QString name; // within its section
+        qsizetype start = 0;
+        qsizetype end = 0; // where its row ends
+    };
+    struct Section {
+        QList<KeyRow> keys;          // in the order of the text
+        qsizetype after_header = -1; // the end of its first header's row; -1: lines before any
+    };
+    QHash<QString, Section> sections;             // by name ("" for General)
+    QList<std::pair<QString, qsizetype>> headers; // each header's section and row start
+    qsizetype text_start = 0;
+    qsizetype first_row_end = 0;   // where the row of the text's first line ends
+    Line last_line;                // the last line of the text
+    bool last_open_edited = false; // it was cut off open, and takes a new value (closed)
+};
+
+// Every line of content that holds a wanted key takes the new text after its "=" (a comment
+// after it and the blanks around the value stay), found notes the keys it holds, and the rows
+// are noted where new lines go between them.
+Rows edit_lines(const QByteArray& content, const QList<IniValue>& wanted,
+                const QHash<QString, qsizetype>& wanted_at, QList<bool>& found,
+                QList<Edit>& edits) {
+    Rows rows;
+    const QByteArrayView data(content);
+    qsizetype pos = content.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    rows.text_start = pos;
+    QString section; // the section the lines belong to now ("" before any header)
+    Line line;
+    bool first = true;
+    while (next_line(data, pos, line)) {
+        // (QSettings reads a byte order mark, and the blanks after it, as part of the key of a
+        // first line on its row)
+        const bool after_mark =
+            first && rows.text_start > 0 && end_of_row(data, rows.text_start) >= line.start;
+        if (first) rows.first_row_end = end_of_row(data, line.end);
+        first = false;
+        rows.last_line = line;
+        rows.last_open_edited = false;
+        const QByteArrayView text = data.sliced(line.start, line.end - line.start);
+        if (text.startsWith('[')) {
+            section = section_of(text);
+            section.chop(1);
+            rows.headers.append({section, row_start(data, rows.text_start, line.start)});
+            Rows::Section& s = rows.sections[section];
+            if (s.after_header < 0 && s.keys.isEmpty()) s.after_header = end_of_row(data, line.end);
+            continue;
+        }
+        Rows::Section& in = rows.sections[section];
+        if (line.equals < 0) continue;
+        const qsizetype key_start = after_mark ? 0 : line.start;
+        QString name;
+        unescape_key(data.sliced(key_start, line.equals - key_start).trimmed(), name);
+        in.keys.append(
+            {name, row_start(data, rows.text_start, line.start), end_of_row(data, line.end)});
+        const auto at = wanted_at.constFind(section.isEmpty() ? name : section + u'/' + name);
+        if (at == wanted_at.cend()) continue;
+        found[*at] = true;
+        QByteArray value;
+        escape_value(stored_form(wanted[*at].text), value);
+        const auto [from, to] = value_bounds(data, line.equals + 1, line.end);
+        edits.append({from, to - from, value});
+        rows.last_open_edited = line.open();
+    }
+    return rows;
+}
+
+} // namespace
+
 QByteArray with_ini_values(const QByteArray& content, const QList<IniValue>& values) {
     QHash<QString, qsizetype> wanted_at; // by key: its place in wanted
     QList<IniValue> wanted;              // each key once, with its last text
@@ -315,63 +429,74 @@ QByteArray with_ini_values(const QByteArray& content, const QList<IniValue>& val
     }
     QList<bool> found(wanted.size(), false);
     QList<Edit> edits;
-    QHash<QString, qsizetype> section_end; // by section: the end of its last row in the file
+    const Rows rows = edit_lines(content, wanted, wanted_at, found, edits);
 
-    // Every line that holds a wanted key takes the new text after its "="; a comment after it
-    // and the blanks around the value stay.
-    const QByteArrayView data(content);
-    qsizetype pos = content.startsWith("\xef\xbb\xbf") ? 3 : 0;
-    QString section;          // the section the lines belong to now ("" before any header)
-    qsizetype block_end = -1; // the end of its last row so far; -1: it has none yet
-    Line line;
-    while (next_line(data, pos, line)) {
-        const QByteArrayView text = data.sliced(line.start, line.end - line.start);
-        if (text.startsWith('[')) {
-            if (block_end >= 0) section_end.insert(section, block_end);
-            section = section_of(text);
-        }
-        block_end = end_of_row(data, line.end);
-        if (text.startsWith('[') || line.equals < 0) continue;
-        QString key = section;
-        unescape_key(data.sliced(line.start, line.equals - line.start).trimmed(), key);
-        const auto at = wanted_at.constFind(key);
-        if (at == wanted_at.cend()) continue;
-        found[*at] = true;
-        QByteArray value;
-        escape_value(stored_form(wanted[*at].text), value);
-        const auto [from, to] = value_bounds(data, line.equals + 1, line.end);
-        edits.append({from, to - from, value});
-    }
-    if (block_end >= 0) section_end.insert(section, block_end);
-
-    // A key without a line: a line at the end of its section's last block, or in a section
-    // made at the end of the file.
+    // The keys without a line, in the order of their names.
+    std::vector<qsizetype> missing;
+    for (qsizetype i = 0; i < wanted.size(); ++i)
+        if (!found[i]) missing.push_back(i);
+    std::sort(missing.begin(), missing.end(),
+              [&wanted](qsizetype a, qsizetype b) { return wanted[a].key < wanted[b].key; });
     const QByteArray eol = line_end_of(content);
+    // (a last line cut off open, which no edit closed, is closed before anything follows it)
+    const QByteArray closing =
+        rows.last_open_edited ? QByteArray() : closing_of(rows.last_line, eol);
+    bool closed = closing.isEmpty();
+    const auto at_the_end = [&](QByteArray added) {
+        if (!closed) added.prepend(closing);
+        closed = true;
+        return added;
+    };
     QStringList new_sections;
     QHash<QString, QByteArray> new_rows; // by new section: its rows
-    for (qsizetype i = 0; i < wanted.size(); ++i) {
-        if (found[i]) continue;
+    for (const qsizetype i : missing) {
         const QString& key = wanted[i].key;
         const qsizetype slash = key.indexOf(u'/');
-        const QString name = slash < 0 ? QString() : key.left(slash);
-        const QByteArray row = value_line(slash < 0 ? key : key.mid(slash + 1), wanted[i].text);
-        const auto end = section_end.constFind(slash < 0 ? QString() : name + u'/');
-        if (end != section_end.cend()) {
-            edits.append({*end, 0, eol + row});
+        const QString section = slash < 0 ? QString() : key.left(slash);
+        const QString name = slash < 0 ? key : key.mid(slash + 1);
+        const QByteArray row = value_line(name, wanted[i].text);
+        const auto in = rows.sections.constFind(section);
+        if (in == rows.sections.cend()) {
+            if (!new_rows.contains(section)) new_sections.append(section);
+            new_rows[section] += row + eol;
             continue;
         }
-        if (!new_rows.contains(name)) new_sections.append(name);
-        new_rows[name] += row + eol;
+        const auto later = std::find_if(in->keys.cbegin(), in->keys.cend(),
+                                        [&name](const Rows::KeyRow& k) { return name < k.name; });
+        qsizetype after = in->keys.isEmpty() ? in->after_header : in->keys.back().end;
+        if (later != in->keys.cend() || after < 0) {
+            const qsizetype before = later != in->keys.cend() ? later->start : rows.text_start;
+            if (before != rows.text_start || rows.text_start == 0) {
+                edits.append({before, 0, row + eol});
+                continue;
+            }
+            // (QSettings reads a byte order mark as part of the line after it, whichever it
+            // is: that line stays first)
+            after = rows.first_row_end;
+        }
+        const QByteArray added = eol + row;
+        edits.append({after, 0, after == content.size() ? at_the_end(added) : added});
+    }
+    std::sort(new_sections.begin(), new_sections.end());
+    QByteArray at_end; // the new sections after every header
+    for (const QString& section : std::as_const(new_sections)) {
+        const QByteArray block = header_line(section) + eol + new_rows.value(section);
+        const auto later = std::find_if(rows.headers.cbegin(), rows.headers.cend(),
+                                        [&section](const auto& h) { return section < h.first; });
+        if (later != rows.headers.cend())
+            edits.append({later->second, 0, block + eol});
+        else
+            at_end += (at_end.isEmpty() ? QByteArray() : eol) + block;
     }
     QByteArray out = apply(content, edits);
-    for (const QString& name : std::as_const(new_sections)) {
-        if (!out.isEmpty()) {
-            if (!out.endsWith('\n') && !out.endsWith('\r')) out += eol;
-            out += eol;
-        }
-        out += header_line(name) + eol + new_rows.value(name);
+    if (at_end.isEmpty()) return out;
+    if (!out.isEmpty()) { // after a blank line
+        QByteArray before = at_the_end(QByteArray());
+        const char last = before.isEmpty() ? out.back() : before.back();
+        if (last != '\n' && last != '\r') before += eol;
+        out += before + eol;
     }
-    return out;
+    return out + at_end;
 }
 
 } // namespace qurel::core

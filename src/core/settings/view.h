@@ -12,6 +12,7 @@
 #include <memory>
 
 class QSettings;
+class QTemporaryFile;
 
 namespace qurel::core {
 
@@ -27,7 +28,8 @@ public:
     QSettings& settings() { return *settings_; }
 
     // Looks at the file: its values from now on are what it holds now (none where it is
-    // missing). A file that cannot be read leaves the view as it was (Unreadable, and why).
+    // missing). A file that cannot be read, or that is no plain file (a FIFO, which would keep
+    // the look waiting, a folder, a device), leaves the view as it was (Unreadable, and why).
     enum class Look {
         Same,
         Changed,
@@ -35,15 +37,18 @@ public:
     };
     Look look(QString* why = nullptr);
 
-    // The file's bytes as the last look found them.
+    // The file's bytes as the last look found them, or as show gave them.
     const QByteArray& content() const { return shown_; }
 
-private:
+    // Shows content, as the file will hold it once written: a look that finds the file holding
+    // it is Same. False where there is no room for it (the view stays as it was).
     bool show(const QByteArray& content);
 
+private:
     QString path_;
-    int fd_ = -1;      // the file in memory QSettings reads; -1 where none could be made
-    QByteArray shown_; // what it holds
+    int fd_ = -1; // the file QSettings reads (in memory); -1 where none could be made
+    std::unique_ptr<QTemporaryFile> spare_; // where no file in memory can be reached
+    QByteArray shown_;                      // what it holds
     std::unique_ptr<QSettings> settings_;
 };
 

@@ -1,9 +1,12 @@
-#include "core/settings_view.h"
+#include "core/settings/view.h"
 
+#include "core/settings/file_write.h"
 #include "core/text_file.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <cerrno>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -23,15 +26,8 @@ time_t next_view_time() {
 
 // Replaces the content of the file in memory fd; false where it could not.
 bool replace_content(int fd, const QByteArray& content) {
-    if (::ftruncate(fd, 0) != 0) return false;
-    qsizetype done = 0;
-    while (done < content.size()) {
-        const ssize_t n =
-            ::pwrite(fd, content.constData() + done, size_t(content.size() - done), off_t(done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += n;
-    }
+    if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0 || !write_all(fd, content))
+        return false;
     const struct timespec times[2] = {{0, UTIME_OMIT}, {next_view_time(), 0}};
     return ::futimens(fd, times) == 0;
 }
@@ -40,13 +36,19 @@ bool replace_content(int fd, const QByteArray& content) {
 
 SettingsView::SettingsView(const QString& path) : path_(path) {
     fd_ = ::memfd_create("qurel-settings", MFD_CLOEXEC);
-    const QString in_memory = QStringLiteral("/proc/self/fd/%1").arg(fd_);
-    if (fd_ >= 0 && !QFileInfo::exists(in_memory)) { // no /proc to reach it by
+    QString read_from = QStringLiteral("/proc/self/fd/%1").arg(fd_);
+    if (fd_ >= 0 && !QFileInfo::exists(read_from)) { // no /proc to reach it by
         ::close(fd_);
         fd_ = -1;
     }
-    // Where no file in memory can be made, QSettings reads the settings file itself.
-    const QString read_from = fd_ >= 0 ? in_memory : path;
+    // Where no file in memory can be reached, a file of the view's own in the temporary folder.
+    if (fd_ < 0) {
+        spare_ = std::make_unique<QTemporaryFile>();
+        if (spare_->open()) {
+            fd_ = ::dup(spare_->handle());
+            read_from = spare_->fileName();
+        }
+    }
     settings_ = std::make_unique<QSettings>(read_from, QSettings::IniFormat);
 }
 
@@ -57,6 +59,11 @@ SettingsView::~SettingsView() {
 
 SettingsView::Look SettingsView::look(QString* why) {
     FileRead read;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path_).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        if (why) *why = QStringLiteral("it is not a plain file");
+        return Look::Unreadable;
+    }
     if (QFileInfo::exists(path_)) {
         read = read_file_bytes(path_);
         if (!read.ok()) {
@@ -73,9 +80,9 @@ SettingsView::Look SettingsView::look(QString* why) {
 }
 
 bool SettingsView::show(const QByteArray& content) {
-    if (fd_ >= 0 && !replace_content(fd_, content)) return false;
+    if (fd_ < 0 || !replace_content(fd_, content)) return false;
     shown_ = content;
-    settings_->sync(); // (where there is no file in memory, QSettings reads the file itself)
+    settings_->sync();
     return true;
 }
 

@@ -1,0 +1,275 @@
+#include "core/file_stamp.h"
+#include "core/settings/file_write.h"
+#include "core/settings/ini_edit.h"
+#include "core/settings/lock.h"
+#include "core/settings/store_state.h"
+#include "core/settings/view.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTimer>
+#include <utility>
+
+namespace qurel::core {
+
+using namespace settings_internal;
+
+namespace {
+
+// How soon a sync from the event loop tries again where another copy was saving its settings
+// or a lock left behind was yet to lapse.
+constexpr int kBusyRetryMs = 500;
+
+// The sync that the event loop runs shortly after a change: the event is posted to the view's
+// QSettings, and taken here.
+class EventLoopSync final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override;
+};
+
+// Whether a sync that failed so may go through a little later: the lock of another copy's save,
+// or one left behind (which lapses, or which the user may remove).
+bool sync_may_come_through(const SyncTrouble& trouble) {
+    return trouble.kind == SyncTrouble::Kind::Busy || trouble.kind == SyncTrouble::Kind::LeftBehind;
+}
+
+// The event is ours: QSettings' own handling would make a folder that is away anew.
+// A sync that nobody waits for does not wait for another copy's either (the program would
+// stand still meanwhile): where another copy is saving its settings, it tries again shortly.
+// While a question about the settings is open, it waits for the answer.
+bool EventLoopSync::eventFilter(QObject*, QEvent* event) {
+    if (event->type() != QEvent::UpdateRequest) return false;
+    Store& st = store();
+    if (st.syncs_held > 0) {
+        st.sync_held = true;
+        return true;
+    }
+    st.sync_posted = false;
+    if (sync_open_file(Waiting::None) || !sync_may_come_through(st.trouble)) return true;
+    st.sync_posted = true;
+    QTimer::singleShot(kBusyRetryMs, this, [] {
+        Store& now = store();
+        if (now.view && now.sync_posted) // (not where the file was closed meanwhile)
+            QCoreApplication::postEvent(&now.view->settings(), new QEvent(QEvent::UpdateRequest));
+    });
+    return true;
+}
+
+// What the file, as the last look found it, holds for a value this run wrote: nullopt where it
+// lacks it, an empty text where it holds a value of another kind. (The index also finds the
+// names of this run's changes that are on their way.)
+std::optional<QString> file_text(const Store::Written& w) {
+    const QSettings& file = store().view->settings();
+    const Place place = locate(w.parts, w.name);
+    if (!place.exists || !file.contains(place.key())) return std::nullopt;
+    return stored_text(file.value(place.key())).value_or(QString());
+}
+
+// Forgets the writes of this run's that the file holds another value of now: another copy
+// wrote it since, and this run knows it, so it never puts its own older value back. A change
+// on its way to the file is this run's latest, and stays.
+void forget_overtaken_writes() {
+    Store& st = store();
+    for (auto it = st.written.begin(); it != st.written.end();) {
+        const std::optional<QString> now = file_text(*it);
+        const bool overtaken = now && *now != it->data && !st.pending.contains(it.key());
+        it = overtaken ? st.written.erase(it) : std::next(it);
+    }
+}
+
+// What this run wrote and the file lacks now (it was removed, and this copy or another made it
+// anew). The program removes no single value, so a value the file lacks was lost with it.
+QHash<QString, Store::Written> lacking_writes() {
+    QHash<QString, Store::Written> lacking;
+    for (auto it = store().written.cbegin(); it != store().written.cend(); ++it)
+        if (!file_text(*it)) lacking.insert(it.key(), *it);
+    return lacking;
+}
+
+// Looks at the file: the view takes what it holds now, the index follows, and what this run
+// wrote and another copy has written anew since is forgotten (it is never put back). False
+// where the file could not be read (why says why): the view stays as it was.
+bool look_at_file(QString* why = nullptr) {
+    const SettingsView::Look look = store().view->look(why);
+    if (look == SettingsView::Look::Unreadable) return false;
+    if (look == SettingsView::Look::Changed) take_view_values();
+    forget_overtaken_writes();
+    return true;
+}
+
+// What a sync writes, decided on the file as the look under the lock found it: this run's
+// changes and the put-backs (what this run wrote and the file lacks), spelled as the file
+// spells them.
+QList<IniValue> values_to_write() {
+    const Store& st = store();
+    QList<IniValue> values;
+    const auto add = [&values](const Store::Written& w) {
+        values.append({locate(w.parts, w.name).key(), w.data});
+    };
+    for (const Store::Written& w : st.pending)
+        add(w);
+    const QHash<QString, Store::Written> lacking = lacking_writes();
+    for (auto it = lacking.cbegin(); it != lacking.cend(); ++it)
+        if (!st.pending.contains(it.key())) add(*it);
+    return values;
+}
+
+// Whether the file, as the last look found it, holds every one of values.
+bool file_holds(const QHash<QString, Store::Written>& values) {
+    for (const Store::Written& w : values)
+        if (file_text(w) != w.data) return false;
+    return true;
+}
+
+// Notes how a sync ended, for the caller that tells the user; returns ok.
+bool settle(bool ok, SyncTrouble trouble = {}) {
+    store().trouble = ok ? SyncTrouble{} : std::move(trouble);
+    return ok;
+}
+
+SyncTrouble not_written(const QString& why) { return {SyncTrouble::Kind::NotWritten, why}; }
+
+// Why the copies' lock could not be had, for the user.
+SyncTrouble locked_out(const SettingsSyncLock& lock) {
+    switch (lock.outcome()) {
+    case SettingsSyncLock::Outcome::Busy:
+        return {SyncTrouble::Kind::Busy,
+                QStringLiteral("another copy of the program was saving its settings to the file")};
+    case SettingsSyncLock::Outcome::LeftBehind:
+        return {SyncTrouble::Kind::LeftBehind,
+                QStringLiteral("a copy of the program that ended while saving its settings left "
+                               "the file locked, and the lock lapses by itself within %1 seconds")
+                    .arg(std::max<qint64>(1, lock.lapses_in().count()))};
+    case SettingsSyncLock::Outcome::Stuck:
+        return {SyncTrouble::Kind::LeftBehind,
+                QStringLiteral("a copy of the program that ended while saving its settings left "
+                               "the lock file %1, which this user may not remove, so it never "
+                               "lapses: remove it, and the settings can be saved")
+                    .arg(QDir::toNativeSeparators(lock.lock_file()))};
+    case SettingsSyncLock::Outcome::Unwritable:
+    case SettingsSyncLock::Outcome::Held:
+        break;
+    }
+    return not_written(settings_file_write_problem(store().open_path));
+}
+
+// Shows the file as values make it (the edit of the content the look under the lock found),
+// where QSettings reads it so: every value it was to store as stored, every other one as it
+// read it before. Else the view stays as the look found it, and why says what would change.
+bool show_edit(const QList<IniValue>& values, QString& why) {
+    Store& st = store();
+    const FileValues before = st.values;
+    QSet<QString> written;
+    for (const IniValue& v : values)
+        written.insert(v.key);
+    if (!st.view->show(with_ini_values(st.view->content(), values))) {
+        why = QStringLiteral("no room in memory for it");
+        return false;
+    }
+    take_view_values();
+    const QString changed = other_value_changed(before, st.values, written);
+    if (changed.isEmpty()) return true;
+    why = QStringLiteral("a change of the file's text would have changed the value %1, which "
+                         "this copy did not write")
+              .arg(changed);
+    look_at_file();
+    return false;
+}
+
+// Writes this run's changes, reads another copy's, and judges the outcome by the file. A sync
+// with nothing to write looks at the file and waits for nothing. One that writes does so under
+// the lock every copy's sync takes on the file the settings path leads to, so no other copy's
+// write comes between its look at the file and its own, and puts back what this run wrote and
+// the file lacks then; a lock not had within the patience fails the sync (the values wait).
+// The edit is checked before it is written (show_edit), and the file read back must hold what
+// was written.
+} // namespace
+
+bool settings_internal::sync_open_file(Waiting waiting) {
+    Store& st = store();
+    const SyncTrouble away = not_written(QStringLiteral("its folder is not there"));
+    if (folder_away()) return settle(st.pending.isEmpty(), away);
+    if (st.pending.isEmpty() && (!look_at_file() || lacking_writes().isEmpty()))
+        return settle(true);
+    QDir().mkpath(QFileInfo(st.open_path).absolutePath()); // (not one that went away)
+    const SettingsTarget target = settings_target(st.open_path);
+    if (!target.problem.isEmpty()) return settle(false, not_written(target.problem));
+    const SettingsSyncLock lock(target.path, waiting == Waiting::Patience
+                                                 ? settings_lock_patience()
+                                                 : std::chrono::milliseconds(0));
+    if (lock.outcome() != SettingsSyncLock::Outcome::Held) return settle(false, locked_out(lock));
+    if (folder_away()) return settle(st.pending.isEmpty(), away);
+    QString why;
+    if (!look_at_file(&why))
+        return settle(false, not_written(QStringLiteral("the file could not be read: ") + why));
+    const QList<IniValue> values = values_to_write();
+    if (!values.isEmpty()) {
+        const QHash<QString, Store::Written> handed = st.pending;
+        if (!show_edit(values, why)) return settle(false, not_written(why));
+        const SettingsWrite write = replace_settings_file(target.path, st.view->content());
+        if (!write.ok) {
+            look_at_file();
+            st.writable = false; // looked at again on a write
+            return settle(false, not_written(write.problem));
+        }
+        st.file_seen = true;
+        if (!look_at_file() || !file_holds(handed))
+            return settle(false,
+                          not_written(QStringLiteral("the file did not keep what was written")));
+    }
+    st.pending.clear();
+    return settle(true);
+}
+
+namespace settings_internal {
+
+QObject& event_loop_sync() {
+    static EventLoopSync* const follower = new EventLoopSync;
+    return *follower;
+}
+
+void post_sync() {
+    Store& st = store();
+    if (st.sync_posted || !st.view) return;
+    st.sync_posted = true;
+    QCoreApplication::postEvent(&st.view->settings(), new QEvent(QEvent::UpdateRequest));
+}
+
+bool folder_away() {
+    Store& st = store();
+    if (file_stamp(st.open_path).exists) {
+        st.file_seen = true;
+        return false;
+    }
+    return st.file_seen && !QFileInfo(QFileInfo(st.open_path).absolutePath()).isDir();
+}
+
+} // namespace settings_internal
+
+bool sync_settings() {
+    if (!store().view) return true;
+    return sync_open_file();
+}
+
+SyncTrouble last_sync_trouble() { return store().trouble; }
+
+void drop_unsaved_settings() {
+    Store& st = store();
+    st.pending.clear();
+    st.written.clear();
+}
+
+QString settings_write_problem() { return settings_file_write_problem(settings_file()); }
+
+SettingsQuestionOpen::SettingsQuestionOpen() { ++store().syncs_held; }
+
+SettingsQuestionOpen::~SettingsQuestionOpen() {
+    Store& st = store();
+    if (--st.syncs_held > 0 || !std::exchange(st.sync_held, false)) return;
+    if (std::exchange(st.sync_posted, false)) post_sync(); // (not where the file was closed)
+}
+
+} // namespace qurel::core
