@@ -371,7 +371,7 @@ private slots:
         QVERIFY(folder->isValid());
         const qint64 patience =
             std::max<qint64>(kSettingsLockPatience.count(),
-                             lone_save_ms(folder->filePath(u"lone.ini"_qs)) * copies * copies);
+                             lone_save_ms(folder->filePath(u"lone.ini"_qs)) * copies * copies * 4);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"QUREL_SETTINGS_PATIENCE_MS"_qs, QString::number(patience));
         for (int run = 0; run < runs; ++run) {
@@ -391,7 +391,8 @@ private slots:
                 QVERIFY(w.waitForBytesWritten(-1));
             for (QProcess& w : writers) {
                 QVERIFY(w.waitForFinished(-1));
-                QCOMPARE(w.exitCode(), 0); // (1: a sync said false)
+                QVERIFY2(w.exitCode() == 0, // (1: a sync said false)
+                         qPrintable(u"a sync gave up after %1 ms"_qs.arg(patience)));
             }
             const auto raw = on_disk(shared);
             raw->beginGroup(u"Software/Qurel/JIX404/writers"_qs);

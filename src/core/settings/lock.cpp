@@ -24,12 +24,18 @@ int g_depth = 0; // a sync inside a sync of this process holds the locks already
 std::chrono::milliseconds g_patience = kSettingsLockPatience;
 std::function<void()> g_wait_observer;
 
-// The pause between two tries at a lock another copy holds: short and always the same, so that
-// a copy that has waited long tries as often as one that came just now.
-constexpr std::chrono::milliseconds kPause{2};
+// The pause between two tries at a lock another copy holds: short, and the shorter the longer
+// the copy has waited, so that of the copies waiting the one that waited longest most likely
+// takes the lock when it comes free (no copy waits its turn for ever behind newer ones).
+constexpr qint64 kLongestPauseMs = 8;
+constexpr qint64 kPauseShortensEveryMs = 125;
+qint64 pause_after(qint64 waited_ms) {
+    return std::max<qint64>(1, kLongestPauseMs - waited_ms / kPauseShortensEveryMs);
+}
 // How long a copy that let go of the locks leaves them to the copies that wait for them, before
-// it takes them again: long enough for each of them to try once. Only a copy that had to wait
-// for them lately leaves them so (where no other copy saves, none waits).
+// it takes them again: long enough for each of them to try once, and no shorter than it held
+// them itself (on a busy machine a waiting copy may get the processor only that late). Only a
+// copy that had to wait for them lately leaves them so (where no other copy saves, none waits).
 constexpr std::chrono::milliseconds kTurn{5};
 constexpr std::chrono::milliseconds kLately{2000};
 
@@ -38,6 +44,7 @@ QElapsedTimer& last_let_go() {
     static QElapsedTimer timer;
     return timer;
 }
+qint64 g_last_hold_ms = 0; // how long it held them then
 QElapsedTimer& last_wait() {
     static QElapsedTimer timer;
     return timer;
@@ -66,13 +73,15 @@ enum class Try {
 // Tries at a lock until it is taken, fails, or the deadline comes (Busy).
 Try keep_trying(const QDeadlineTimer& deadline, WaitTeller& wait,
                 const std::function<Try()>& attempt) {
+    QElapsedTimer waited;
     for (;;) {
         const Try tried = attempt();
         if (tried != Try::Busy) return tried;
         const qint64 left = deadline.remainingTime();
         if (left <= 0) return Try::Busy;
         wait.begins();
-        QThread::msleep(ulong(std::min<qint64>(kPause.count(), left)));
+        if (!waited.isValid()) waited.start();
+        QThread::msleep(ulong(std::min(pause_after(waited.elapsed()), left)));
     }
 }
 
@@ -92,7 +101,8 @@ void give_waiting_copies_their_turn(const QDeadlineTimer& deadline) {
     const QElapsedTimer& let_go = last_let_go();
     if (!let_go.isValid() || !last_wait().isValid() || last_wait().elapsed() > kLately.count())
         return;
-    const qint64 left = std::min(kTurn.count() - let_go.elapsed(), deadline.remainingTime());
+    const qint64 turn = std::max<qint64>(kTurn.count(), g_last_hold_ms);
+    const qint64 left = std::min(turn - let_go.elapsed(), deadline.remainingTime());
     if (left > 0) QThread::msleep(ulong(left));
 }
 
@@ -220,6 +230,7 @@ void SettingsSyncLock::take(const QString& settings_file, std::chrono::milliseco
         return Try::Busy;
     });
     if (locked == Try::Taken) {
+        held_.start();
         clear_left_removal_locks(lock_file_);
         return;
     }
@@ -242,7 +253,9 @@ SettingsSyncLock::~SettingsSyncLock() {
     --g_depth;
     if (nested_) return;
     let_go();
-    if (outcome_ == Outcome::Held) last_let_go().start();
+    if (outcome_ != Outcome::Held) return;
+    g_last_hold_ms = held_.elapsed();
+    last_let_go().start();
 }
 
 void SettingsSyncLock::let_go() {

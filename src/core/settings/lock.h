@@ -2,12 +2,14 @@
 // every copy takes for its sync, so that between its look at the file and its write no other
 // copy's sync comes, and QSettings' own lock file, which any other writer through QSettings
 // takes. Both together are waited for no longer than one patience, on the caller's thread, and
-// a wait that gave up holds nothing. A waiting copy tries at short, even pauses, and a copy that
-// just let go of the locks gives the waiting ones their turn before it takes them again, so
-// copies that save back to back starve none: a copy gets the locks within its patience where
-// no other copy holds them that long.
+// a wait that gave up holds nothing. A waiting copy tries at short pauses, the shorter the
+// longer it has waited, and a copy that just let go of the locks gives the waiting ones their
+// turn (as long as it held them) before it takes them again, so copies that save back to back
+// starve none: a copy gets the locks within its patience where no other copy holds them that
+// long.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <chrono>
 #include <functional>
@@ -62,6 +64,7 @@ private:
     int folder_fd_ = -1;
     std::unique_ptr<QLockFile> file_lock_;
     Outcome outcome_ = Outcome::Held;
+    QElapsedTimer held_; // since the locks were taken
     QString lock_file_;
     std::chrono::seconds lapses_in_{0};
 };

@@ -44,6 +44,7 @@ void close_store() {
         st.sync_posted = false;
     }
     st.index.clear();
+    st.indexed_keys.clear();
     st.values.clear();
     st.held.clear();
     st.written.clear();
@@ -333,8 +334,11 @@ Place locate(const QStringList& parts, const QString& name) {
 
 void take_view_values() {
     Store& st = store();
-    st.values = values_of(st.view->settings());
-    st.index.rebuild(st.values.keys());
+    QStringList keys = st.view->settings().allKeys();
+    st.values = values_of(st.view->settings(), keys);
+    if (keys == st.indexed_keys) return;
+    st.index.rebuild(keys);
+    st.indexed_keys = std::move(keys);
     for (const Store::Written& w : std::as_const(st.pending))
         if (const Place place = locate(w.parts, w.name); !place.exists)
             st.index.add(place.group, place.name);

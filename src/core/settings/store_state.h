@@ -62,6 +62,7 @@ struct Store {
     QString open_path;
     SettingsView* view = nullptr;
     SettingsIndex index;
+    QStringList indexed_keys;               // the file's keys the index was last made from
     FileValues values;                      // the file's values as the view shows them
     QHash<QString, QString> held;           // by setting: the latest the run read or wrote of it
     QHash<QString, Written> written;        // by setting: what the run wrote
@@ -114,8 +115,9 @@ struct Place {
 // Where a value lies in the file as this copy saw it last.
 Place locate(const QStringList& parts, const QString& name);
 
-// Takes the values the view shows now: the index of their names follows, with the names of this
-// run's changes that are on their way to the file.
+// Takes the values the view shows now: the index of their names follows (made again unless the
+// file's keys are the ones it was made from), with the names of this run's changes that are on
+// their way to the file.
 void take_view_values();
 
 // The text a value is kept as; nullopt for a value of another kind.

@@ -159,19 +159,31 @@ SyncTrouble locked_out(const SettingsSyncLock& lock) {
 // Shows the file as values make it (the edit of the content the look under the lock found),
 // where QSettings reads it so: every value it was to store as stored, every other one as it
 // read it before. Else the view stays as the look found it, and why says what would change.
+// (The keys are the ones the file held and the ones written: a line the edit broke changes the
+// value of a key the file held.)
 bool show_edit(const QList<IniValue>& values, QString& why) {
     Store& st = store();
-    const FileValues before = st.values;
     QSet<QString> written;
-    for (const IniValue& v : values)
+    QStringList keys = st.values.keys();
+    for (const IniValue& v : values) {
         written.insert(v.key);
+        if (!st.values.contains(v.key)) keys.append(v.key);
+    }
     if (!st.view->show(with_ini_values(st.view->content(), values))) {
         why = QStringLiteral("no room in memory for it");
+        look_at_file();
         return false;
     }
-    take_view_values();
-    const QString changed = other_value_changed(before, st.values, written);
-    if (changed.isEmpty()) return true;
+    FileValues after = values_of(st.view->settings(), keys);
+    const QString changed = other_value_changed(st.values, after, written);
+    if (changed.isEmpty()) {
+        st.values = std::move(after);
+        for (const IniValue& v : values) { // (put-backs among them)
+            const qsizetype slash = v.key.lastIndexOf(u'/');
+            st.index.add(slash < 0 ? QString() : v.key.left(slash), v.key.mid(slash + 1));
+        }
+        return true;
+    }
     why = QStringLiteral("a change of the file's text would have changed the value %1, which "
                          "this copy did not write")
               .arg(changed);
@@ -179,13 +191,6 @@ bool show_edit(const QList<IniValue>& values, QString& why) {
     return false;
 }
 
-// Writes this run's changes, reads another copy's, and judges the outcome by the file. A sync
-// with nothing to write looks at the file and waits for nothing. One that writes does so under
-// the lock every copy's sync takes on the file the settings path leads to, so no other copy's
-// write comes between its look at the file and its own, and puts back what this run wrote and
-// the file lacks then; a lock not had within the patience fails the sync (the values wait).
-// The edit is checked before it is written (show_edit), and the file read back must hold what
-// was written.
 } // namespace
 
 bool settings_internal::sync_open_file(Waiting waiting) {

@@ -5,9 +5,8 @@
 
 namespace qurel::core {
 
-FileValues values_of(const QSettings& settings) {
+FileValues values_of(const QSettings& settings, const QStringList& keys) {
     FileValues values;
-    const QStringList keys = settings.allKeys();
     values.reserve(keys.size());
     for (const QString& key : keys)
         values.insert(key, settings.value(key));

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class QSettings;
@@ -14,7 +15,9 @@ namespace qurel::core {
 // By key ("group/name", as QSettings::allKeys gives it): the value QSettings reads.
 using FileValues = QHash<QString, QVariant>;
 
-FileValues values_of(const QSettings& settings);
+// The values of keys (all the file's keys where none are given: QSettings::allKeys, which costs
+// many times what reading the values does).
+FileValues values_of(const QSettings& settings, const QStringList& keys);
 
 // The first key (in code-unit order) whose value after differs from before, or that only one of
 // them holds, leaving out the keys of written; empty where there is none.
