@@ -26,6 +26,9 @@ function(qurel_layer name)
   set_property(GLOBAL APPEND PROPERTY QUREL_LIBRARIES qurel_${name})
 endfunction()
 
+# How long a test program may run, in seconds (a sanitizer's build under load takes longer).
+set(QUREL_TEST_TIMEOUT 300 CACHE STRING "Seconds a test program may run")
+
 # qurel_tests(<libs...>)
 # Each tst_*.cpp in the current folder is one test executable run by CTest (headless);
 # each bench_*.cpp is a benchmark executable, built but run by hand.
@@ -41,7 +44,8 @@ function(qurel_tests)
       # the build's time, halved); what they test is built as the program is.
       target_compile_options(${exe} PRIVATE -O0 -g1)
       add_test(NAME ${exe} COMMAND ${exe})
-      set_tests_properties(${exe} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+      set_tests_properties(${exe} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                                             TIMEOUT ${QUREL_TEST_TIMEOUT})
     endif()
   endforeach()
 endfunction()

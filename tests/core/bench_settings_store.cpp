@@ -1,7 +1,7 @@
 // Benchmarks, run by hand: reading and writing the values a window keeps (200 of them) in a
 // settings file that already holds a few or many keys (the cost per value should not grow with
 // the file); and a sync that writes one changed value, beside QSettings alone doing the same on
-// the same file (run with -callgrind: the store's sync should cost at most three times as many
+// the same file (run with -callgrind: the store's sync should cost at most twice as many
 // instructions as QSettings').
 #include "core/program_state.h"
 #include "core/settings/store.h"

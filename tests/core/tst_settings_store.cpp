@@ -132,9 +132,15 @@ class TestSettingsStore : public QObject {
             return u"the folder cannot be shared"_qs;
         return QString();
     }
-    // How long one save of a copy alone takes here, in milliseconds (at least 1).
-    static qint64 lone_save_ms(const QString& file) {
+    // How long one save of a copy alone takes here, in milliseconds (at least 1), in a file of
+    // keys values (a save reads the whole file).
+    static qint64 lone_save_ms(const QString& file, int keys) {
         constexpr int kSaves = 20;
+        {
+            QSettings filled(file, QSettings::IniFormat);
+            for (int k = 0; k < keys; ++k)
+                filled.setValue(u"Software/Qurel/JIX404/writers/y%1"_qs.arg(k), k);
+        }
         QProcess lone;
         lone.start(helper_program(u"settings_writer"),
                    {file, u"z"_qs, QString::number(kSaves), u"0"_qs});
@@ -369,9 +375,9 @@ private slots:
             prefixes << QString(QChar(u'a' + i));
         const auto folder = folder_in_memory();
         QVERIFY(folder->isValid());
-        const qint64 patience =
-            std::max<qint64>(kSettingsLockPatience.count(),
-                             lone_save_ms(folder->filePath(u"lone.ini"_qs)) * copies * copies * 4);
+        const qint64 patience = std::max<qint64>(
+            kSettingsLockPatience.count(),
+            lone_save_ms(folder->filePath(u"lone.ini"_qs), copies * keys) * copies * copies * 4);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"QUREL_SETTINGS_PATIENCE_MS"_qs, QString::number(patience));
         for (int run = 0; run < runs; ++run) {
