@@ -142,8 +142,10 @@ SettingsTarget settings_target(const QString& path) {
     return {QString(), not_written(QStringLiteral("its links lead round in a loop"))};
 }
 
-QString settings_file_write_problem(const QString& path) {
-    const SettingsTarget target = settings_target(path);
+namespace {
+
+// Why the file a settings path leads to cannot be replaced now ("" where it can).
+QString write_problem_of(const SettingsTarget& target) {
     if (!target.problem.isEmpty()) return target.problem;
     const QByteArray file = QFile::encodeName(target.path);
     struct stat st {};
@@ -159,6 +161,12 @@ QString settings_file_write_problem(const QString& path) {
     if (folder.isEmpty() || ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
         return not_written(system_error(folder.isEmpty() ? ENOENT : errno));
     return QString();
+}
+
+} // namespace
+
+QString settings_file_write_problem(const QString& path) {
+    return write_problem_of(settings_target(path));
 }
 
 QString settings_save_name(const QString& path) {
@@ -181,15 +189,15 @@ bool write_all(int fd, const QByteArray& content) {
 }
 
 SettingsWrite replace_settings_file(const QString& path, const QByteArray& content) {
-    if (const QString problem = settings_file_write_problem(path); !problem.isEmpty())
+    const SettingsTarget target = settings_target(path);
+    if (const QString problem = write_problem_of(target); !problem.isEmpty())
         return {false, problem};
-    const QString target = settings_target(path).path;
-    const QByteArray native = QFile::encodeName(target);
+    const QByteArray native = QFile::encodeName(target.path);
     struct stat old {};
     const bool existed = ::stat(native.constData(), &old) == 0;
     const QByteArray save_name = free_save_name(native);
     if (save_name.isEmpty()) return cannot_write(EEXIST);
-    NewFile file(QFile::encodeName(QFileInfo(target).absolutePath()), save_name,
+    NewFile file(QFile::encodeName(QFileInfo(target.path).absolutePath()), save_name,
                  existed ? 0600 : 0666);
     if (file.fd < 0) return cannot_write(errno);
     if (existed) keep_access(file.fd, native, old);

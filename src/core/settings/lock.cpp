@@ -86,7 +86,7 @@ Try keep_trying(const QDeadlineTimer& deadline, WaitTeller& wait,
 }
 
 // flock without waiting, again after a signal. A file system without locks has none to give.
-Try try_lock_folder(int fd) {
+Try try_flock(int fd) {
     int locked;
     do
         locked = ::flock(fd, LOCK_EX | LOCK_NB);
@@ -111,11 +111,7 @@ void give_waiting_copies_their_turn(const QDeadlineTimer& deadline) {
 bool held_here(const QString& lock_file) {
     const int fd = ::open(QFile::encodeName(lock_file).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    int locked;
-    do
-        locked = ::flock(fd, LOCK_EX | LOCK_NB);
-    while (locked != 0 && errno == EINTR);
-    const bool held = locked != 0 && errno == EWOULDBLOCK;
+    const bool held = try_flock(fd) == Try::Busy;
     ::close(fd); // (lets go of the lock where it took it)
     return held;
 }
@@ -207,8 +203,7 @@ void SettingsSyncLock::take(const QString& settings_file, std::chrono::milliseco
     const QByteArray folder = QFile::encodeName(QFileInfo(settings_file).absolutePath());
     folder_fd_ = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder_fd_ >= 0) {
-        const Try locked =
-            keep_trying(deadline, wait, [this] { return try_lock_folder(folder_fd_); });
+        const Try locked = keep_trying(deadline, wait, [this] { return try_flock(folder_fd_); });
         if (locked != Try::Taken) {
             ::close(folder_fd_);
             folder_fd_ = -1;
@@ -224,7 +219,7 @@ void SettingsSyncLock::take(const QString& settings_file, std::chrono::milliseco
         if (file_lock_->tryLock(0)) return Try::Taken;
         if (file_lock_->error() != QLockFile::LockFailedError) return Try::Failed;
         // (one an earlier run with this process's number left goes at once)
-        if (!names_live_owner(*file_lock_, lock_file_) && names_this_process(*file_lock_) &&
+        if (names_this_process(*file_lock_) && !held_here(lock_file_) &&
             file_lock_->removeStaleLockFile() && file_lock_->tryLock(0))
             return Try::Taken;
         return Try::Busy;

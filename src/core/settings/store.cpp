@@ -45,7 +45,7 @@ void close_store() {
     }
     st.index.clear();
     st.indexed_keys.clear();
-    st.values.clear();
+    st.values.reset();
     st.held.clear();
     st.written.clear();
     st.pending.clear();
@@ -69,8 +69,8 @@ void open_file(const QString& path) {
     Store& st = store();
     st.view = new SettingsView(path);
     st.open_path = path;
-    st.read_problem.clear();
-    if (st.view->look(&st.read_problem) != SettingsView::Look::Unreadable) st.read_problem.clear();
+    QString why;
+    st.read_problem = st.view->look(&why) == SettingsView::Look::Unreadable ? why : QString();
     st.writable = writable_now();
     st.file_seen = st.file_seen || QFileInfo::exists(path);
     st.view->settings().installEventFilter(&event_loop_sync());
@@ -335,13 +335,19 @@ Place locate(const QStringList& parts, const QString& name) {
 void take_view_values() {
     Store& st = store();
     QStringList keys = st.view->settings().allKeys();
-    st.values = values_of(st.view->settings(), keys);
+    st.values.reset();
     if (keys == st.indexed_keys) return;
     st.index.rebuild(keys);
     st.indexed_keys = std::move(keys);
     for (const Store::Written& w : std::as_const(st.pending))
         if (const Place place = locate(w.parts, w.name); !place.exists)
             st.index.add(place.group, place.name);
+}
+
+const FileValues& file_values() {
+    Store& st = store();
+    if (!st.values) st.values = values_of(st.view->settings(), st.indexed_keys);
+    return *st.values;
 }
 
 // The text a value is kept as; nullopt for a value of another kind.

@@ -62,11 +62,11 @@ struct Store {
     QString open_path;
     SettingsView* view = nullptr;
     SettingsIndex index;
-    QStringList indexed_keys;               // the file's keys the index was last made from
-    FileValues values;                      // the file's values as the view shows them
-    QHash<QString, QString> held;           // by setting: the latest the run read or wrote of it
-    QHash<QString, Written> written;        // by setting: what the run wrote
-    QHash<QString, Written> pending;        // by setting: what the run wrote and the file lacks yet
+    QStringList indexed_keys;         // the file's keys the index was last made from
+    std::optional<FileValues> values; // the values the view shows (read when a save needs them)
+    QHash<QString, QString> held;     // by setting: the latest the run read or wrote of it
+    QHash<QString, Written> written;  // by setting: what the run wrote
+    QHash<QString, Written> pending;  // by setting: what the run wrote and the file lacks yet
     QList<QHash<QString, QString>*> starts; // the starts the open windows hold
     WriteScope* scope = nullptr;            // the writes that run now; none: a write is refused
     SyncTrouble trouble;                    // what kept the last sync from writing
@@ -115,10 +115,13 @@ struct Place {
 // Where a value lies in the file as this copy saw it last.
 Place locate(const QStringList& parts, const QString& name);
 
-// Takes the values the view shows now: the index of their names follows (made again unless the
-// file's keys are the ones it was made from), with the names of this run's changes that are on
-// their way to the file.
+// Takes what the view shows now: the index of its names follows (made again unless the file's
+// keys are the ones it was made from), with the names of this run's changes that are on their
+// way to the file. Its values are read when a save needs them (file_values).
 void take_view_values();
+
+// The values the view shows, every key the index was made from.
+const FileValues& file_values();
 
 // The text a value is kept as; nullopt for a value of another kind.
 std::optional<QString> stored_text(const QVariant& raw);

@@ -30,6 +30,11 @@ public:
     bool eventFilter(QObject*, QEvent* event) override;
 };
 
+// Posts again the event-loop sync that is on its way (not where the file was closed meanwhile).
+void post_sync_again() {
+    if (std::exchange(store().sync_posted, false)) post_sync();
+}
+
 // Whether a sync that failed so may go through a little later: the lock of another copy's save,
 // or one left behind (which lapses, or which the user may remove).
 bool sync_may_come_through(const SyncTrouble& trouble) {
@@ -50,11 +55,7 @@ bool EventLoopSync::eventFilter(QObject*, QEvent* event) {
     st.sync_posted = false;
     if (sync_open_file(Waiting::None) || !sync_may_come_through(st.trouble)) return true;
     st.sync_posted = true;
-    QTimer::singleShot(kBusyRetryMs, this, [] {
-        Store& now = store();
-        if (now.view && now.sync_posted) // (not where the file was closed meanwhile)
-            QCoreApplication::postEvent(&now.view->settings(), new QEvent(QEvent::UpdateRequest));
-    });
+    QTimer::singleShot(kBusyRetryMs, this, [] { post_sync_again(); });
     return true;
 }
 
@@ -163,11 +164,12 @@ SyncTrouble locked_out(const SettingsSyncLock& lock) {
 // value of a key the file held.)
 bool show_edit(const QList<IniValue>& values, QString& why) {
     Store& st = store();
+    const FileValues& before = file_values();
     QSet<QString> written;
-    QStringList keys = st.values.keys();
+    QStringList keys = before.keys();
     for (const IniValue& v : values) {
         written.insert(v.key);
-        if (!st.values.contains(v.key)) keys.append(v.key);
+        if (!before.contains(v.key)) keys.append(v.key);
     }
     if (!st.view->show(with_ini_values(st.view->content(), values))) {
         why = QStringLiteral("no room in memory for it");
@@ -175,7 +177,7 @@ bool show_edit(const QList<IniValue>& values, QString& why) {
         return false;
     }
     FileValues after = values_of(st.view->settings(), keys);
-    const QString changed = other_value_changed(st.values, after, written);
+    const QString changed = other_value_changed(before, after, written);
     if (changed.isEmpty()) {
         st.values = std::move(after);
         for (const IniValue& v : values) { // (put-backs among them)
@@ -274,7 +276,7 @@ SettingsQuestionOpen::SettingsQuestionOpen() { ++store().syncs_held; }
 SettingsQuestionOpen::~SettingsQuestionOpen() {
     Store& st = store();
     if (--st.syncs_held > 0 || !std::exchange(st.sync_held, false)) return;
-    if (std::exchange(st.sync_posted, false)) post_sync(); // (not where the file was closed)
+    post_sync_again();
 }
 
 } // namespace qurel::core
