@@ -1,13 +1,19 @@
-// The settings file's line editor against QSettings' own reader and writer, on generated files
-// and changes: after an edit QSettings reads each new value, every other key as it read it
-// before, and where QSettings wrote the file, the text is the one its own write of the change
-// gives. Each case comes from a seed of its own: a failure names it, QUREL_INI_SEED=<seed> runs
-// that case alone, and QUREL_INI_CASES=<n> runs the first n.
+// The settings file's line editor and the store's whole save against QSettings' own reader and
+// writer, on generated files and changes. After an edit QSettings reads each new value, every
+// other key as it read it before, and where QSettings wrote the file, the text is the one its
+// own write of the change gives. After a save (the look, the check, the write, the look back)
+// the sync says true, QSettings reads every value the store did not write as before, and the
+// program reads back what it wrote. QSettings is read as the program reads a file: the whole
+// file, then each key it reaches. Each case comes from a seed of its own: a failure names it,
+// QUREL_INI_SEED=<seed> runs that case alone, and QUREL_INI_CASES=<n> runs the first n.
 #include "core/settings/ini_edit.h"
+#include "core/settings/store.h"
+#include "core/settings/writes.h"
+#include "support/ini_files.h"
+#include "support/program_reset.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,12 +21,30 @@ using namespace qurel::core;
 
 namespace {
 
-using Values = QMap<QString, QVariant>;
+using Values = IniFiles::Values;
 
-// Pieces the generated files and changes are made of.
-const QStringList kSections{u"Software"_qs,        u"General"_qs,  u"general"_qs, u"Other"_qs,
-                            u"My Section"_qs,      u"%General"_qs, u"Zürich"_qs,  u"a%2Fb"_qs,
-                            u"Software\\Qurel"_qs, u"x y;z"_qs,    u" Spaced "_qs};
+// Pieces the generated files and changes are made of: among them sections whose names begin
+// one another's, sections and keys QSettings reaches only under a tidier spelling (slashes at
+// either end or doubled, a key going on over its line end before its "="), headers of no name,
+// and full key paths in the General section.
+const QStringList kSections{u"Software"_qs,
+                            u"General"_qs,
+                            u"general"_qs,
+                            u"Other"_qs,
+                            u"My Section"_qs,
+                            u"%General"_qs,
+                            u"Zürich"_qs,
+                            u"a%2Fb"_qs,
+                            u"Software\\Qurel"_qs,
+                            u"Software\\Qurel\\JIX404"_qs,
+                            u"Software\\Qurel\\JIX404\\grid"_qs,
+                            u"x y;z"_qs,
+                            u" Spaced "_qs,
+                            u"/Software"_qs,
+                            u"Software/"_qs,
+                            u"\\Software"_qs,
+                            QString(),
+                            u" "_qs};
 const QStringList kKeys{u"Qurel\\JIX404\\k"_qs,
                         u"Qurel\\JIX404\\wleft"_qs,
                         u"Qurel/JIX404/j"_qs,
@@ -32,27 +56,26 @@ const QStringList kKeys{u"Qurel\\JIX404\\k"_qs,
                         u"ä"_qs,
                         u"key with blanks"_qs,
                         u"#hash"_qs,
-                        u"a\\b\\c"_qs};
-const QList<QByteArray> kRawValues{"1500x",
-                                   "",
-                                   " blanks around ",
-                                   "a,b, c",
-                                   "\"quoted, with comma\"",
-                                   "\"x\" , \"y\"",
-                                   "C:\\\\dir\\\\",
-                                   "tab\\there",
-                                   "\\x41\\x4a",
-                                   "\\101\\102",
-                                   "Zürich",
-                                   "@String(a)",
-                                   "@Invalid()",
-                                   "semi\\;colon",
-                                   "equals=sign",
-                                   "\"open\nover two lines\"",
-                                   "joined\\\nline",
-                                   "\\\"escaped quote\\\"",
-                                   "@@at",
-                                   "100"};
+                        u"a\\b\\c"_qs,
+                        u"Software\\Qurel\\JIX404\\k"_qs,
+                        u"Software\\Qurel\\JIX404\\update\\statushost"_qs,
+                        u"JIX404\\k"_qs,
+                        u"grid\\Col Width #1"_qs,
+                        u"l\\k"_qs,
+                        u"Qurel\\\\JIX404\\\\k"_qs,
+                        u"\\Qurel\\JIX404\\k"_qs,
+                        u"Qurel\\JIX404\\k\\"_qs,
+                        u"k\\\n"_qs};
+const QList<QByteArray> kRawValues{
+    "1500x", "", " blanks around ", "a,b, c", "\"quoted, with comma\"", "\"x\" , \"y\"",
+    "C:\\\\dir\\\\", "tab\\there", "\\x41\\x4a", "\\101\\102", "Zürich", "@String(a)", "@Invalid()",
+    "semi\\;colon", "equals=sign", "\"open\nover two lines\"", "joined\\\nline",
+    "\\\"escaped quote\\\"", "@@at", "100",
+    // NaN: a double, a point, a map holding one
+    "@Variant(\\0\\0\\0\\x6\\x7f\\xf8\\0\\0\\0\\0\\0\\0)",
+    "@Variant(\\0\\0\\0\\x1a\\x7f\\xf8\\0\\0\\0\\0\\0\\0?\\xf0\\0\\0\\0\\0\\0\\0)",
+    "@Variant("
+    "\\0\\0\\0\\b\\0\\0\\0\\x1\\0\\0\\0\\x2\\0\\x61\\0\\0\\0\\x6\\x7f\\xf8\\0\\0\\0\\0\\0\\0)"};
 const QStringList kTexts{u"1500x"_qs,
                          QString(),
                          u"  blanks at both ends  x"_qs,
@@ -101,6 +124,10 @@ public:
             case 1:
                 break; // a blank line
             case 2:
+                if (chance(5)) { // a header without its bracket or name
+                    out += '[';
+                    break;
+                }
                 out += (chance(30) ? "[ " : "[") + one_of(kSections).toUtf8() +
                        (chance(30) ? " ]" : "]");
                 break;
@@ -137,14 +164,17 @@ public:
         case 1:
             return one_of(QStringList{u"top"_qs, u"k"_qs, u"second"_qs, u"ä"_qs});
         case 2:
-            return u"Fresh %1/x"_qs.arg(pick(3));
+            return chance(80) ? u"Fresh %1/x"_qs.arg(pick(3))
+                              : one_of(QStringList{u"general/x"_qs, u"GENERAL/k"_qs,
+                                                   u"General/x"_qs, u"Software/Qurel/k"_qs});
         default:
             return one_of(QStringList{u"Other/k"_qs, u"My Section/key with blanks"_qs,
                                       u"Zürich/ä"_qs, u"Software/Qurel/JIX404/k"_qs});
         }
     }
 
-    // Values to store: texts for keys the file holds and for new ones.
+    // Values to store: texts for keys the file holds and for new ones (existing: the keys
+    // QSettings reaches in the file).
     QList<IniValue> change(const QStringList& existing) {
         QList<IniValue> values;
         const int n = 1 + pick(4);
@@ -165,75 +195,127 @@ private:
 class TestSettingsIniAgainstQt : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-    int files_ = 0;
+    // (in memory where there is such a folder: a save waits for the disk)
+    QTemporaryDir dir_{QFileInfo(u"/dev/shm"_qs).isWritable()
+                           ? u"/dev/shm/ini-XXXXXX"_qs
+                           : QDir::tempPath() + u"/ini-XXXXXX"_qs};
+    IniFiles files_{dir_.path()};
 
-    // A file of its own name (QSettings keeps what it read of a file by its name).
-    QString file_of(const QByteArray& content) {
-        const QString path = dir_.filePath(u"f%1.ini"_qs.arg(++files_));
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
-            qWarning("cannot write %s", qPrintable(path));
-        return path;
-    }
+    Values read(const QByteArray& content) { return files_.read(content); }
 
-    Values read(const QByteArray& content) {
-        QSettings s(file_of(content), QSettings::IniFormat);
-        Values values;
-        for (const QString& key : s.allKeys())
-            values.insert(key, s.value(key));
-        return values;
-    }
-
-    QByteArray written_by_qt(const QByteArray& content, const QList<IniValue>& values) {
-        const QString path = file_of(content);
-        {
-            QSettings s(path, QSettings::IniFormat);
-            for (const IniValue& v : values)
-                s.setValue(v.key, v.text);
-        }
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    Case make_case(quint32 seed) {
+    // A case of seed. For the store, the keys it can name (its key paths have "\" between the
+    // groups, so a "\" of the name itself is none).
+    Case make_case(quint32 seed, bool for_store = false) {
         Generator g(seed);
         Case c;
         c.written_by_qt = g.chance(40);
-        c.content = c.written_by_qt ? written_by_qt(QByteArray(), g.qt_values()) : g.hand_typed();
+        c.content =
+            c.written_by_qt ? files_.written_by_qt(QByteArray(), g.qt_values()) : g.hand_typed();
         QStringList existing = read(c.content).keys();
-        // (keys QSettings would not find again under their own name are no key a store uses)
-        existing.removeIf([](const QString& k) {
-            return k.startsWith(u'/') || k.endsWith(u'/') || k.contains(u"//"_qs);
-        });
+        if (for_store) existing.removeIf([](const QString& k) { return k.contains(u'\\'); });
         c.change = g.change(existing);
         return c;
+    }
+
+    // The keys of values that differ between expected and got, for a message.
+    static QString differing(const Values& expected, const Values& got) {
+        QStringList differing;
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            if (got.value(it.key()) != *it)
+                differing << it.key() + u": "_qs + IniFiles::shown(got.value(it.key())) +
+                                 u" in place of "_qs + IniFiles::shown(*it);
+        for (auto it = got.cbegin(); it != got.cend(); ++it)
+            if (!expected.contains(it.key())) differing << it.key() + u" is new"_qs;
+        return differing.join(u"; "_qs);
     }
 
     // What is wrong with the edit of one case, or "".
     QString check(const Case& c) {
         const QByteArray edited = with_ini_values(c.content, c.change);
         Values expected = read(c.content);
-        for (const IniValue& v : c.change)
-            expected.insert(v.key, v.text);
-        const Values got = read(edited);
-        if (got != expected) {
-            QStringList differing;
-            for (auto it = expected.cbegin(); it != expected.cend(); ++it)
-                if (got.value(it.key()) != *it)
-                    differing << it.key() + u": "_qs + got.value(it.key()).toString() +
-                                     u" in place of "_qs + it->toString();
-            for (auto it = got.cbegin(); it != got.cend(); ++it)
-                if (!expected.contains(it.key())) differing << it.key() + u" is new"_qs;
-            return u"QSettings reads %1"_qs.arg(differing.join(u"; "_qs));
+        // (QSettings' own write puts a group "general" under "[%General]", which reads as
+        // "General": its order of sections, and its text, are not kept where there is one)
+        bool a_general_group = c.content.contains("[%General]");
+        for (const IniValue& v : c.change) {
+            expected.insert(v.key, IniFiles::kept(v.text));
+            a_general_group =
+                a_general_group ||
+                v.key.section(u'/', 0, 0).compare(u"general"_qs, Qt::CaseInsensitive) == 0;
         }
-        if (const QByteArray by_qt = written_by_qt(c.content, c.change);
-            c.written_by_qt && edited != by_qt)
+        const Values got = read(edited);
+        if (got != expected) return u"QSettings reads %1"_qs.arg(differing(expected, got));
+        if (const QByteArray by_qt = files_.written_by_qt(c.content, c.change);
+            c.written_by_qt && !a_general_group && edited != by_qt)
             return u"the text differs from QSettings' own write:\n%1\nin place of\n%2"_qs.arg(
                 QString::fromUtf8(edited), QString::fromUtf8(by_qt));
         if (with_ini_values(edited, c.change) != edited)
             return u"storing the same values again changes the text"_qs;
         return QString();
+    }
+
+    // What is wrong with the store's save of one case, or "": the store writes the change as a
+    // command, its sync must say true, QSettings must read every value the store did not write
+    // as before (the store finds a name without regard to case: a key of another case is the
+    // one written), and the program, the file opened anew, reads what it read before the save.
+    QString check_save(const Case& c) {
+        const QString path = files_.file_of(c.content);
+        set_settings_file(path);
+        const auto place = [](const QString& key) {
+            const qsizetype slash = key.lastIndexOf(u'/');
+            return std::pair{key.left(std::max<qsizetype>(slash, 0)).replace(u'/', u'\\'),
+                             key.mid(slash + 1)};
+        };
+        settings_change([&] {
+            for (const IniValue& v : c.change) {
+                const auto [subkey, name] = place(v.key);
+                reg_set_text(kRootCurrentUser, subkey, name, v.text);
+            }
+        });
+        const auto read_back = [&] {
+            QVariantList values;
+            for (const IniValue& v : c.change) {
+                const auto [subkey, name] = place(v.key);
+                values << reg_get_value(kRootCurrentUser, subkey, name);
+            }
+            return values;
+        };
+        const QVariantList before_save = read_back();
+        if (!sync_settings()) return u"the sync failed: "_qs + last_sync_trouble().why;
+        QSet<QString> written;
+        for (const IniValue& v : c.change)
+            written.insert(v.key.toCaseFolded());
+        Values expected = read(c.content), got = files_.read_file(path);
+        expected.removeIf([&](const auto& v) { return written.contains(v.key().toCaseFolded()); });
+        got.removeIf([&](const auto& v) { return written.contains(v.key().toCaseFolded()); });
+        if (got != expected)
+            return u"QSettings reads %1 after the save"_qs.arg(differing(expected, got));
+        set_settings_file(files_.file_of(QByteArray()));
+        set_settings_file(path);
+        const QVariantList after_save = read_back();
+        for (qsizetype i = 0; i < after_save.size(); ++i)
+            if (after_save[i] != before_save[i])
+                return u"the program reads %1 as \"%2\" in place of \"%3\""_qs.arg(
+                    c.change[i].key, after_save[i].toString(), before_save[i].toString());
+        return QString();
+    }
+
+    // Runs check on the cases of the seeds asked for; a report of the first failures.
+    template <typename Check> void run_cases(bool for_store, Check check) {
+        const QByteArray one = qgetenv("QUREL_INI_SEED");
+        const quint32 first = one.isEmpty() ? 1 : one.toUInt();
+        const QByteArray cases = qgetenv("QUREL_INI_CASES"); // (more, for a longer look)
+        const quint32 last = !one.isEmpty() ? first : cases.isEmpty() ? 4000 : cases.toUInt();
+        int failures = 0;
+        QString report;
+        for (quint32 seed = first; seed <= last; ++seed) {
+            const Case c = make_case(seed, for_store);
+            const QString wrong = check(c);
+            if (wrong.isEmpty()) continue;
+            if (++failures <= 5) report += u"\nseed %1: %2\n%3"_qs.arg(seed).arg(wrong, show(c));
+        }
+        QVERIFY2(failures == 0,
+                 qPrintable(
+                     u"%1 of %2 cases fail%3"_qs.arg(failures).arg(last - first + 1).arg(report)));
     }
 
     static QString show(const Case& c) {
@@ -245,23 +327,20 @@ class TestSettingsIniAgainstQt : public QObject {
     }
 
 private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        reset_state_for_model100();
+    }
+    void cleanupTestCase() { set_settings_file(QString()); }
+
     // Generated files, hand-typed and written by QSettings, with generated changes.
     void editsReadAsQSettingsReadsThem() {
-        const QByteArray one = qgetenv("QUREL_INI_SEED");
-        const quint32 first = one.isEmpty() ? 1 : one.toUInt();
-        const QByteArray cases = qgetenv("QUREL_INI_CASES"); // (more, for a longer look)
-        const quint32 last = !one.isEmpty() ? first : cases.isEmpty() ? 4000 : cases.toUInt();
-        int failures = 0;
-        QString report;
-        for (quint32 seed = first; seed <= last; ++seed) {
-            const Case c = make_case(seed);
-            const QString wrong = check(c);
-            if (wrong.isEmpty()) continue;
-            if (++failures <= 5) report += u"\nseed %1: %2\n%3"_qs.arg(seed).arg(wrong, show(c));
-        }
-        QVERIFY2(failures == 0,
-                 qPrintable(
-                     u"%1 of %2 cases fail%3"_qs.arg(failures).arg(last - first + 1).arg(report)));
+        run_cases(false, [this](const Case& c) { return check(c); });
+    }
+
+    // The same files saved by the store, the check before the write included.
+    void savesReadAsQSettingsReadsThem() {
+        run_cases(true, [this](const Case& c) { return check_save(c); });
     }
 };
 

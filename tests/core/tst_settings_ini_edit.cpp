@@ -2,9 +2,8 @@
 // value as it was, and where QSettings itself wrote the file, the text is the one its own
 // write of the change gives.
 #include "core/settings/ini_edit.h"
+#include "support/ini_files.h"
 
-#include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,37 +19,11 @@ class TestSettingsIniEdit : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir_;
-    int files_ = 0;
+    IniFiles files_{dir_.path()};
 
-    // A file of its own name with content: QSettings keeps what it read of a file by its name
-    // for the whole run.
-    QString file_of(const QByteArray& content) {
-        const QString path = dir_.filePath(QStringLiteral("f%1.ini").arg(++files_));
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
-            qWarning("cannot write %s", qPrintable(path));
-        return path;
-    }
-
-    // Every key and its value, as QSettings reads content.
-    QMap<QString, QVariant> read(const QByteArray& content) {
-        QSettings s(file_of(content), QSettings::IniFormat);
-        QMap<QString, QVariant> values;
-        for (const QString& key : s.allKeys())
-            values.insert(key, s.value(key));
-        return values;
-    }
-
-    // What QSettings writes for content with values set.
+    IniFiles::Values read(const QByteArray& content) { return files_.read(content); }
     QByteArray written_by_qt(const QByteArray& content, const Values& values) {
-        const QString path = file_of(content);
-        {
-            QSettings s(path, QSettings::IniFormat);
-            for (const IniValue& v : values)
-                s.setValue(v.key, v.text);
-        }
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        return files_.written_by_qt(content, values);
     }
 
 private slots:
@@ -176,6 +149,26 @@ private slots:
             << QByteArray("[Software]\nQurel\\JIX404\\a=\"x\\\n\"\nQurel\\JIX404\\k=new");
         QTest::newRow("a file that is one quote")
             << QByteArray("\"") << QStringLiteral("k") << QByteArray("k=new\n\"");
+        // QSettings names a section without a name "/" (its keys read "/k"), never General.
+        QTest::newRow("a header without a name is not the General section")
+            << QByteArray("[]\nk=1\n") << QStringLiteral("k")
+            << QByteArray("[]\nk=1\n\n[General]\nk=new\n");
+        QTest::newRow("a header of blanks is not the General section")
+            << QByteArray("top=1\n[ ]\nk=1\n") << QStringLiteral("k")
+            << QByteArray("k=new\ntop=1\n[ ]\nk=1\n");
+        QTest::newRow("a header without its bracket or name is not the General section")
+            << QByteArray("[\nk=1\n") << QStringLiteral("k")
+            << QByteArray("[\nk=1\n\n[General]\nk=new\n");
+        // QSettings' own "[%General]" reads as "General": another case has its first letter by
+        // its code, and is found again.
+        QTest::newRow("a group named general")
+            << QByteArray() << QStringLiteral("general/x") << QByteArray("[%67eneral]\nx=new\n");
+        QTest::newRow("a group named GENERAL, found again")
+            << QByteArray("[%47ENERAL]\nx=old\n") << QStringLiteral("GENERAL/x")
+            << QByteArray("[%47ENERAL]\nx=new\n");
+        QTest::newRow("a group named General")
+            << QByteArray("[General]\nx=1\n") << QStringLiteral("General/x")
+            << QByteArray("[General]\nx=1\n\n[%General]\nx=new\n");
     }
     void handWrittenFiles() {
         QFETCH(QByteArray, content);
@@ -183,8 +176,8 @@ private slots:
         QFETCH(QByteArray, expected);
         const QByteArray edited = with_ini_values(content, {{key, QStringLiteral("new")}});
         QCOMPARE(edited, expected);
-        QMap<QString, QVariant> values = read(content);
-        values.insert(key, QStringLiteral("new"));
+        IniFiles::Values values = read(content);
+        values.insert(key, IniFiles::kept(QStringLiteral("new")));
         QCOMPARE(read(edited), values);
         QCOMPARE(with_ini_values(edited, {{key, QStringLiteral("new")}}), edited);
     }

@@ -6,6 +6,7 @@
 #include "core/text_file.h"
 #include "support/coarse_clock_disk.h"
 #include "support/full_disk.h"
+#include "support/ini_files.h"
 #include "support/program_reset.h"
 #include "support/read_only_folder.h"
 #include "support/settings_folder_lock.h"
@@ -1037,41 +1038,98 @@ private slots:
                  through_a_second_link ? 2 : 1);
     }
 
-    // A file whose last line the end cuts off open (after a "\", inside quotes), typed by hand:
-    // a save stores the change and every other value reads as it read before; saving the same
-    // value again does not make the file grow.
-    void aLastLineLeftOpenReadsAsBefore_data() {
+    // Files typed by hand, saved three times over (the same value last as first): every sync
+    // says true, QSettings reads every value the store did not write as before (the whole file
+    // read, as the program reads it), and the file does not grow once the value has its line.
+    // A last line the end of the text cuts off open stays as it read; QSettings looks a key up
+    // only in the section whose name begins its path the longest way until it has read the
+    // rest; it reads some spellings through the store's key; and a NaN equals nothing, itself
+    // neither.
+    void filesTypedByHandSaveAsTheyRead_data() {
         QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("path"); // where the store writes "k"
+        const QString edition = u"Software\\Qurel\\JIX404"_qs;
         QTest::newRow("a backslash at the end")
-            << QByteArray("[Software]\nQurel\\JIX404\\path=C:\\dir\\");
-        QTest::newRow("a quote never closed, in another section") << QByteArray("[T]\nnote=\"open");
+            << QByteArray("[Software]\nQurel\\JIX404\\path=C:\\dir\\") << edition;
+        QTest::newRow("a quote never closed, in another section")
+            << QByteArray("[T]\nnote=\"open") << edition;
         QTest::newRow("a quote never closed, line ends of Windows")
-            << QByteArray("[Software]\r\nQurel\\JIX404\\update\\statushost=\"https://example.org");
-        QTest::newRow("a file that is one quote") << QByteArray("\"");
+            << QByteArray("[Software]\r\nQurel\\JIX404\\update\\statushost=\"https://example.org")
+            << edition;
+        QTest::newRow("a file that is one quote") << QByteArray("\"") << edition;
+        QTest::newRow("the update line typed above [Software]")
+            << QByteArray("Qurel\\JIX404\\update\\statushost=https://updates.example.orgx\n"
+                          "[Software]\nQurel\\JIX404\\k=oldx\nQurel\\JIX404\\wleft=100x\n")
+            << edition;
+        QTest::newRow("a section that spells the program's path")
+            << QByteArray("[Software]\nQurel\\JIX404\\a=1\nQurel\\JIX404\\b=1\n"
+                          "[Software\\Qurel\\JIX404]\nx=1\n")
+            << edition;
+        QTest::newRow("the key as a full path in the General section")
+            << QByteArray("Software\\Qurel\\JIX404\\k=1\n[Software]\nQurel\\JIX404\\a=1\n")
+            << edition;
+        QTest::newRow("a key with a backslash in the General section")
+            << QByteArray("l\\k=\n[S]\nx=1\n") << edition;
+        QTest::newRow("the key with its backslashes doubled")
+            << QByteArray("[Software]\nQurel\\\\JIX404\\\\k=old\n") << edition;
+        QTest::newRow("a section led by a slash")
+            << QByteArray("[/Software]\nQurel\\JIX404\\k=old\n") << edition;
+        QTest::newRow("a section ending in a slash")
+            << QByteArray("[Software/]\nQurel\\JIX404\\k=old\n") << edition;
+        QTest::newRow("the key going on over its line end before its equals sign")
+            << QByteArray("[Software]\nQurel\\JIX404\\k\\\n=old\n") << edition;
+        QTest::newRow("a NaN")
+            << QByteArray("[Other]\nn=@Variant(\\0\\0\\0\\x6\\x7f\\xf8\\0\\0\\0\\0\\0\\0)\n")
+            << edition;
+        QTest::newRow("a map holding a NaN")
+            << QByteArray(
+                   "[Software]\nQurel\\JIX404\\m=@Variant(\\0\\0\\0\\b\\0\\0\\0\\x1\\0\\0\\0\\x2"
+                   "\\0\\x61\\0\\0\\0\\x6\\x7f\\xf8\\0\\0\\0\\0\\0\\0)\n")
+            << edition;
+        QTest::newRow("a header of no name holding the key's name")
+            << QByteArray("[]\nk=1\n[Software]\nQurel\\JIX404\\a=1\n") << QString();
+        QTest::newRow("a group named general") << QByteArray("[General]\nk=1\n") << u"general"_qs;
     }
-    void aLastLineLeftOpenReadsAsBefore() {
+    void filesTypedByHandSaveAsTheyRead() {
         QFETCH(QByteArray, content);
+        QFETCH(QString, path);
         QVERIFY(write_file(file_, content));
         set_settings_file(file_);
-        QMap<QString, QVariant> before;
-        {
-            const auto raw = on_disk(file_);
-            for (const QString& key : raw->allKeys())
-                before.insert(key, raw->value(key));
-        }
+        IniFiles files(dir_->path());
+        IniFiles::Values expected = files.read_file(file_);
         qint64 size = -1;
         for (const QString& value : {u"new"_qs, u"other"_qs, u"new"_qs}) {
-            put(u"k"_qs, value, QString());
+            QVERIFY(put_text(kRootCurrentUser, path, u"k"_qs, value));
             QVERIFY2(sync_settings(), qPrintable(last_sync_trouble().why));
             if (size < 0) size = QFileInfo(file_).size();
+            QCOMPARE(reg_get_value(kRootCurrentUser, path, u"k"_qs).toString(), value);
         }
         QCOMPARE(QFileInfo(file_).size(), size);
-        const auto raw = on_disk(file_);
-        QMap<QString, QVariant> after;
-        for (const QString& key : raw->allKeys())
-            after.insert(key, raw->value(key));
-        before.insert(u"Software/Qurel/JIX404/k"_qs, u"newx"_qs);
-        QCOMPARE(after, before);
+        expected.insert(path.isEmpty() ? u"k"_qs : QString(path).replace(u'\\', u'/') + u"/k"_qs,
+                        IniFiles::kept(u"new"_qs));
+        QCOMPARE(files.read_file(file_), expected);
+    }
+
+    // A value the file cannot keep as written (QSettings would read it otherwise however it is
+    // written) is said once, and given up: the other values of its sync are kept, the next sync
+    // writes nothing of it, and the file does not grow.
+    void aValueTheFileCannotKeepIsSaidOnce() {
+        QVERIFY(write_file(file_, "[Software]\nQurel\\JIX404\\a=1x\n"));
+        set_settings_file(file_);
+        const QString broken = u"half "_qs + QChar(0xD800) + u" a letter"_qs;
+        QVERIFY(put_text(kRootCurrentUser, setting_key_path(QString()), u"odd"_qs, broken));
+        put(u"k"_qs, u"kept"_qs, QString());
+        QVERIFY(!sync_settings());
+        QCOMPARE(last_sync_trouble().kind, SyncTrouble::Kind::NotWritten);
+        QVERIFY2(last_sync_trouble().why.contains(u"Software/Qurel/JIX404/odd"_qs),
+                 qPrintable(last_sync_trouble().why));
+        const QByteArray saved = read_file(file_);
+        QVERIFY2(saved.contains("Qurel\\JIX404\\k=keptx\n") && !saved.contains("odd"),
+                 saved.constData());
+        QVERIFY(sync_settings());
+        QCOMPARE(read_file(file_), saved);
+        set_settings_file(file_);
+        QCOMPARE(read_setting(u"k"_qs, u"x"_qs, QString()), u"kept"_qs);
     }
 
     // The settings file reached through links as the system follows them: a relative link is

@@ -162,7 +162,7 @@ void unescape_key(QByteArrayView key, QString& result) {
 }
 
 // The section a header line opens, named as QSettings names it: "" for the General section,
-// else its name and "/".
+// else its name and "/" ("/" for a header without a name, "[]").
 QString section_of(QByteArrayView header) {
     qsizetype close = header.indexOf(']');
     if (close < 0) close = header.size();
@@ -175,6 +175,9 @@ QString section_of(QByteArrayView header) {
         unescape_key(name, section);
     return section + u'/';
 }
+
+// The name of a section as section_of names it: "" for General, else without its "/".
+QString section_name(const QString& section) { return section.chopped(section.isEmpty() ? 0 : 1); }
 
 char hex_digit(uint value) { return "0123456789ABCDEF"[value & 0xF]; }
 
@@ -275,13 +278,21 @@ QByteArray value_line(const QString& key_in_section, const QString& text) {
     return line;
 }
 
-// The header of a new section, as QSettings writes it.
+// The header of a new section, as QSettings writes it. A header that reads as the General
+// section ("general" in any case) is spelled otherwise: QSettings' own "[%General]" reads as
+// "General", so another case of it has its first letter by its code.
 QByteArray header_line(const QString& name) {
     QByteArray escaped;
     escape_key(name, escaped);
     if (escaped.isEmpty()) return QByteArrayLiteral("[General]");
-    if (escaped.compare("general", Qt::CaseInsensitive) == 0)
-        return QByteArrayLiteral("[%General]");
+    if (escaped == "General") return QByteArrayLiteral("[%General]");
+    if (escaped.compare("general", Qt::CaseInsensitive) == 0) {
+        QByteArray first;
+        first += '%';
+        first += hex_digit(uchar(escaped.at(0)) >> 4);
+        first += hex_digit(uchar(escaped.at(0)));
+        escaped.replace(0, 1, first);
+    }
     return '[' + escaped + ']';
 }
 
@@ -356,8 +367,8 @@ struct Rows {
         QList<KeyRow> keys;          // in the order of the text
         qsizetype after_header = -1; // the end of its first header's row; -1: lines before any
     };
-    QHash<QString, Section> sections;             // by name ("" for General)
-    QList<std::pair<QString, qsizetype>> headers; // each header's section and row start
+    QHash<QString, Section> sections;             // by section (as section_of names it)
+    QList<std::pair<QString, qsizetype>> headers; // each header's name and row start
     qsizetype text_start = 0;
     qsizetype first_row_end = 0;   // where the row of the text's first line ends
     Line last_line;                // the last line of the text
@@ -389,8 +400,8 @@ Rows edit_lines(const QByteArray& content, const QList<IniValue>& wanted,
         const QByteArrayView text = data.sliced(line.start, line.end - line.start);
         if (text.startsWith('[')) {
             section = section_of(text);
-            section.chop(1);
-            rows.headers.append({section, row_start(data, rows.text_start, line.start)});
+            rows.headers.append(
+                {section_name(section), row_start(data, rows.text_start, line.start)});
             Rows::Section& s = rows.sections[section];
             if (s.after_header < 0 && s.keys.isEmpty()) s.after_header = end_of_row(data, line.end);
             continue;
@@ -402,7 +413,7 @@ Rows edit_lines(const QByteArray& content, const QList<IniValue>& wanted,
         unescape_key(data.sliced(key_start, line.equals - key_start).trimmed(), name);
         in.keys.append(
             {name, row_start(data, rows.text_start, line.start), end_of_row(data, line.end)});
-        const auto at = wanted_at.constFind(section.isEmpty() ? name : section + u'/' + name);
+        const auto at = wanted_at.constFind(section + name);
         if (at == wanted_at.cend()) continue;
         found[*at] = true;
         QByteArray value;
@@ -452,8 +463,8 @@ QByteArray with_ini_values(const QByteArray& content, const QList<IniValue>& val
     for (const qsizetype i : missing) {
         const QString& key = wanted[i].key;
         const qsizetype slash = key.indexOf(u'/');
-        const QString section = slash < 0 ? QString() : key.left(slash);
-        const QString name = slash < 0 ? key : key.mid(slash + 1);
+        const QString section = key.left(slash + 1); // (as section_of names it)
+        const QString name = key.mid(slash + 1);
         const QByteArray row = value_line(name, wanted[i].text);
         const auto in = rows.sections.constFind(section);
         if (in == rows.sections.cend()) {
@@ -477,10 +488,12 @@ QByteArray with_ini_values(const QByteArray& content, const QList<IniValue>& val
         const QByteArray added = eol + row;
         edits.append({after, 0, after == content.size() ? at_the_end(added) : added});
     }
-    std::sort(new_sections.begin(), new_sections.end());
+    std::sort(new_sections.begin(), new_sections.end(),
+              [](const QString& a, const QString& b) { return section_name(a) < section_name(b); });
     QByteArray at_end; // the new sections after every header
-    for (const QString& section : std::as_const(new_sections)) {
-        const QByteArray block = header_line(section) + eol + new_rows.value(section);
+    for (const QString& prefix : std::as_const(new_sections)) {
+        const QString section = section_name(prefix);
+        const QByteArray block = header_line(section) + eol + new_rows.value(prefix);
         const auto later = std::find_if(rows.headers.cbegin(), rows.headers.cend(),
                                         [&section](const auto& h) { return section < h.first; });
         if (later != rows.headers.cend())

@@ -106,28 +106,42 @@ void give_waiting_copies_their_turn(const QDeadlineTimer& deadline) {
     if (left > 0) QThread::msleep(ulong(left));
 }
 
-// Whether a lock of QLockFile's on this machine holds the lock file now (it keeps the file
-// locked while it holds it).
-bool held_here(const QString& lock_file) {
+// Whether a lock of QLockFile's holds the lock file now (it keeps the file locked while it
+// holds it): Unknown where the file system takes no such lock.
+enum class Holding {
+    Held,
+    Free,
+    Unknown
+};
+Holding holding(const QString& lock_file) {
     const int fd = ::open(QFile::encodeName(lock_file).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool held = try_flock(fd) == Try::Busy;
+    if (fd < 0) return Holding::Free;
+    const Try tried = try_flock(fd);
     ::close(fd); // (lets go of the lock where it took it)
-    return held;
+    return tried == Try::Busy    ? Holding::Held
+           : tried == Try::Taken ? Holding::Free
+                                 : Holding::Unknown;
 }
 
-// Whether the lock file another holds names a process that runs (here, or on another machine
-// that shares the folder). One that names none was left empty by a copy that ended while it
-// made it; one that names a process that has ended stays while the lock of its removal is left
-// so; one that names this very process, which does not hold it, was left by an earlier run that
-// had its number. Each is a lock left behind.
+// Whether a live process holds the lock file another holds: a copy on another machine that
+// shares the folder, or one here that holds its lock. One that is empty was left by a copy that
+// ended while it made it; one that names a process (whichever, this one too) that holds no lock
+// of the file was left by a copy that ended, or by an earlier run that had its number. Each is
+// a lock left behind.
 bool names_live_owner(const QLockFile& lock, const QString& lock_file) {
     qint64 pid = 0;
     QString host, app;
     if (!lock.getLockInfo(&pid, &host, &app)) return false;
     if (!host.isEmpty() && host != QSysInfo::machineHostName()) return true;
-    if (pid == qint64(::getpid())) return held_here(lock_file);
-    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno != ESRCH);
+    switch (holding(lock_file)) {
+    case Holding::Held:
+        return true;
+    case Holding::Free:
+        return false;
+    case Holding::Unknown:
+        break;
+    }
+    return pid > 0 && pid != qint64(::getpid()) && (::kill(pid_t(pid), 0) == 0 || errno != ESRCH);
 }
 
 // Whether the lock file names this process.
@@ -138,17 +152,43 @@ bool names_this_process(const QLockFile& lock) {
            (host.isEmpty() || host == QSysInfo::machineHostName());
 }
 
-// Whether this process may remove file from its folder: it may write the folder, and in a
-// sticky folder (mode 1777) owns the file or the folder, or is root.
+// Whether this process may remove the lock file as QLockFile removes one left behind: it opens
+// the file for writing, and removes it from its folder (which it may write; in a sticky folder,
+// mode 1777, where it owns the file or the folder, or is root).
 bool may_remove(const QString& file) {
+    const QByteArray native = QFile::encodeName(file);
     const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
-    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0) return false;
+    if (::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) != 0 ||
+        ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return false;
     struct stat dir {
     }, st{};
     if (::stat(folder.constData(), &dir) != 0 || !(dir.st_mode & S_ISVTX)) return true;
     const uid_t me = ::geteuid();
     return me == 0 || me == dir.st_uid ||
-           (::lstat(QFile::encodeName(file).constData(), &st) == 0 && st.st_uid == me);
+           (::lstat(native.constData(), &st) == 0 && st.st_uid == me);
+}
+
+// The files QLockFile opens for the lock of a settings file: the lock file, and the lock of its
+// removal (and of that lock's removal, in turn) where a copy killed during a removal left them.
+constexpr int kDeepestRemoval = 4; // a kill within each removal in turn, at the very moment
+QStringList lock_files(const QString& lock_file) {
+    QStringList files{lock_file};
+    for (int depth = 0; depth < kDeepestRemoval; ++depth)
+        files.append(files.back() + QStringLiteral(".rmlock"));
+    return files;
+}
+
+// The first of the lock's files that is there and is no plain file (a folder, a link, a FIFO or
+// a device): QLockFile would open it to read who holds it (a FIFO keeps the reader waiting for
+// ever, a link to a device may never end) and could never remove it. Empty where there is none.
+QString no_plain_lock_file(const QString& lock_file) {
+    for (const QString& file : lock_files(lock_file)) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(file).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+            return file;
+    }
+    return QString();
 }
 
 // How long until QLockFile takes a lock file left behind for stale: once its time is further
@@ -167,12 +207,10 @@ std::chrono::seconds lapse_time(const QString& file, std::chrono::milliseconds s
 // them: each taken and let go (which removes it) unless a live process holds it. Nothing else
 // would ever remove them.
 void clear_left_removal_locks(const QString& lock_file) {
-    constexpr int kDeepest = 4; // a kill within each removal in turn, at the very moment
-    QString name = lock_file;
-    for (int depth = 0; depth < kDeepest; ++depth) {
-        name += QStringLiteral(".rmlock");
-        if (!QFileInfo::exists(name)) continue;
-        QLockFile left(name);
+    const QStringList files = lock_files(lock_file);
+    for (qsizetype i = 1; i < files.size(); ++i) {
+        if (!QFileInfo::exists(files[i])) continue;
+        QLockFile left(files[i]);
         if (left.tryLock(0)) left.unlock();
     }
 }
@@ -215,11 +253,15 @@ void SettingsSyncLock::take(const QString& settings_file, std::chrono::milliseco
     }
     lock_file_ = settings_file + QStringLiteral(".lock");
     file_lock_ = std::make_unique<QLockFile>(lock_file_);
-    const Try locked = keep_trying(deadline, wait, [this] {
+    QString no_plain_file;
+    const Try locked = keep_trying(deadline, wait, [this, &no_plain_file] {
+        // (looked at before each try: QLockFile would open it)
+        no_plain_file = no_plain_lock_file(lock_file_);
+        if (!no_plain_file.isEmpty()) return Try::Failed;
         if (file_lock_->tryLock(0)) return Try::Taken;
         if (file_lock_->error() != QLockFile::LockFailedError) return Try::Failed;
         // (one an earlier run with this process's number left goes at once)
-        if (names_this_process(*file_lock_) && !held_here(lock_file_) &&
+        if (names_this_process(*file_lock_) && holding(lock_file_) == Holding::Free &&
             file_lock_->removeStaleLockFile() && file_lock_->tryLock(0))
             return Try::Taken;
         return Try::Busy;
@@ -230,7 +272,10 @@ void SettingsSyncLock::take(const QString& settings_file, std::chrono::milliseco
         return;
     }
     const std::chrono::milliseconds stale(file_lock_->staleLockTime());
-    if (locked == Try::Failed) {
+    if (!no_plain_file.isEmpty()) {
+        outcome_ = Outcome::NoPlainFile;
+        lock_file_ = no_plain_file;
+    } else if (locked == Try::Failed) {
         outcome_ = Outcome::Unwritable;
     } else if (names_live_owner(*file_lock_, lock_file_)) {
         outcome_ = Outcome::Busy;

@@ -36,11 +36,13 @@ class SettingsSyncLock {
 public:
     enum class Outcome {
         Held,
-        Busy,       // another copy held one of the locks for longer than the patience
-        LeftBehind, // QSettings' lock file names no process that runs (a copy ended while it
-                    // made the file or removed one left so): it lapses by itself (lapses_in)
-        Stuck,      // such a lock file, which this user may not remove: it never lapses
-        Unwritable  // QSettings' lock file cannot be made in the folder
+        Busy,        // another copy held one of the locks for longer than the patience
+        LeftBehind,  // QSettings' lock file names no process that runs (a copy ended while it
+                     // made the file or removed one left so): it lapses by itself (lapses_in)
+        Stuck,       // such a lock file, which this user may not remove: it never lapses
+        NoPlainFile, // a lock file that is no plain file (a folder, a link, a FIFO): it is
+                     // never opened, and never lapses
+        Unwritable   // QSettings' lock file cannot be made in the folder
     };
 
     // Waits for the locks no longer than patience (none: takes them only where they are free).
@@ -52,7 +54,8 @@ public:
     SettingsSyncLock& operator=(const SettingsSyncLock&) = delete;
 
     Outcome outcome() const { return outcome_; }
-    // QSettings' lock file, and for a lock left behind, how long it takes to lapse.
+    // QSettings' lock file (for NoPlainFile, the one of its files that is none), and for a
+    // lock left behind, how long it takes to lapse.
     const QString& lock_file() const { return lock_file_; }
     std::chrono::seconds lapses_in() const { return lapses_in_; }
 

@@ -67,10 +67,10 @@ bool writable_now();
 
 void open_file(const QString& path) {
     Store& st = store();
-    st.view = new SettingsView(path);
+    st.view = new SettingsView;
     st.open_path = path;
     QString why;
-    st.read_problem = st.view->look(&why) == SettingsView::Look::Unreadable ? why : QString();
+    st.read_problem = st.view->look(path, &why) == SettingsView::Look::Unreadable ? why : QString();
     st.writable = writable_now();
     st.file_seen = st.file_seen || QFileInfo::exists(path);
     st.view->settings().installEventFilter(&event_loop_sync());
@@ -84,7 +84,7 @@ QSettings& settings_internal::open_settings() {
     if (st.view && st.open_path == path) return st.view->settings();
     close_store();
     open_file(path);
-    take_view_values();
+    follow_view();
     if (!st.post_routine_added) {
         qAddPostRoutine(close_store);
         st.post_routine_added = true;
@@ -332,13 +332,13 @@ Place locate(const QStringList& parts, const QString& name) {
     return p;
 }
 
-void take_view_values() {
+void follow_view() {
     Store& st = store();
-    QStringList keys = st.view->settings().allKeys();
     st.values.reset();
+    const QStringList& keys = st.view->keys();
     if (keys == st.indexed_keys) return;
     st.index.rebuild(keys);
-    st.indexed_keys = std::move(keys);
+    st.indexed_keys = keys;
     for (const Store::Written& w : std::as_const(st.pending))
         if (const Place place = locate(w.parts, w.name); !place.exists)
             st.index.add(place.group, place.name);
@@ -346,7 +346,7 @@ void take_view_values() {
 
 const FileValues& file_values() {
     Store& st = store();
-    if (!st.values) st.values = values_of(st.view->settings(), st.indexed_keys);
+    if (!st.values) st.values = values_of(st.view->settings(), st.view->keys());
     return *st.values;
 }
 

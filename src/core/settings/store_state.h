@@ -79,8 +79,6 @@ struct Store {
     bool post_routine_added = false;
 };
 
-// How long a sync may wait for another copy's: the patience, or not at all.
-
 Store& store();
 
 // How long a sync may wait for another copy's: the patience, or not at all.
@@ -115,12 +113,12 @@ struct Place {
 // Where a value lies in the file as this copy saw it last.
 Place locate(const QStringList& parts, const QString& name);
 
-// Takes what the view shows now: the index of its names follows (made again unless the file's
-// keys are the ones it was made from), with the names of this run's changes that are on their
-// way to the file. Its values are read when a save needs them (file_values).
-void take_view_values();
+// The index of the names follows what the view shows now (made again unless the file's keys
+// are the ones it was made from), with the names of this run's changes that are on their way
+// to the file. The values are read when a save needs them (file_values).
+void follow_view();
 
-// The values the view shows, every key the index was made from.
+// The values the view shows.
 const FileValues& file_values();
 
 // The text a value is kept as; nullopt for a value of another kind.

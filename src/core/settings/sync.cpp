@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTimer>
+#include <optional>
 #include <utility>
 
 namespace qurel::core {
@@ -90,32 +91,39 @@ QHash<QString, Store::Written> lacking_writes() {
     return lacking;
 }
 
-// Looks at the file: the view takes what it holds now, the index follows, and what this run
-// wrote and another copy has written anew since is forgotten (it is never put back). False
-// where the file could not be read (why says why): the view stays as it was.
-bool look_at_file(QString* why = nullptr) {
-    const SettingsView::Look look = store().view->look(why);
+// Looks at the file (at from: the file the settings path leads to, whose lock a sync holds, or
+// the path itself, which the system follows): the view takes what it holds now, the index
+// follows, and what this run wrote and another copy has written anew since is forgotten (it is
+// never put back). False where the file could not be read (why says why): the view stays as it
+// was.
+bool look_at_file(const QString& from, QString* why = nullptr) {
+    const SettingsView::Look look = store().view->look(from, why);
     if (look == SettingsView::Look::Unreadable) return false;
-    if (look == SettingsView::Look::Changed) take_view_values();
+    if (look == SettingsView::Look::Changed) follow_view();
     forget_overtaken_writes();
     return true;
 }
 
 // What a sync writes, decided on the file as the look under the lock found it: this run's
 // changes and the put-backs (what this run wrote and the file lacks), spelled as the file
-// spells them.
-QList<IniValue> values_to_write() {
-    const Store& st = store();
+// spells them, each with the setting it is.
+struct ToWrite {
     QList<IniValue> values;
-    const auto add = [&values](const Store::Written& w) {
-        values.append({locate(w.parts, w.name).key(), w.data});
+    QStringList ids; // by value: its setting
+};
+ToWrite values_to_write() {
+    const Store& st = store();
+    ToWrite to_write;
+    const auto add = [&to_write](const QString& id, const Store::Written& w) {
+        to_write.values.append({locate(w.parts, w.name).key(), w.data});
+        to_write.ids.append(id);
     };
-    for (const Store::Written& w : st.pending)
-        add(w);
+    for (auto it = st.pending.cbegin(); it != st.pending.cend(); ++it)
+        add(it.key(), *it);
     const QHash<QString, Store::Written> lacking = lacking_writes();
     for (auto it = lacking.cbegin(); it != lacking.cend(); ++it)
-        if (!st.pending.contains(it.key())) add(*it);
-    return values;
+        if (!st.pending.contains(it.key())) add(it.key(), *it);
+    return to_write;
 }
 
 // Whether the file, as the last look found it, holds every one of values.
@@ -131,10 +139,15 @@ bool settle(bool ok, SyncTrouble trouble = {}) {
     return ok;
 }
 
-SyncTrouble not_written(const QString& why) { return {SyncTrouble::Kind::NotWritten, why}; }
+SyncTrouble unsaved(const QString& why) { return {SyncTrouble::Kind::NotWritten, why}; }
+
+QString seconds(qint64 n) {
+    return n == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(n);
+}
 
 // Why the copies' lock could not be had, for the user.
 SyncTrouble locked_out(const SettingsSyncLock& lock) {
+    const QString lock_file = QDir::toNativeSeparators(lock.lock_file());
     switch (lock.outcome()) {
     case SettingsSyncLock::Outcome::Busy:
         return {SyncTrouble::Kind::Busy,
@@ -142,90 +155,176 @@ SyncTrouble locked_out(const SettingsSyncLock& lock) {
     case SettingsSyncLock::Outcome::LeftBehind:
         return {SyncTrouble::Kind::LeftBehind,
                 QStringLiteral("a copy of the program that ended while saving its settings left "
-                               "the file locked, and the lock lapses by itself within %1 seconds")
-                    .arg(std::max<qint64>(1, lock.lapses_in().count()))};
+                               "the file locked, and the lock lapses by itself within %1")
+                    .arg(seconds(std::max<qint64>(1, lock.lapses_in().count())))};
     case SettingsSyncLock::Outcome::Stuck:
         return {SyncTrouble::Kind::LeftBehind,
                 QStringLiteral("a copy of the program that ended while saving its settings left "
                                "the lock file %1, which this user may not remove, so it never "
                                "lapses: remove it, and the settings can be saved")
-                    .arg(QDir::toNativeSeparators(lock.lock_file()))};
+                    .arg(lock_file)};
+    case SettingsSyncLock::Outcome::NoPlainFile:
+        return {SyncTrouble::Kind::LeftBehind,
+                QStringLiteral("the file's lock %1 is not a plain file, so it never lapses: "
+                               "remove it, and the settings can be saved")
+                    .arg(lock_file)};
     case SettingsSyncLock::Outcome::Unwritable:
     case SettingsSyncLock::Outcome::Held:
         break;
     }
-    return not_written(settings_file_write_problem(store().open_path));
+    const QString problem = settings_file_write_problem(store().open_path);
+    return unsaved(!problem.isEmpty()
+                       ? problem
+                       : QStringLiteral("its lock file %1 could not be made").arg(lock_file));
 }
 
-// Shows the file as values make it (the edit of the content the look under the lock found),
-// where QSettings reads it so: every value it was to store as stored, every other one as it
-// read it before. Else the view stays as the look found it, and why says what would change.
-// (The keys are the ones the file held and the ones written: a line the edit broke changes the
-// value of a key the file held.)
-bool show_edit(const QList<IniValue>& values, QString& why) {
+// What an edit would do to the file's values, as QSettings reads the edited text.
+struct EditCheck {
+    QString changed;    // the first value this copy did not write that would read otherwise
+    QStringList unkept; // the keys of the values to store that would not read as stored
+};
+
+EditCheck check_edit(const FileValues& before, const FileValues& after,
+                     const QList<IniValue>& values) {
+    QHash<QString, QString> stored; // by key: the text stored last
+    for (const IniValue& v : values)
+        stored.insert(v.key, v.text);
+    EditCheck check;
+    const QSet<QString> written(stored.keyBegin(), stored.keyEnd());
+    check.changed = other_value_changed(before, after, written);
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        const QVariant* now = value_in(after, it.key());
+        if (!now || stored_text(*now) != *it) check.unkept.append(it.key());
+    }
+    return check;
+}
+
+// Shows the file as the values to write make it (the edit of the content the look under the
+// lock found), where QSettings reads it so: every value this copy did not write as it read it
+// before, and every value it stores as stored. A value QSettings would read otherwise however
+// it is written is left out of the values (unkept names it), and the rest shown. Else the view
+// stays as the file holds it (from), and why says what would change.
+bool show_edit(ToWrite& to_write, const QString& from, QStringList& unkept, QString& why) {
     Store& st = store();
-    const FileValues& before = file_values();
-    QSet<QString> written;
-    QStringList keys = before.keys();
-    for (const IniValue& v : values) {
-        written.insert(v.key);
-        if (!before.contains(v.key)) keys.append(v.key);
-    }
-    if (!st.view->show(with_ini_values(st.view->content(), values))) {
-        why = QStringLiteral("no room in memory for it");
-        look_at_file();
-        return false;
-    }
-    FileValues after = values_of(st.view->settings(), keys);
-    const QString changed = other_value_changed(before, after, written);
-    if (changed.isEmpty()) {
-        st.values = std::move(after);
-        for (const IniValue& v : values) { // (put-backs among them)
-            const qsizetype slash = v.key.lastIndexOf(u'/');
-            st.index.add(slash < 0 ? QString() : v.key.left(slash), v.key.mid(slash + 1));
+    const FileValues before = file_values();
+    const QByteArray found = st.view->content();
+    while (!to_write.values.isEmpty()) {
+        if (!st.view->show(with_ini_values(found, to_write.values))) {
+            why = QStringLiteral("no room in memory for it");
+            look_at_file(from);
+            return false;
         }
-        return true;
+        FileValues after = values_of(st.view->settings(), st.view->keys());
+        const EditCheck check = check_edit(before, after, to_write.values);
+        if (!check.changed.isEmpty()) {
+            why = QStringLiteral("a change of the file's text would have changed the value %1, "
+                                 "which this copy did not write")
+                      .arg(check.changed);
+            look_at_file(from);
+            return false;
+        }
+        if (check.unkept.isEmpty()) {
+            st.values = std::move(after);
+            for (const IniValue& v : std::as_const(to_write.values)) { // (put-backs among them)
+                const qsizetype slash = v.key.lastIndexOf(u'/');
+                st.index.add(slash < 0 ? QString() : v.key.left(slash), v.key.mid(slash + 1));
+            }
+            return true;
+        }
+        for (qsizetype i = to_write.values.size() - 1; i >= 0; --i) {
+            if (!check.unkept.contains(to_write.values[i].key)) continue;
+            if (!unkept.contains(to_write.ids[i])) unkept.append(to_write.ids[i]);
+            to_write.values.removeAt(i);
+            to_write.ids.removeAt(i);
+        }
     }
-    why = QStringLiteral("a change of the file's text would have changed the value %1, which "
-                         "this copy did not write")
-              .arg(changed);
-    look_at_file();
-    return false;
+    look_at_file(from);
+    return true; // (nothing left to write)
+}
+
+// Gives up values this run wrote that the file cannot keep as they are: they are said once,
+// and no later sync writes them again. Says which, for the user.
+QString give_up(const QStringList& ids) {
+    Store& st = store();
+    QStringList keys;
+    for (const QString& id : ids) {
+        const auto w = st.written.constFind(id);
+        if (w != st.written.cend()) keys.append(locate(w->parts, w->name).key());
+        st.pending.remove(id);
+        st.written.remove(id);
+    }
+    return QStringLiteral("the file cannot keep the value %1 as it is (QSettings would read it "
+                          "otherwise), so it was not saved")
+        .arg(keys.join(QStringLiteral(", ")));
+}
+
+// Takes the lock of the file the settings path leads to (target), waiting no longer than
+// waiting allows. A link turned while the lock was waited for leads to another file then, whose
+// lock is taken in turn, so that the look, the lock and the write meet one file: the one the
+// link names once its lock is had. False where there is none to lock (target.problem says why).
+bool lock_target(Waiting waiting, SettingsTarget& target, std::optional<SettingsSyncLock>& lock) {
+    constexpr int kTurnsOfTheLink = 3; // a link turned more often in a row refuses the save
+    const std::chrono::milliseconds patience =
+        waiting == Waiting::Patience ? settings_lock_patience() : std::chrono::milliseconds(0);
+    for (int turn = 1;; ++turn) {
+        lock.emplace(target.path, patience);
+        if (lock->outcome() != SettingsSyncLock::Outcome::Held) return true;
+        const SettingsTarget now = settings_target(store().open_path);
+        if (now.problem.isEmpty() && now.path == target.path) return true;
+        lock.reset();
+        target = now;
+        if (!target.problem.isEmpty()) return false;
+        if (turn == kTurnsOfTheLink) {
+            target.problem = QStringLiteral("the file could not be written: its link was turned "
+                                            "to another file while it was saved");
+            return false;
+        }
+    }
 }
 
 } // namespace
 
 bool settings_internal::sync_open_file(Waiting waiting) {
     Store& st = store();
-    const SyncTrouble away = not_written(QStringLiteral("its folder is not there"));
+    const SyncTrouble away = unsaved(QStringLiteral("its folder is not there"));
     if (folder_away()) return settle(st.pending.isEmpty(), away);
-    if (st.pending.isEmpty() && (!look_at_file() || lacking_writes().isEmpty()))
+    if (st.pending.isEmpty() && (!look_at_file(st.open_path) || lacking_writes().isEmpty()))
         return settle(true);
     QDir().mkpath(QFileInfo(st.open_path).absolutePath()); // (not one that went away)
-    const SettingsTarget target = settings_target(st.open_path);
-    if (!target.problem.isEmpty()) return settle(false, not_written(target.problem));
-    const SettingsSyncLock lock(target.path, waiting == Waiting::Patience
-                                                 ? settings_lock_patience()
-                                                 : std::chrono::milliseconds(0));
-    if (lock.outcome() != SettingsSyncLock::Outcome::Held) return settle(false, locked_out(lock));
+    SettingsTarget target = settings_target(st.open_path);
+    if (!target.problem.isEmpty()) return settle(false, unsaved(target.problem));
+    std::optional<SettingsSyncLock> lock;
+    if (!lock_target(waiting, target, lock)) return settle(false, unsaved(target.problem));
+    if (lock->outcome() != SettingsSyncLock::Outcome::Held) return settle(false, locked_out(*lock));
     if (folder_away()) return settle(st.pending.isEmpty(), away);
     QString why;
-    if (!look_at_file(&why))
-        return settle(false, not_written(QStringLiteral("the file could not be read: ") + why));
-    const QList<IniValue> values = values_to_write();
-    if (!values.isEmpty()) {
+    if (!look_at_file(target.path, &why))
+        return settle(false, unsaved(QStringLiteral("the file could not be read: ") + why));
+    ToWrite to_write = values_to_write();
+    QStringList unkept;
+    if (!to_write.values.isEmpty()) {
         const QHash<QString, Store::Written> handed = st.pending;
-        if (!show_edit(values, why)) return settle(false, not_written(why));
-        const SettingsWrite write = replace_settings_file(target.path, st.view->content());
-        if (!write.ok) {
-            look_at_file();
-            st.writable = false; // looked at again on a write
-            return settle(false, not_written(write.problem));
+        if (!show_edit(to_write, target.path, unkept, why)) return settle(false, unsaved(why));
+        if (!to_write.values.isEmpty()) {
+            const SettingsWrite write = replace_settings_file(target.path, st.view->content());
+            if (!write.ok) {
+                look_at_file(target.path);
+                st.writable = false; // looked at again on a write
+                return settle(false, unsaved(write.problem));
+            }
+            st.file_seen = true;
+            QHash<QString, Store::Written> expected = handed;
+            for (const QString& id : std::as_const(unkept))
+                expected.remove(id);
+            if (!look_at_file(target.path) || !file_holds(expected))
+                return settle(false,
+                              unsaved(QStringLiteral("the file did not keep what was written")));
         }
-        st.file_seen = true;
-        if (!look_at_file() || !file_holds(handed))
-            return settle(false,
-                          not_written(QStringLiteral("the file did not keep what was written")));
+    }
+    if (!unkept.isEmpty()) {
+        const QString why_not = give_up(unkept);
+        st.pending.clear();
+        return settle(false, unsaved(why_not));
     }
     st.pending.clear();
     return settle(true);

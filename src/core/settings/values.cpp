@@ -1,32 +1,70 @@
 #include "core/settings/values.h"
 
+#include <QDataStream>
+#include <QIODevice>
 #include <QSettings>
-#include <QStringList>
+#include <algorithm>
 
 namespace qurel::core {
+
+namespace {
+
+// Whether QSettings looks key up as it is spelled: not empty, no slash at either end, no two
+// slashes together.
+bool is_tidy(const QString& key) {
+    return !key.isEmpty() && !key.startsWith(u'/') && !key.endsWith(u'/') &&
+           !key.contains(QLatin1StringView("//"));
+}
+
+QByteArray kept_bytes(const QVariant& value) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << value;
+    return bytes;
+}
+
+} // namespace
+
+QStringList reachable_keys(const QStringList& all_keys) {
+    QStringList keys = all_keys;
+    keys.removeIf([](const QString& key) { return !is_tidy(key); });
+    return keys;
+}
 
 FileValues values_of(const QSettings& settings, const QStringList& keys) {
     FileValues values;
     values.reserve(keys.size());
     for (const QString& key : keys)
-        values.insert(key, settings.value(key));
+        values.append({key, settings.value(key)});
     return values;
+}
+
+bool same_value(const QVariant& a, const QVariant& b) {
+    if (a == b) return true;
+    return a.metaType() == b.metaType() && kept_bytes(a) == kept_bytes(b);
 }
 
 QString other_value_changed(const FileValues& before, const FileValues& after,
                             const QSet<QString>& written) {
-    QString first;
-    const auto note = [&first](const QString& key) {
-        if (first.isEmpty() || key < first) first = key;
-    };
-    for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        if (written.contains(it.key())) continue;
-        const auto now = after.constFind(it.key());
-        if (now == after.cend() || *now != *it) note(it.key());
+    // Both in key order: one walk through the two side by side.
+    auto b = before.cbegin(), a = after.cbegin();
+    while (b != before.cend() || a != after.cend()) {
+        const bool only_before = a == after.cend() || (b != before.cend() && b->key < a->key);
+        const bool only_after = !only_before && (b == before.cend() || a->key < b->key);
+        const QString& key = only_before ? b->key : a->key;
+        const bool differs = only_before || only_after || !same_value(b->value, a->value);
+        if (differs && !written.contains(key)) return key;
+        if (!only_after) ++b;
+        if (!only_before) ++a;
     }
-    for (auto it = after.cbegin(); it != after.cend(); ++it)
-        if (!written.contains(it.key()) && !before.contains(it.key())) note(it.key());
-    return first;
+    return QString();
+}
+
+const QVariant* value_in(const FileValues& values, const QString& key) {
+    const auto at =
+        std::lower_bound(values.cbegin(), values.cend(), key,
+                         [](const FileValue& v, const QString& k) { return v.key < k; });
+    return at != values.cend() && at->key == key ? &at->value : nullptr;
 }
 
 } // namespace qurel::core

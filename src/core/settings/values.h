@@ -1,8 +1,8 @@
-// Every value of a settings file as QSettings reads it, and the check that an edit of the file's
-// text changed no value but the ones it was to store.
+// Every value QSettings reads of a settings file, as the program reads it, and the check that
+// an edit of the file's text changed no value but the ones it stored.
 #pragma once
 
-#include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -12,16 +12,34 @@ class QSettings;
 
 namespace qurel::core {
 
-// By key ("group/name", as QSettings::allKeys gives it): the value QSettings reads.
-using FileValues = QHash<QString, QVariant>;
+// A key ("group/name", as QSettings::allKeys gives it) and the value QSettings reads for it.
+struct FileValue {
+    QString key;
+    QVariant value;
+};
+// A file's values by key, in code-unit order.
+using FileValues = QList<FileValue>;
 
-// The values of keys (all the file's keys where none are given: QSettings::allKeys, which costs
-// many times what reading the values does).
+// The keys of a file that QSettings reaches under their own spelling, in code-unit order:
+// the ones all_keys lists that it looks up as they are. It looks a key up with its slashes
+// tidied ("a//b" as "a/b", "/a" and "a/" as "a"), so a key typed so reads the value of the
+// tidy one, or none.
+QStringList reachable_keys(const QStringList& all_keys);
+
+// The values of keys (in code-unit order), read from settings once it has read the whole file
+// (settings/view.h does so for every content it shows).
 FileValues values_of(const QSettings& settings, const QStringList& keys);
+
+// Whether two values read the same: equal, or of one type and kept as the same bytes (a NaN
+// equals nothing, itself neither, yet reads as before).
+bool same_value(const QVariant& a, const QVariant& b);
 
 // The first key (in code-unit order) whose value after differs from before, or that only one of
 // them holds, leaving out the keys of written; empty where there is none.
 QString other_value_changed(const FileValues& before, const FileValues& after,
                             const QSet<QString>& written);
+
+// The value of key in values, or nullptr where they lack it.
+const QVariant* value_in(const FileValues& values, const QString& key);
 
 } // namespace qurel::core

@@ -1,6 +1,7 @@
 #include "core/settings/view.h"
 
 #include "core/settings/file_write.h"
+#include "core/settings/values.h"
 #include "core/text_file.h"
 
 #include <QFile>
@@ -34,7 +35,7 @@ bool replace_content(int fd, const QByteArray& content) {
 
 } // namespace
 
-SettingsView::SettingsView(const QString& path) : path_(path) {
+SettingsView::SettingsView() {
     fd_ = ::memfd_create("qurel-settings", MFD_CLOEXEC);
     QString read_from = QStringLiteral("/proc/self/fd/%1").arg(fd_);
     if (fd_ >= 0 && !QFileInfo::exists(read_from)) { // no /proc to reach it by
@@ -57,15 +58,15 @@ SettingsView::~SettingsView() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-SettingsView::Look SettingsView::look(QString* why) {
+SettingsView::Look SettingsView::look(const QString& file, QString* why) {
     FileRead read;
     struct stat st {};
-    if (::stat(QFile::encodeName(path_).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    if (::stat(QFile::encodeName(file).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
         if (why) *why = QStringLiteral("it is not a plain file");
         return Look::Unreadable;
     }
-    if (QFileInfo::exists(path_)) {
-        read = read_file_bytes(path_);
+    if (QFileInfo::exists(file)) {
+        read = read_file_bytes(file);
         if (!read.ok()) {
             if (why) *why = read.error;
             return Look::Unreadable;
@@ -83,6 +84,7 @@ bool SettingsView::show(const QByteArray& content) {
     if (fd_ < 0 || !replace_content(fd_, content)) return false;
     shown_ = content;
     settings_->sync();
+    keys_ = reachable_keys(settings_->allKeys()); // (reads every section)
     return true;
 }
 

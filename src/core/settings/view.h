@@ -5,10 +5,19 @@
 // two on FAT), nor one that cannot set the file's times. The view compares the content itself,
 // and where it changed gives its own file a time it never had before, so QSettings always reads
 // what the look found.
+//
+// QSettings reads a file's sections one at a time, as keys are asked for: a key is looked for
+// only in the section whose name begins its path the longest way, so before the rest is read it
+// misses a key typed in another section (a full path in the General section, a section
+// "[Software\Qurel]" beside "[Software]"), and which of two lines of one key wins depends on
+// the order of the questions. The view has QSettings read every section of each content it
+// shows (in the order of their names, as the program's start reads the file) before anything
+// else asks for a value, so every question gets the answer the whole file gives.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QSettings;
@@ -18,24 +27,29 @@ namespace qurel::core {
 
 class SettingsView {
 public:
-    // An empty view, for the settings file at path.
-    explicit SettingsView(const QString& path);
+    // An empty view.
+    SettingsView();
     ~SettingsView();
     SettingsView(const SettingsView&) = delete;
     SettingsView& operator=(const SettingsView&) = delete;
 
-    // The file's values as the last look found them. Nothing is ever written through it.
+    // The file's values as the last look found them, read whole. Nothing is ever written
+    // through it.
     QSettings& settings() { return *settings_; }
 
-    // Looks at the file: its values from now on are what it holds now (none where it is
-    // missing). A file that cannot be read, or that is no plain file (a FIFO, which would keep
-    // the look waiting, a folder, a device), leaves the view as it was (Unreadable, and why).
+    // The keys QSettings reaches in the content shown (settings/values.h), in code-unit order.
+    const QStringList& keys() const { return keys_; }
+
+    // Looks at the file, at file (the settings path, which the system follows, or the file it
+    // leads to): its values from now on are what it holds now (none where it is missing). A
+    // file that cannot be read, or that is no plain file (a FIFO, which would keep the look
+    // waiting, a folder, a device), leaves the view as it was (Unreadable, and why).
     enum class Look {
         Same,
         Changed,
         Unreadable
     };
-    Look look(QString* why = nullptr);
+    Look look(const QString& file, QString* why = nullptr);
 
     // The file's bytes as the last look found them, or as show gave them.
     const QByteArray& content() const { return shown_; }
@@ -45,10 +59,10 @@ public:
     bool show(const QByteArray& content);
 
 private:
-    QString path_;
     int fd_ = -1; // the file QSettings reads (in memory); -1 where none could be made
     std::unique_ptr<QTemporaryFile> spare_; // where no file in memory can be reached
     QByteArray shown_;                      // what it holds
+    QStringList keys_;
     std::unique_ptr<QSettings> settings_;
 };
 
