@@ -1,8 +1,8 @@
 // Benchmarks, run by hand: reading and writing the values a window keeps (200 of them) in a
 // settings file that already holds a few or many keys (the cost per value should not grow with
 // the file); and a sync that writes one changed value, beside QSettings alone doing the same on
-// the same file (run with -callgrind: the store's sync should cost at most twice as many
-// instructions as QSettings').
+// the same file: its instructions, for a first and a later save (run with -callgrind), and the
+// processor time of a later save (the store's should cost at most twice QSettings').
 #include "core/program_state.h"
 #include "core/settings/store.h"
 #include "core/settings/writes.h"
@@ -11,8 +11,39 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <ctime>
+#include <vector>
 
 using namespace qurel::core;
+
+namespace {
+
+const QString kKeyPath = QStringLiteral("Software/Qurel/JIX404/");
+
+// A file of about 5 KB, 1 MB or 5 MB of settings, as QSettings writes one, at path.
+void make_file(const QString& path, int keys) {
+    QSettings made(path, QSettings::IniFormat);
+    for (int k = 0; k < keys; ++k)
+        made.setValue(kKeyPath + QStringLiteral("Section%1/Value%2").arg(k % 40).arg(k),
+                      QStringLiteral("%1x").arg(k * 7919));
+}
+
+// One save of one changed value, by the store (a command's write, then its sync) or by
+// QSettings alone (the value set, then its sync); the n-th change.
+void store_save(int n) {
+    settings_change([&] {
+        write_setting(QStringLiteral("Value7"), QString::number(n), QStringLiteral("Section7"));
+    });
+    if (!sync_settings())
+        qFatal("the store's save failed: %s", qPrintable(last_sync_trouble().why));
+}
+void qsettings_save(QSettings& alone, int n) {
+    alone.setValue(kKeyPath + QStringLiteral("Section7/Value7"), QStringLiteral("%1x").arg(n));
+    alone.sync();
+}
+
+} // namespace
 
 class BenchSettingsStore : public QObject {
     Q_OBJECT
@@ -68,49 +99,89 @@ private slots:
         QCOMPARE(read, width);
     }
 
-    // One changed value written to a file of about 5 KB or 1 MB of settings, by the store's
-    // sync and by QSettings alone (the value set, then its sync).
+    // One changed value written to a file of about 5 KB, 1 MB or 5 MB of settings, by the store
+    // and by QSettings alone, each having read the file (the store opens it; QSettings reads one
+    // value). The first save after that, and a later one (a save before the ones measured). Run
+    // with -callgrind, which measures one save: the store's should cost at most twice as many
+    // instructions as QSettings'. (Measured by time, the first-save rows mostly measure later
+    // saves: only the first of the runs is a first save.)
     void syncOfOneChangedValue_data() {
         QTest::addColumn<int>("keys");
+        QTest::addColumn<bool>("later");
         QTest::addColumn<bool>("qsettings_alone");
-        QTest::newRow("5 KB, the store") << 150 << false;
-        QTest::newRow("5 KB, QSettings alone") << 150 << true;
-        QTest::newRow("1 MB, the store") << 30000 << false;
-        QTest::newRow("1 MB, QSettings alone") << 30000 << true;
+        for (const auto& [size, keys] : {std::pair{"5 KB", 150}, {"1 MB", 30000}, {"5 MB", 150000}})
+            for (const bool later : {false, true})
+                for (const bool alone : {false, true})
+                    QTest::addRow("%s, %s save, %s", size, later ? "later" : "first",
+                                  alone ? "QSettings alone" : "the store")
+                        << keys << later << alone;
     }
     void syncOfOneChangedValue() {
         QFETCH(int, keys);
+        QFETCH(bool, later);
         QFETCH(bool, qsettings_alone);
         const QString path =
-            dir_.filePath(QStringLiteral("%1-%2.ini").arg(keys).arg(qsettings_alone));
-        const QString key_path = QStringLiteral("Software/Qurel/JIX404/");
-        {
-            QSettings made(path, QSettings::IniFormat);
-            for (int k = 0; k < keys; ++k)
-                made.setValue(key_path + QStringLiteral("Section%1/Value%2").arg(k % 40).arg(k),
-                              QStringLiteral("%1x").arg(k * 7919));
-        }
+            dir_.filePath(QStringLiteral("%1-%2-%3.ini").arg(keys).arg(later).arg(qsettings_alone));
+        make_file(path, keys);
         int change = 0;
         if (qsettings_alone) {
             QSettings alone(path, QSettings::IniFormat);
-            alone.value(key_path + QStringLiteral("Section1/Value1")); // the file is read
-            QBENCHMARK {
-                alone.setValue(key_path + QStringLiteral("Section7/Value7"),
-                               QStringLiteral("%1x").arg(++change));
-                alone.sync();
-            }
+            alone.value(kKeyPath + QStringLiteral("Section1/Value1")); // the file is read
+            if (later) qsettings_save(alone, ++change);
+            QBENCHMARK { qsettings_save(alone, ++change); }
             QCOMPARE(alone.status(), QSettings::NoError);
             return;
         }
         set_settings_file(path);
         read_setting(QStringLiteral("Value1"), QStringLiteral("x"), QStringLiteral("Section1"));
-        QBENCHMARK {
-            settings_change([&] {
-                write_setting(QStringLiteral("Value7"), QString::number(++change),
-                              QStringLiteral("Section7"));
-            });
-            QVERIFY(sync_settings());
+        if (later) store_save(++change);
+        QBENCHMARK { store_save(++change); }
+    }
+
+    // The processor time of a later save of one changed value in a file of about 1 MB or 5 MB,
+    // by the store and by QSettings alone, measured in turns (so that both meet the same state
+    // of the machine); the median of each, and their ratio, which should be at most 2. The
+    // result given is the store's median.
+    void laterSaveProcessorTime_data() {
+        QTest::addColumn<int>("keys");
+        QTest::newRow("1 MB") << 30000;
+        QTest::newRow("5 MB") << 150000;
+    }
+    void laterSaveProcessorTime() {
+        QFETCH(int, keys);
+        constexpr int kTurns = 9;
+        const QString by_store = dir_.filePath(QStringLiteral("store-%1.ini").arg(keys));
+        const QString by_qt = dir_.filePath(QStringLiteral("alone-%1.ini").arg(keys));
+        make_file(by_store, keys);
+        make_file(by_qt, keys);
+        QSettings alone(by_qt, QSettings::IniFormat);
+        set_settings_file(by_store);
+        int change = 0;
+        store_save(++change);
+        qsettings_save(alone, ++change);
+        const auto cpu_ms = [] {
+            timespec t{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+            return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+        };
+        std::vector<double> store_ms, qt_ms;
+        for (int turn = 0; turn < kTurns; ++turn) {
+            double start = cpu_ms();
+            store_save(++change);
+            store_ms.push_back(cpu_ms() - start);
+            start = cpu_ms();
+            qsettings_save(alone, ++change);
+            qt_ms.push_back(cpu_ms() - start);
         }
+        const auto median = [](std::vector<double> v) {
+            std::sort(v.begin(), v.end());
+            return v[v.size() / 2];
+        };
+        const double store = median(store_ms), qt = median(qt_ms);
+        qInfo("later save, processor time, medians of %d: the store %.1f ms, QSettings alone "
+              "%.1f ms: %.2fx",
+              kTurns, store, qt, store / qt);
+        QTest::setBenchmarkResult(store, QTest::WalltimeMilliseconds);
     }
 
     // A window's close that changed nothing: its values written back as read, then one sync

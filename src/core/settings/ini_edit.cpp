@@ -126,6 +126,13 @@ std::pair<qsizetype, qsizetype> value_bounds(QByteArrayView data, qsizetype from
 // The name an escaped key or section stands for, added to result: "\" is "/", "%XX" and
 // "%UXXXX" a character by its code.
 void unescape_key(QByteArrayView key, QString& result) {
+    if (!key.contains('%')) { // (most names: at most a "\" for a "/")
+        const qsizetype start = result.size();
+        result += QString::fromUtf8(key);
+        QChar* const chars = result.data();
+        std::replace(chars + start, chars + result.size(), QChar(u'\\'), QChar(u'/'));
+        return;
+    }
     const QString decoded = QString::fromUtf8(key);
     const qsizetype size = decoded.size();
     qsizetype i = 0;
@@ -359,7 +366,7 @@ qsizetype row_start(QByteArrayView data, qsizetype text_start, qsizetype at) {
 // at the end of the text. A file QSettings wrote so becomes the text its own write gives.
 struct Rows {
     struct KeyRow {
-        QString name; // within its section
+        QByteArrayView name; // within its section, as typed
         qsizetype start = 0;
         qsizetype end = 0; // where its row ends
     };
@@ -375,17 +382,63 @@ struct Rows {
     bool last_open_edited = false; // it was cut off open, and takes a new value (closed)
 };
 
+// A wanted key that the lines of a section may hold, by its name within the section.
+struct Candidate {
+    QString name;
+    QByteArray utf8; // the name in UTF-8, where that gives the name back
+    qsizetype wanted = 0;
+};
+
+// The wanted keys a section ("" for General, else its name and "/") may hold.
+QList<Candidate> candidates_in(const QString& section, const QList<IniValue>& wanted) {
+    QList<Candidate> candidates;
+    for (qsizetype i = 0; i < wanted.size(); ++i) {
+        if (!wanted[i].key.startsWith(section)) continue;
+        Candidate c{wanted[i].key.mid(section.size()), QByteArray(), i};
+        c.utf8 = c.name.toUtf8();
+        if (QString::fromUtf8(c.utf8) != c.name) c.utf8.clear(); // (half a surrogate pair)
+        candidates.append(std::move(c));
+    }
+    return candidates;
+}
+
+// Whether a name typed without "%" and in valid UTF-8 is the name utf8: byte for byte, a "\\"
+// typed being a "/".
+bool same_name(QByteArrayView typed, const QByteArray& utf8) {
+    if (typed.size() != utf8.size() || utf8.isEmpty()) return false;
+    for (qsizetype i = 0; i < typed.size(); ++i)
+        if (typed[i] != utf8[i] && !(typed[i] == '\\' && utf8[i] == '/')) return false;
+    return true;
+}
+
+// The wanted key (its place in wanted) whose name a line's name, as typed, is; -1 for none.
+// Most names are compared as typed; one spelled by codes, or not in UTF-8, is read first.
+qsizetype wanted_name(QByteArrayView typed, const QList<Candidate>& candidates) {
+    if (candidates.isEmpty()) return -1;
+    if (typed.contains('%') || !typed.isValidUtf8()) {
+        QString name;
+        unescape_key(typed, name);
+        for (const Candidate& c : candidates)
+            if (c.name == name) return c.wanted;
+        return -1;
+    }
+    for (const Candidate& c : candidates)
+        if (same_name(typed, c.utf8)) return c.wanted;
+    return -1;
+}
+
 // Every line of content that holds a wanted key takes the new text after its "=" (a comment
 // after it and the blanks around the value stay), found notes the keys it holds, and the rows
 // are noted where new lines go between them.
-Rows edit_lines(const QByteArray& content, const QList<IniValue>& wanted,
-                const QHash<QString, qsizetype>& wanted_at, QList<bool>& found,
+Rows edit_lines(const QByteArray& content, const QList<IniValue>& wanted, QList<bool>& found,
                 QList<Edit>& edits) {
     Rows rows;
     const QByteArrayView data(content);
     qsizetype pos = content.startsWith("\xef\xbb\xbf") ? 3 : 0;
     rows.text_start = pos;
-    QString section; // the section the lines belong to now ("" before any header)
+    QString section;             // the section the lines belong to now ("" before any header)
+    Rows::Section* in = nullptr; // its rows (none yet)
+    QList<Candidate> candidates = candidates_in(section, wanted);
     Line line;
     bool first = true;
     while (next_line(data, pos, line)) {
@@ -402,22 +455,23 @@ Rows edit_lines(const QByteArray& content, const QList<IniValue>& wanted,
             section = section_of(text);
             rows.headers.append(
                 {section_name(section), row_start(data, rows.text_start, line.start)});
-            Rows::Section& s = rows.sections[section];
-            if (s.after_header < 0 && s.keys.isEmpty()) s.after_header = end_of_row(data, line.end);
+            in = &rows.sections[section];
+            if (in->after_header < 0 && in->keys.isEmpty())
+                in->after_header = end_of_row(data, line.end);
+            candidates = candidates_in(section, wanted);
             continue;
         }
-        Rows::Section& in = rows.sections[section];
+        if (!in) in = &rows.sections[section];
         if (line.equals < 0) continue;
         const qsizetype key_start = after_mark ? 0 : line.start;
-        QString name;
-        unescape_key(data.sliced(key_start, line.equals - key_start).trimmed(), name);
-        in.keys.append(
+        const QByteArrayView name = data.sliced(key_start, line.equals - key_start).trimmed();
+        in->keys.append(
             {name, row_start(data, rows.text_start, line.start), end_of_row(data, line.end)});
-        const auto at = wanted_at.constFind(section + name);
-        if (at == wanted_at.cend()) continue;
-        found[*at] = true;
+        const qsizetype at = wanted_name(name, candidates);
+        if (at < 0) continue;
+        found[at] = true;
         QByteArray value;
-        escape_value(stored_form(wanted[*at].text), value);
+        escape_value(stored_form(wanted[at].text), value);
         const auto [from, to] = value_bounds(data, line.equals + 1, line.end);
         edits.append({from, to - from, value});
         rows.last_open_edited = line.open();
@@ -440,7 +494,18 @@ QByteArray with_ini_values(const QByteArray& content, const QList<IniValue>& val
     }
     QList<bool> found(wanted.size(), false);
     QList<Edit> edits;
-    const Rows rows = edit_lines(content, wanted, wanted_at, found, edits);
+    const Rows rows = edit_lines(content, wanted, found, edits);
+    QHash<QString, QStringList> names; // by section: the names of its rows, read once needed
+    const auto names_in = [&names](const QString& section, const Rows::Section& in) {
+        auto at = names.constFind(section);
+        if (at != names.cend()) return *at;
+        QStringList read;
+        for (const Rows::KeyRow& k : in.keys) {
+            read.append(QString());
+            unescape_key(k.name, read.back());
+        }
+        return *names.insert(section, read);
+    };
 
     // The keys without a line, in the order of their names.
     std::vector<qsizetype> missing;
@@ -472,11 +537,14 @@ QByteArray with_ini_values(const QByteArray& content, const QList<IniValue>& val
             new_rows[section] += row + eol;
             continue;
         }
-        const auto later = std::find_if(in->keys.cbegin(), in->keys.cend(),
-                                        [&name](const Rows::KeyRow& k) { return name < k.name; });
+        const QStringList row_names = names_in(section, *in);
+        const qsizetype later = std::find_if(row_names.cbegin(), row_names.cend(),
+                                             [&name](const QString& n) { return name < n; }) -
+                                row_names.cbegin();
         qsizetype after = in->keys.isEmpty() ? in->after_header : in->keys.back().end;
-        if (later != in->keys.cend() || after < 0) {
-            const qsizetype before = later != in->keys.cend() ? later->start : rows.text_start;
+        if (later < in->keys.size() || after < 0) {
+            const qsizetype before =
+                later < in->keys.size() ? in->keys[later].start : rows.text_start;
             if (before != rows.text_start || rows.text_start == 0) {
                 edits.append({before, 0, row + eol});
                 continue;

@@ -25,10 +25,9 @@ QByteArray kept_bytes(const QVariant& value) {
 
 } // namespace
 
-QStringList reachable_keys(const QStringList& all_keys) {
-    QStringList keys = all_keys;
-    keys.removeIf([](const QString& key) { return !is_tidy(key); });
-    return keys;
+QStringList reachable_keys(QStringList all_keys) {
+    all_keys.removeIf([](const QString& key) { return !is_tidy(key); });
+    return all_keys;
 }
 
 FileValues values_of(const QSettings& settings, const QStringList& keys) {

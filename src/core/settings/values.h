@@ -24,7 +24,7 @@ using FileValues = QList<FileValue>;
 // the ones all_keys lists that it looks up as they are. It looks a key up with its slashes
 // tidied ("a//b" as "a/b", "/a" and "a/" as "a"), so a key typed so reads the value of the
 // tidy one, or none.
-QStringList reachable_keys(const QStringList& all_keys);
+QStringList reachable_keys(QStringList all_keys);
 
 // The values of keys (in code-unit order), read from settings once it has read the whole file
 // (settings/view.h does so for every content it shows).
