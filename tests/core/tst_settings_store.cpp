@@ -2,6 +2,7 @@
 #include "core/settings/file_write.h"
 #include "core/settings/lock.h"
 #include "core/settings/store.h"
+#include "core/settings/test_hooks.h"
 #include "core/settings/writes.h"
 #include "core/text_file.h"
 #include "support/coarse_clock_disk.h"
@@ -1038,6 +1039,36 @@ private slots:
                  through_a_second_link ? 2 : 1);
     }
 
+    // A link turned to another file while a sync waits for the lock: the save goes to the file
+    // the link names once the lock is had, with that file's values, and the file the link named
+    // before stays as it was.
+    void aLinkTurnedWhileASaveWaits() {
+        const QString a = dir_->filePath(u"A.ini"_qs), b = dir_->filePath(u"B.ini"_qs);
+        const QByteArray in_a = "[Software]\nQurel\\JIX404\\a=Ax\n";
+        QVERIFY(write_file(a, in_a));
+        QVERIFY(write_file(b, "[Software]\nQurel\\JIX404\\b=Bx\n"));
+        const QString link = dir_->filePath(u"s.ini"_qs);
+        QVERIFY(::symlink("A.ini", QFile::encodeName(link).constData()) == 0);
+        set_settings_file(link);
+        QCOMPARE(read_setting(u"a"_qs, u"nonex"_qs, QString()), u"A"_qs);
+        put(u"k1"_qs, u"new"_qs, QString());
+        auto other = std::make_unique<SettingsFolderLock>(dir_->path()); // another copy saves
+        QVERIFY(other->holds());
+        set_settings_lock_wait_observer([&] {
+            QFile::remove(link);
+            QVERIFY(::symlink("B.ini", QFile::encodeName(link).constData()) == 0);
+            other.reset();
+        });
+        const bool synced = sync_settings();
+        set_settings_lock_wait_observer({});
+        QVERIFY2(synced, qPrintable(last_sync_trouble().why));
+        QCOMPARE(read_file(a), in_a);
+        const auto in_b = on_disk(b);
+        QCOMPARE(in_b->value(u"Software/Qurel/JIX404/b"_qs).toString(), u"Bx"_qs);
+        QCOMPARE(in_b->value(u"Software/Qurel/JIX404/k1"_qs).toString(), u"newx"_qs);
+        QCOMPARE(read_setting(u"b"_qs, u"nonex"_qs, QString()), u"B"_qs);
+    }
+
     // Files typed by hand, saved three times over (the same value last as first): every sync
     // says true, QSettings reads every value the store did not write as before (the whole file
     // read, as the program reads it), and the file does not grow once the value has its line.
@@ -1194,6 +1225,70 @@ private slots:
         put(u"k"_qs, u"three"_qs, QString());
         QVERIFY(sync_settings());
         QVERIFY(!QFileInfo::exists(settings_save_name_of_user(file_)));
+    }
+
+    // What keeps a save from the file is said as it is: more links on the way than the system
+    // follows (no loop among them), or a folder in which this user may not make the new file
+    // (named; the file itself may be written).
+    void whatKeepsASaveIsSaid_data() {
+        QTest::addColumn<QString>("obstacle");
+        QTest::newRow("41 links, no loop") << u"links"_qs;
+        QTest::newRow("a folder this user may not write") << u"folder"_qs;
+    }
+    void whatKeepsASaveIsSaid() {
+        QFETCH(QString, obstacle);
+        put(u"k"_qs, u"one"_qs, QString());
+        QVERIFY(sync_settings());
+        QString expected;
+        std::optional<ReadOnlyFolder> read_only;
+        if (obstacle == u"links"_qs) {
+            for (int i = 1; i <= 41; ++i) {
+                const QByteArray to =
+                    i == 41 ? "settings.ini" : "link" + QByteArray::number(i + 1) + ".ini";
+                QVERIFY(::symlink(to.constData(),
+                                  QFile::encodeName(dir_->filePath(u"link%1.ini"_qs.arg(i)))) == 0);
+            }
+            set_settings_file(dir_->filePath(u"link1.ini"_qs));
+            expected = u"the file could not be written: Too many levels of symbolic links"_qs;
+            QVERIFY(!put_text(kRootCurrentUser, setting_key_path(QString()), u"k"_qs, u"two"_qs));
+            QCOMPARE(state().reg_last_result, kRegAccessDenied);
+        } else {
+            put(u"k"_qs, u"two"_qs, QString()); // (taken while the folder could be written)
+            read_only.emplace(dir_->path());
+            QVERIFY(read_only->holds());
+            QVERIFY(::chmod(QFile::encodeName(file_).constData(), 0644) == 0);
+            expected = u"the file could not be written: its folder %1: Permission denied"_qs.arg(
+                dir_->path());
+            QVERIFY(!sync_settings());
+            QCOMPARE(last_sync_trouble().why, expected);
+        }
+        QCOMPARE(settings_write_problem(), expected);
+    }
+
+    // A settings file of a long name (up to the longest the file system takes) is saved like
+    // any other: the names a save keeps beside it for a moment are cut short to fit, and a save
+    // leaves nothing beside it.
+    void aFileOfALongNameIsSaved_data() {
+        QTest::addColumn<int>("length");
+        QTest::newRow("243 bytes") << 243;
+        QTest::newRow("250 bytes") << 250;
+        QTest::newRow("255 bytes") << 255;
+    }
+    void aFileOfALongNameIsSaved() {
+        QFETCH(int, length);
+        const QString name = QString(length - 4, u'é').left((length - 4) / 2) +
+                             QString(length - 4 - (length - 4) / 2 * 2, u'x') + u".ini"_qs;
+        QCOMPARE(QFile::encodeName(name).size(), length);
+        const QString file = dir_->filePath(name);
+        set_settings_file(file);
+        QCOMPARE(settings_write_problem(), QString());
+        for (const QString& value : {u"one"_qs, u"two"_qs}) {
+            put(u"k"_qs, value, QString());
+            QVERIFY2(sync_settings(), qPrintable(last_sync_trouble().why));
+        }
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{name});
+        QCOMPARE(on_disk(file)->value(u"Software/Qurel/JIX404/k"_qs).toString(), u"twox"_qs);
     }
 
     // A file without any write permission is left as it is, whoever runs the program (root
@@ -1431,6 +1526,7 @@ private slots:
         QTest::newRow("the lock of a removal, empty") << u"removal"_qs << 30;
         QTest::newRow("an empty lock dated 20 s ahead of the clock") << u"ahead"_qs << 50;
         QTest::newRow("a lock naming this process") << u"this process"_qs << 0;
+        QTest::newRow("a lock naming a live copy that holds no lock") << u"live copy"_qs << 30;
     }
     void aLockLeftBehindLapses() {
         QFETCH(QString, left);
@@ -1440,16 +1536,29 @@ private slots:
         const QString lock = file_ + u".lock"_qs;
         const QString lapsing = left == u"removal"_qs ? lock + u".rmlock"_qs : lock;
         if (left == u"removal"_qs) QVERIFY(write_file(lock, dead_process_lock()));
+        QProcess live; // a copy of the program that runs, and holds no lock
+        if (left == u"live copy"_qs) {
+            live.start(helper_program(u"settings_copy"), {dir_->filePath(u"other.ini"_qs)});
+            QVERIFY(live.waitForStarted(-1));
+        }
+        const auto naming = [](qint64 pid, const QString& program) {
+            return QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' +
+                   QSysInfo::machineHostName().toUtf8() + '\n';
+        };
         QVERIFY(write_file(lapsing, left == u"this process"_qs
-                                        ? QByteArray::number(::getpid()) + '\n' +
-                                              QCoreApplication::applicationName().toUtf8() + '\n' +
-                                              QSysInfo::machineHostName().toUtf8() + '\n'
+                                        ? naming(::getpid(), QCoreApplication::applicationName())
+                                    : left == u"live copy"_qs
+                                        ? naming(live.processId(), u"settings_copy"_qs)
                                         : QByteArray()));
         if (left == u"ahead"_qs) age_by(lapsing, -20s);
         set_settings_lock_patience(std::chrono::milliseconds(300));
         put(u"k"_qs, u"two"_qs, QString());
         const bool synced = sync_settings();
         set_settings_lock_patience(kSettingsLockPatience);
+        if (live.state() != QProcess::NotRunning) {
+            live.write("end\n");
+            QVERIFY(live.waitForFinished(-1));
+        }
         if (lapses_in > 0) {
             QVERIFY(!synced);
             QCOMPARE(int(last_sync_trouble().kind), int(SyncTrouble::Kind::LeftBehind));
@@ -1471,15 +1580,22 @@ private slots:
         QCOMPARE(in_file(u"k"_qs).toString(), u"twox"_qs);
     }
 
-    // A lock left behind that this user may not remove (another user's, in a sticky folder)
-    // never lapses: the sync says so and names the file to remove; once it is gone, the change
-    // reaches the file.
+    // A lock left behind that this user may not remove never lapses: another user's in a sticky
+    // folder, or one this user may not write (QLockFile opens a lock for writing to remove it),
+    // in a folder it may write. The sync says so and names the file to remove; once it is gone,
+    // the change reaches the file.
+    void aLockThisUserCannotRemove_data() {
+        QTest::addColumn<mode_t>("folder_mode");
+        QTest::newRow("another user's, in a sticky folder") << mode_t(01777);
+        QTest::newRow("another user's, not writable for this one") << mode_t(0777);
+    }
     void aLockThisUserCannotRemove() {
+        QFETCH(mode_t, folder_mode);
         const QString folder = dir_->filePath(u"shared"_qs);
         QVERIFY(QDir().mkpath(folder));
         const QString file = folder + u"/settings.ini"_qs;
         if (const QString why = share_folder(folder, file); !why.isEmpty()) QSKIP(qPrintable(why));
-        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 01777) == 0);
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), folder_mode) == 0);
         QVERIFY(::chown(QFile::encodeName(file).constData(), kNobody, kNobody) == 0);
         const QString lock = file + u".lock"_qs;
         QVERIFY(write_file(lock, dead_process_lock())); // root's, 0644
@@ -1500,6 +1616,40 @@ private slots:
         copy.write("sync\nend\n");
         QVERIFY(copy.waitForFinished(-1));
         QCOMPARE(QString::fromUtf8(copy.readAll()), u"true\nended\n"_qs);
+    }
+
+    // A lock file that is no plain file is never opened (a FIFO would keep the sync waiting
+    // for ever, a link to a device that never ends would be read for ever) and never lapses:
+    // the sync says so at once and names it; once it is removed, the change reaches the file.
+    void aLockThatIsNoPlainFileIsNamed_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("at"); // which of the lock's files
+        QTest::newRow("a folder") << u"folder"_qs << u".lock"_qs;
+        QTest::newRow("a link that leads nowhere") << u"dangling"_qs << u".lock"_qs;
+        QTest::newRow("a FIFO") << u"fifo"_qs << u".lock"_qs;
+        QTest::newRow("a link to a device that never ends") << u"zero"_qs << u".lock"_qs;
+        QTest::newRow("a FIFO as the lock of a removal") << u"fifo"_qs << u".lock.rmlock"_qs;
+    }
+    void aLockThatIsNoPlainFileIsNamed() {
+        QFETCH(QString, kind);
+        QFETCH(QString, at);
+        const QString lock = file_ + at;
+        const QByteArray native = QFile::encodeName(lock);
+        if (at != u".lock"_qs) QVERIFY(write_file(file_ + u".lock"_qs, dead_process_lock()));
+        if (kind == u"folder"_qs) QVERIFY(QDir().mkpath(lock));
+        if (kind == u"dangling"_qs) QVERIFY(::symlink("nowhere", native.constData()) == 0);
+        if (kind == u"fifo"_qs) QVERIFY(::mkfifo(native.constData(), 0600) == 0);
+        if (kind == u"zero"_qs) QVERIFY(::symlink("/dev/zero", native.constData()) == 0);
+        put(u"k"_qs, u"one"_qs, QString());
+        QVERIFY(!sync_settings());
+        QCOMPARE(int(last_sync_trouble().kind), int(SyncTrouble::Kind::LeftBehind));
+        QCOMPARE(last_sync_trouble().why,
+                 u"the file's lock %1 is not a plain file, so it never lapses: remove it, and "
+                 "the settings can be saved"_qs.arg(lock));
+        QVERIFY(kind == u"folder"_qs ? QDir(lock).removeRecursively() : QFile::remove(lock));
+        if (at != u".lock"_qs) age_by(file_ + u".lock"_qs, 60s);
+        QVERIFY2(sync_settings(), qPrintable(last_sync_trouble().why));
+        QCOMPARE(in_file(u"k"_qs).toString(), u"onex"_qs);
     }
 
     // A save of one changed value reads and writes the file at most three times over (and the

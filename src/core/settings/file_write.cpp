@@ -1,7 +1,10 @@
 #include "core/settings/file_write.h"
+#include "core/settings/companions.h"
+#include "core/settings/test_hooks.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -38,18 +41,14 @@ QByteArray real_folder(const QByteArray& path) {
     return QByteArray(real);
 }
 
-QByteArray save_name_of(const QByteArray& target) { return target + ".saving"; }
-QByteArray user_save_name_of(const QByteArray& target) {
-    return target + ".saving-" + QByteArray::number(uint(::geteuid()));
-}
-
 // Clears what a save cut off before it replaced the file left, and gives the name the new
 // content takes: the fixed one, or this user's own where another user's file holds the fixed
 // one (a sticky folder lets no other user remove it). Only a save of this file makes the
 // names, and the caller holds its lock. Empty where neither name can be had.
 QByteArray free_save_name(const QByteArray& target) {
     QByteArray chosen;
-    for (const QByteArray& name : {save_name_of(target), user_save_name_of(target)}) {
+    for (const QByteArray& name :
+         {settings_save_name_of(target), settings_user_save_name_of(target)}) {
         struct stat st {};
         if (::lstat(name.constData(), &st) == 0 && ::unlink(name.constData()) != 0 &&
             S_ISDIR(st.st_mode))
@@ -123,6 +122,7 @@ void keep_access(int fd, const QByteArray& old, const struct stat& st) {
 
 SettingsTarget settings_target(const QString& path) {
     QByteArray at = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    QSet<QByteArray> passed; // the links followed
     for (int hops = 0; hops <= kMostLinks; ++hops) {
         const QByteArray folder = real_folder(at);
         if (folder.isEmpty())
@@ -132,6 +132,9 @@ SettingsTarget settings_target(const QString& path) {
         struct stat st {};
         if (::lstat(full.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
             return {QFile::decodeName(full), QString()};
+        if (passed.contains(full))
+            return {QString(), not_written(QStringLiteral("its links lead round in a loop"))};
+        passed.insert(full);
         char link[PATH_MAX];
         const ssize_t length = ::readlink(full.constData(), link, sizeof link);
         if (length <= 0 || size_t(length) >= sizeof link)
@@ -139,7 +142,7 @@ SettingsTarget settings_target(const QString& path) {
         const QByteArray to(link, length);
         at = to.startsWith('/') ? to : folder + '/' + to;
     }
-    return {QString(), not_written(QStringLiteral("its links lead round in a loop"))};
+    return {QString(), not_written(system_error(ELOOP))}; // (more links than the system follows)
 }
 
 namespace {
@@ -158,8 +161,10 @@ QString write_problem_of(const SettingsTarget& target) {
             return not_written(system_error(EACCES));
     }
     const QByteArray folder = real_folder(file);
-    if (folder.isEmpty() || ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
-        return not_written(system_error(folder.isEmpty() ? ENOENT : errno));
+    if (folder.isEmpty()) return not_written(QStringLiteral("its folder is not there"));
+    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return not_written(QStringLiteral("its folder %1: %2")
+                               .arg(QFile::decodeName(folder), system_error(errno)));
     return QString();
 }
 
@@ -170,11 +175,12 @@ QString settings_file_write_problem(const QString& path) {
 }
 
 QString settings_save_name(const QString& path) {
-    return QFile::decodeName(save_name_of(QFile::encodeName(settings_target(path).path)));
+    return QFile::decodeName(settings_save_name_of(QFile::encodeName(settings_target(path).path)));
 }
 
 QString settings_save_name_of_user(const QString& path) {
-    return QFile::decodeName(user_save_name_of(QFile::encodeName(settings_target(path).path)));
+    return QFile::decodeName(
+        settings_user_save_name_of(QFile::encodeName(settings_target(path).path)));
 }
 
 bool write_all(int fd, const QByteArray& content) {

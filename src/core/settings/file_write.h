@@ -39,12 +39,6 @@ struct SettingsWrite {
 
 SettingsWrite replace_settings_file(const QString& path, const QByteArray& content);
 
-// The name the new content takes beside the file (a link's target) just before it replaces it;
-// where another user's file holds that name and this one may not remove it, the name of this
-// user's own (settings_save_name_of_user).
-QString settings_save_name(const QString& path);
-QString settings_save_name_of_user(const QString& path);
-
 // Writes all of content to the open file fd, again after a signal; false where it could not.
 bool write_all(int fd, const QByteArray& content);
 

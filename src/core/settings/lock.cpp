@@ -1,4 +1,6 @@
 #include "core/settings/lock.h"
+#include "core/settings/companions.h"
+#include "core/settings/test_hooks.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -251,7 +253,7 @@ void SettingsSyncLock::take(const QString& settings_file, std::chrono::milliseco
             return;
         }
     }
-    lock_file_ = settings_file + QStringLiteral(".lock");
+    lock_file_ = settings_lock_name(settings_file);
     file_lock_ = std::make_unique<QLockFile>(lock_file_);
     QString no_plain_file;
     const Try locked = keep_trying(deadline, wait, [this, &no_plain_file] {

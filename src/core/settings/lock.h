@@ -12,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <chrono>
-#include <functional>
 #include <memory>
 
 class QLockFile;
@@ -24,10 +23,6 @@ namespace qurel::core {
 inline constexpr std::chrono::milliseconds kSettingsLockPatience{5000};
 void set_settings_lock_patience(std::chrono::milliseconds patience);
 std::chrono::milliseconds settings_lock_patience();
-
-// Called as a sync begins to wait for another copy's, once a sync (the tests of two copies
-// follow it); none by default.
-void set_settings_lock_wait_observer(std::function<void()> observer);
 
 // Held while it lives. A folder that cannot be opened or that takes no lock gives no folder
 // lock; the sync goes on without it. One inside another of the same process takes nothing

@@ -1,0 +1,21 @@
+// The names of the files a save keeps beside the settings file for a moment (its lock, the new
+// content's name), each the file's own name and a suffix, made to fit the file system's longest
+// name: where they would not, the file's name is cut short and a check sum of the whole name
+// keeps it the file's own.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace qurel::core {
+
+// The lock file of the settings file at target (a file, no link): "<file>.lock", the name
+// QSettings locks by, with room left for the locks QLockFile adds to it (".rmlock" each).
+QString settings_lock_name(const QString& target);
+
+// The names the new content may take beside target just before it replaces it: the one every
+// user's save takes ("<file>.saving"), and this user's own ("<file>.saving-<uid>").
+QByteArray settings_save_name_of(const QByteArray& target);
+QByteArray settings_user_save_name_of(const QByteArray& target);
+
+} // namespace qurel::core

@@ -1,0 +1,20 @@
+// What the store's tests look at or take part in, beyond what the program uses: the names a save
+// leaves beside the settings file, and the moment a sync begins to wait for another copy's.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace qurel::core {
+
+// The name the new content takes beside the file (a link's target) just before it replaces it;
+// where another user's file holds that name and this one may not remove it, the name of this
+// user's own (settings_save_name_of_user).
+QString settings_save_name(const QString& path);
+QString settings_save_name_of_user(const QString& path);
+
+// Called as a sync begins to wait for another copy's, once a sync (the tests of two copies
+// follow it); none by default.
+void set_settings_lock_wait_observer(std::function<void()> observer);
+
+} // namespace qurel::core
