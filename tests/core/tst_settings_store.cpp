@@ -1307,13 +1307,24 @@ private slots:
         QVERIFY(sync_settings());
     }
 
-    // A save keeps who may read and write the file: its access list and the other extended
-    // attributes the user set.
-    void aSaveKeepsTheAccessList() {
+    // A save keeps who may do what with the file as it was: its owner (where root saves another
+    // user's file), its permissions, its access list and other extended attributes, and no
+    // access list where it had none (not even the one its folder gives new files by default).
+    void aSaveKeepsTheOwnerAndAccess_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("an access list and an attribute") << u"access list"_qs;
+        QTest::newRow("none, in a folder that gives new files one") << u"folder's default"_qs;
+        QTest::newRow("another user's file, saved by root") << u"owner"_qs;
+    }
+    void aSaveKeepsTheOwnerAndAccess() {
+        QFETCH(QString, kind);
+        QVERIFY(QDir().mkpath(dir_->filePath(u"kept"_qs)));
+        const QString file = dir_->filePath(u"kept/settings.ini"_qs);
+        set_settings_file(file);
         put(u"k"_qs, u"one"_qs, QString());
         QVERIFY(sync_settings());
-        const QByteArray path = QFile::encodeName(file_);
-        QVERIFY(::chmod(path.constData(), 0640) == 0);
+        const QByteArray path = QFile::encodeName(file);
+        QVERIFY(::chmod(path.constData(), kind == u"owner"_qs ? 0600 : 0640) == 0);
         // an access list: owner rw, user 65534 rw, group r, mask rw, others none
         const auto entry = [](quint16 tag, quint16 perm, quint32 id) {
             QByteArray e(8, '\0');
@@ -1326,10 +1337,19 @@ private slots:
         qToLittleEndian(quint32(2), acl.data());
         acl += entry(0x01, 6, quint32(-1)) + entry(0x02, 6, kNobody) + entry(0x04, 4, quint32(-1)) +
                entry(0x10, 6, quint32(-1)) + entry(0x20, 0, quint32(-1));
-        if (::setxattr(path.constData(), "system.posix_acl_access", acl.constData(),
-                       size_t(acl.size()), 0) != 0 ||
-            ::setxattr(path.constData(), "user.note", "mine", 4, 0) != 0)
+        if (kind == u"access list"_qs &&
+            (::setxattr(path.constData(), "system.posix_acl_access", acl.constData(),
+                        size_t(acl.size()), 0) != 0 ||
+             ::setxattr(path.constData(), "user.note", "mine", 4, 0) != 0))
             QSKIP("the file system here keeps no access lists or extended attributes");
+        if (kind == u"folder's default"_qs &&
+            ::setxattr(QFile::encodeName(dir_->filePath(u"kept"_qs)).constData(),
+                       "system.posix_acl_default", acl.constData(), size_t(acl.size()), 0) != 0)
+            QSKIP("the file system here keeps no access lists");
+        if (kind == u"owner"_qs) {
+            if (::geteuid() != 0) QSKIP("only root can save another user's file");
+            QVERIFY(::chown(path.constData(), kNobody, kNobody) == 0);
+        }
         const auto attribute = [&path](const char* name) {
             QByteArray value(256, '\0');
             const ssize_t n =
@@ -1337,6 +1357,7 @@ private slots:
             return n < 0 ? QByteArray() : value.left(n);
         };
         const QByteArray acl_before = attribute("system.posix_acl_access");
+        const QByteArray note_before = attribute("user.note");
         struct stat before {};
         QVERIFY(::stat(path.constData(), &before) == 0);
         put(u"k"_qs, u"two"_qs, QString());
@@ -1345,8 +1366,10 @@ private slots:
         QVERIFY(::stat(path.constData(), &after) == 0);
         QVERIFY(after.st_ino != before.st_ino); // (replaced)
         QCOMPARE(attribute("system.posix_acl_access"), acl_before);
-        QCOMPARE(attribute("user.note"), QByteArray("mine"));
+        QCOMPARE(attribute("user.note"), note_before);
         QCOMPARE(after.st_mode & 07777, before.st_mode & 07777);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
     }
 
     // A settings path that is no plain file (a FIFO, which a look would wait on for ever; a

@@ -87,17 +87,41 @@ struct NewFile {
     }
 };
 
-// The old file's extended attributes for the new one: its access list
-// ("system.posix_acl_access") and those the user set; what this user may not set is left out.
-void keep_attributes(int fd, const QByteArray& old) {
-    const ssize_t size = ::listxattr(old.constData(), nullptr, 0);
-    if (size <= 0) return;
+// The names of the extended attributes of the file at path (open as fd where path is empty).
+QList<QByteArray> attribute_names(const QByteArray& path, int fd = -1) {
+    const auto list = [&](char* names, size_t size) {
+        return path.isEmpty() ? ::flistxattr(fd, names, size)
+                              : ::listxattr(path.constData(), names, size);
+    };
+    const ssize_t size = list(nullptr, 0);
+    if (size <= 0) return {};
     QByteArray names(size, '\0');
-    const ssize_t got = ::listxattr(old.constData(), names.data(), size_t(names.size()));
-    if (got <= 0) return;
+    const ssize_t got = list(names.data(), size_t(names.size()));
+    if (got <= 0) return {};
     names.truncate(got);
-    for (const QByteArray& name : names.split('\0')) {
-        if (name.isEmpty()) continue;
+    QList<QByteArray> split = names.split('\0');
+    split.removeAll(QByteArray());
+    return split;
+}
+
+// The old file's owner, permissions, access list and other extended attributes for the new
+// one, and none it lacks (an access list the folder gives new files by default): a settings
+// file shared by a group stays shared, one root saves for its user stays the user's, and no
+// one may do more with it than before. The owner is kept where this process may give it (root;
+// a user who saves a group's file makes it the user's own, as any save that writes a new file
+// does); an attribute this user may not set is left out.
+void keep_access(int fd, const QByteArray& old, const struct stat& st) {
+    if (::fchown(fd, st.st_uid, st.st_gid) != 0) {
+        struct stat now {};
+        if (::fstat(fd, &now) == 0 && now.st_gid != st.st_gid) {
+            [[maybe_unused]] const int refused = ::fchown(fd, uid_t(-1), st.st_gid);
+        }
+    }
+    const QList<QByteArray> kept = attribute_names(old);
+    for (const QByteArray& name : attribute_names(QByteArray(), fd))
+        if (!kept.contains(name)) ::fremovexattr(fd, name.constData());
+    ::fchmod(fd, st.st_mode & 07777);
+    for (const QByteArray& name : kept) {
         const ssize_t length = ::getxattr(old.constData(), name.constData(), nullptr, 0);
         if (length < 0) continue;
         QByteArray value(length, '\0');
@@ -105,17 +129,6 @@ void keep_attributes(int fd, const QByteArray& old) {
             continue;
         ::fsetxattr(fd, name.constData(), value.constData(), size_t(length), 0);
     }
-}
-
-// The old file's permissions, group and extended attributes for the new one (a settings file
-// shared by a group stays shared, and so do the rights an access list gives).
-void keep_access(int fd, const QByteArray& old, const struct stat& st) {
-    ::fchmod(fd, st.st_mode & 07777);
-    struct stat now {};
-    if (::fstat(fd, &now) == 0 && now.st_gid != st.st_gid) {
-        [[maybe_unused]] const int refused = ::fchown(fd, uid_t(-1), st.st_gid);
-    }
-    keep_attributes(fd, old);
 }
 
 } // namespace
