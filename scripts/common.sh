@@ -1,4 +1,6 @@
-# Shared by scripts/run and scripts/test: install what is missing, then build.
+# Shared by the scripts (run, test, odr-check, sanitizer-check, measure-ci) and the tests of
+# the set-up: the packages, installing what is missing, the build, and the runs of tests under
+# a load.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -77,4 +79,27 @@ build() {
 # a minute, so scripts/odr-check runs it (CI does, after scripts/test), not scripts/test.
 odr_check() {
   build qurel_odr_check
+}
+
+# Runs the test programs named (CTest's tests in $BUILD) while a load keeps every core busy
+# beside them ($SANITIZER_LOAD, a command; default stress-ng on every core), as on a slow and
+# busy machine. Fails where a test fails, and where CTest does not find every one of them (a
+# renamed program would otherwise pass unseen). The load lasts as long as the tests, and the
+# status is the tests' own, however the load ends.
+run_tests_under_load() {
+  local regex listed status=0
+  regex="^($(IFS='|'; echo "$*"))\$"
+  listed="$(ctest --test-dir "$BUILD" -N -R "$regex" | sed -n 's/^Total Tests: //p')"
+  if [ "${listed:-0}" -ne "$#" ]; then
+    echo "CTest finds ${listed:-0} of the $# test programs: $*" >&2
+    return 1
+  fi
+  bash -c "exec ${SANITIZER_LOAD:-stress-ng --cpu $(nproc) --quiet}" &
+  LOAD_PID=$!
+  trap 'kill "$LOAD_PID" 2>/dev/null || true' EXIT
+  ctest --test-dir "$BUILD" --output-on-failure -R "$regex" || status=$?
+  kill "$LOAD_PID" 2>/dev/null || true
+  wait "$LOAD_PID" 2>/dev/null || true
+  trap - EXIT
+  return "$status"
 }

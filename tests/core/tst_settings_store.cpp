@@ -7,6 +7,7 @@
 #include "core/text_file.h"
 #include "support/coarse_clock_disk.h"
 #include "support/full_disk.h"
+#include "support/helper_process.h"
 #include "support/ini_files.h"
 #include "support/program_reset.h"
 #include "support/read_only_folder.h"
@@ -122,7 +123,7 @@ class TestSettingsStore : public QObject {
     // a group shares them. Why not, where no other user can run the copies here.
     QString share_folder(const QString& folder, const QString& file) {
         if (::geteuid() != 0) return u"only root can run a copy as another user"_qs;
-        for (QString path = helper_program(u"settings_copy"); path != u"/"_qs;
+        for (QString path = HelperProcess::folder(); path != u"/"_qs;
              path = QFileInfo(path).absolutePath())
             if (!(QFileInfo(path).permissions() & QFile::ExeOther))
                 return path + u": another user cannot run the copies from here"_qs;
@@ -143,9 +144,8 @@ class TestSettingsStore : public QObject {
             for (int k = 0; k < keys; ++k)
                 filled.setValue(u"Software/Qurel/JIX404/writers/y%1"_qs.arg(k), k);
         }
-        QProcess lone;
-        lone.start(helper_program(u"settings_writer"),
-                   {file, u"z"_qs, QString::number(kSaves), u"0"_qs});
+        HelperProcess lone;
+        lone.start_helper(u"settings_writer", {file, u"z"_qs, QString::number(kSaves), u"0"_qs});
         if (!lone.waitForReadyRead(-1)) return 1;
         QElapsedTimer took;
         took.start();
@@ -384,20 +384,20 @@ private slots:
         environment.insert(u"QUREL_SETTINGS_PATIENCE_MS"_qs, QString::number(patience));
         for (int run = 0; run < runs; ++run) {
             const QString shared = folder->filePath(u"shared%1.ini"_qs.arg(run));
-            std::vector<QProcess> writers(static_cast<size_t>(copies));
+            std::vector<HelperProcess> writers(static_cast<size_t>(copies));
             for (qsizetype i = 0; i < copies; ++i)
                 writers[size_t(i)].setProcessEnvironment(environment);
             for (qsizetype i = 0; i < copies; ++i)
-                writers[size_t(i)].start(
-                    helper_program(u"settings_writer"),
+                writers[size_t(i)].start_helper(
+                    u"settings_writer",
                     {shared, prefixes[i], QString::number(keys), QString::number(gap_ms)});
-            for (QProcess& w : writers) // "ready": the file is open
+            for (HelperProcess& w : writers) // "ready": the file is open
                 QVERIFY2(w.waitForReadyRead(), qPrintable(w.errorString()));
-            for (QProcess& w : writers)
+            for (HelperProcess& w : writers)
                 w.write("go\n");
-            for (QProcess& w : writers) // all go before any is waited for
+            for (HelperProcess& w : writers) // all go before any is waited for
                 QVERIFY(w.waitForBytesWritten(-1));
-            for (QProcess& w : writers) {
+            for (HelperProcess& w : writers) {
                 QVERIFY(w.waitForFinished(-1));
                 QVERIFY2(w.exitCode() == 0, // (1: a sync said false)
                          qPrintable(u"a sync gave up after %1 ms"_qs.arg(patience)));
@@ -429,8 +429,8 @@ private slots:
             started << read_setting(u"b%1"_qs.arg(k), u"oldx"_qs, section);
         QCOMPARE(started, QStringList(4, u"old"_qs));
         note_setting_start(u"b1"_qs, u"filled"_qs, section);
-        QProcess other;
-        other.start(helper_program(u"settings_writer"), {shared, u"b"_qs, u"3"_qs, u"0"_qs});
+        HelperProcess other;
+        other.start_helper(u"settings_writer", {shared, u"b"_qs, u"3"_qs, u"0"_qs});
         QVERIFY2(other.waitForReadyRead(), qPrintable(other.errorString()));
         other.write("go\n");
         QVERIFY(other.waitForFinished(-1));
@@ -456,9 +456,9 @@ private slots:
         for (int k = 0; k < 3; ++k)
             QVERIFY(put_text(kRootCurrentUser, path, u"b%1"_qs.arg(k), u"old"_qs));
         QVERIFY(sync_settings());
-        QProcess late;
-        late.start(helper_program(u"settings_writer"),
-                   {shared, u"b"_qs, u"3"_qs, u"0"_qs, u"write-back"_qs});
+        HelperProcess late;
+        late.start_helper(u"settings_writer",
+                          {shared, u"b"_qs, u"3"_qs, u"0"_qs, u"write-back"_qs});
         QVERIFY2(late.waitForReadyRead(), qPrintable(late.errorString())); // it has read them
         QVERIFY(put_text(kRootCurrentUser, path, u"b1"_qs, u"new"_qs));
         QVERIFY(sync_settings());
@@ -778,10 +778,10 @@ private slots:
         if (shared)
             if (const QString why_not = share_folder(folder, file); !why_not.isEmpty())
                 QSKIP(qPrintable(why_not));
-        std::map<QString, QProcess> copies;
+        std::map<QString, HelperProcess> copies;
         const QString not_a_folder = dir_->filePath(u"not-a-folder"_qs);
         for (const QString& who : {u"A"_qs, u"B"_qs}) {
-            QProcess& p = copies[who];
+            HelperProcess& p = copies[who];
             p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             if (steps.contains(who + u" no temp"_qs)) {
                 QVERIFY(write_file(not_a_folder, "a file"));
@@ -792,14 +792,14 @@ private slots:
             if (steps.contains(who + u" other user"_qs)) run_as_another_user(p);
             // a patience of ten minutes: a test on a loaded machine takes no longer
             const QString patience = steps.contains(who + u" quick"_qs) ? u"300"_qs : u"600000"_qs;
-            p.start(helper_program(u"settings_copy"), {file, patience});
+            p.start_helper(u"settings_copy", {file, patience});
             QVERIFY2(p.waitForStarted(-1), qPrintable(p.errorString()));
         }
         auto send = [&](const QString& who, const QString& line) {
             copies[who].write(line.toUtf8() + '\n');
         };
         auto answer = [&](const QString& who) {
-            QProcess& p = copies[who];
+            HelperProcess& p = copies[who];
             // (a copy that waits for good fails the row, as no copy on any machine takes so long)
             while (!p.canReadLine())
                 if (!p.waitForReadyRead(120000)) return u"no answer"_qs;
@@ -1469,12 +1469,12 @@ private slots:
         const QString file = folder + u"/settings.ini"_qs;
         constexpr int kCopies = 6, kKills = 60;
         QRandomGenerator moments(20261217);
-        std::vector<std::unique_ptr<QProcess>> copies(kCopies);
+        std::vector<std::unique_ptr<HelperProcess>> copies(kCopies);
         int started = 0;
         QStringList saved; // the keys whose sync said true
         // (a copy is killed only once it has saved since its start, however slow it runs)
-        std::map<QProcess*, bool> has_saved;
-        const auto take_answers = [&](QProcess& p) {
+        std::map<HelperProcess*, bool> has_saved;
+        const auto take_answers = [&](HelperProcess& p) {
             while (p.canReadLine()) {
                 const QString line = QString::fromUtf8(p.readLine()).trimmed();
                 if (!line.startsWith(u"saved "_qs)) continue;
@@ -1482,20 +1482,19 @@ private slots:
                 has_saved[&p] = true;
             }
         };
-        const auto start = [&](std::unique_ptr<QProcess>& p) {
+        const auto start = [&](std::unique_ptr<HelperProcess>& p) {
             if (p) has_saved.erase(p.get());
-            p = std::make_unique<QProcess>();
-            p->start(helper_program(u"settings_copy"), {file});
+            p = std::make_unique<HelperProcess>();
+            p->start_helper(u"settings_copy", {file});
             QVERIFY2(p->waitForStarted(-1), qPrintable(p->errorString()));
             p->write(u"saves c%1_ 1000000\n"_qs.arg(started++).toUtf8());
         };
-        const auto kill = [&](std::unique_ptr<QProcess>& p) {
+        const auto kill = [&](std::unique_ptr<HelperProcess>& p) {
             take_answers(*p);
             while (!has_saved[p.get()] && p->waitForReadyRead(60000))
                 take_answers(*p);
             QVERIFY2(has_saved[p.get()], "a copy saved nothing within a minute");
-            ::kill(pid_t(p->processId()), SIGKILL);
-            QVERIFY(p->waitForFinished(-1));
+            p->kill_on_purpose();
             take_answers(*p);
             for (const QString& lock : {file + u".lock"_qs, file + u".lock.rmlock"_qs})
                 if (QFileInfo::exists(lock) && read_file(lock).isEmpty()) age_by(lock, 31s);
@@ -1513,8 +1512,8 @@ private slots:
         for (auto& p : copies)
             kill(p);
         QVERIFY2(saved.size() > kKills, qPrintable(u"only %1 saves"_qs.arg(saved.size())));
-        QProcess last;
-        last.start(helper_program(u"settings_copy"), {file});
+        HelperProcess last;
+        last.start_helper(u"settings_copy", {file});
         last.write("write last one\nsync\nend\n");
         QVERIFY(last.waitForFinished(-1));
         const QByteArray said = last.readAll();
@@ -1559,9 +1558,9 @@ private slots:
         const QString lock = file_ + u".lock"_qs;
         const QString lapsing = left == u"removal"_qs ? lock + u".rmlock"_qs : lock;
         if (left == u"removal"_qs) QVERIFY(write_file(lock, dead_process_lock()));
-        QProcess live; // a copy of the program that runs, and holds no lock
+        HelperProcess live; // a copy of the program that runs, and holds no lock
         if (left == u"live copy"_qs) {
-            live.start(helper_program(u"settings_copy"), {dir_->filePath(u"other.ini"_qs)});
+            live.start_helper(u"settings_copy", {dir_->filePath(u"other.ini"_qs)});
             QVERIFY(live.waitForStarted(-1));
         }
         const auto naming = [](qint64 pid, const QString& program) {
@@ -1623,9 +1622,9 @@ private slots:
         const QString lock = file + u".lock"_qs;
         QVERIFY(write_file(lock, dead_process_lock())); // root's, 0644
         age_by(lock, 60s);
-        QProcess copy;
+        HelperProcess copy;
         run_as_another_user(copy);
-        copy.start(helper_program(u"settings_copy"), {file, u"300"_qs});
+        copy.start_helper(u"settings_copy", {file, u"300"_qs});
         copy.write("write k one\nsync\nwhy\n");
         QVERIFY(copy.waitForStarted(-1));
         QString said;

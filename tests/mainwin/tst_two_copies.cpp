@@ -3,11 +3,10 @@
 // Whichever ends first, the file holds A's values once both have ended: an end writes only
 // what its run changed. The keys are those the end's writer stores, taken from the writer.
 #include "window_fixture.h"
-#include "support/test_folders.h"
+#include "support/helper_process.h"
 
 #include "support/read_only_folder.h"
 
-#include <QProcess>
 #include <QSettings>
 
 namespace {
@@ -16,9 +15,9 @@ const QString kEdition = QStringLiteral("Software/Qurel/JIX404/");
 
 // A copy of the program on the file, started and waiting for the word to end.
 struct Copy {
-    QProcess p;
+    HelperProcess p;
     Copy(const QString& file, const char* mode) {
-        p.start(helper_program(u"window_copy"), {file, QLatin1String(mode)});
+        p.start_helper(u"window_copy", {file, QLatin1String(mode)});
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     }
     bool ready() { return p.waitForReadyRead(30000) && p.readLine().trimmed() == "ready"; }

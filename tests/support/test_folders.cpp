@@ -6,12 +6,16 @@
 
 namespace {
 
-// The running program's folder, read once as the program starts: what a fixture does later
-// (a mount namespace of its own, where the program's path may read otherwise) changes nothing.
-const QString g_program_dir =
-    QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
-
-const QString& running_program_dir() { return g_program_dir; }
+// The running program's folder, read once, when it is first asked for: at the latest as the
+// program starts (below), or earlier by a test's own constant, whose start may come first.
+// What a fixture does later (a mount namespace of its own, where the program's path may read
+// otherwise) changes nothing.
+const QString& running_program_dir() {
+    static const QString dir =
+        QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
+    return dir;
+}
+[[maybe_unused]] const QString& g_read_at_start = running_program_dir();
 
 QString join(QString dir, QStringView name) {
     if (!name.isEmpty()) dir.append(u'/').append(name);
@@ -53,4 +57,4 @@ QString test_data(QStringView name) {
     return join(source_dir() + QStringLiteral("/tests/data"), name);
 }
 QString bin_dir() { return build_file(u"bin"); }
-QString helper_program(QStringView name) { return join(running_program_dir(), name); }
+QString test_program_dir() { return running_program_dir(); }

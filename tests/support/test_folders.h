@@ -17,5 +17,6 @@ QString source_file(QStringView name);
 QString test_data(QStringView name);
 // The program's folder in the build, which holds its shipped files.
 QString bin_dir();
-// A helper program built beside the running test (in the same folder).
-QString helper_program(QStringView name);
+// The folder of the running test program, which holds the helper programs built beside it
+// (a test starts one as a HelperProcess, support/helper_process.h, which judges how it ended).
+QString test_program_dir();
