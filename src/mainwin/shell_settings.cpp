@@ -4,6 +4,7 @@
 #include "core/program_state.h"
 #include "core/services.h"
 #include "core/settings/store.h"
+#include "core/settings/sync.h"
 #include "core/settings/writes.h"
 
 #include <QList>

@@ -5,6 +5,7 @@
 // processor time of a later save (the store's should cost at most twice QSettings').
 #include "core/program_state.h"
 #include "core/settings/store.h"
+#include "core/settings/sync.h"
 #include "core/settings/writes.h"
 #include "support/program_reset.h"
 

@@ -9,6 +9,7 @@
 #include "core/program_state.h"
 #include "core/settings/lock.h"
 #include "core/settings/store.h"
+#include "core/settings/sync.h"
 #include "core/settings/writes.h"
 
 #include <QCoreApplication>

@@ -8,6 +8,7 @@
 // QUREL_INI_SEED=<seed> runs that case alone, and QUREL_INI_CASES=<n> runs the first n.
 #include "core/settings/ini_edit.h"
 #include "core/settings/store.h"
+#include "core/settings/sync.h"
 #include "core/settings/writes.h"
 #include "support/ini_files.h"
 #include "support/program_reset.h"

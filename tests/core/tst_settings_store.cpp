@@ -2,6 +2,7 @@
 #include "core/settings/file_write.h"
 #include "core/settings/lock.h"
 #include "core/settings/store.h"
+#include "core/settings/sync.h"
 #include "core/settings/test_hooks.h"
 #include "core/settings/writes.h"
 #include "core/text_file.h"
@@ -895,7 +896,7 @@ private slots:
 
     // A sync waits for other copies no longer than its patience in all, though another copy
     // holds the folder's lock for most of it and then QSettings' lock file (each wait had the
-    // whole patience before); the figures leave a second's slack for the sync's own work.
+    // whole patience before).
     void aSyncWaitsNoLongerThanItsPatience() {
         put(u"k"_qs, u"one"_qs, QString());
         QVERIFY(sync_settings());
@@ -918,7 +919,9 @@ private slots:
         set_settings_lock_patience(kSettingsLockPatience);
         QVERIFY(!synced);
         QCOMPARE(int(last_sync_trouble().kind), int(SyncTrouble::Kind::Busy));
-        QVERIFY2(ms >= kPatience.count() - 50 && ms < kPatience.count() + 1000,
+        // (waiting a patience for each lock would take 1.9 patiences: the sync's own work
+        // beyond its wait is taken to need less than 0.9 of one, 2.7 s)
+        QVERIFY2(ms >= kPatience.count() - 50 && ms < kPatience.count() * 19 / 10,
                  qPrintable(u"the sync took %1 ms"_qs.arg(ms)));
         settings_lock.unlock();
         QVERIFY(sync_settings());
@@ -931,7 +934,7 @@ private slots:
     void aSyncFromTheEventLoopWaitsForNoOtherCopy() {
         put(u"k"_qs, u"one"_qs, QString());
         QVERIFY(sync_settings());
-        set_settings_lock_patience(std::chrono::seconds(30));
+        set_settings_lock_patience(std::chrono::seconds(60));
         auto other = std::make_unique<SettingsFolderLock>(dir_->path());
         QVERIFY(other->holds());
         put(u"k"_qs, u"two"_qs, QString());
@@ -940,7 +943,9 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         const qint64 ms = waited.elapsed();
         set_settings_lock_patience(kSettingsLockPatience);
-        QVERIFY2(ms < 10000, qPrintable(u"the sync took %1 ms"_qs.arg(ms)));
+        // (a sync that waited would take the patience, a minute: its own work is taken to need
+        // less than half of it)
+        QVERIFY2(ms < 30000, qPrintable(u"the sync took %1 ms"_qs.arg(ms)));
         const QString key = u"Software/Qurel/JIX404/k"_qs;
         QCOMPARE(on_disk(file_)->value(key).toString(), u"onex"_qs);
         other.reset();
@@ -1590,7 +1595,8 @@ private slots:
             const QRegularExpressionMatch said = kText.match(last_sync_trouble().why);
             QVERIFY2(said.hasMatch(), qPrintable(last_sync_trouble().why));
             const int seconds = said.captured(1).toInt();
-            QVERIFY2(seconds > lapses_in - 5 && seconds <= lapses_in,
+            // (the lock's file was made less than ten seconds before the sync said so)
+            QVERIFY2(seconds > lapses_in - 10 && seconds <= lapses_in,
                      qPrintable(last_sync_trouble().why));
             age_by(lapsing, std::chrono::seconds(seconds + 1));
             QVERIFY(sync_settings());

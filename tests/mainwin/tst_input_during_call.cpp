@@ -5,6 +5,7 @@
 // pointer shows over every window meanwhile, and the same input after the wait does what it
 // does where no call waits. The open windows are every top-level window the program shows.
 #include "desktop_fixture.h"
+#include "core/settings/sync.h"
 #include "core/modified_flag.h"
 #include "document/document.h"
 #include "grid/grid.h"

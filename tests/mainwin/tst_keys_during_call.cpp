@@ -7,6 +7,7 @@
 // those two windows while the other waits leaves the other's call alone.
 #include "account_start.h"
 #include "close_in_call.h"
+#include "core/settings/sync.h"
 #include "core/modified_flag.h"
 #include "import_world.h"
 #include "mainwin/grid_view.h"

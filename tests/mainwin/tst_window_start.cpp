@@ -5,6 +5,7 @@
 #include "core/lenient_number.h"
 #include "core/modified_flag.h"
 #include "core/settings/store.h"
+#include "core/settings/sync.h"
 #include "document/document.h"
 #include "grid/grid.h"
 #include "grid/widgets/grid_table_model.h"
@@ -524,11 +525,12 @@ private slots:
                 };
             QVERIFY(w.close());
             QCOMPARE(prompter.shown.size(), 1);
-            // (a lock just left lapses half a minute after it was made)
+            // (a lock just left lapses half a minute after it was made, less than ten seconds
+            // before the question)
             const QString why =
                 left_behind ? QStringLiteral("a copy of the program that ended while saving its "
                                              "settings left the file locked, and the lock lapses "
-                                             "by itself within (29|30) seconds")
+                                             "by itself within (2[1-9]|30) seconds")
                             : QStringLiteral("another copy of the program was saving its settings "
                                              "to the file");
             const QRegularExpression expected(

@@ -5,6 +5,7 @@
 #include "core/model_profile.h"
 #include "core/program_state.h"
 #include "core/settings/store.h"
+#include "core/settings/sync.h"
 #include "core/settings/writes.h"
 #include "core/widgets/window_settled.h"
 #include "document/document.h"

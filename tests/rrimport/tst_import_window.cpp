@@ -15,6 +15,7 @@
 #include "rrimport/widgets/import_window.h"
 #include "rrimport/xml_files.h"
 #include "core/settings/store.h"
+#include "core/settings/sync.h"
 #include "core/settings/writes.h"
 #include "core/text_file.h"
 #include "core/widgets/window_settled.h"

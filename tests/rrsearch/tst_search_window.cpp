@@ -7,6 +7,7 @@
 #include "core/widgets/window_settled.h"
 #include "core/model_profile.h"
 #include "core/settings/store.h"
+#include "core/settings/sync.h"
 #include "core/settings/writes.h"
 #include "core/widgets/widget_services.h"
 #include "document/document.h"

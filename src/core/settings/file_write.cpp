@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -135,7 +134,7 @@ void keep_access(int fd, const QByteArray& old, const struct stat& st) {
 
 SettingsTarget settings_target(const QString& path) {
     QByteArray at = QFile::encodeName(QFileInfo(path).absoluteFilePath());
-    QSet<QByteArray> passed; // the links followed
+    QList<QByteArray> passed; // the links followed (at most 40)
     for (int hops = 0; hops <= kMostLinks; ++hops) {
         const QByteArray folder = real_folder(at);
         if (folder.isEmpty())
@@ -147,7 +146,7 @@ SettingsTarget settings_target(const QString& path) {
             return {QFile::decodeName(full), QString()};
         if (passed.contains(full))
             return {QString(), not_written(QStringLiteral("its links lead round in a loop"))};
-        passed.insert(full);
+        passed.append(full);
         char link[PATH_MAX];
         const ssize_t length = ::readlink(full.constData(), link, sizeof link);
         if (length <= 0 || size_t(length) >= sizeof link)

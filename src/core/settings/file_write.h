@@ -1,14 +1,17 @@
 // The settings file replaced by its new content, as the user keeps it: a link stays and the
-// file it leads to (as the system follows it) takes the content, with its permissions, group,
-// access list and other extended attributes; a file without write permission is left as it is,
-// whoever runs the program; and the old content stays until the new one is whole on the disk.
+// file it leads to (as the system follows it) takes the content, with its owner (where the
+// process may give it), group, permissions, access list and other extended attributes, and no
+// access list where it had none; a file without write permission is left as it is, whoever runs
+// the program; and the old content stays until the new one is whole on the disk.
 //
-// Why not QSaveFile, which follows links, keeps permissions and refuses a file it may not write
-// too: a save cut off by a kill leaves its new content under a name of its own making, and
-// nothing ever clears it. Here the new content is nameless until it is whole and takes one
-// fixed name (settings_save_name) only for the moment before it replaces the file, so a kill
-// leaves at most that one name beside the file, which the next save clears. The caller holds
-// the copies' lock (settings/lock.h), so no two saves of the file run at once.
+// Why not QSaveFile, which follows links and keeps permissions too, and on Linux leaves nothing
+// where a kill comes before its commit: it drops the access list and the extended attributes,
+// gives the file to whoever saves it, lets root write a file without write permission, and a
+// kill inside its commit leaves the new content under a name of its making, a new one each
+// time, which nothing clears. Here the new content is nameless until it is whole and takes one
+// fixed name (companions.h) only for the moment before it replaces the file, so a kill leaves
+// at most that one name beside the file, which the next save clears. The caller holds the
+// copies' lock (settings/lock.h), so no two saves of the file run at once.
 #pragma once
 
 #include <QByteArray>

@@ -4,7 +4,7 @@
 #include "core/lenient_number.h"
 #include "core/program_state.h"
 #include "core/settings/file_write.h"
-#include "core/settings/store_state.h"
+#include "core/settings/store_private.h"
 #include "core/settings/view.h"
 
 #include <QCoreApplication>
@@ -348,14 +348,6 @@ const FileValues& file_values() {
     Store& st = store();
     if (!st.values) st.values = values_of(st.view->settings(), st.view->keys());
     return *st.values;
-}
-
-// The text a value is kept as; nullopt for a value of another kind.
-std::optional<QString> stored_text(const QVariant& raw) {
-    if (raw.typeId() == QMetaType::QString) return raw.toString();
-    if (raw.typeId() == QMetaType::QStringList) // an unquoted "a,b" written by hand
-        return raw.toStringList().join(u',');
-    return std::nullopt;
 }
 
 } // namespace settings_internal

@@ -104,58 +104,9 @@ void set_settings_file(const QString& path);
 // The settings file in use now.
 QString settings_file();
 
-// Writes pending changes to the file, and reads what another program (a second copy) wrote
-// since the last look: its names are found from then on and the names it removed are gone.
-// What this run wrote and the file lacks (it was removed meanwhile, whichever copy made it
-// anew) goes into it again, unless the run has since seen another copy's value of it. A folder
-// that is away (renamed, a network folder) fails the sync: nothing is read or written, and
-// nothing makes the folder anew, at the application's end neither. False when what was to be
-// written is not in the file afterwards; the changes stay pending, the next sync tries again,
-// and last_sync_trouble says why. A sync waits for another copy's no longer than the patience
-// (settings/lock.h). Changes are also written (and read) from the event loop shortly after
-// they are made, by a sync that waits for no other copy's (where another copy is saving its
-// settings, it tries again shortly), and when the application ends.
-bool sync_settings();
-
-// What kept the last sync from writing: nothing, a lock on the file for longer than the
-// patience (Busy: another copy of the program that was saving its settings; LeftBehind: a lock
-// that a copy which ended while saving left, which lapses by itself, or which the user must
-// remove where this user may not), or the file or its folder (NotWritten); why says which in
-// words for the user ("its folder is not there").
-struct SyncTrouble {
-    enum class Kind {
-        None,
-        Busy,
-        LeftBehind,
-        NotWritten
-    };
-    Kind kind = Kind::None;
-    QString why;
-};
-SyncTrouble last_sync_trouble();
-
-// Gives up what this run wrote and the file lacks (the user chose to end without it): no later
-// sync, the application's end among them, writes it.
-void drop_unsaved_settings();
-
-// Why the settings file cannot be written now, in words for the user ("" when it can).
-QString settings_write_problem();
-
 // Why the settings file could not be read when it was opened ("" where it could, or where there
 // is none yet): a path that is no plain file (a FIFO, a folder, a device), or a file this user
 // may not read. The program runs with its defaults then.
 QString settings_read_problem();
-
-// Held while the user is asked what to do with this session's settings: the sync the event loop
-// runs after a change (or tries again while another copy saves) waits for the answer, so what
-// the user chooses is what happens. sync_settings still writes. The sync that waited runs once
-// the question is gone.
-class SettingsQuestionOpen {
-public:
-    SettingsQuestionOpen();
-    ~SettingsQuestionOpen();
-    SettingsQuestionOpen(const SettingsQuestionOpen&) = delete;
-    SettingsQuestionOpen& operator=(const SettingsQuestionOpen&) = delete;
-};
 
 } // namespace qurel::core

@@ -1,8 +1,10 @@
+#include "core/settings/sync.h"
+
 #include "core/file_stamp.h"
 #include "core/settings/file_write.h"
 #include "core/settings/ini_edit.h"
 #include "core/settings/lock.h"
-#include "core/settings/store_state.h"
+#include "core/settings/store_private.h"
 #include "core/settings/view.h"
 
 #include <QCoreApplication>
@@ -176,27 +178,6 @@ SyncTrouble locked_out(const SettingsSyncLock& lock) {
     return unsaved(!problem.isEmpty()
                        ? problem
                        : QStringLiteral("its lock file %1 could not be made").arg(lock_file));
-}
-
-// What an edit would do to the file's values, as QSettings reads the edited text.
-struct EditCheck {
-    QString changed;    // the first value this copy did not write that would read otherwise
-    QStringList unkept; // the keys of the values to store that would not read as stored
-};
-
-EditCheck check_edit(const FileValues& before, const FileValues& after,
-                     const QList<IniValue>& values) {
-    QHash<QString, QString> stored; // by key: the text stored last
-    for (const IniValue& v : values)
-        stored.insert(v.key, v.text);
-    EditCheck check;
-    const QSet<QString> written(stored.keyBegin(), stored.keyEnd());
-    check.changed = other_value_changed(before, after, written);
-    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
-        const QVariant* now = value_in(after, it.key());
-        if (!now || stored_text(*now) != *it) check.unkept.append(it.key());
-    }
-    return check;
 }
 
 // Shows the file as the values to write make it (the edit of the content the look under the

@@ -1,6 +1,7 @@
 #include "core/settings/values.h"
 
 #include <QDataStream>
+#include <QHash>
 #include <QIODevice>
 #include <QSettings>
 #include <algorithm>
@@ -57,6 +58,27 @@ QString other_value_changed(const FileValues& before, const FileValues& after,
         if (!only_before) ++a;
     }
     return QString();
+}
+
+std::optional<QString> stored_text(const QVariant& raw) {
+    if (raw.typeId() == QMetaType::QString) return raw.toString();
+    if (raw.typeId() == QMetaType::QStringList) return raw.toStringList().join(u',');
+    return std::nullopt;
+}
+
+EditCheck check_edit(const FileValues& before, const FileValues& after,
+                     const QList<IniValue>& written) {
+    QHash<QString, QString> stored; // by key: the text stored last
+    for (const IniValue& v : written)
+        stored.insert(v.key, v.text);
+    EditCheck check;
+    check.changed =
+        other_value_changed(before, after, QSet<QString>(stored.keyBegin(), stored.keyEnd()));
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        const QVariant* now = value_in(after, it.key());
+        if (!now || stored_text(*now) != *it) check.unkept.append(it.key());
+    }
+    return check;
 }
 
 const QVariant* value_in(const FileValues& values, const QString& key) {

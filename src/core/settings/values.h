@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
+
+#include "core/settings/ini_edit.h"
 
 class QSettings;
 
@@ -41,5 +44,19 @@ QString other_value_changed(const FileValues& before, const FileValues& after,
 
 // The value of key in values, or nullptr where they lack it.
 const QVariant* value_in(const FileValues& values, const QString& key);
+
+// The text a value is kept as (a text, or an unquoted "a,b" typed by hand, which QSettings
+// reads as a list); nullopt for a value of another kind.
+std::optional<QString> stored_text(const QVariant& raw);
+
+// What an edit of a file's text does to its values: before, as QSettings read the text, and
+// after, as it reads the edited one; written, the values the edit stored (a key given twice
+// stores its last text).
+struct EditCheck {
+    QString changed;    // the first key not written whose value reads otherwise, or ""
+    QStringList unkept; // the keys written whose value does not read as stored
+};
+EditCheck check_edit(const FileValues& before, const FileValues& after,
+                     const QList<IniValue>& written);
 
 } // namespace qurel::core

@@ -6,6 +6,7 @@
 #include "core/program_state.h"
 #include "core/services.h"
 #include "core/settings/store.h"
+#include "core/settings/sync.h"
 #include "core/settings/writes.h"
 #include "core/tree_items.h"
 #include "core/widgets/tree_view_ops.h"

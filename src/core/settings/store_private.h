@@ -4,6 +4,7 @@
 
 #include "core/settings/index.h"
 #include "core/settings/store.h"
+#include "core/settings/sync.h"
 #include "core/settings/values.h"
 
 #include <QHash>
@@ -120,9 +121,6 @@ void follow_view();
 
 // The values the view shows.
 const FileValues& file_values();
-
-// The text a value is kept as; nullopt for a value of another kind.
-std::optional<QString> stored_text(const QVariant& raw);
 
 // Whether the settings file's folder is away: the file was there earlier in the run, and its
 // folder is not now (renamed, replaced by a file, a network folder that is gone).

@@ -1,0 +1,61 @@
+// The settings store's sync: this run's changes written to the settings file, and what another
+// copy of the program wrote read from it; why the last sync did not write; the question about
+// the session's settings, during which the event loop's sync waits.
+#pragma once
+
+#include <QString>
+
+namespace qurel::core {
+
+// Writes pending changes to the file, and reads what another program (a second copy) wrote
+// since the last look: its names are found from then on and the names it removed are gone.
+// What this run wrote and the file lacks (it was removed meanwhile, whichever copy made it
+// anew) goes into it again, unless the run has since seen another copy's value of it. While the
+// file's folder is away (renamed, a network folder), nothing is read or written and nothing
+// makes the folder anew (at the application's end neither): a sync with changes to write fails
+// then, one without says true. False when what was to be written is not in the file
+// afterwards; the changes stay pending, the next sync tries again, and last_sync_trouble says
+// why. A sync waits for another copy's no longer than the patience (settings/lock.h). Changes
+// are also written (and read) from the event loop shortly after they are made, by a sync that
+// waits for no other copy's (where another copy is saving its settings, it tries again
+// shortly), and when the application ends.
+bool sync_settings();
+
+// What kept the last sync from writing: nothing, a lock on the file for longer than the
+// patience (Busy: another copy of the program that was saving its settings; LeftBehind: a lock
+// that a copy which ended while saving left, which lapses by itself, or one the user must
+// remove: this user may not, or it is no plain file), or the file, its folder or a value the
+// file cannot keep (NotWritten); why says which in words for the user ("its folder is not
+// there").
+struct SyncTrouble {
+    enum class Kind {
+        None,
+        Busy,
+        LeftBehind,
+        NotWritten
+    };
+    Kind kind = Kind::None;
+    QString why;
+};
+SyncTrouble last_sync_trouble();
+
+// Gives up what this run wrote and the file lacks (the user chose to end without it): no later
+// sync, the application's end among them, writes it.
+void drop_unsaved_settings();
+
+// Why the settings file cannot be written now, in words for the user ("" when it can).
+QString settings_write_problem();
+
+// Held while the user is asked what to do with this session's settings: the sync the event loop
+// runs after a change (or tries again while another copy saves) waits for the answer, so what
+// the user chooses is what happens. sync_settings still writes. The sync that waited runs once
+// the question is gone.
+class SettingsQuestionOpen {
+public:
+    SettingsQuestionOpen();
+    ~SettingsQuestionOpen();
+    SettingsQuestionOpen(const SettingsQuestionOpen&) = delete;
+    SettingsQuestionOpen& operator=(const SettingsQuestionOpen&) = delete;
+};
+
+} // namespace qurel::core
