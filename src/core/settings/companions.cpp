@@ -33,8 +33,8 @@ QByteArray companion(const QByteArray& path, const QByteArray& suffix, qsizetype
 } // namespace
 
 QString settings_lock_name(const QString& target) {
-    constexpr qsizetype kRemovalLocks = 4 * 7; // ".rmlock" as deep as a lock's removals go
-    return QFile::decodeName(companion(QFile::encodeName(target), ".lock", kRemovalLocks));
+    const qsizetype removal_locks = kDeepestLockRemoval * qsizetype(sizeof(".rmlock") - 1);
+    return QFile::decodeName(companion(QFile::encodeName(target), ".lock", removal_locks));
 }
 
 QByteArray settings_save_name_of(const QByteArray& target) { return companion(target, ".saving"); }

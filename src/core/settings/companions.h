@@ -9,6 +9,10 @@
 
 namespace qurel::core {
 
+// How deep the locks of a lock's removal go (".rmlock" after ".rmlock"), where a copy was
+// killed within each removal in turn, at the very moment.
+inline constexpr int kDeepestLockRemoval = 4;
+
 // The lock file of the settings file at target (a file, no link): "<file>.lock", the name
 // QSettings locks by, with room left for the locks QLockFile adds to it (".rmlock" each).
 QString settings_lock_name(const QString& target);

@@ -90,8 +90,8 @@ QList<Candidate> candidates_in(const QString& section, const QList<IniValue>& wa
     return candidates;
 }
 
-// Whether a name typed without "%" and in valid UTF-8 is the name utf8: byte for byte, a "\\"
-// typed being a "/".
+// Whether a name typed without "%" and in valid UTF-8 is the name utf8: byte for byte, a
+// backslash typed being a "/".
 bool same_name(QByteArrayView typed, const QByteArray& utf8) {
     if (typed.size() != utf8.size() || utf8.isEmpty()) return false;
     for (qsizetype i = 0; i < typed.size(); ++i)

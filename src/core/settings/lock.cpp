@@ -173,10 +173,9 @@ bool may_remove(const QString& file) {
 
 // The files QLockFile opens for the lock of a settings file: the lock file, and the lock of its
 // removal (and of that lock's removal, in turn) where a copy killed during a removal left them.
-constexpr int kDeepestRemoval = 4; // a kill within each removal in turn, at the very moment
 QStringList lock_files(const QString& lock_file) {
     QStringList files{lock_file};
-    for (int depth = 0; depth < kDeepestRemoval; ++depth)
+    for (int depth = 0; depth < kDeepestLockRemoval; ++depth)
         files.append(files.back() + QStringLiteral(".rmlock"));
     return files;
 }

@@ -8,6 +8,7 @@
 #include "core/settings/view.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -240,15 +241,16 @@ QString give_up(const QStringList& ids) {
 }
 
 // Takes the lock of the file the settings path leads to (target), waiting no longer than
-// waiting allows. A link turned while the lock was waited for leads to another file then, whose
-// lock is taken in turn, so that the look, the lock and the write meet one file: the one the
-// link names once its lock is had. False where there is none to lock (target.problem says why).
+// waiting allows, in all. A link turned while the lock was waited for leads to another file
+// then, whose lock is taken in turn (within what is left of the patience), so that the look,
+// the lock and the write meet one file: the one the link names once its lock is had. False
+// where there is none to lock (target.problem says why).
 bool lock_target(Waiting waiting, SettingsTarget& target, std::optional<SettingsSyncLock>& lock) {
     constexpr int kTurnsOfTheLink = 3; // a link turned more often in a row refuses the save
-    const std::chrono::milliseconds patience =
-        waiting == Waiting::Patience ? settings_lock_patience() : std::chrono::milliseconds(0);
+    const QDeadlineTimer deadline(waiting == Waiting::Patience ? settings_lock_patience()
+                                                               : std::chrono::milliseconds(0));
     for (int turn = 1;; ++turn) {
-        lock.emplace(target.path, patience);
+        lock.emplace(target.path, std::chrono::milliseconds(deadline.remainingTime()));
         if (lock->outcome() != SettingsSyncLock::Outcome::Held) return true;
         const SettingsTarget now = settings_target(store().open_path);
         if (now.problem.isEmpty() && now.path == target.path) return true;
