@@ -73,11 +73,34 @@ void put_shutdown_settings(const ShutdownValues& v, const QList<int>& widths) {
         write_setting(QStringLiteral("ccol_width%1").arg(i), QString::number(widths[i]), kColWidth);
 }
 
+namespace {
+
+// Tells the user of the values the session gave up, by name, where there are any: the file
+// could not keep them as they are (whichever sync found it), while the rest was saved.
+void tell_given_up() {
+    const QStringList keys = take_given_up_settings();
+    if (keys.isEmpty()) return;
+    const QString values =
+        keys.size() == 1
+            ? QStringLiteral("the value %1 as it is").arg(keys.front())
+            : QStringLiteral("the values %1 as they are").arg(keys.join(QStringLiteral(", ")));
+    prompter().message(QStringLiteral("Not every setting could be saved to %1: the file cannot "
+                                      "keep %2, so it was not saved. The other settings of this "
+                                      "session are kept.")
+                           .arg(settings_file(), values));
+}
+
+} // namespace
+
 void write_shutdown_settings(SettingsWrites& writes) {
     const bool taken = writes.write();
     for (;;) {
-        if (sync_settings() && taken) return;
+        const bool synced = sync_settings();
         const SyncTrouble trouble = last_sync_trouble();
+        if (taken && (synced || trouble.kind == SyncTrouble::Kind::GivenUp)) {
+            tell_given_up();
+            return;
+        }
         if (trouble.kind != SyncTrouble::Kind::Busy &&
             trouble.kind != SyncTrouble::Kind::LeftBehind)
             break;
@@ -90,7 +113,7 @@ void write_shutdown_settings(SettingsWrites& writes) {
                 .arg(settings_file(), trouble.why),
             QString(), Prompter::Buttons::RetryCancel, Prompter::Icon::Warning);
         if (answer != Prompter::Answer::Retry) {
-            drop_unsaved_settings();
+            drop_pending_settings();
             return;
         }
     }
@@ -101,7 +124,7 @@ void write_shutdown_settings(SettingsWrites& writes) {
         QStringLiteral("The settings could not be saved to %1: %2. This session's settings are "
                        "not kept.")
             .arg(settings_file(), why));
-    drop_unsaved_settings(); // so the end writes none of them after all
+    drop_pending_settings(); // so the end writes none of them after all
 }
 
 } // namespace qurel::mainwin

@@ -48,7 +48,9 @@ void put_shutdown_settings(const ShutdownValues& v, const QList<int>& channel_co
 // settings, or a lock a copy left behind), the user is told which and may try again or end
 // without this session's settings, which nothing writes while the question is open; where the
 // file cannot be written, the user is told which file and why. Either way what was not saved is
-// given up, so the end does not write it after all.
+// given up, so the end does not write it after all. Where the rest was saved, the values the
+// session gave up because the file cannot keep them as they are (in any sync of the run) are
+// named in a message of their own.
 void write_shutdown_settings(SettingsWrites& writes);
 
 } // namespace qurel::mainwin

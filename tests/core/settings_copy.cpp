@@ -12,12 +12,16 @@
 //                        right to write it ("denied"); "deny file": the file alone, its folder
 //                        writable; allow: writable again ("allowed")
 //   why                  why the last sync did not write (last_sync_trouble), or "none"
+//   hold                 takes the copies' locks of the file as a save does, and holds them
+//                        ("held", or "busy" where it could not have them within the patience);
+//                        let go: lets go of them ("let go")
 //   end                  the program's end (its last sync), then "ended"
 // The keys are in the section "copies".
 //
 // settings_copy <file> [<patience>]: patience, in milliseconds, is how long a sync waits for
 // another copy's sync (settings/lock.h).
 #include "core/program_state.h"
+#include "core/settings/file_write.h"
 #include "core/settings/lock.h"
 #include "core/settings/store.h"
 #include "core/settings/sync.h"
@@ -55,6 +59,7 @@ int main(int argc, char** argv) {
     set_settings_file(args[1]);
     std::optional<ReadOnlyFolder> denied;
     std::optional<ReadOnlyFile> denied_file;
+    std::optional<SettingsSyncLock> held;
     char line[16384];
     while (std::fgets(line, sizeof line, stdin)) {
         const QStringList words = QString::fromUtf8(line).simplified().split(u' ');
@@ -89,6 +94,13 @@ int main(int argc, char** argv) {
             denied.reset();
             denied_file.reset();
             answer(QStringLiteral("allowed"));
+        } else if (verb == u"hold") {
+            held.emplace(settings_target(args[1]).path, settings_lock_patience());
+            answer(held->outcome() == SettingsSyncLock::Outcome::Held ? QStringLiteral("held")
+                                                                      : QStringLiteral("busy"));
+        } else if (verb == u"let" && words.value(1) == u"go") {
+            held.reset();
+            answer(QStringLiteral("let go"));
         } else if (verb == u"why") {
             const QString why = last_sync_trouble().why;
             answer(why.isEmpty() ? QStringLiteral("none") : why);

@@ -46,27 +46,15 @@ const QStringList kSections{u"Software"_qs,
                             u"\\Software"_qs,
                             QString(),
                             u" "_qs};
-const QStringList kKeys{u"Qurel\\JIX404\\k"_qs,
-                        u"Qurel\\JIX404\\wleft"_qs,
-                        u"Qurel/JIX404/j"_qs,
-                        u"top"_qs,
-                        u"k"_qs,
-                        u"Col Width #1"_qs,
-                        u"%C3%BCber"_qs,
-                        u"na%3Dme"_qs,
-                        u"ä"_qs,
-                        u"key with blanks"_qs,
-                        u"#hash"_qs,
-                        u"a\\b\\c"_qs,
+const QStringList kKeys{u"Qurel\\JIX404\\k"_qs, u"Qurel\\JIX404\\wleft"_qs, u"Qurel/JIX404/j"_qs,
+                        u"top"_qs, u"k"_qs, u"Col Width #1"_qs, u"%C3%BCber"_qs, u"na%3Dme"_qs,
+                        u"ä"_qs, u"key with blanks"_qs, u"#hash"_qs, u"a\\b\\c"_qs,
                         u"Software\\Qurel\\JIX404\\k"_qs,
-                        u"Software\\Qurel\\JIX404\\update\\statushost"_qs,
-                        u"JIX404\\k"_qs,
-                        u"grid\\Col Width #1"_qs,
-                        u"l\\k"_qs,
-                        u"Qurel\\\\JIX404\\\\k"_qs,
-                        u"\\Qurel\\JIX404\\k"_qs,
-                        u"Qurel\\JIX404\\k\\"_qs,
-                        u"k\\\n"_qs};
+                        u"Software\\Qurel\\JIX404\\update\\statushost"_qs, u"JIX404\\k"_qs,
+                        u"grid\\Col Width #1"_qs, u"l\\k"_qs, u"Qurel\\\\JIX404\\\\k"_qs,
+                        u"\\Qurel\\JIX404\\k"_qs, u"Qurel\\JIX404\\k\\"_qs, u"k\\\n"_qs,
+                        // led by a byte order mark (a snippet an editor saved, pasted in)
+                        u"\uFEFFQurel\\JIX404\\k"_qs, u"\uFEFFk"_qs};
 const QList<QByteArray> kRawValues{
     "1500x", "", " blanks around ", "a,b, c", "\"quoted, with comma\"", "\"x\" , \"y\"",
     "C:\\\\dir\\\\", "tab\\there", "\\x41\\x4a", "\\101\\102", "Zürich", "@String(a)", "@Invalid()",
@@ -77,23 +65,25 @@ const QList<QByteArray> kRawValues{
     "@Variant(\\0\\0\\0\\x1a\\x7f\\xf8\\0\\0\\0\\0\\0\\0?\\xf0\\0\\0\\0\\0\\0\\0)",
     "@Variant("
     "\\0\\0\\0\\b\\0\\0\\0\\x1\\0\\0\\0\\x2\\0\\x61\\0\\0\\0\\x6\\x7f\\xf8\\0\\0\\0\\0\\0\\0)"};
-const QStringList kTexts{u"1500x"_qs,
-                         QString(),
-                         u"  blanks at both ends  x"_qs,
-                         u"a,b;c=d"_qs,
-                         u"say \"hi\" C:\\dir\\"_qs,
-                         u"one\ntwo\r\tthree"_qs,
+const QStringList kTexts{u"1500x"_qs, QString(), u"  blanks at both ends  x"_qs, u"a,b;c=d"_qs,
+                         u"say \"hi\" C:\\dir\\"_qs, u"one\ntwo\r\tthree"_qs,
                          u"\x01"
                          "a\x1f"
                          "F"_qs,
-                         u"ab"_qs + QChar(0) + u"1x"_qs,
-                         u"@Variant(x)"_qs,
-                         u"Zürich ÆØÅ € 📻 x"_qs,
-                         u"-12345"_qs,
-                         u"Truex"_qs,
-                         u"@"_qs,
-                         u"\\"_qs,
-                         u"\""_qs};
+                         u"ab"_qs + QChar(0) + u"1x"_qs, u"@Variant(x)"_qs, u"Zürich ÆØÅ € 📻 x"_qs,
+                         u"-12345"_qs, u"Truex"_qs, u"@"_qs, u"\\"_qs, u"\""_qs,
+                         // what UTF-8 cannot give back: U+FEFF (leading, after an escape,
+                         // within) and half a surrogate pair
+                         u"\uFEFFled by a mark x"_qs, u"\t\uFEFFafter a tab"_qs, u"with\uFEFFin"_qs,
+                         u"half "_qs + QChar(0xD800) + u"a high one"_qs,
+                         QChar(0xDC00) + u"a low one first, then a pair "_qs + QChar(0xD83D) +
+                             QChar(0xDCFB)};
+
+// Whether QSettings' own write keeps text: it writes U+FEFF and half a surrogate pair in UTF-8,
+// which gives neither back (the editor writes them by their code).
+bool qt_keeps(const QString& text) {
+    return !text.contains(QChar(0xFEFF)) && QString::fromUtf8(text.toUtf8()) == text;
+}
 
 // One generated case: a file's text and the values to store in it.
 struct Case {
@@ -147,12 +137,17 @@ public:
         return out;
     }
 
-    // Keys and texts written by QSettings itself.
+    // Keys and texts written by QSettings itself (texts its write keeps, so that its text of a
+    // later change is a model for the editor's).
     QList<IniValue> qt_values() {
         QList<IniValue> values;
         const int n = pick(8);
-        for (int i = 0; i < n; ++i)
-            values.append({key_to_write(), one_of(kTexts)});
+        for (int i = 0; i < n; ++i) {
+            QString text = one_of(kTexts);
+            while (!qt_keeps(text))
+                text = one_of(kTexts);
+            values.append({key_to_write(), text});
+        }
         return values;
     }
 
@@ -245,8 +240,11 @@ class TestSettingsIniAgainstQt : public QObject {
         }
         const Values got = read(edited);
         if (got != expected) return u"QSettings reads %1"_qs.arg(differing(expected, got));
+        // (where QSettings' own write loses a text, its text is no model)
+        const bool qt_loses = std::any_of(c.change.cbegin(), c.change.cend(),
+                                          [](const auto& v) { return !qt_keeps(v.text); });
         if (const QByteArray by_qt = files_.written_by_qt(c.content, c.change);
-            c.written_by_qt && !a_general_group && edited != by_qt)
+            c.written_by_qt && !a_general_group && !qt_loses && edited != by_qt)
             return u"the text differs from QSettings' own write:\n%1\nin place of\n%2"_qs.arg(
                 QString::fromUtf8(edited), QString::fromUtf8(by_qt));
         if (with_ini_values(edited, c.change) != edited)

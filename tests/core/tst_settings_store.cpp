@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +33,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <thread>
@@ -42,7 +44,30 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr uid_t kNobody = 65534; // the user and group id that owns nothing
+constexpr uid_t kNobody = 65534;    // the user and group id that owns nothing
+constexpr uid_t kOtherUser = 65533; // a second user (of the group kNobody) that owns nothing
+
+// What a lock file says of a process, as QLockFile writes it: its number, program and machine.
+QByteArray naming(qint64 pid, const QString& program) {
+    return QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' +
+           QSysInfo::machineHostName().toUtf8() + '\n';
+}
+
+// Sends a copy of the program a line, and gives its answer (a line).
+QString ask(QProcess& copy, const QByteArray& line) {
+    copy.write(line + '\n');
+    // (a copy that waits for good fails the test, as no copy on any machine takes so long)
+    while (!copy.canReadLine())
+        if (!copy.waitForReadyRead(120000)) return u"no answer"_qs;
+    return QString::fromUtf8(copy.readLine()).trimmed();
+}
+
+// The file's identity (device and number), which a file made anew under its name lacks.
+std::pair<dev_t, ino_t> identity(const QString& path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return {0, 0};
+    return {st.st_dev, st.st_ino};
+}
 
 bool write_file(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -154,9 +179,9 @@ class TestSettingsStore : public QObject {
         lone.waitForFinished(-1);
         return std::max<qint64>(1, took.elapsed() / kSaves);
     }
-    static void run_as_another_user(QProcess& p) {
-        p.setChildProcessModifier([] {
-            if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(126);
+    static void run_as_another_user(QProcess& p, uid_t user = kNobody) {
+        p.setChildProcessModifier([user] {
+            if (::setgid(kNobody) != 0 || ::setuid(user) != 0) ::_exit(126);
         });
     }
 
@@ -190,6 +215,10 @@ private slots:
                                       << "@a, b";
         QTest::newRow("beyond latin1")
             << u"Zürich \u20ac"_qs << u"Zürich \u20acx"_qs << u"Zürich \u20ac"_qs;
+        // pasted from elsewhere: what UTF-8 cannot give back is written by its code
+        QTest::newRow("led by U+FEFF") << u"\uFEFFab"_qs << u"\uFEFFabx"_qs << u"\uFEFFab"_qs;
+        const QString half = u"half "_qs + QChar(0xD800) + u" a pair"_qs;
+        QTest::newRow("half a surrogate pair") << half << half + u'x' << half;
     }
     void writeThenRead() {
         QFETCH(QString, value);
@@ -364,20 +393,30 @@ private slots:
         QTest::addColumn<int>("keys"); // each
         QTest::addColumn<int>("gap_ms");
         QTest::addColumn<int>("runs");
-        QTest::newRow("100 keys each, a few ms apart") << 2 << 100 << 2 << 3;
-        QTest::newRow("one key each, at once") << 2 << 1 << 0 << 20;
-        QTest::newRow("twelve copies saving back to back") << 12 << 150 << 0 << 1;
+        QTest::addColumn<bool>("two_users"); // in a folder they may not list (the lock file alone)
+        QTest::newRow("100 keys each, a few ms apart") << 2 << 100 << 2 << 3 << false;
+        QTest::newRow("one key each, at once") << 2 << 1 << 0 << 20 << false;
+        QTest::newRow("twelve copies saving back to back") << 12 << 150 << 0 << 1 << false;
+        QTest::newRow("six copies of two users, in a folder they may not list")
+            << 6 << 100 << 0 << 2 << true;
     }
     void instancesWritingAtOnceLoseNothing() {
         QFETCH(int, copies);
         QFETCH(int, keys);
         QFETCH(int, gap_ms);
         QFETCH(int, runs);
+        QFETCH(bool, two_users);
         QStringList prefixes;
         for (int i = 0; i < copies; ++i)
             prefixes << QString(QChar(u'a' + i));
         const auto folder = folder_in_memory();
         QVERIFY(folder->isValid());
+        if (two_users) {
+            if (const QString why = share_folder(folder->path(), folder->filePath(u"lone.ini"_qs));
+                !why.isEmpty())
+                QSKIP(qPrintable(why));
+            QVERIFY(::chmod(QFile::encodeName(folder->path()).constData(), 0733) == 0);
+        }
         const qint64 patience = std::max<qint64>(
             kSettingsLockPatience.count(),
             lone_save_ms(folder->filePath(u"lone.ini"_qs), copies * keys) * copies * copies * 4);
@@ -386,8 +425,14 @@ private slots:
         for (int run = 0; run < runs; ++run) {
             const QString shared = folder->filePath(u"shared%1.ini"_qs.arg(run));
             std::vector<HelperProcess> writers(static_cast<size_t>(copies));
-            for (qsizetype i = 0; i < copies; ++i)
+            if (two_users)
+                QVERIFY(write_file(shared, QByteArray()) &&
+                        ::chmod(QFile::encodeName(shared).constData(), 0666) == 0);
+            for (qsizetype i = 0; i < copies; ++i) {
                 writers[size_t(i)].setProcessEnvironment(environment);
+                if (two_users)
+                    run_as_another_user(writers[size_t(i)], i % 2 ? kNobody : kOtherUser);
+            }
             for (qsizetype i = 0; i < copies; ++i)
                 writers[size_t(i)].start_helper(
                     u"settings_writer",
@@ -1125,6 +1170,9 @@ private slots:
         QTest::newRow("a header of no name holding the key's name")
             << QByteArray("[]\nk=1\n[Software]\nQurel\\JIX404\\a=1\n") << QString();
         QTest::newRow("a group named general") << QByteArray("[General]\nk=1\n") << u"general"_qs;
+        QTest::newRow("a key line led by a byte order mark")
+            << QByteArray("[Software]\nQurel\\JIX404\\z=1x\n\xef\xbb\xbfQurel\\JIX404\\k=oldx\n")
+            << edition;
     }
     void filesTypedByHandSaveAsTheyRead() {
         QFETCH(QByteArray, content);
@@ -1147,16 +1195,19 @@ private slots:
     }
 
     // A value the file cannot keep as written (QSettings would read it otherwise however it is
-    // written) is said once, and given up: the other values of its sync are kept, the next sync
-    // writes nothing of it, and the file does not grow.
-    void aValueTheFileCannotKeepIsSaidOnce() {
+    // written) is said, and given up: the other values of its sync are kept, the next sync
+    // writes nothing of it and the file does not grow; the value waits to be told, by name,
+    // whichever sync gave it up, until a later write of the setting.
+    void aValueTheFileCannotKeepIsGivenUpAndTold() {
         QVERIFY(write_file(file_, "[Software]\nQurel\\JIX404\\a=1x\n"));
         set_settings_file(file_);
-        const QString broken = u"half "_qs + QChar(0xD800) + u" a letter"_qs;
-        QVERIFY(put_text(kRootCurrentUser, setting_key_path(QString()), u"odd"_qs, broken));
+        set_settings_unkeepable(
+            [](const QString&, const QString& text) { return text.startsWith(u"odd"); });
+        const auto no_hook = qScopeGuard([] { set_settings_unkeepable({}); });
+        put(u"odd"_qs, u"odd"_qs, QString());
         put(u"k"_qs, u"kept"_qs, QString());
         QVERIFY(!sync_settings());
-        QCOMPARE(last_sync_trouble().kind, SyncTrouble::Kind::NotWritten);
+        QCOMPARE(last_sync_trouble().kind, SyncTrouble::Kind::GivenUp);
         QVERIFY2(last_sync_trouble().why.contains(u"Software/Qurel/JIX404/odd"_qs),
                  qPrintable(last_sync_trouble().why));
         const QByteArray saved = read_file(file_);
@@ -1164,8 +1215,17 @@ private slots:
                  saved.constData());
         QVERIFY(sync_settings());
         QCOMPARE(read_file(file_), saved);
+        QCOMPARE(take_given_up_settings(), QStringList{u"Software/Qurel/JIX404/odd"_qs});
+        QCOMPARE(take_given_up_settings(), QStringList());
+        // a later write of the setting takes it off the list
+        put(u"odd"_qs, u"odder"_qs, QString());
+        QVERIFY(!sync_settings());
+        put(u"odd"_qs, u"even"_qs, QString());
+        QVERIFY(sync_settings());
+        QCOMPARE(take_given_up_settings(), QStringList());
         set_settings_file(file_);
         QCOMPARE(read_setting(u"k"_qs, u"x"_qs, QString()), u"kept"_qs);
+        QCOMPARE(read_setting(u"odd"_qs, u"x"_qs, QString()), u"even"_qs);
     }
 
     // The settings file reached through links as the system follows them: a relative link is
@@ -1466,8 +1526,8 @@ private slots:
     // Copies saving back to back, killed one after another at moments of a fixed series, many
     // of them in the middle of a save: no value whose sync said true is lost and the file reads
     // whole; once a copy saved after the last kill, nothing is left beside the file. (A copy
-    // killed while it made QSettings' lock file, or the lock of a removal of one, leaves it
-    // empty, which lapses half a minute after it was made: the test lets it lapse at once.)
+    // killed while it made the lock file leaves it empty, which lapses half a minute after it
+    // was made: the test lets it lapse at once.)
     void killedCopiesLoseNothingAndLeaveNothing() {
         const QString folder = dir_->filePath(u"conf"_qs);
         QVERIFY(QDir().mkpath(folder));
@@ -1501,8 +1561,8 @@ private slots:
             QVERIFY2(has_saved[p.get()], "a copy saved nothing within a minute");
             p->kill_on_purpose();
             take_answers(*p);
-            for (const QString& lock : {file + u".lock"_qs, file + u".lock.rmlock"_qs})
-                if (QFileInfo::exists(lock) && read_file(lock).isEmpty()) age_by(lock, 31s);
+            const QString lock = file + u".lock"_qs;
+            if (QFileInfo::exists(lock) && read_file(lock).isEmpty()) age_by(lock, 31s);
         };
         for (auto& p : copies)
             start(p);
@@ -1539,18 +1599,20 @@ private slots:
                                                 .arg(lost.mid(0, 10).join(u' '))));
     }
 
-    // A copy killed while it made QSettings' lock file leaves the file empty, naming no owner;
-    // one killed while it removed a lock file of an ended copy leaves the lock of that removal
-    // empty, and the lock file it removed stays: a sync says a lock was left behind (no other
-    // copy runs) and when it lapses, counted as QLockFile counts it (half a minute from the
-    // file's time, either way: a lock dated ahead of the clock lapses that much later); once it
-    // has lapsed, the change reaches the file and nothing is left beside it. A lock that names
-    // this very process, left by an earlier run that had its number, goes at once.
+    // A copy killed while it made the lock file leaves the file empty, naming no owner; one
+    // of an earlier edition (QLockFile) killed while it removed a lock file of an ended copy
+    // leaves the lock of that removal empty, and the lock file it removed stays: a sync says a
+    // lock was left behind (no other copy runs) and when it lapses, counted as QLockFile counts
+    // it (half a minute from the file's time, either way: a lock dated ahead of the clock lapses
+    // that much later); once it has lapsed, the change reaches the file and nothing is left
+    // beside it. A lock that names this very process, left by an earlier run that had its
+    // number, goes at once, as does one of an ended process beside the empty lock of its
+    // removal, which a save clears once it has lapsed.
     void aLockLeftBehindLapses_data() {
         QTest::addColumn<QString>("left");
         QTest::addColumn<int>("lapses_in"); // seconds, about; 0: the sync goes through
         QTest::newRow("QSettings' lock file, empty") << u"empty"_qs << 30;
-        QTest::newRow("the lock of a removal, empty") << u"removal"_qs << 30;
+        QTest::newRow("the lock of a removal, empty") << u"removal"_qs << 0;
         QTest::newRow("an empty lock dated 20 s ahead of the clock") << u"ahead"_qs << 50;
         QTest::newRow("a lock naming this process") << u"this process"_qs << 0;
         QTest::newRow("a lock naming a live copy that holds no lock") << u"live copy"_qs << 30;
@@ -1568,10 +1630,6 @@ private slots:
             live.start_helper(u"settings_copy", {dir_->filePath(u"other.ini"_qs)});
             QVERIFY(live.waitForStarted(-1));
         }
-        const auto naming = [](qint64 pid, const QString& program) {
-            return QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' +
-                   QSysInfo::machineHostName().toUtf8() + '\n';
-        };
         QVERIFY(write_file(lapsing, left == u"this process"_qs
                                         ? naming(::getpid(), QCoreApplication::applicationName())
                                     : left == u"live copy"_qs
@@ -1603,22 +1661,112 @@ private slots:
         } else {
             QVERIFY2(synced, qPrintable(last_sync_trouble().why));
         }
+        if (left == u"removal"_qs) { // (no process holds it, which may have just made it)
+            QVERIFY(!QFileInfo::exists(lock) && QFileInfo::exists(lapsing));
+            age_by(lapsing, 31s);
+            put(u"k"_qs, u"three"_qs, QString());
+            QVERIFY(sync_settings());
+            put(u"k"_qs, u"two"_qs, QString());
+        }
         QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
                  QStringList{u"settings.ini"_qs});
         QCOMPARE(in_file(u"k"_qs).toString(), u"twox"_qs);
     }
 
+    // Two users' copies share a settings file in a folder they may write but not list, so that
+    // only the lock file keeps their saves apart. A lock another user's live copy holds is
+    // waited for; one that names another user's live copy though no process holds it (the
+    // moment between the last lock of QLockFile's and its removal) lapses as any such lock does:
+    // neither is removed, nor taken for one a copy that ended left, and the sync that could not
+    // have it says which. Once the holder let go, or the lock lapsed, the save goes through.
+    void anotherUsersLiveLockIsWaitedFor_data() {
+        QTest::addColumn<bool>("held");
+        QTest::newRow("held by another user's copy") << true;
+        QTest::newRow("naming another user's live copy, held by none") << false;
+    }
+    void anotherUsersLiveLockIsWaitedFor() {
+        QFETCH(bool, held);
+        const QString folder = dir_->filePath(u"shared"_qs);
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + u"/settings.ini"_qs;
+        if (const QString why = share_folder(folder, file); !why.isEmpty()) QSKIP(qPrintable(why));
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0733) == 0); // (not to be listed)
+        const QString lock = file + u".lock"_qs;
+        HelperProcess other;
+        run_as_another_user(other, kOtherUser);
+        other.start_helper(u"settings_copy", {file, u"300"_qs});
+        QVERIFY2(other.waitForStarted(-1), qPrintable(other.errorString()));
+        if (held) {
+            QCOMPARE(ask(other, "hold"), u"held"_qs);
+        } else {
+            QVERIFY(write_file(lock, naming(other.processId(), u"settings_copy"_qs)));
+            const QByteArray native = QFile::encodeName(lock);
+            QVERIFY(::chown(native.constData(), kOtherUser, kNobody) == 0);
+            QVERIFY(::chmod(native.constData(), 0664) == 0);
+        }
+        const QByteArray lock_held = read_file(lock);
+        const auto lock_identity = identity(lock);
+        HelperProcess copy;
+        run_as_another_user(copy, kNobody);
+        copy.start_helper(u"settings_copy", {file, u"300"_qs});
+        QCOMPARE(ask(copy, "write k one"), u"ok"_qs);
+        QCOMPARE(ask(copy, "sync"), u"false"_qs);
+        const QString why = ask(copy, "why");
+        if (held)
+            QCOMPARE(why, u"another copy of the program was saving its settings to the file"_qs);
+        else
+            QVERIFY2(
+                why.startsWith(u"a copy of the program that ended while saving its settings "
+                               "left the file locked, and the lock lapses by itself within"_qs),
+                qPrintable(why));
+        QCOMPARE(read_file(lock), lock_held);
+        QVERIFY(identity(lock) == lock_identity);
+        if (held)
+            QCOMPARE(ask(other, "let go"), u"let go"_qs);
+        else
+            age_by(lock, 31s);
+        QCOMPARE(ask(copy, "sync"), u"true"_qs);
+        QCOMPARE(ask(copy, "end"), u"ended"_qs);
+        QCOMPARE(ask(other, "end"), u"ended"_qs);
+        QVERIFY(copy.waitForFinished(-1) && other.waitForFinished(-1));
+        QVERIFY(!QFileInfo::exists(lock));
+        QCOMPARE(on_disk(file)->value(u"Software/Qurel/JIX404/copies/k"_qs).toString(), u"onex"_qs);
+    }
+
+    // A lock file a live process holds that names none yet (the moment after its holder made
+    // it, before it wrote its number) is another copy's save, not a lock left behind.
+    void anEmptyLockALiveProcessHoldsIsBusy() {
+        const QString lock = file_ + u".lock"_qs;
+        const int fd = ::open(QFile::encodeName(lock).constData(), O_RDWR | O_CREAT, 0644);
+        QVERIFY(fd >= 0);
+        const auto closed = qScopeGuard([fd] { ::close(fd); });
+        QVERIFY(::flock(fd, LOCK_EX | LOCK_NB) == 0);
+        set_settings_lock_patience(std::chrono::milliseconds(300));
+        const auto patience =
+            qScopeGuard([] { set_settings_lock_patience(kSettingsLockPatience); });
+        put(u"k"_qs, u"one"_qs, QString());
+        QVERIFY(!sync_settings());
+        QCOMPARE(int(last_sync_trouble().kind), int(SyncTrouble::Kind::Busy));
+        QCOMPARE(last_sync_trouble().why,
+                 u"another copy of the program was saving its settings to the file"_qs);
+        QVERIFY(::unlink(QFile::encodeName(lock).constData()) == 0);
+        QVERIFY(sync_settings());
+        QCOMPARE(in_file(u"k"_qs).toString(), u"onex"_qs);
+    }
+
     // A lock left behind that this user may not remove never lapses: another user's in a sticky
-    // folder, or one this user may not write (QLockFile opens a lock for writing to remove it),
-    // in a folder it may write. The sync says so and names the file to remove; once it is gone,
-    // the change reaches the file.
+    // folder. The sync says so and names the file to remove; once it is gone, the change
+    // reaches the file. One this user may not write, in a folder it may write, it removes (a
+    // lock is looked at, never written, by a copy that does not hold it).
     void aLockThisUserCannotRemove_data() {
         QTest::addColumn<mode_t>("folder_mode");
-        QTest::newRow("another user's, in a sticky folder") << mode_t(01777);
-        QTest::newRow("another user's, not writable for this one") << mode_t(0777);
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("another user's, in a sticky folder") << mode_t(01777) << false;
+        QTest::newRow("another user's, not writable for this one") << mode_t(0777) << true;
     }
     void aLockThisUserCannotRemove() {
         QFETCH(mode_t, folder_mode);
+        QFETCH(bool, removed);
         const QString folder = dir_->filePath(u"shared"_qs);
         QVERIFY(QDir().mkpath(folder));
         const QString file = folder + u"/settings.ini"_qs;
@@ -1631,24 +1779,29 @@ private slots:
         HelperProcess copy;
         run_as_another_user(copy);
         copy.start_helper(u"settings_copy", {file, u"300"_qs});
-        copy.write("write k one\nsync\nwhy\n");
         QVERIFY(copy.waitForStarted(-1));
-        QString said;
-        while (said.count(u'\n') < 3 && copy.waitForReadyRead(10000))
-            said += QString::fromUtf8(copy.readAll());
-        QCOMPARE(said,
-                 u"ok\nfalse\na copy of the program that ended while saving its settings left "
-                 "the lock file %1, which this user may not remove, so it never lapses: "
-                 "remove it, and the settings can be saved\n"_qs.arg(lock));
-        QVERIFY(QFile::remove(lock));
-        copy.write("sync\nend\n");
+        QCOMPARE(ask(copy, "write k one"), u"ok"_qs);
+        if (removed) {
+            QCOMPARE(ask(copy, "sync"), u"true"_qs);
+            QVERIFY(!QFileInfo::exists(lock));
+        } else {
+            QCOMPARE(ask(copy, "sync"), u"false"_qs);
+            QCOMPARE(ask(copy, "why"),
+                     u"a copy of the program that ended while saving its settings left the lock "
+                     "file %1, which this user may not remove, so it never lapses: remove it, and "
+                     "the settings can be saved"_qs.arg(lock));
+            QVERIFY(QFile::remove(lock));
+            QCOMPARE(ask(copy, "sync"), u"true"_qs);
+        }
+        QCOMPARE(ask(copy, "end"), u"ended"_qs);
         QVERIFY(copy.waitForFinished(-1));
-        QCOMPARE(QString::fromUtf8(copy.readAll()), u"true\nended\n"_qs);
     }
 
     // A lock file that is no plain file is never opened (a FIFO would keep the sync waiting
     // for ever, a link to a device that never ends would be read for ever) and never lapses:
     // the sync says so at once and names it; once it is removed, the change reaches the file.
+    // One in the place of the lock of a removal of QLockFile's (an earlier edition's), which
+    // this edition takes no more, is no lock: the sync goes through, and leaves it.
     void aLockThatIsNoPlainFileIsNamed_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("at"); // which of the lock's files
@@ -1669,13 +1822,19 @@ private slots:
         if (kind == u"fifo"_qs) QVERIFY(::mkfifo(native.constData(), 0600) == 0);
         if (kind == u"zero"_qs) QVERIFY(::symlink("/dev/zero", native.constData()) == 0);
         put(u"k"_qs, u"one"_qs, QString());
+        if (at != u".lock"_qs) {
+            QVERIFY2(sync_settings(), qPrintable(last_sync_trouble().why));
+            QVERIFY(!QFileInfo::exists(file_ + u".lock"_qs));
+            QVERIFY(QFileInfo(lock).isReadable() && !QFileInfo(lock).isFile());
+            QCOMPARE(in_file(u"k"_qs).toString(), u"onex"_qs);
+            return;
+        }
         QVERIFY(!sync_settings());
         QCOMPARE(int(last_sync_trouble().kind), int(SyncTrouble::Kind::LeftBehind));
         QCOMPARE(last_sync_trouble().why,
                  u"the file's lock %1 is not a plain file, so it never lapses: remove it, and "
                  "the settings can be saved"_qs.arg(lock));
         QVERIFY(kind == u"folder"_qs ? QDir(lock).removeRecursively() : QFile::remove(lock));
-        if (at != u".lock"_qs) age_by(file_ + u".lock"_qs, 60s);
         QVERIFY2(sync_settings(), qPrintable(last_sync_trouble().why));
         QCOMPARE(in_file(u"k"_qs).toString(), u"onex"_qs);
     }

@@ -13,6 +13,8 @@
 #include "mainwin/shell_settings.h"
 #include "mainwin/update_check.h"
 #include "core/settings/lock.h"
+#include "core/settings/test_hooks.h"
+#include "core/settings/writes.h"
 #include "support/read_only_folder.h"
 #include "support/settings_folder_lock.h"
 #include "window_fixture.h"
@@ -25,6 +27,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTabBar>
 #include <QHeaderView>
@@ -329,6 +332,46 @@ private slots:
         // This run's own temporary folder is gone; the shared temp folder above it stays.
         QVERIFY(!QFileInfo::exists(w.folders().temp_folder));
         QVERIFY(QFileInfo(w.folders().app_folder + QStringLiteral("/temp")).isDir());
+    }
+
+    // A value the file cannot keep as it is, given up by whichever sync of the run (the event
+    // loop's after a change, a caller's, the end's): the end names it, once, and says the rest
+    // was kept, as it was; a later sync that wrote nothing of it does not hide it.
+    void aValueGivenUpIsToldAtTheEnd_data() {
+        QTest::addColumn<QString>("by");
+        QTest::newRow("the event loop's sync") << u"event loop"_qs;
+        QTest::newRow("a caller's sync") << u"caller"_qs;
+        QTest::newRow("the end's sync") << u"end"_qs;
+    }
+    void aValueGivenUpIsToldAtTheEnd() {
+        QFETCH(QString, by);
+        WindowStart ws;
+        MainWindow& w = ws.start();
+        set_settings_unkeepable(
+            [](const QString&, const QString& text) { return text == u"sevenx"; });
+        const auto no_hook = qScopeGuard([] { set_settings_unkeepable({}); });
+        const QString options = QStringLiteral("options");
+        state().options[7] = QStringLiteral("seven");
+        if (by != u"end") {
+            settings_change(
+                [&] { write_setting(QStringLiteral("optie7"), state().options[7], options); });
+            if (by == u"caller")
+                QVERIFY(!sync_settings());
+            else
+                QTRY_COMPARE(last_sync_trouble().kind, SyncTrouble::Kind::GivenUp);
+            QVERIFY(sync_settings()); // (nothing more to write)
+        }
+        w.action(QStringLiteral("mnu_about_3"))->toggle();
+        ws.fakes.prompter->shown.clear();
+        QVERIFY(w.close());
+        QCOMPARE(ws.fakes.prompter->texts(),
+                 QStringList{u"Not every setting could be saved to %1: the file cannot keep the "
+                             u"value Software/Qurel/JIX404/options/optie7 as it is, so it was not "
+                             u"saved. The other settings of this session are kept."_qs.arg(
+                                 settings_file())});
+        set_settings_file(settings_file());
+        QCOMPARE(stored(QStringLiteral("checkupdates")), QStringLiteral("False"));
+        QCOMPARE(stored(QStringLiteral("optie7"), options), QString());
     }
 
     // A column widened by dragging its header border, in whichever bank, is the grid's width:

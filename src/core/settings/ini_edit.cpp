@@ -100,10 +100,11 @@ bool same_name(QByteArrayView typed, const QByteArray& utf8) {
 }
 
 // The wanted key (its place in wanted) whose name a line's name, as typed, is; -1 for none.
-// Most names are compared as typed; one spelled by codes, or not in UTF-8, is read first.
+// Most names are compared as typed; one spelled by codes, one led by a byte order mark (which
+// QSettings' decoding drops) or one not in UTF-8 is read first.
 qsizetype wanted_name(QByteArrayView typed, const QList<Candidate>& candidates) {
     if (candidates.isEmpty()) return -1;
-    if (typed.contains('%') || !typed.isValidUtf8()) {
+    if (typed.contains('%') || typed.startsWith(kByteOrderMark) || !typed.isValidUtf8()) {
         QString name;
         unescape_key(typed, name);
         for (const Candidate& c : candidates)
@@ -122,7 +123,7 @@ Rows edit_lines(const QByteArray& content, const QList<IniValue>& wanted, QList<
                 QList<Edit>& edits) {
     Rows rows;
     const QByteArrayView data(content);
-    qsizetype pos = content.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    qsizetype pos = content.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0;
     rows.text_start = pos;
     QString section;             // the section the lines belong to now ("" before any header)
     Rows::Section* in = nullptr; // its rows (none yet)

@@ -46,6 +46,16 @@ bool is_hex(char16_t ch) {
     return (ch >= u'0' && ch <= u'9') || (ch >= u'a' && ch <= u'f') || (ch >= u'A' && ch <= u'F');
 }
 
+// Whether UTF-8 gives the character at i of text back as it is: not U+FEFF, nor half of a
+// surrogate pair without its other half.
+bool utf8_keeps(const QString& text, qsizetype i) {
+    const QChar ch = text.at(i);
+    if (ch.unicode() == 0xFEFF) return false;
+    if (ch.isHighSurrogate()) return i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+    if (ch.isLowSurrogate()) return i > 0 && text.at(i - 1).isHighSurrogate();
+    return true;
+}
+
 } // namespace
 
 bool next_line(QByteArrayView data, qsizetype& pos, Line& line) {
@@ -210,7 +220,8 @@ void escape_value(const QString& text, QByteArray& out) {
     const qsizetype start = out.size();
     bool needs_quotes = false;
     bool hex_follows = false; // a hex digit after "\x.." or "\0" is written by its code too
-    for (const QChar qch : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar qch = text.at(i);
         const char16_t ch = qch.unicode();
         if (ch == u';' || ch == u',' || ch == u'=') needs_quotes = true;
         if (hex_follows && is_hex(ch)) {
@@ -226,7 +237,7 @@ void escape_value(const QString& text, QByteArray& out) {
         } else if (escape != kEscapes.end()) {
             out += '\\';
             out += escape->second;
-        } else if (ch <= 0x1F || (ch >= 0x7F && !as_utf8)) {
+        } else if (ch <= 0x1F || (ch >= 0x7F && !as_utf8) || (as_utf8 && !utf8_keeps(text, i))) {
             out += "\\x" + QByteArray::number(uint(ch), 16);
             hex_follows = true;
         } else if (as_utf8) {

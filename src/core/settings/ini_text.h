@@ -12,6 +12,10 @@
 
 namespace qurel::core::ini {
 
+// The bytes of a byte order mark in UTF-8: QSettings' reader drops one that leads a name or a
+// value as it decodes it.
+inline constexpr QByteArrayView kByteOrderMark("\xef\xbb\xbf");
+
 // One line as the reader cuts the text: its bytes [start, end) and its first "=" outside quotes
 // (-1: none). Comments and blank lines are no lines; a value in quotes, or one whose line end
 // follows a "\", goes on over the line end.
@@ -60,7 +64,9 @@ QString stored_form(const QString& text);
 
 // A value as the file spells it: control characters escaped, the rest in UTF-8 (bytes of its
 // own for the forms QSettings keeps bytes in), in quotes where it holds ";", "," or "=" or
-// starts or ends with a blank.
+// starts or ends with a blank. What UTF-8 cannot give back is written by its code ("\xfeff"),
+// which QSettings reads back as it is: U+FEFF (a byte order mark, which its decoding drops
+// where it leads the value) and half a surrogate pair. (QSettings' own write loses both.)
 void escape_value(const QString& text, QByteArray& out);
 
 // The line a value is kept on, without its line end.

@@ -1,20 +1,17 @@
 #include "core/settings/lock.h"
 #include "core/settings/companions.h"
+#include "core/settings/lock_file.h"
 #include "core/settings/test_hooks.h"
 
-#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSysInfo>
 #include <QThread>
 #include <algorithm>
+#include <array>
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,16 +84,6 @@ Try keep_trying(const QDeadlineTimer& deadline, WaitTeller& wait,
     }
 }
 
-// flock without waiting, again after a signal. A file system without locks has none to give.
-Try try_flock(int fd) {
-    int locked;
-    do
-        locked = ::flock(fd, LOCK_EX | LOCK_NB);
-    while (locked != 0 && errno == EINTR);
-    if (locked == 0) return Try::Taken;
-    return errno == EWOULDBLOCK ? Try::Busy : Try::Failed;
-}
-
 // Where this copy let go of the locks just now and other copies save too, the copies waiting
 // for them take them first.
 void give_waiting_copies_their_turn(const QDeadlineTimer& deadline) {
@@ -108,112 +95,44 @@ void give_waiting_copies_their_turn(const QDeadlineTimer& deadline) {
     if (left > 0) QThread::msleep(ulong(left));
 }
 
-// Whether a lock of QLockFile's holds the lock file now (it keeps the file locked while it
-// holds it): Unknown where the file system takes no such lock.
-enum class Holding {
-    Held,
-    Free,
-    Unknown
-};
-Holding holding(const QString& lock_file) {
-    const int fd = ::open(QFile::encodeName(lock_file).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return Holding::Free;
-    const Try tried = try_flock(fd);
-    ::close(fd); // (lets go of the lock where it took it)
-    return tried == Try::Busy    ? Holding::Held
-           : tried == Try::Taken ? Holding::Free
-                                 : Holding::Unknown;
-}
-
-// Whether a live process holds the lock file another holds: a copy on another machine that
-// shares the folder, or one here that holds its lock. One that is empty was left by a copy that
-// ended while it made it; one that names a process (whichever, this one too) that holds no lock
-// of the file was left by a copy that ended, or by an earlier run that had its number. Each is
-// a lock left behind.
-bool names_live_owner(const QLockFile& lock, const QString& lock_file) {
-    qint64 pid = 0;
-    QString host, app;
-    if (!lock.getLockInfo(&pid, &host, &app)) return false;
-    if (!host.isEmpty() && host != QSysInfo::machineHostName()) return true;
-    switch (holding(lock_file)) {
-    case Holding::Held:
-        return true;
-    case Holding::Free:
-        return false;
-    case Holding::Unknown:
-        break;
-    }
-    return pid > 0 && pid != qint64(::getpid()) && (::kill(pid_t(pid), 0) == 0 || errno != ESRCH);
-}
-
-// Whether the lock file names this process.
-bool names_this_process(const QLockFile& lock) {
-    qint64 pid = 0;
-    QString host, app;
-    return lock.getLockInfo(&pid, &host, &app) && pid == qint64(::getpid()) &&
-           (host.isEmpty() || host == QSysInfo::machineHostName());
-}
-
-// Whether this process may remove the lock file as QLockFile removes one left behind: it opens
-// the file for writing, and removes it from its folder (which it may write; in a sticky folder,
-// mode 1777, where it owns the file or the folder, or is root).
-bool may_remove(const QString& file) {
-    const QByteArray native = QFile::encodeName(file);
-    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
-    if (::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) != 0 ||
-        ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
-        return false;
-    struct stat dir {
-    }, st{};
-    if (::stat(folder.constData(), &dir) != 0 || !(dir.st_mode & S_ISVTX)) return true;
-    const uid_t me = ::geteuid();
-    return me == 0 || me == dir.st_uid ||
-           (::lstat(native.constData(), &st) == 0 && st.st_uid == me);
-}
-
-// The files QLockFile opens for the lock of a settings file: the lock file, and the lock of its
-// removal (and of that lock's removal, in turn) where a copy killed during a removal left them.
-QStringList lock_files(const QString& lock_file) {
-    QStringList files{lock_file};
-    for (int depth = 0; depth < kDeepestLockRemoval; ++depth)
-        files.append(files.back() + QStringLiteral(".rmlock"));
-    return files;
-}
-
-// The first of the lock's files that is there and is no plain file (a folder, a link, a FIFO or
-// a device): QLockFile would open it to read who holds it (a FIFO keeps the reader waiting for
-// ever, a link to a device may never end) and could never remove it. Empty where there is none.
-QString no_plain_lock_file(const QString& lock_file) {
-    for (const QString& file : lock_files(lock_file)) {
-        struct stat st {};
-        if (::lstat(QFile::encodeName(file).constData(), &st) == 0 && !S_ISREG(st.st_mode))
-            return file;
-    }
-    return QString();
-}
-
-// How long until QLockFile takes a lock file left behind for stale: once its time is further
-// than the stale time from the clock's, either way (a file dated ahead of the clock lapses that
-// much later).
-std::chrono::seconds lapse_time(const QString& file, std::chrono::milliseconds stale) {
-    const QFileInfo info(file);
-    if (!info.exists()) return std::chrono::seconds(0);
-    const qint64 age = info.lastModified().msecsTo(QDateTime::currentDateTimeUtc());
-    const qint64 left = -age > stale.count() ? 0 : stale.count() - age;
-    return std::chrono::seconds(left <= 0 ? 0 : (left + 999) / 1000);
-}
-
-// The locks QLockFile takes while it removes a lock file that a copy which ended left (and, for
-// the removal of such a lock, its own in turn), where a copy that ended during a removal left
-// them: each taken and let go (which removes it) unless a live process holds it. Nothing else
-// would ever remove them.
+// The locks QLockFile (an earlier edition of the program, or another program's QSettings) took
+// while it removed a lock file left behind (and, for the removal of such a lock, its own in
+// turn), where a copy that ended during a removal left them: each removed unless a process
+// holds it, as a lock left behind is. Nothing else would ever remove them. One that is no plain
+// file is no lock of QLockFile's, and stays.
 void clear_left_removal_locks(const QString& lock_file) {
-    const QStringList files = lock_files(lock_file);
-    for (qsizetype i = 1; i < files.size(); ++i) {
-        if (!QFileInfo::exists(files[i])) continue;
-        QLockFile left(files[i]);
-        if (left.tryLock(0)) left.unlock();
+    QString removal = lock_file;
+    for (int depth = 0; depth < kDeepestLockRemoval; ++depth) {
+        removal += QStringLiteral(".rmlock");
+        struct stat st {};
+        if (::lstat(QFile::encodeName(removal).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        SettingsLockFile left(removal);
+        left.try_take(); // (taken, it goes with left)
     }
+}
+
+// What a try at the lock file found means for the wait (it goes on while the lock may come
+// free: a live process's, or one left behind that lapses meanwhile) and for a sync that could
+// not have the lock.
+struct Meaning {
+    SettingsLockFile::Found found;
+    Try wait;
+    SettingsSyncLock::Outcome outcome;
+};
+const Meaning& meaning_of(SettingsLockFile::Found found) {
+    using Found = SettingsLockFile::Found;
+    using Outcome = SettingsSyncLock::Outcome;
+    static constexpr std::array<Meaning, 6> kMeanings{{
+        {Found::Taken, Try::Taken, Outcome::Held},
+        {Found::Held, Try::Busy, Outcome::Busy},
+        {Found::LeftBehind, Try::Busy, Outcome::LeftBehind},
+        {Found::Stuck, Try::Failed, Outcome::Stuck},
+        {Found::NoPlainFile, Try::Failed, Outcome::NoPlainFile},
+        {Found::Unwritable, Try::Failed, Outcome::Unwritable},
+    }};
+    return *std::find_if(kMeanings.cbegin(), kMeanings.cend(),
+                         [found](const Meaning& m) { return m.found == found; });
 }
 
 } // namespace
@@ -242,7 +161,12 @@ void SettingsSyncLock::take(const QString& settings_file, std::chrono::milliseco
     const QByteArray folder = QFile::encodeName(QFileInfo(settings_file).absolutePath());
     folder_fd_ = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder_fd_ >= 0) {
-        const Try locked = keep_trying(deadline, wait, [this] { return try_flock(folder_fd_); });
+        const Try locked = keep_trying(deadline, wait, [this] {
+            const Flock flocked = try_flock(folder_fd_);
+            return flocked == Flock::Taken  ? Try::Taken
+                   : flocked == Flock::Busy ? Try::Busy
+                                            : Try::Failed; // (a file system without such locks)
+        });
         if (locked != Try::Taken) {
             ::close(folder_fd_);
             folder_fd_ = -1;
@@ -253,40 +177,21 @@ void SettingsSyncLock::take(const QString& settings_file, std::chrono::milliseco
         }
     }
     lock_file_ = settings_lock_name(settings_file);
-    file_lock_ = std::make_unique<QLockFile>(lock_file_);
-    QString no_plain_file;
-    const Try locked = keep_trying(deadline, wait, [this, &no_plain_file] {
-        // (looked at before each try: QLockFile would open it)
-        no_plain_file = no_plain_lock_file(lock_file_);
-        if (!no_plain_file.isEmpty()) return Try::Failed;
-        if (file_lock_->tryLock(0)) return Try::Taken;
-        if (file_lock_->error() != QLockFile::LockFailedError) return Try::Failed;
-        // (one an earlier run with this process's number left goes at once)
-        if (names_this_process(*file_lock_) && holding(lock_file_) == Holding::Free &&
-            file_lock_->removeStaleLockFile() && file_lock_->tryLock(0))
-            return Try::Taken;
-        return Try::Busy;
+    file_lock_ = std::make_unique<SettingsLockFile>(lock_file_);
+    SettingsLockFile::Found found = SettingsLockFile::Found::Held;
+    const Try locked = keep_trying(deadline, wait, [this, &found] {
+        found = file_lock_->try_take();
+        return meaning_of(found).wait;
     });
     if (locked == Try::Taken) {
         held_.start();
         clear_left_removal_locks(lock_file_);
         return;
     }
-    const std::chrono::milliseconds stale(file_lock_->staleLockTime());
-    if (!no_plain_file.isEmpty()) {
-        outcome_ = Outcome::NoPlainFile;
-        lock_file_ = no_plain_file;
-    } else if (locked == Try::Failed) {
-        outcome_ = Outcome::Unwritable;
-    } else if (names_live_owner(*file_lock_, lock_file_)) {
-        outcome_ = Outcome::Busy;
-    } else if (!may_remove(lock_file_)) {
-        outcome_ = Outcome::Stuck;
-    } else {
-        outcome_ = Outcome::LeftBehind;
-        lapses_in_ = std::max(lapse_time(lock_file_, stale),
-                              lapse_time(lock_file_ + QStringLiteral(".rmlock"), stale));
-    }
+    // (what the last try found: the lock may have gone since, which the next sync finds)
+    outcome_ = meaning_of(found).outcome;
+    if (outcome_ == Outcome::LeftBehind) lapses_in_ = file_lock_->lapses_in();
+    if (outcome_ == Outcome::NoPlainFile) lock_file_ = file_lock_->file();
     let_go();
 }
 
@@ -300,7 +205,7 @@ SettingsSyncLock::~SettingsSyncLock() {
 }
 
 void SettingsSyncLock::let_go() {
-    file_lock_.reset(); // unlocks a lock it holds
+    file_lock_.reset(); // lets go of a lock it holds
     if (folder_fd_ >= 0) ::close(folder_fd_);
     folder_fd_ = -1;
 }

@@ -1,7 +1,7 @@
 // The locks a copy of the program holds while it writes its settings file: the folder's lock
 // every copy takes for its sync, so that between its look at the file and its write no other
-// copy's sync comes, and QSettings' own lock file, which any other writer through QSettings
-// takes. Both together are waited for no longer than one patience, on the caller's thread, and
+// copy's sync comes, and the lock file beside the settings file (settings/lock_file.h), which
+// copies that cannot lock the folder take too, and any other writer through QSettings. Both together are waited for no longer than one patience, on the caller's thread, and
 // a wait that gave up holds nothing. A waiting copy tries at short pauses, the shorter the
 // longer it has waited, and a copy that just let go of the locks gives the waiting ones their
 // turn (as long as it held them) before it takes them again, so copies that save back to back
@@ -14,9 +14,9 @@
 #include <chrono>
 #include <memory>
 
-class QLockFile;
-
 namespace qurel::core {
+
+class SettingsLockFile;
 
 // How long a sync waits for another copy's sync to end before it gives up (tests of two copies
 // set it).
@@ -31,13 +31,14 @@ class SettingsSyncLock {
 public:
     enum class Outcome {
         Held,
-        Busy,        // another copy held one of the locks for longer than the patience
-        LeftBehind,  // QSettings' lock file names no process that runs (a copy ended while it
-                     // made the file or removed one left so): it lapses by itself (lapses_in)
-        Stuck,       // such a lock file, which this user may not remove: it never lapses
+        Busy,        // a live process held one of the locks for longer than the patience
+        LeftBehind,  // the lock file, which no process holds, names a process that may still
+                     // run, or none: it lapses by itself (lapses_in)
+        Stuck,       // a lock file no process holds, which this user may not remove: it never
+                     // lapses
         NoPlainFile, // a lock file that is no plain file (a folder, a link, a FIFO): it is
                      // never opened, and never lapses
-        Unwritable   // QSettings' lock file cannot be made in the folder
+        Unwritable   // the lock file cannot be made in the folder
     };
 
     // Waits for the locks no longer than patience (none: takes them only where they are free).
@@ -60,7 +61,7 @@ private:
 
     bool nested_ = false;
     int folder_fd_ = -1;
-    std::unique_ptr<QLockFile> file_lock_;
+    std::unique_ptr<SettingsLockFile> file_lock_;
     Outcome outcome_ = Outcome::Held;
     QElapsedTimer held_; // since the locks were taken
     QString lock_file_;

@@ -50,6 +50,7 @@ void close_store() {
     st.written.clear();
     st.pending.clear();
     st.trouble = {};
+    st.given_up.clear();
     st.file_seen = false;
     st.open_path.clear();
 }
@@ -132,6 +133,7 @@ QString setting_id(const QStringList& parts, const QString& name) {
 void set_value(const QString& id, const Store::Written& value, const Place& place) {
     Store& st = store();
     st.pending.insert(id, value);
+    st.given_up.remove(id); // (a value given up before is no longer what the run keeps)
     if (!place.exists) st.index.add(place.group, place.name);
     post_sync();
 }

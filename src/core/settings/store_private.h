@@ -71,6 +71,7 @@ struct Store {
     QList<QHash<QString, QString>*> starts; // the starts the open windows hold
     WriteScope* scope = nullptr;            // the writes that run now; none: a write is refused
     SyncTrouble trouble;                    // what kept the last sync from writing
+    QHash<QString, QString> given_up;       // by setting: its key, given up (the user not told yet)
     QString read_problem;                   // why the file could not be read when opened
     bool file_seen = false;                 // the file was there at a look of this run's
     bool writable = false;

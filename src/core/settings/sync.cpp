@@ -5,6 +5,7 @@
 #include "core/settings/ini_edit.h"
 #include "core/settings/lock.h"
 #include "core/settings/store_private.h"
+#include "core/settings/test_hooks.h"
 #include "core/settings/view.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,12 @@ namespace qurel::core {
 using namespace settings_internal;
 
 namespace {
+
+// The values the tests make the file unable to keep (test_hooks.h).
+std::function<bool(const QString&, const QString&)>& unkeepable() {
+    static std::function<bool(const QString&, const QString&)> hook;
+    return hook;
+}
 
 // How soon a sync from the event loop tries again where another copy was saving its settings
 // or a lock left behind was yet to lapse.
@@ -142,7 +149,7 @@ bool settle(bool ok, SyncTrouble trouble = {}) {
     return ok;
 }
 
-SyncTrouble unsaved(const QString& why) { return {SyncTrouble::Kind::NotWritten, why}; }
+SyncTrouble write_trouble(const QString& why) { return {SyncTrouble::Kind::NotWritten, why}; }
 
 QString seconds(qint64 n) {
     return n == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(n);
@@ -176,9 +183,9 @@ SyncTrouble locked_out(const SettingsSyncLock& lock) {
         break;
     }
     const QString problem = settings_file_write_problem(store().open_path);
-    return unsaved(!problem.isEmpty()
-                       ? problem
-                       : QStringLiteral("its lock file %1 could not be made").arg(lock_file));
+    return write_trouble(!problem.isEmpty()
+                             ? problem
+                             : QStringLiteral("its lock file %1 could not be made").arg(lock_file));
 }
 
 // Shows the file as the values to write make it (the edit of the content the look under the
@@ -197,7 +204,11 @@ bool show_edit(ToWrite& to_write, const QString& from, QStringList& unkept, QStr
             return false;
         }
         FileValues after = values_of(st.view->settings(), st.view->keys());
-        const EditCheck check = check_edit(before, after, to_write.values);
+        EditCheck check = check_edit(before, after, to_write.values);
+        if (unkeepable())
+            for (const IniValue& v : std::as_const(to_write.values))
+                if (unkeepable()(v.key, v.text) && !check.unkept.contains(v.key))
+                    check.unkept.append(v.key);
         if (!check.changed.isEmpty()) {
             why = QStringLiteral("a change of the file's text would have changed the value %1, "
                                  "which this copy did not write")
@@ -224,20 +235,24 @@ bool show_edit(ToWrite& to_write, const QString& from, QStringList& unkept, QStr
     return true; // (nothing left to write)
 }
 
-// Gives up values this run wrote that the file cannot keep as they are: they are said once,
-// and no later sync writes them again. Says which, for the user.
-QString give_up(const QStringList& ids) {
+// Gives up values this run wrote that the file cannot keep as they are: no later sync writes
+// them again, and they wait to be told (take_given_up_settings). Says which, for the user.
+SyncTrouble give_up(const QStringList& ids) {
     Store& st = store();
     QStringList keys;
     for (const QString& id : ids) {
         const auto w = st.written.constFind(id);
-        if (w != st.written.cend()) keys.append(locate(w->parts, w->name).key());
+        if (w != st.written.cend()) {
+            keys.append(locate(w->parts, w->name).key());
+            st.given_up.insert(id, keys.back());
+        }
         st.pending.remove(id);
         st.written.remove(id);
     }
-    return QStringLiteral("the file cannot keep the value %1 as it is (QSettings would read it "
-                          "otherwise), so it was not saved")
-        .arg(keys.join(QStringLiteral(", ")));
+    return {SyncTrouble::Kind::GivenUp,
+            QStringLiteral("the file cannot keep the value %1 as it is (QSettings would read it "
+                           "otherwise), so it was not saved")
+                .arg(keys.join(QStringLiteral(", ")))};
 }
 
 // Takes the lock of the file the settings path leads to (target), waiting no longer than
@@ -269,45 +284,46 @@ bool lock_target(Waiting waiting, SettingsTarget& target, std::optional<Settings
 
 bool settings_internal::sync_open_file(Waiting waiting) {
     Store& st = store();
-    const SyncTrouble away = unsaved(QStringLiteral("its folder is not there"));
+    const SyncTrouble away = write_trouble(QStringLiteral("its folder is not there"));
     if (folder_away()) return settle(st.pending.isEmpty(), away);
     if (st.pending.isEmpty() && (!look_at_file(st.open_path) || lacking_writes().isEmpty()))
         return settle(true);
     QDir().mkpath(QFileInfo(st.open_path).absolutePath()); // (not one that went away)
     SettingsTarget target = settings_target(st.open_path);
-    if (!target.problem.isEmpty()) return settle(false, unsaved(target.problem));
+    if (!target.problem.isEmpty()) return settle(false, write_trouble(target.problem));
     std::optional<SettingsSyncLock> lock;
-    if (!lock_target(waiting, target, lock)) return settle(false, unsaved(target.problem));
+    if (!lock_target(waiting, target, lock)) return settle(false, write_trouble(target.problem));
     if (lock->outcome() != SettingsSyncLock::Outcome::Held) return settle(false, locked_out(*lock));
     if (folder_away()) return settle(st.pending.isEmpty(), away);
     QString why;
     if (!look_at_file(target.path, &why))
-        return settle(false, unsaved(QStringLiteral("the file could not be read: ") + why));
+        return settle(false, write_trouble(QStringLiteral("the file could not be read: ") + why));
     ToWrite to_write = values_to_write();
     QStringList unkept;
     if (!to_write.values.isEmpty()) {
         const QHash<QString, Store::Written> handed = st.pending;
-        if (!show_edit(to_write, target.path, unkept, why)) return settle(false, unsaved(why));
+        if (!show_edit(to_write, target.path, unkept, why))
+            return settle(false, write_trouble(why));
         if (!to_write.values.isEmpty()) {
             const SettingsWrite write = replace_settings_file(target.path, st.view->content());
             if (!write.ok) {
                 look_at_file(target.path);
                 st.writable = false; // looked at again on a write
-                return settle(false, unsaved(write.problem));
+                return settle(false, write_trouble(write.problem));
             }
             st.file_seen = true;
             QHash<QString, Store::Written> expected = handed;
             for (const QString& id : std::as_const(unkept))
                 expected.remove(id);
             if (!look_at_file(target.path) || !file_holds(expected))
-                return settle(false,
-                              unsaved(QStringLiteral("the file did not keep what was written")));
+                return settle(
+                    false, write_trouble(QStringLiteral("the file did not keep what was written")));
         }
     }
     if (!unkept.isEmpty()) {
-        const QString why_not = give_up(unkept);
+        const SyncTrouble given_up = give_up(unkept);
         st.pending.clear();
-        return settle(false, unsaved(why_not));
+        return settle(false, given_up);
     }
     st.pending.clear();
     return settle(true);
@@ -345,7 +361,18 @@ bool sync_settings() {
 
 SyncTrouble last_sync_trouble() { return store().trouble; }
 
-void drop_unsaved_settings() {
+void set_settings_unkeepable(std::function<bool(const QString&, const QString&)> unkeepable_) {
+    unkeepable() = std::move(unkeepable_);
+}
+
+QStringList take_given_up_settings() {
+    QStringList keys(store().given_up.cbegin(), store().given_up.cend());
+    keys.sort();
+    store().given_up.clear();
+    return keys;
+}
+
+void drop_pending_settings() {
     Store& st = store();
     st.pending.clear();
     st.written.clear();

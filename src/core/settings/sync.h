@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace qurel::core {
 
@@ -24,24 +25,32 @@ bool sync_settings();
 // What kept the last sync from writing: nothing, a lock on the file for longer than the
 // patience (Busy: another copy of the program that was saving its settings; LeftBehind: a lock
 // that a copy which ended while saving left, which lapses by itself, or one the user must
-// remove: this user may not, or it is no plain file), or the file, its folder or a value the
-// file cannot keep (NotWritten); why says which in words for the user ("its folder is not
-// there").
+// remove: this user may not, or it is no plain file), the file or its folder (NotWritten), or
+// values the file cannot keep as they are, given up while the rest was written (GivenUp); why
+// says which in words for the user ("its folder is not there").
 struct SyncTrouble {
     enum class Kind {
         None,
         Busy,
         LeftBehind,
-        NotWritten
+        NotWritten,
+        GivenUp
     };
     Kind kind = Kind::None;
     QString why;
 };
 SyncTrouble last_sync_trouble();
 
+// The values this run gave up since the last call (the file could not keep them as they are,
+// and no later sync writes them), by their keys in the file ("Software/Qurel/JIX404/k"),
+// whichever sync gave them up: the event loop's, a caller's or the end's. A later write of the
+// same setting takes it off the list. The caller tells the user of them; a sync that says true
+// later does not clear them.
+QStringList take_given_up_settings();
+
 // Gives up what this run wrote and the file lacks (the user chose to end without it): no later
 // sync, the application's end among them, writes it.
-void drop_unsaved_settings();
+void drop_pending_settings();
 
 // Why the settings file cannot be written now, in words for the user ("" when it can).
 QString settings_write_problem();

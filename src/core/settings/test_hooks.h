@@ -1,5 +1,6 @@
 // What the store's tests look at or take part in, beyond what the program uses: the names a save
-// leaves beside the settings file, and the moment a sync begins to wait for another copy's.
+// leaves beside the settings file, a value the file cannot keep, and the moment a sync begins
+// to wait for another copy's.
 #pragma once
 
 #include <QString>
@@ -12,6 +13,12 @@ namespace qurel::core {
 // user's own (settings_save_name_of_user).
 QString settings_save_name(const QString& path);
 QString settings_save_name_of_user(const QString& path);
+
+// Makes the check before a save find that the file cannot keep the values unkeepable names
+// (by their key in the file and text), as if QSettings read them otherwise however they were
+// written; none by default.
+void set_settings_unkeepable(
+    std::function<bool(const QString& key, const QString& text)> unkeepable);
 
 // Called as a sync begins to wait for another copy's, once a sync (the tests of two copies
 // follow it); none by default.
