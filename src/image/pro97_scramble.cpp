@@ -74,13 +74,9 @@ QString pro97_refusal_text() {
     const QString key = QString::fromLatin1(kScrambleKey);
     return QStringLiteral("The PRO-97/PRO-2055 upload is not available: the radio's scrambling "
                           "table is not known to this program. Give its 64 values as 128 "
-                          "hexadecimal digits, entry 1 first: close the program and, in the "
-                          "settings file %1, change the line that starts with %2= where the file "
-                          "has one; where it has none, add it below the line [Software] (with "
-                          "that line, where the file has none). The digits go after the \"=\", "
-                          "followed by an \"x\":\n%3")
-        .arg(settings_file(), settings_file_key(section, key),
-             settings_file_lines(section, key, QStringLiteral("0123...")));
+                          "hexadecimal digits, entry 1 first: close the program and, ") +
+           settings_by_hand_advice(section, key, QStringLiteral("0123..."),
+                                   QStringLiteral("The row of digits"));
 }
 
 Pro97Upload pro97_upload_frames(const Gre97Image& image,

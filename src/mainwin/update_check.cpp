@@ -101,13 +101,9 @@ void UpdateChecker::run_check() {
         const QString section = QString::fromLatin1(kUpdateSection);
         const QString key = QString::fromLatin1(kUpdateHostKey);
         fail(missing_address() +
-             QStringLiteral(", so nothing was checked. Close the program and, in the settings "
-                            "file %1, change the line that starts with %2= where the file has "
-                            "one; where it has none, add it below the line [Software] (with that "
-                            "line, where the file has none). The address goes after the \"=\", "
-                            "followed by an \"x\" and nothing else, as in:\n%3")
-                 .arg(settings_file(), settings_file_key(section, key),
-                      settings_file_lines(section, key, QLatin1String(kExampleUpdateHost))));
+             QStringLiteral(", so nothing was checked. Close the program and, ") +
+             settings_by_hand_advice(section, key, QLatin1String(kExampleUpdateHost),
+                                     QStringLiteral("The address")));
         return end(UpdateVerdict::NoRelease);
     }
     if (url.isEmpty()) {

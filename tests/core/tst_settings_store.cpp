@@ -62,6 +62,31 @@ QString ask(QProcess& copy, const QByteArray& line) {
     return QString::fromUtf8(copy.readLine()).trimmed();
 }
 
+// The extended attribute name of the file at path (empty where it has none).
+QByteArray attribute(const QByteArray& path, const char* name) {
+    QByteArray value(256, '\0');
+    const ssize_t n = ::getxattr(path.constData(), name, value.data(), size_t(value.size()));
+    return n < 0 ? QByteArray() : value.left(n);
+}
+
+// An access list for the file at path, as the system keeps it: its owner may read and write it,
+// user read and write, its group read, others nothing. False where the file system keeps none.
+bool set_access_list(const QByteArray& path, uid_t user,
+                     const char* kind = "system.posix_acl_access") {
+    const auto entry = [](quint16 tag, quint16 perm, quint32 id) {
+        QByteArray e(8, '\0');
+        qToLittleEndian(tag, e.data());
+        qToLittleEndian(perm, e.data() + 2);
+        qToLittleEndian(id, e.data() + 4);
+        return e;
+    };
+    QByteArray acl(4, '\0');
+    qToLittleEndian(quint32(2), acl.data());
+    acl += entry(0x01, 6, quint32(-1)) + entry(0x02, 6, user) + entry(0x04, 4, quint32(-1)) +
+           entry(0x10, 6, quint32(-1)) + entry(0x20, 0, quint32(-1));
+    return ::setxattr(path.constData(), kind, acl.constData(), size_t(acl.size()), 0) == 0;
+}
+
 // The file's identity (device and number), which a file made anew under its name lacks.
 std::pair<dev_t, ino_t> identity(const QString& path) {
     struct stat st {};
@@ -1299,6 +1324,7 @@ private slots:
         QTest::addColumn<QString>("obstacle");
         QTest::newRow("41 links, no loop") << u"links"_qs;
         QTest::newRow("a folder this user may not write") << u"folder"_qs;
+        QTest::newRow("a path too long for the files beside it") << u"long path"_qs;
     }
     void whatKeepsASaveIsSaid() {
         QFETCH(QString, obstacle);
@@ -1315,6 +1341,21 @@ private slots:
             }
             set_settings_file(dir_->filePath(u"link1.ini"_qs));
             expected = u"the file could not be written: Too many levels of symbolic links"_qs;
+            QVERIFY(!put_text(kRootCurrentUser, setting_key_path(QString()), u"k"_qs, u"two"_qs));
+            QCOMPARE(state().reg_last_result, kRegAccessDenied);
+        } else if (obstacle == u"long path"_qs) {
+            // (a file whose own path fits, 4,090 bytes, in folders of 250-byte names)
+            QString folder = dir_->path();
+            while (QFile::encodeName(folder).size() + 251 < 4090 - 13)
+                folder += u'/' + QString(250, u'f');
+            folder += u'/' + QString(4090 - 13 - QFile::encodeName(folder).size() - 1, u'g');
+            QVERIFY(QDir().mkpath(folder));
+            const QString file = folder + u"/settings.ini"_qs;
+            QCOMPARE(QFile::encodeName(file).size(), 4090);
+            set_settings_file(file);
+            expected = u"the file could not be written: its path is too long for the files a "
+                       "save keeps beside it for a moment (the system takes paths of 4095 bytes "
+                       "at most)"_qs;
             QVERIFY(!put_text(kRootCurrentUser, setting_key_path(QString()), u"k"_qs, u"two"_qs));
             QCOMPARE(state().reg_last_result, kRegAccessDenied);
         } else {
@@ -1390,39 +1431,20 @@ private slots:
         QVERIFY(sync_settings());
         const QByteArray path = QFile::encodeName(file);
         QVERIFY(::chmod(path.constData(), kind == u"owner"_qs ? 0600 : 0640) == 0);
-        // an access list: owner rw, user 65534 rw, group r, mask rw, others none
-        const auto entry = [](quint16 tag, quint16 perm, quint32 id) {
-            QByteArray e(8, '\0');
-            qToLittleEndian(tag, e.data());
-            qToLittleEndian(perm, e.data() + 2);
-            qToLittleEndian(id, e.data() + 4);
-            return e;
-        };
-        QByteArray acl(4, '\0');
-        qToLittleEndian(quint32(2), acl.data());
-        acl += entry(0x01, 6, quint32(-1)) + entry(0x02, 6, kNobody) + entry(0x04, 4, quint32(-1)) +
-               entry(0x10, 6, quint32(-1)) + entry(0x20, 0, quint32(-1));
         if (kind == u"access list"_qs &&
-            (::setxattr(path.constData(), "system.posix_acl_access", acl.constData(),
-                        size_t(acl.size()), 0) != 0 ||
+            (!set_access_list(path, kNobody) ||
              ::setxattr(path.constData(), "user.note", "mine", 4, 0) != 0))
             QSKIP("the file system here keeps no access lists or extended attributes");
         if (kind == u"folder's default"_qs &&
-            ::setxattr(QFile::encodeName(dir_->filePath(u"kept"_qs)).constData(),
-                       "system.posix_acl_default", acl.constData(), size_t(acl.size()), 0) != 0)
+            !set_access_list(QFile::encodeName(dir_->filePath(u"kept"_qs)), kNobody,
+                             "system.posix_acl_default"))
             QSKIP("the file system here keeps no access lists");
         if (kind == u"owner"_qs) {
             if (::geteuid() != 0) QSKIP("only root can save another user's file");
             QVERIFY(::chown(path.constData(), kNobody, kNobody) == 0);
         }
-        const auto attribute = [&path](const char* name) {
-            QByteArray value(256, '\0');
-            const ssize_t n =
-                ::getxattr(path.constData(), name, value.data(), size_t(value.size()));
-            return n < 0 ? QByteArray() : value.left(n);
-        };
-        const QByteArray acl_before = attribute("system.posix_acl_access");
-        const QByteArray note_before = attribute("user.note");
+        const QByteArray acl_before = attribute(path, "system.posix_acl_access");
+        const QByteArray note_before = attribute(path, "user.note");
         struct stat before {};
         QVERIFY(::stat(path.constData(), &before) == 0);
         put(u"k"_qs, u"two"_qs, QString());
@@ -1430,11 +1452,113 @@ private slots:
         struct stat after {};
         QVERIFY(::stat(path.constData(), &after) == 0);
         QVERIFY(after.st_ino != before.st_ino); // (replaced)
-        QCOMPARE(attribute("system.posix_acl_access"), acl_before);
-        QCOMPARE(attribute("user.note"), note_before);
+        QCOMPARE(attribute(path, "system.posix_acl_access"), acl_before);
+        QCOMPARE(attribute(path, "user.note"), note_before);
         QCOMPARE(after.st_mode & 07777, before.st_mode & 07777);
         QCOMPARE(after.st_uid, before.st_uid);
         QCOMPARE(after.st_gid, before.st_gid);
+    }
+
+    // A save by a user who may not give a new file the old one's owner or group keeps them all
+    // the same (the file is written in place): a user whom the access list lets write another's
+    // file, a user's own file of another group in a folder that gives new files its group, and
+    // another member of the group saving the group's file. Owner, group, mode and access list
+    // stay, the value is saved, and nothing is left beside the file.
+    void aSaveKeepsWhoMayReadTheFile_data() {
+        QTest::addColumn<uid_t>("owner");
+        QTest::addColumn<gid_t>("group");
+        QTest::addColumn<mode_t>("mode");
+        QTest::addColumn<bool>("access_list"); // (the user kNobody may read and write)
+        QTest::addColumn<mode_t>("folder_mode");
+        QTest::newRow("a user the access list lets write it")
+            << kOtherUser << gid_t(4242) << mode_t(0660) << true << mode_t(0777);
+        QTest::newRow("the user's own, of another group, in a set-group-ID folder")
+            << kNobody << gid_t(0) << mode_t(0640) << false << mode_t(02777);
+        QTest::newRow("another member of the group")
+            << kOtherUser << gid_t(kNobody) << mode_t(0660) << false << mode_t(0777);
+    }
+    void aSaveKeepsWhoMayReadTheFile() {
+        QFETCH(uid_t, owner);
+        QFETCH(gid_t, group);
+        QFETCH(mode_t, mode);
+        QFETCH(bool, access_list);
+        QFETCH(mode_t, folder_mode);
+        const QString folder = dir_->filePath(u"shared"_qs);
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + u"/settings.ini"_qs;
+        if (const QString why = share_folder(folder, file); !why.isEmpty()) QSKIP(qPrintable(why));
+        const QByteArray path = QFile::encodeName(file);
+        QVERIFY(write_file(file, "[Software]\nQurel\\JIX404\\copies\\k=oldx\n"));
+        QVERIFY(::chown(QFile::encodeName(folder).constData(), 0, 4242) == 0);
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), folder_mode) == 0);
+        QVERIFY(::chown(path.constData(), owner, group) == 0);
+        QVERIFY(::chmod(path.constData(), mode) == 0);
+        if (access_list && !set_access_list(path, kNobody)) QSKIP("no access lists here");
+        const QByteArray acl = attribute(path, "system.posix_acl_access");
+        struct stat before {};
+        QVERIFY(::stat(path.constData(), &before) == 0);
+        HelperProcess copy;
+        run_as_another_user(copy, kNobody);
+        copy.start_helper(u"settings_copy", {file, u"300"_qs});
+        QCOMPARE(ask(copy, "write k new"), u"ok"_qs);
+        QCOMPARE(ask(copy, "sync"), u"true"_qs);
+        QCOMPARE(ask(copy, "end"), u"ended"_qs);
+        QVERIFY(copy.waitForFinished(-1));
+        struct stat after {};
+        QVERIFY(::stat(path.constData(), &after) == 0);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+        QCOMPARE(after.st_mode & 07777, before.st_mode & 07777);
+        QCOMPARE(attribute(path, "system.posix_acl_access"), acl);
+        QCOMPARE(read_file(file), QByteArray("[Software]\nQurel\\JIX404\\copies\\k=newx\n"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{u"settings.ini"_qs});
+    }
+
+    // A save in place cut off by a kill leaves the file's earlier content whole beside it: every
+    // look reads that in place of the file until the next save puts it back and saves; where
+    // this user may not read it, nothing of the file is read (the program runs with its
+    // defaults), and a sync says so and names it, until it can.
+    void aSaveInPlaceCutOffLeavesTheEarlierContent_data() {
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("put back by the next save") << true;
+        QTest::newRow("one this user may not read") << false;
+    }
+    void aSaveInPlaceCutOffLeavesTheEarlierContent() {
+        QFETCH(bool, readable);
+        const QString folder = dir_->filePath(u"shared"_qs);
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + u"/settings.ini"_qs;
+        if (!readable)
+            if (const QString why = share_folder(folder, file); !why.isEmpty())
+                QSKIP(qPrintable(why));
+        const QByteArray whole = "[Software]\nQurel\\JIX404\\copies\\a=onex\n"
+                                 "Qurel\\JIX404\\copies\\k=oldx\n";
+        const QString earlier = file + u".earlier"_qs;
+        QVERIFY(write_file(earlier, whole));
+        QVERIFY(write_file(file, whole.left(whole.size() / 2) + "k=torn")); // (cut off)
+        QVERIFY(::chmod(QFile::encodeName(earlier).constData(), readable ? 0644 : 0600) == 0);
+        HelperProcess copy;
+        if (!readable) run_as_another_user(copy, kNobody); // (root's earlier content, 0600)
+        copy.start_helper(u"settings_copy", {file, u"300"_qs});
+        // (the file is read whole, or not at all: the program runs with its defaults)
+        QCOMPARE(ask(copy, "read a"), readable ? u"one"_qs : u"none"_qs);
+        QCOMPARE(ask(copy, "read k"), readable ? u"old"_qs : u"none"_qs);
+        QCOMPARE(ask(copy, "write k new"), u"ok"_qs);
+        if (!readable) {
+            QCOMPARE(ask(copy, "sync"), u"false"_qs);
+            const QString why = ask(copy, "why");
+            QVERIFY2(why.contains(earlier), qPrintable(why));
+            QVERIFY(::chmod(QFile::encodeName(earlier).constData(), 0644) == 0);
+        }
+        QCOMPARE(ask(copy, "sync"), u"true"_qs);
+        QCOMPARE(ask(copy, "end"), u"ended"_qs);
+        QVERIFY(copy.waitForFinished(-1));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{u"settings.ini"_qs});
+        const auto raw = on_disk(file);
+        QCOMPARE(raw->value(u"Software/Qurel/JIX404/copies/a"_qs).toString(), u"onex"_qs);
+        QCOMPARE(raw->value(u"Software/Qurel/JIX404/copies/k"_qs).toString(), u"newx"_qs);
     }
 
     // A settings path that is no plain file (a FIFO, which a look would wait on for ever; a
@@ -1493,17 +1617,18 @@ private slots:
     }
 
     // What a copy killed during its save leaves beside the file (the new content under its save
-    // name, QSettings' lock file, or the lock of that lock file's removal or of that lock's
-    // removal, naming a process that has ended) the next save clears, and nothing else is left
-    // there.
+    // name, the lock file, the lock of that lock file's removal or of that lock's removal of an
+    // earlier edition's, naming a process that has ended, or the earlier content of a save in
+    // place) the next save clears, and nothing else is left there.
     void whatAKilledSaveLeftTheNextSaveClears_data() {
         QTest::addColumn<QStringList>("left"); // what lies beside the file
         QTest::newRow("the new content under its save name") << QStringList{u"saving"_qs};
         QTest::newRow("QSettings' lock file") << QStringList{u"lock"_qs};
         QTest::newRow("the lock of the lock file's removal") << QStringList{u"rmlock"_qs};
         QTest::newRow("the lock of that lock's removal") << QStringList{u"rmlock2"_qs};
+        QTest::newRow("the earlier content of a save in place") << QStringList{u"earlier"_qs};
         QTest::newRow("all of them")
-            << QStringList{u"saving"_qs, u"lock"_qs, u"rmlock"_qs, u"rmlock2"_qs};
+            << QStringList{u"saving"_qs, u"lock"_qs, u"rmlock"_qs, u"rmlock2"_qs, u"earlier"_qs};
     }
     void whatAKilledSaveLeftTheNextSaveClears() {
         QFETCH(QStringList, left);
@@ -1516,6 +1641,8 @@ private slots:
         if (left.contains(u"rmlock"_qs)) QVERIFY(write_file(file_ + u".lock.rmlock"_qs, dead));
         if (left.contains(u"rmlock2"_qs))
             QVERIFY(write_file(file_ + u".lock.rmlock.rmlock"_qs, dead));
+        if (left.contains(u"earlier"_qs))
+            QVERIFY(write_file(file_ + u".earlier"_qs, read_file(file_)));
         put(u"k"_qs, u"two"_qs, QString());
         QVERIFY(sync_settings());
         QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
@@ -1524,14 +1651,27 @@ private slots:
     }
 
     // Copies saving back to back, killed one after another at moments of a fixed series, many
-    // of them in the middle of a save: no value whose sync said true is lost and the file reads
+    // of them in the middle of a save (of a new file, or in place, where copies of a member of
+    // the file's group save it): no value whose sync said true is lost and the file reads
     // whole; once a copy saved after the last kill, nothing is left beside the file. (A copy
     // killed while it made the lock file leaves it empty, which lapses half a minute after it
     // was made: the test lets it lapse at once.)
+    void killedCopiesLoseNothingAndLeaveNothing_data() {
+        QTest::addColumn<bool>("in_place"); // copies of a member of the file's group save it
+        QTest::newRow("saves of new files") << false;
+        QTest::newRow("saves in place") << true;
+    }
     void killedCopiesLoseNothingAndLeaveNothing() {
+        QFETCH(bool, in_place);
         const QString folder = dir_->filePath(u"conf"_qs);
         QVERIFY(QDir().mkpath(folder));
         const QString file = folder + u"/settings.ini"_qs;
+        if (in_place) {
+            if (const QString why = share_folder(folder, file); !why.isEmpty())
+                QSKIP(qPrintable(why));
+            QVERIFY(::chown(QFile::encodeName(file).constData(), kOtherUser, kNobody) == 0);
+            QVERIFY(::chmod(QFile::encodeName(file).constData(), 0660) == 0);
+        }
         constexpr int kCopies = 6, kKills = 60;
         QRandomGenerator moments(20261217);
         std::vector<std::unique_ptr<HelperProcess>> copies(kCopies);
@@ -1550,6 +1690,7 @@ private slots:
         const auto start = [&](std::unique_ptr<HelperProcess>& p) {
             if (p) has_saved.erase(p.get());
             p = std::make_unique<HelperProcess>();
+            if (in_place) run_as_another_user(*p, kNobody);
             p->start_helper(u"settings_copy", {file});
             QVERIFY2(p->waitForStarted(-1), qPrintable(p->errorString()));
             p->write(u"saves c%1_ 1000000\n"_qs.arg(started++).toUtf8());
@@ -1578,6 +1719,7 @@ private slots:
             kill(p);
         QVERIFY2(saved.size() > kKills, qPrintable(u"only %1 saves"_qs.arg(saved.size())));
         HelperProcess last;
+        if (in_place) run_as_another_user(last, kNobody);
         last.start_helper(u"settings_copy", {file});
         last.write("write last one\nsync\nend\n");
         QVERIFY(last.waitForFinished(-1));
@@ -1588,6 +1730,12 @@ private slots:
                            .arg(QDir(folder).entryList(QDir::Files | QDir::Hidden).join(u' '))));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
                  QStringList{u"settings.ini"_qs});
+        if (in_place) {
+            struct stat st {};
+            QVERIFY(::stat(QFile::encodeName(file).constData(), &st) == 0);
+            QVERIFY(st.st_uid == kOtherUser && st.st_gid == kNobody &&
+                    (st.st_mode & 07777) == 0660);
+        }
         const auto raw = on_disk(file);
         QVERIFY2(raw->status() == QSettings::NoError, read_file(file).right(300).constData());
         raw->beginGroup(u"Software/Qurel/JIX404/copies"_qs);

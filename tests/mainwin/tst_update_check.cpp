@@ -176,6 +176,14 @@ private slots:
         QTest::addColumn<QString>("says"); // how the message begins
         QTest::newRow("the file has no such line")
             << QByteArray("[General]\nother=valuex\n") << "No update address is set";
+        QTest::newRow("the line above [Software], where the program does not read it")
+            << QByteArray("Qurel\\JIX404\\update\\statushost=https://elsewhere.example.orgx\n"
+                          "[Software]\nQurel\\JIX404\\k=1x\n")
+            << "No update address is set";
+        QTest::newRow("the line under [software] beside [Software], where it is not read")
+            << QByteArray("[Software]\nQurel\\JIX404\\k=1x\n[software]\n"
+                          "Qurel\\JIX404\\update\\statushost=https://elsewhere.example.orgx\n")
+            << "No update address is set";
         QTest::newRow("the file has the line, with an address of another kind")
             << QByteArray("[General]\nother=valuex\n[Software]\n"
                           "Qurel\\JIX404\\update\\statushost=ftp://updates.example.orgx\n")

@@ -6,17 +6,18 @@
 
 bool follow_settings_advice(const QString& advice, const QString& example, const QString& value,
                             const QString& file, QString& why) {
-    static const QRegularExpression kChange(
-        QStringLiteral("change the line that starts with (\\S+=) where the file has one"));
-    const auto change = kChange.match(advice);
+    static const QRegularExpression kWhere(
+        QStringLiteral("find the line that starts with (\\S+=) below the line (\\[\\S+\\])"));
+    const auto where = kWhere.match(advice);
     const QStringList advised = advice.split(u'\n');
-    const qsizetype group = advised.indexOf(QStringLiteral("[Software]"));
-    if (!change.hasMatch() || group < 0 || group + 1 >= advised.size()) {
+    const QString header = where.captured(2);
+    const qsizetype group = advised.indexOf(header);
+    if (!where.hasMatch() || group < 0 || group + 1 >= advised.size()) {
         why = QStringLiteral("the message says no line to change and none to add: ") + advice;
         return false;
     }
     QString line = advised[group + 1];
-    if (!line.startsWith(change.captured(1)) || !line.contains(example)) {
+    if (!line.startsWith(where.captured(1)) || !line.contains(example)) {
         why = QStringLiteral("the message's line is not the one it says to change: ") + line;
         return false;
     }
@@ -25,13 +26,20 @@ bool follow_settings_advice(const QString& advice, const QString& example, const
     QStringList lines;
     if (f.open(QIODevice::ReadOnly)) lines = QString::fromUtf8(f.readAll()).split(u'\n');
     f.close();
-    bool changed = false;
-    for (QString& l : lines)
-        if (l.startsWith(change.captured(1))) {
-            l = line;
-            changed = true;
-        }
-    if (!changed) lines << QStringLiteral("[Software]") << line << QString();
+    // the line below the header, before the next line in brackets: changed, or added
+    const qsizetype at = lines.indexOf(header);
+    if (at < 0) {
+        lines << header << line << QString();
+    } else {
+        qsizetype i = at + 1;
+        while (i < lines.size() && !lines[i].startsWith(u'[') &&
+               !lines[i].startsWith(where.captured(1)))
+            ++i;
+        if (i < lines.size() && lines[i].startsWith(where.captured(1)))
+            lines[i] = line;
+        else
+            lines.insert(at + 1, line);
+    }
     if (!f.open(QIODevice::WriteOnly) || f.write(lines.join(u'\n').toUtf8()) < 0) {
         why = QStringLiteral("the settings file cannot be written: ") + f.errorString();
         return false;

@@ -43,4 +43,8 @@ QByteArray settings_user_save_name_of(const QByteArray& target) {
     return companion(target, ".saving-" + QByteArray::number(uint(::geteuid())));
 }
 
+QByteArray settings_earlier_name_of(const QByteArray& target) {
+    return companion(target, ".earlier");
+}
+
 } // namespace qurel::core

@@ -1,5 +1,5 @@
 // The names of the files a save keeps beside the settings file for a moment (its lock, the new
-// content's name), each the file's own name and a suffix, made to fit the file system's longest
+// content's name, the earlier content during a save in place), each the file's own name and a suffix, made to fit the file system's longest
 // name: where they would not, the file's name is cut short and a check sum of the whole name
 // keeps it the file's own.
 #pragma once
@@ -21,5 +21,9 @@ QString settings_lock_name(const QString& target);
 // user's save takes ("<file>.saving"), and this user's own ("<file>.saving-<uid>").
 QByteArray settings_save_name_of(const QByteArray& target);
 QByteArray settings_user_save_name_of(const QByteArray& target);
+
+// The name the file's earlier content takes beside target while the file is written in place
+// ("<file>.earlier", settings/in_place.h).
+QByteArray settings_earlier_name_of(const QByteArray& target);
 
 } // namespace qurel::core

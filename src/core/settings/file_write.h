@@ -1,8 +1,9 @@
 // The settings file replaced by its new content, as the user keeps it: a link stays and the
-// file it leads to (as the system follows it) takes the content, with its owner (where the
-// process may give it), group, permissions, access list and other extended attributes, and no
-// access list where it had none; a file without write permission is left as it is, whoever runs
-// the program; and the old content stays until the new one is whole on the disk.
+// file it leads to (as the system follows it) takes the content, with its owner, group,
+// permissions, access list and other extended attributes, and no access list where it had none,
+// whoever saves it; a file without write permission is left as it is, whoever runs the
+// program; and a kill at any moment leaves a whole file, the old or the new, under its name or
+// beside it.
 //
 // Why not QSaveFile, which follows links and keeps permissions too, and on Linux leaves nothing
 // where a kill comes before its commit: it drops the access list and the extended attributes,
@@ -10,7 +11,10 @@
 // kill inside its commit leaves the new content under a name of its making, a new one each
 // time, which nothing clears. Here the new content is nameless until it is whole and takes one
 // fixed name (companions.h) only for the moment before it replaces the file, so a kill leaves
-// at most that one name beside the file, which the next save clears. The caller holds the
+// at most that one name beside the file, which the next save clears. Where this user may not
+// give a new file all the old one has (a user the access list lets write it, a member of its
+// group, a folder that gives new files its own group), the file is written in place, its
+// earlier content kept whole beside it meanwhile (settings/in_place.h). The caller holds the
 // copies' lock (settings/lock.h), so no two saves of the file run at once.
 #pragma once
 
@@ -40,9 +44,15 @@ struct SettingsWrite {
     QString problem; // why not, for the user: "the file could not be written: ..."
 };
 
+// Replaces the file path leads to by content: by a new file in its place, or where the new
+// file could not take all the old one has (owner, group, permissions, access list, attributes),
+// by a write in place (settings/in_place.h).
 SettingsWrite replace_settings_file(const QString& path, const QByteArray& content);
 
-// Writes all of content to the open file fd, again after a signal; false where it could not.
-bool write_all(int fd, const QByteArray& content);
+// The words of a failed write, for the user: "the file could not be written: " and why; the
+// system's words for an error number.
+QString could_not_write(const QString& why);
+SettingsWrite write_failed(int error);
+QString system_error(int error);
 
 } // namespace qurel::core

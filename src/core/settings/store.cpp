@@ -360,16 +360,19 @@ QString setting_key_path(const QString& section) {
     return path;
 }
 
-QString settings_file_key(const QString& section, const QString& key) {
+QString settings_by_hand_advice(const QString& section, const QString& key, const QString& example,
+                                const QString& what) {
     // The store keeps a key path as one group of the file and the rest of the path in the key.
     const QString path = setting_key_path(section);
-    return path.mid(path.indexOf(u'\\') + 1) + u'\\' + key;
-}
-
-QString settings_file_lines(const QString& section, const QString& key, const QString& value) {
-    const QString path = setting_key_path(section);
-    return u'[' + path.left(path.indexOf(u'\\')) + QStringLiteral("]\n") +
-           settings_file_key(section, key) + u'=' + value + u'x';
+    const QString group = u'[' + path.left(path.indexOf(u'\\')) + u']';
+    const QString line_start = path.mid(path.indexOf(u'\\') + 1) + u'\\' + key + u'=';
+    return QStringLiteral("in the settings file %1, find the line that starts with %2 below the "
+                          "line %3 (and above the next line in brackets, where there is one) and "
+                          "change it; where the file has no such line there, add it right below "
+                          "the line %3 (and that line too, where the file has none). A line of "
+                          "that start anywhere else is not read. %4 goes after the \"=\", "
+                          "followed by an \"x\" and nothing else, as in:\n%3\n%2%5x")
+        .arg(settings_file(), line_start, group, what, example);
 }
 
 QVariant reg_get_value(qint32 root, const QString& subkey, const QString& name) {

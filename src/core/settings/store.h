@@ -23,12 +23,14 @@ inline constexpr qint32 kRegInvalidParameter = 87; // bad key or value name, num
 // The key of the edition's settings, "Software\Qurel\<edition_name>", followed by
 // "\<section>" when section is not empty.
 QString setting_key_path(const QString& section);
-// What a user writes into the settings file to give a setting by hand: the group's line
-// ("[Software]") and the key's line below it, the value followed by the "x" every stored
-// value carries, e.g. "Qurel\JIX404\update\statushost=https://example.orgx".
-QString settings_file_lines(const QString& section, const QString& key, const QString& value);
-// The start of that key's line, before its "=": "Qurel\JIX404\update\statushost".
-QString settings_file_key(const QString& section, const QString& key);
+// How a user gives a setting by hand, in words to follow: where in the settings file the key's
+// line goes (below the line "[Software]", where alone the program reads it), and the lines as
+// in an example: "[Software]" and the key's line, the value followed by the "x" every stored
+// value carries ("Qurel\JIX404\update\statushost=https://example.orgx"). It reads "in the
+// settings file ..., find the line that starts with ...", for a sentence that begins with
+// "Close the program and, "; what names the value ("The address").
+QString settings_by_hand_advice(const QString& section, const QString& key, const QString& example,
+                                const QString& what);
 
 // The setting key of section, stored text less its last character. A missing or empty value
 // gives default_value less its last character, so callers pass defaults with a trailing "x"

@@ -1,6 +1,7 @@
 #include "core/settings/view.h"
 
-#include "core/settings/file_write.h"
+#include "core/settings/in_place.h"
+#include "core/settings/new_file.h"
 #include "core/settings/values.h"
 #include "core/text_file.h"
 
@@ -66,9 +67,15 @@ SettingsView::Look SettingsView::look(const QString& file, QString* why) {
         return Look::Unreadable;
     }
     if (QFileInfo::exists(file)) {
-        read = read_file_bytes(file);
+        const QString content = settings_content_path(file); // (whole, during a save in place)
+        read = read_file_bytes(content);
         if (!read.ok()) {
-            if (why) *why = read.error;
+            if (why)
+                *why = content == file
+                           ? read.error
+                           : QStringLiteral("a save that was cut off left its earlier "
+                                            "content in %1, which could not be read: %2")
+                                 .arg(content, read.error);
             return Look::Unreadable;
         }
     }
