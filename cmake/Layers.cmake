@@ -29,6 +29,20 @@ endfunction()
 # How long a test program may run, in seconds (a sanitizer's build under load takes longer).
 set(QUREL_TEST_TIMEOUT 300 CACHE STRING "Seconds a test program may run")
 
+# One time-out binds every test CTest runs, the suite's: add_test gives each test it as it is
+# added, wherever that is (a test added any other way would have none, which the CTest
+# one_time_out names), and QtTest's own bound on a test function lies beyond it (the test
+# support library sets it, support/one_time_out.cpp).
+function(add_test)
+  _add_test(${ARGV})
+  if(ARGV0 STREQUAL "NAME")
+    set(name ${ARGV1})
+  else()
+    set(name ${ARGV0})
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${QUREL_TEST_TIMEOUT})
+endfunction()
+
 # qurel_tests(<libs...>)
 # Each tst_*.cpp in the current folder is one test executable run by CTest (headless);
 # each bench_*.cpp is a benchmark executable, built but run by hand.
@@ -39,13 +53,14 @@ function(qurel_tests)
     get_filename_component(exe ${src} NAME_WE)
     add_executable(${exe} ${src})
     target_link_libraries(${exe} PRIVATE ${ARGN} qurel_testsupport Qt6::Test)
+    # (no wait of a test's has a bound of its own: support/suite_bound_waits.h)
+    target_compile_options(${exe} PRIVATE -include support/suite_bound_waits.h)
     if(src IN_LIST tests)
       # The tests' own code needs no optimisation and little debug information (a third of
       # the build's time, halved); what they test is built as the program is.
       target_compile_options(${exe} PRIVATE -O0 -g1)
       add_test(NAME ${exe} COMMAND ${exe})
-      set_tests_properties(${exe} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-                                             TIMEOUT ${QUREL_TEST_TIMEOUT})
+      set_tests_properties(${exe} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     endif()
   endforeach()
 endfunction()

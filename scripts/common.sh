@@ -85,7 +85,9 @@ odr_check() {
 # beside them ($SANITIZER_LOAD, a command; default stress-ng on every core), as on a slow and
 # busy machine. Fails where a test fails, and where CTest does not find every one of them (a
 # renamed program would otherwise pass unseen). The load lasts as long as the tests, and the
-# status is the tests' own, however the load ends.
+# status is the tests' own, however the load ends. The load ends with the caller too, however
+# it ends (killed, it takes the load along: the system kills the load as its parent goes), and
+# the caller's own traps stay as they were.
 run_tests_under_load() {
   local regex listed status=0
   regex="^($(IFS='|'; echo "$*"))\$"
@@ -94,12 +96,10 @@ run_tests_under_load() {
     echo "CTest finds ${listed:-0} of the $# test programs: $*" >&2
     return 1
   fi
-  bash -c "exec ${SANITIZER_LOAD:-stress-ng --cpu $(nproc) --quiet}" &
+  setpriv --pdeathsig KILL -- bash -c "exec ${SANITIZER_LOAD:-stress-ng --cpu $(nproc) --quiet}" &
   LOAD_PID=$!
-  trap 'kill "$LOAD_PID" 2>/dev/null || true' EXIT
   ctest --test-dir "$BUILD" --output-on-failure -R "$regex" || status=$?
   kill "$LOAD_PID" 2>/dev/null || true
   wait "$LOAD_PID" 2>/dev/null || true
-  trap - EXIT
   return "$status"
 }

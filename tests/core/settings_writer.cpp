@@ -47,8 +47,16 @@ int main(int argc, char** argv) {
     for (int k = 0; k < keys; ++k) {
         const QString name = args[2] + QString::number(k);
         if (!settings_change([&] { reg_set_text(kRootCurrentUser, key_path, name, values[k]); }) ||
-            state().reg_last_result != kRegOk || !sync_settings())
+            state().reg_last_result != kRegOk) {
+            std::fprintf(stderr, "settings_writer: the store took no value of %s (result %d)\n",
+                         qPrintable(name), int(state().reg_last_result));
             return 1;
+        }
+        if (!sync_settings()) {
+            std::fprintf(stderr, "settings_writer: the sync of %s said false: %s\n",
+                         qPrintable(name), qPrintable(last_sync_trouble().why));
+            return 1;
+        }
         if (gap_ms > 0) QThread::msleep(gap_ms);
     }
     return 0;

@@ -11,6 +11,7 @@
 #include "core/settings/sync.h"
 #include "core/settings/writes.h"
 #include "support/ini_files.h"
+#include "support/memory_folder.h"
 #include "support/program_reset.h"
 
 #include <QFileInfo>
@@ -191,11 +192,9 @@ private:
 class TestSettingsIniAgainstQt : public QObject {
     Q_OBJECT
 
-    // (in memory where there is such a folder: a save waits for the disk)
-    QTemporaryDir dir_{QFileInfo(u"/dev/shm"_qs).isWritable()
-                           ? u"/dev/shm/ini-XXXXXX"_qs
-                           : QDir::tempPath() + u"/ini-XXXXXX"_qs};
-    IniFiles files_{dir_.path()};
+    std::unique_ptr<QTemporaryDir> dir_ =
+        folder_in_memory(u"ini"_qs); // (a save waits for the disk)
+    IniFiles files_{dir_->path()};
 
     Values read(const QByteArray& content) { return files_.read(content); }
 
@@ -327,7 +326,7 @@ class TestSettingsIniAgainstQt : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(dir_.isValid());
+        QVERIFY(dir_->isValid());
         reset_state_for_model100();
     }
     void cleanupTestCase() { set_settings_file(QString()); }

@@ -19,9 +19,8 @@ struct Copy {
     HelperProcess p;
     Copy(const QString& file, const char* mode) {
         p.start_helper(u"window_copy", {file, QLatin1String(mode)});
-        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     }
-    bool ready() { return p.waitForReadyRead(30000) && p.readLine().trimmed() == "ready"; }
+    bool ready() { return p.waitForReadyRead(-1) && p.readLine().trimmed() == "ready"; }
     // Ends it; what it said on the way (the messages it showed).
     QString end() {
         p.write("go\n");

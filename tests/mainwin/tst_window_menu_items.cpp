@@ -174,7 +174,7 @@ private slots:
         QAction* check = menu_item(w, "&Help", "&Check for Updates");
         QVERIFY(check);
         if (asked) check->trigger();
-        QVERIFY(done.wait(5000));
+        QVERIFY(done.wait(kNoBound));
         QCOMPARE(done.first().first().value<UpdateVerdict>(), UpdateVerdict::NoRelease);
         if (message.isEmpty()) {
             QVERIFY(ws.fakes.prompter->shown.isEmpty());

@@ -4,6 +4,8 @@
 
 #include <QTest>
 #include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 HelperProcess::~HelperProcess() {
     if (state() != NotRunning && !waitForFinished(0)) {
@@ -15,13 +17,23 @@ HelperProcess::~HelperProcess() {
         const QByteArray why =
             "the helper " + program().toLocal8Bit() + " ended with " +
             (exitStatus() != NormalExit ? QByteArray("a crash")
-                                        : "exit code " + QByteArray::number(exitCode()));
+                                        : "exit code " + QByteArray::number(exitCode())) +
+            " (what it said on its error output is above)";
         QTest::qFail(why.constData(), __FILE__, __LINE__);
     }
 }
 
 void HelperProcess::start_helper(QStringView name, const QStringList& arguments) {
     killed_ = false;
+    QProcess::setProcessChannelMode(ForwardedErrorChannel);
+    const pid_t test = ::getpid();
+    const std::function<void()> theirs = childProcessModifier();
+    setChildProcessModifier([test, theirs] {
+        if (theirs) theirs();
+        // (after a change of user, which clears it)
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != test) ::_exit(125); // (the test ended meanwhile)
+    });
     start(test_program_dir() + u'/' + name.toString(), arguments);
 }
 

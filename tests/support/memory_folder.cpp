@@ -1,0 +1,28 @@
+#include "support/memory_folder.h"
+
+#include "support/private_mounts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <sys/mount.h>
+
+namespace {
+
+// Whether /dev/shm is this process's own (mounted anew in its mount namespace), once.
+bool own_memory() {
+    static const bool own = [] {
+        QString why_not;
+        return QFileInfo(QStringLiteral("/dev/shm")).isDir() && private_mounts(why_not) &&
+               ::mount("tmpfs", "/dev/shm", "tmpfs", MS_NOSUID | MS_NODEV, "mode=1777") == 0;
+    }();
+    return own;
+}
+
+} // namespace
+
+std::unique_ptr<QTemporaryDir> folder_in_memory(const QString& name) {
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    const bool in_memory = own_memory() || (shm.isDir() && shm.isWritable());
+    const QString folder = in_memory ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    return std::make_unique<QTemporaryDir>(folder + u'/' + name + QStringLiteral("-XXXXXX"));
+}

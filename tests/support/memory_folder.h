@@ -1,0 +1,13 @@
+// A temporary folder in memory, for files a test writes many times (every save of a settings
+// file waits for the disk, and hundreds take seconds): in /dev/shm where there is one. Where the
+// test may mount file systems (support/private_mounts.h), /dev/shm is a file system of the
+// test's own, which goes with the test however it ends, the helpers it started too: a test cut
+// off (a crash, a time-out) leaves nothing in memory.
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+// A new temporary folder, its name led by name.
+std::unique_ptr<QTemporaryDir> folder_in_memory(const QString& name);

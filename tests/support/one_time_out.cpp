@@ -1,0 +1,16 @@
+// QtTest's own bound on a test function (300 s, unless told otherwise) set beyond the suite's
+// time-out (QUREL_TEST_TIMEOUT, in seconds), which alone binds a test program: every test
+// program links this (the support library asks the linker for it), and it runs before main.
+// A bound the environment gives already (a run by hand) stays.
+#include <QByteArray>
+#include <QtGlobal>
+
+extern "C" {
+extern const int qurel_one_time_out;
+const int qurel_one_time_out = [] {
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT",
+                QByteArray::number((qint64(QUREL_TEST_TIMEOUT) + 60) * 1000));
+    return QUREL_TEST_TIMEOUT;
+}();
+}
