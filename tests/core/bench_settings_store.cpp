@@ -2,17 +2,21 @@
 // settings file that already holds a few or many keys (the cost per value should not grow with
 // the file); and a sync that writes one changed value, beside QSettings alone doing the same on
 // the same file: its instructions, for a first and a later save (run with -callgrind), and the
-// processor time of a later save (the store's should cost at most twice QSettings').
+// processor time of a later save, both in one process and each in a process of its own (the
+// store's should cost at most twice QSettings', which it checks).
 #include "core/program_state.h"
 #include "core/settings/store.h"
 #include "core/settings/sync.h"
 #include "core/settings/writes.h"
 #include "support/program_reset.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <vector>
 
@@ -51,6 +55,42 @@ class BenchSettingsStore : public QObject {
     QTemporaryDir dir_;
 
     static constexpr int kWindowValues = 200;
+    static constexpr int kTurns = 9;
+
+    static double median(std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    }
+
+    // The processor time work takes, in milliseconds.
+    template <typename Work> static double processor_ms(Work work) {
+        const auto now = [] {
+            timespec t{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+            return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+        };
+        const double start = now();
+        work();
+        return now() - start;
+    }
+
+    // A later save's processor time by side ("store" or "qsettings") in a file of keys values,
+    // in a process of its own (laterSaveOfOneSide).
+    static double later_save_apart(int keys, const QString& side) {
+        QProcess apart;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QUREL_BENCH_SIDE"_qs, side);
+        environment.insert(u"QUREL_BENCH_KEYS"_qs, QString::number(keys));
+        apart.setProcessEnvironment(environment);
+        apart.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        apart.start(QCoreApplication::applicationFilePath(), {u"laterSaveOfOneSide"_qs});
+        apart.waitForFinished(-1);
+        const QByteArray said = apart.readAllStandardOutput();
+        const qsizetype at = said.indexOf("processor ms ");
+        if (apart.exitCode() != 0 || at < 0)
+            qFatal("the %s side's process failed", qPrintable(side));
+        return said.mid(at + 13, said.indexOf('\n', at) - at - 13).toDouble();
+    }
 
     // A file with `keys` values, spread over sections as a user's file grows (column widths,
     // lists, per-model keys), and the window's own values.
@@ -141,48 +181,70 @@ private slots:
 
     // The processor time of a later save of one changed value in a file of about 1 MB or 5 MB,
     // by the store and by QSettings alone, measured in turns (so that both meet the same state
-    // of the machine); the median of each, and their ratio, which should be at most 2. The
-    // result given is the store's median.
+    // of the machine): the median of each, and their ratio, which is to be at most 2. Both in
+    // this one process, and each in a process of its own (a process that has done the other's
+    // work reads lower: its memory is warm).
     void laterSaveProcessorTime_data() {
         QTest::addColumn<int>("keys");
-        QTest::newRow("1 MB") << 30000;
-        QTest::newRow("5 MB") << 150000;
+        QTest::addColumn<bool>("apart");
+        for (const auto& [size, keys] : {std::pair{"1 MB", 30000}, {"5 MB", 150000}})
+            for (const bool apart : {false, true})
+                QTest::addRow("%s, %s", size,
+                              apart ? "each in a process of its own" : "in one process")
+                    << keys << apart;
     }
     void laterSaveProcessorTime() {
         QFETCH(int, keys);
-        constexpr int kTurns = 9;
-        const QString by_store = dir_.filePath(QStringLiteral("store-%1.ini").arg(keys));
-        const QString by_qt = dir_.filePath(QStringLiteral("alone-%1.ini").arg(keys));
-        make_file(by_store, keys);
-        make_file(by_qt, keys);
-        QSettings alone(by_qt, QSettings::IniFormat);
-        set_settings_file(by_store);
-        int change = 0;
-        store_save(++change);
-        qsettings_save(alone, ++change);
-        const auto cpu_ms = [] {
-            timespec t{};
-            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-            return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-        };
+        QFETCH(bool, apart);
         std::vector<double> store_ms, qt_ms;
-        for (int turn = 0; turn < kTurns; ++turn) {
-            double start = cpu_ms();
+        if (apart) {
+            for (int turn = 0; turn < kTurns; ++turn) {
+                store_ms.push_back(later_save_apart(keys, u"store"_qs));
+                qt_ms.push_back(later_save_apart(keys, u"qsettings"_qs));
+            }
+        } else {
+            const QString by_store = dir_.filePath(QStringLiteral("store-%1.ini").arg(keys));
+            const QString by_qt = dir_.filePath(QStringLiteral("alone-%1.ini").arg(keys));
+            make_file(by_store, keys);
+            make_file(by_qt, keys);
+            QSettings alone(by_qt, QSettings::IniFormat);
+            set_settings_file(by_store);
+            int change = 0;
             store_save(++change);
-            store_ms.push_back(cpu_ms() - start);
-            start = cpu_ms();
             qsettings_save(alone, ++change);
-            qt_ms.push_back(cpu_ms() - start);
+            for (int turn = 0; turn < kTurns; ++turn) {
+                store_ms.push_back(processor_ms([&] { store_save(++change); }));
+                qt_ms.push_back(processor_ms([&] { qsettings_save(alone, ++change); }));
+            }
         }
-        const auto median = [](std::vector<double> v) {
-            std::sort(v.begin(), v.end());
-            return v[v.size() / 2];
-        };
         const double store = median(store_ms), qt = median(qt_ms);
         qInfo("later save, processor time, medians of %d: the store %.1f ms, QSettings alone "
               "%.1f ms: %.2fx",
               kTurns, store, qt, store / qt);
-        QTest::setBenchmarkResult(store, QTest::WalltimeMilliseconds);
+        QVERIFY2(store <= 2 * qt, "the store's save costs more than twice QSettings' own");
+    }
+
+    // One side of laterSaveProcessorTime's turns in a process of its own, run by it (this
+    // program again, with the side and the size in its environment): a later save's processor
+    // time, printed as "processor ms <n>".
+    void laterSaveOfOneSide() {
+        const QByteArray side = qgetenv("QUREL_BENCH_SIDE");
+        if (side.isEmpty()) QSKIP("run by laterSaveProcessorTime, each side apart");
+        const int keys = qEnvironmentVariableIntValue("QUREL_BENCH_KEYS");
+        const QString path = dir_.filePath(QStringLiteral("apart-%1.ini").arg(keys));
+        make_file(path, keys);
+        int change = 0;
+        double ms = 0;
+        if (side == "store") {
+            set_settings_file(path);
+            store_save(++change);
+            ms = processor_ms([&] { store_save(++change); });
+        } else {
+            QSettings alone(path, QSettings::IniFormat);
+            qsettings_save(alone, ++change);
+            ms = processor_ms([&] { qsettings_save(alone, ++change); });
+        }
+        std::printf("processor ms %f\n", ms);
     }
 
     // A window's close that changed nothing: its values written back as read, then one sync

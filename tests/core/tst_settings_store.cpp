@@ -1116,6 +1116,75 @@ private slots:
     // Files typed by hand, saved three times over (the same value last as first): every sync
     // says true, QSettings reads every value the store did not write as before (the whole file
     // read, as the program reads it), and the file does not grow once the value has its line.
+    // A link turned while a save waits for its file's lock, to a file in another folder whose
+    // save another copy has begun: the save waits for the new file's lock only what is left of
+    // its one patience (a patience for each turn would take 1.75 of them), and says another copy
+    // was saving. A link turned at each lock the save waits for, three times in a row, refuses
+    // the save. Either way neither file is written.
+    void aLinkTurnedWhileASaveWaitsTakesOnePatience_data() {
+        QTest::addColumn<int>("turns");
+        QTest::newRow("once, to a file another copy saves") << 1;
+        QTest::newRow("at each lock, three times in a row") << 3;
+    }
+    void aLinkTurnedWhileASaveWaitsTakesOnePatience() {
+        QFETCH(int, turns);
+        const QDir base(dir_->path());
+        QStringList files;
+        std::vector<std::unique_ptr<SettingsFolderLock>> held; // another copy's saves
+        for (int i = 0; i <= turns; ++i) {
+            QVERIFY(base.mkpath(u"f%1"_qs.arg(i)));
+            files << base.filePath(u"f%1/s.ini"_qs.arg(i));
+            QVERIFY(write_file(files.back(), "[Software]\nQurel\\JIX404\\a=1x\n"));
+            held.push_back(std::make_unique<SettingsFolderLock>(base.filePath(u"f%1"_qs.arg(i))));
+            QVERIFY(held.back()->holds());
+        }
+        const QString link = base.filePath(u"s.ini"_qs);
+        const auto turn_to = [&](int i) {
+            QFile::remove(link);
+            return ::symlink(QFile::encodeName(files[i]).constData(),
+                             QFile::encodeName(link).constData()) == 0;
+        };
+        QVERIFY(turn_to(0));
+        set_settings_file(link);
+        put(u"k"_qs, u"new"_qs, QString());
+        constexpr std::chrono::milliseconds kPatience{4000};
+        set_settings_lock_patience(kPatience);
+        std::thread turner;
+        int turned = 0;
+        if (turns == 1) { // (late in the patience)
+            turner = std::thread([&] {
+                std::this_thread::sleep_for(kPatience * 3 / 4);
+                turn_to(1);
+                held[0].reset();
+            });
+        } else { // (at each lock the save begins to wait for)
+            set_settings_lock_wait_observer([&] {
+                if (turned == turns) return;
+                turn_to(turned + 1);
+                held[size_t(turned++)].reset();
+            });
+        }
+        QElapsedTimer waited;
+        waited.start();
+        const bool synced = sync_settings();
+        const qint64 ms = waited.elapsed();
+        if (turner.joinable()) turner.join();
+        set_settings_lock_wait_observer({});
+        set_settings_lock_patience(kSettingsLockPatience);
+        QVERIFY(!synced);
+        if (turns == 1) {
+            QCOMPARE(int(last_sync_trouble().kind), int(SyncTrouble::Kind::Busy));
+            // (the sync's own work beyond its wait is taken to need less than 1.5 s)
+            QVERIFY2(ms >= kPatience.count() - 50 && ms < kPatience.count() + 1500,
+                     qPrintable(u"the sync took %1 ms"_qs.arg(ms)));
+        } else {
+            QCOMPARE(last_sync_trouble().why, u"the file could not be written: its link was "
+                                              "turned to another file while it was saved"_qs);
+        }
+        for (const QString& file : std::as_const(files))
+            QCOMPARE(read_file(file), QByteArray("[Software]\nQurel\\JIX404\\a=1x\n"));
+    }
+
     // A last line the end of the text cuts off open stays as it read; QSettings looks a key up
     // only in the section whose name begins its path the longest way until it has read the
     // rest; it reads some spellings through the store's key; and a NaN equals nothing, itself

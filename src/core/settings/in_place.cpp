@@ -108,10 +108,15 @@ QString put_back_earlier(const QByteArray& file) {
 }
 
 QString settings_content_path(const QString& file) {
-    const SettingsTarget target = settings_target(file);
-    if (!target.problem.isEmpty()) return file;
-    const QByteArray earlier = settings_earlier_name_of(QFile::encodeName(target.path));
+    // (a file that is no link lies where its name says: the earlier content is beside it)
     struct stat st {};
+    QByteArray target = QFile::encodeName(file);
+    if (::lstat(target.constData(), &st) != 0 || S_ISLNK(st.st_mode)) {
+        const SettingsTarget followed = settings_target(file);
+        if (!followed.problem.isEmpty()) return file;
+        target = QFile::encodeName(followed.path);
+    }
+    const QByteArray earlier = settings_earlier_name_of(target);
     return ::lstat(earlier.constData(), &st) == 0 && S_ISREG(st.st_mode)
                ? QFile::decodeName(earlier)
                : file;

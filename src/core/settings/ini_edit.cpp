@@ -104,7 +104,9 @@ bool same_name(QByteArrayView typed, const QByteArray& utf8) {
 // QSettings' decoding drops) or one not in UTF-8 is read first.
 qsizetype wanted_name(QByteArrayView typed, const QList<Candidate>& candidates) {
     if (candidates.isEmpty()) return -1;
-    if (typed.contains('%') || typed.startsWith(kByteOrderMark) || !typed.isValidUtf8()) {
+    const bool led_by_mark = !typed.isEmpty() && typed.front() == kByteOrderMark.front() &&
+                             typed.startsWith(kByteOrderMark);
+    if (led_by_mark || typed.contains('%') || !typed.isValidUtf8()) {
         QString name;
         unescape_key(typed, name);
         for (const Candidate& c : candidates)

@@ -47,16 +47,20 @@ Maker read_maker(int fd) {
     return maker;
 }
 
-// This process as a lock file names its maker.
-QByteArray this_maker() {
-    char exe[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    const QByteArray program =
-        length > 0 ? QFileInfo(QFile::decodeName(QByteArray(exe, length))).fileName().toUtf8()
-                   : QByteArray();
-    return QByteArray::number(qint64(::getpid())) + '\n' + program + '\n' +
-           QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
-           QSysInfo::bootUniqueId() + '\n';
+// This process as a lock file names its maker (read once a process: a child made by fork
+// alone, which has a number of its own, never saves).
+const QByteArray& this_maker() {
+    static const QByteArray maker = [] {
+        char exe[PATH_MAX];
+        const ssize_t length = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+        const QByteArray program =
+            length > 0 ? QFileInfo(QFile::decodeName(QByteArray(exe, length))).fileName().toUtf8()
+                       : QByteArray();
+        return QByteArray::number(qint64(::getpid())) + '\n' + program + '\n' +
+               QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
+               QSysInfo::bootUniqueId() + '\n';
+    }();
+    return maker;
 }
 
 // Whether the maker of a lock that no process holds has ended for certain: the machine has
@@ -170,7 +174,7 @@ SettingsLockFile::Found SettingsLockFile::try_take() {
             return Found::Held;
         }
         ::fchmod(made.fd(), 0644); // (other users' copies look who holds it)
-        const QByteArray maker = this_maker();
+        const QByteArray& maker = this_maker();
         if (::pwrite(made.fd(), maker.constData(), size_t(maker.size()), 0) != maker.size()) {
             ::unlink(native.constData());
             return Found::Unwritable;

@@ -13,8 +13,12 @@ namespace {
 // Whether QSettings looks key up as it is spelled: not empty, no slash at either end, no two
 // slashes together.
 bool is_tidy(const QString& key) {
-    return !key.isEmpty() && !key.startsWith(u'/') && !key.endsWith(u'/') &&
-           !key.contains(QLatin1StringView("//"));
+    const QChar* const chars = key.constData();
+    const qsizetype size = key.size();
+    if (size == 0 || chars[0] == u'/' || chars[size - 1] == u'/') return false;
+    for (qsizetype i = 1; i < size - 1; ++i) // (one pass: most keys are short)
+        if (chars[i] == u'/' && chars[i + 1] == u'/') return false;
+    return true;
 }
 
 QByteArray kept_bytes(const QVariant& value) {
