@@ -4,7 +4,8 @@
 #include "core/lenient_number.h"
 #include "core/program_state.h"
 #include "core/settings/file_write.h"
-#include "core/settings/store_private.h"
+#include "core/settings/state.h"
+#include "core/settings/sync_private.h"
 #include "core/settings/view.h"
 
 #include <QCoreApplication>
@@ -20,16 +21,6 @@
 #include <utility>
 
 namespace qurel::core {
-
-namespace settings_internal {
-
-Store& store() {
-    // Never destroyed: the application's end closes the file while Qt is still alive.
-    static Store* s = new Store;
-    return *s;
-}
-
-} // namespace settings_internal
 
 using namespace settings_internal;
 
@@ -77,9 +68,8 @@ void open_file(const QString& path) {
     st.view->settings().installEventFilter(&event_loop_sync());
 }
 
-} // namespace
-
-QSettings& settings_internal::open_settings() {
+// The view of the file in use, opened where it is not yet.
+QSettings& open_settings() {
     Store& st = store();
     const QString path = st.chosen_path.isEmpty() ? default_settings_path() : st.chosen_path;
     if (st.view && st.open_path == path) return st.view->settings();
@@ -93,8 +83,6 @@ QSettings& settings_internal::open_settings() {
     return st.view->settings();
 }
 
-namespace {
-
 // The parts of a "\"-separated key path; nullopt when a part cannot be a group name.
 std::optional<QStringList> split_key_path(const QString& subkey) {
     const QStringList parts = subkey.split(u'\\', Qt::SkipEmptyParts);
@@ -105,23 +93,6 @@ std::optional<QStringList> split_key_path(const QString& subkey) {
 
 bool valid_value_name(const QString& name) {
     return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\');
-}
-
-// The stored spelling of a key path: every part that exists is matched without case, the
-// parts after the first missing one keep the caller's spelling. found tells whether all exist.
-QString resolve_group(const SettingsIndex& index, const QStringList& parts, bool& found) {
-    QString path;
-    found = true;
-    for (const QString& part : parts) {
-        QString match;
-        if (found) match = index.group(path, part);
-        if (match.isEmpty()) {
-            found = false;
-            match = part;
-        }
-        path = path.isEmpty() ? match : path + u'/' + match;
-    }
-    return path;
 }
 
 // Which setting a key path and name are, whatever their letter case.
@@ -320,39 +291,6 @@ QVariant read_value(qint32 root, const QString& subkey, const QString& name,
 }
 
 } // namespace
-
-namespace settings_internal {
-
-Place locate(const QStringList& parts, const QString& name) {
-    const SettingsIndex& index = store().index;
-    bool found = false;
-    Place p;
-    p.group = resolve_group(index, parts, found);
-    const QString existing = found ? index.value_name(p.group, name) : QString();
-    p.exists = !existing.isEmpty();
-    p.name = p.exists ? existing : name;
-    return p;
-}
-
-void follow_view() {
-    Store& st = store();
-    st.values.reset();
-    const QStringList& keys = st.view->keys();
-    if (keys == st.indexed_keys) return;
-    st.index.rebuild(keys);
-    st.indexed_keys = keys;
-    for (const Store::Written& w : std::as_const(st.pending))
-        if (const Place place = locate(w.parts, w.name); !place.exists)
-            st.index.add(place.group, place.name);
-}
-
-const FileValues& file_values() {
-    Store& st = store();
-    if (!st.values) st.values = values_of(st.view->settings(), st.view->keys());
-    return *st.values;
-}
-
-} // namespace settings_internal
 
 QString setting_key_path(const QString& section) {
     QString path = QStringLiteral("Software\\Qurel\\") + state().edition_name;

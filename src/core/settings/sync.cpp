@@ -4,7 +4,8 @@
 #include "core/settings/file_write.h"
 #include "core/settings/ini_edit.h"
 #include "core/settings/lock.h"
-#include "core/settings/store_private.h"
+#include "core/settings/state.h"
+#include "core/settings/sync_private.h"
 #include "core/settings/test_hooks.h"
 #include "core/settings/view.h"
 
@@ -341,15 +342,6 @@ void post_sync() {
     if (st.sync_posted || !st.view) return;
     st.sync_posted = true;
     QCoreApplication::postEvent(&st.view->settings(), new QEvent(QEvent::UpdateRequest));
-}
-
-bool folder_away() {
-    Store& st = store();
-    if (file_stamp(st.open_path).exists) {
-        st.file_seen = true;
-        return false;
-    }
-    return st.file_seen && !QFileInfo(QFileInfo(st.open_path).absolutePath()).isDir();
 }
 
 } // namespace settings_internal

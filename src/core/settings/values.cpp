@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QHash>
+#include <QSet>
 #include <QIODevice>
 #include <QSettings>
 #include <algorithm>
@@ -28,26 +29,15 @@ QByteArray kept_bytes(const QVariant& value) {
     return bytes;
 }
 
-} // namespace
-
-QStringList reachable_keys(QStringList all_keys) {
-    all_keys.removeIf([](const QString& key) { return !is_tidy(key); });
-    return all_keys;
-}
-
-FileValues values_of(const QSettings& settings, const QStringList& keys) {
-    FileValues values;
-    values.reserve(keys.size());
-    for (const QString& key : keys)
-        values.append({key, settings.value(key)});
-    return values;
-}
-
+// Whether two values read the same: equal, or of one type and kept as the same bytes (a NaN
+// equals nothing, itself neither, yet reads as before).
 bool same_value(const QVariant& a, const QVariant& b) {
     if (a == b) return true;
     return a.metaType() == b.metaType() && kept_bytes(a) == kept_bytes(b);
 }
 
+// The first key (in code-unit order) whose value after differs from before, or that only one of
+// them holds, leaving out the keys of written; empty where there is none.
 QString other_value_changed(const FileValues& before, const FileValues& after,
                             const QSet<QString>& written) {
     // Both in key order: one walk through the two side by side.
@@ -62,6 +52,29 @@ QString other_value_changed(const FileValues& before, const FileValues& after,
         if (!only_before) ++a;
     }
     return QString();
+}
+
+// The value of key in values, or nullptr where they lack it.
+const QVariant* value_in(const FileValues& values, const QString& key) {
+    const auto at =
+        std::lower_bound(values.cbegin(), values.cend(), key,
+                         [](const FileValue& v, const QString& k) { return v.key < k; });
+    return at != values.cend() && at->key == key ? &at->value : nullptr;
+}
+
+} // namespace
+
+QStringList reachable_keys(QStringList all_keys) {
+    all_keys.removeIf([](const QString& key) { return !is_tidy(key); });
+    return all_keys;
+}
+
+FileValues values_of(const QSettings& settings, const QStringList& keys) {
+    FileValues values;
+    values.reserve(keys.size());
+    for (const QString& key : keys)
+        values.append({key, settings.value(key)});
+    return values;
 }
 
 std::optional<QString> stored_text(const QVariant& raw) {
@@ -83,13 +96,6 @@ EditCheck check_edit(const FileValues& before, const FileValues& after,
         if (!now || stored_text(*now) != *it) check.unkept.append(it.key());
     }
     return check;
-}
-
-const QVariant* value_in(const FileValues& values, const QString& key) {
-    const auto at =
-        std::lower_bound(values.cbegin(), values.cend(), key,
-                         [](const FileValue& v, const QString& k) { return v.key < k; });
-    return at != values.cend() && at->key == key ? &at->value : nullptr;
 }
 
 } // namespace qurel::core

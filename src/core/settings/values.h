@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -32,18 +31,6 @@ QStringList reachable_keys(QStringList all_keys);
 // The values of keys (in code-unit order), read from settings once it has read the whole file
 // (settings/view.h does so for every content it shows).
 FileValues values_of(const QSettings& settings, const QStringList& keys);
-
-// Whether two values read the same: equal, or of one type and kept as the same bytes (a NaN
-// equals nothing, itself neither, yet reads as before).
-bool same_value(const QVariant& a, const QVariant& b);
-
-// The first key (in code-unit order) whose value after differs from before, or that only one of
-// them holds, leaving out the keys of written; empty where there is none.
-QString other_value_changed(const FileValues& before, const FileValues& after,
-                            const QSet<QString>& written);
-
-// The value of key in values, or nullptr where they lack it.
-const QVariant* value_in(const FileValues& values, const QString& key);
 
 // The text a value is kept as (a text, or an unquoted "a,b" typed by hand, which QSettings
 // reads as a list); nullopt for a value of another kind.

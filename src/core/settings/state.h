@@ -1,5 +1,6 @@
-// The settings store's own state and the helpers its value calls (store.cpp) and its sync
-// (sync.cpp) share; nothing outside the store includes it.
+// The settings store's own state and what its value calls (store.cpp) and its sync (sync.cpp)
+// both use of it: where a value lies in the file, the index and the values of the view, and
+// whether the file's folder is away. Nothing outside the store includes it.
 #pragma once
 
 #include "core/settings/index.h"
@@ -82,26 +83,6 @@ struct Store {
 };
 
 Store& store();
-
-// How long a sync may wait for another copy's: the patience, or not at all.
-enum class Waiting {
-    Patience,
-    None
-};
-
-// Writes this run's changes and reads another copy's (settings/sync.cpp); true where what was
-// to be written is in the file afterwards.
-bool sync_open_file(Waiting waiting = Waiting::Patience);
-
-// Asks the event loop for a sync soon, once.
-void post_sync();
-
-// The sync the event loop runs: it is posted to the view's QSettings, which this object
-// follows.
-QObject& event_loop_sync();
-
-// The view of the file in use, opened where it is not yet.
-QSettings& open_settings();
 
 // Where a value lies in the file: its group and name in the file's spelling, the caller's for
 // what the file lacks.
