@@ -1,0 +1,196 @@
+// What the settings store's tests share: real files in a temporary folder of each test's own,
+// a look at a file as it lies on disk, a folder shared with other users, copies of the program
+// run as them, and the helpers that write files and locks as other copies leave them.
+#pragma once
+
+#include "core/program_state.h"
+#include "core/settings/file_write.h"
+#include "core/settings/lock.h"
+#include "core/settings/store.h"
+#include "core/settings/sync.h"
+#include "core/settings/test_hooks.h"
+#include "core/settings/writes.h"
+#include "core/text_file.h"
+#include "support/coarse_clock_disk.h"
+#include "support/full_disk.h"
+#include "support/helper_process.h"
+#include "support/ini_files.h"
+#include "support/memory_folder.h"
+#include "support/program_reset.h"
+#include "support/read_only_folder.h"
+#include "support/settings_folder_lock.h"
+#include "support/test_folders.h"
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLockFile>
+#include <QSysInfo>
+#include <QRegularExpression>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+#include <array>
+#include <map>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace qurel::core;
+using namespace std::chrono_literals;
+
+inline constexpr uid_t kNobody = 65534;    // the user and group id that owns nothing
+inline constexpr uid_t kOtherUser = 65533; // a second user (of the group kNobody) that owns nothing
+
+// What a lock file says of a process, as QLockFile writes it: its number, program and machine.
+inline QByteArray naming(qint64 pid, const QString& program) {
+    return QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' +
+           QSysInfo::machineHostName().toUtf8() + '\n';
+}
+
+// Sends a copy of the program a line, and gives its answer (a line).
+inline QString ask(QProcess& copy, const QByteArray& line) {
+    copy.write(line + '\n');
+    // (a copy that waits for good is cut off with the test by the suite's time-out)
+    while (!copy.canReadLine())
+        if (!copy.waitForReadyRead(-1)) return u"no answer"_qs;
+    return QString::fromUtf8(copy.readLine()).trimmed();
+}
+
+// The extended attribute name of the file at path (empty where it has none).
+inline QByteArray attribute(const QByteArray& path, const char* name) {
+    QByteArray value(256, '\0');
+    const ssize_t n = ::getxattr(path.constData(), name, value.data(), size_t(value.size()));
+    return n < 0 ? QByteArray() : value.left(n);
+}
+
+// An access list for the file at path, as the system keeps it: its owner may read and write it,
+// user read and write, its group read, others nothing. False where the file system keeps none.
+inline bool set_access_list(const QByteArray& path, uid_t user,
+                            const char* kind = "system.posix_acl_access") {
+    const auto entry = [](quint16 tag, quint16 perm, quint32 id) {
+        QByteArray e(8, '\0');
+        qToLittleEndian(tag, e.data());
+        qToLittleEndian(perm, e.data() + 2);
+        qToLittleEndian(id, e.data() + 4);
+        return e;
+    };
+    QByteArray acl(4, '\0');
+    qToLittleEndian(quint32(2), acl.data());
+    acl += entry(0x01, 6, quint32(-1)) + entry(0x02, 6, user) + entry(0x04, 4, quint32(-1)) +
+           entry(0x10, 6, quint32(-1)) + entry(0x20, 0, quint32(-1));
+    return ::setxattr(path.constData(), kind, acl.constData(), size_t(acl.size()), 0) == 0;
+}
+
+// The file's identity (device and number), which a file made anew under its name lacks.
+inline std::pair<dev_t, ino_t> identity(const QString& path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return {0, 0};
+    return {st.st_dev, st.st_ino};
+}
+
+inline bool write_file(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+inline QByteArray read_file(const QString& path) { return read_file_bytes(path).bytes; }
+
+// What QLockFile keeps in a lock file of a process that has ended: its number names no live one.
+inline QByteArray dead_process_lock() {
+    QProcess gone;
+    gone.start(u"true"_qs, QStringList());
+    gone.waitForStarted(-1);
+    const qint64 pid = gone.processId();
+    gone.waitForFinished(-1);
+    return QByteArray::number(pid) + "\nsettings_copy\n" + QSysInfo::machineHostName().toUtf8() +
+           '\n';
+}
+
+// Sets a file's time back by age, as if it had been made that long ago.
+inline void age_by(const QString& path, std::chrono::seconds age) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return;
+    st.st_mtim.tv_sec -= age.count();
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
+}
+
+// The program's writes run as a window's or a command's (settings/writes.h); these are a
+// command's.
+inline void put(const QString& key, const QString& value, const QString& section) {
+    settings_change([&] { write_setting(key, value, section); });
+}
+inline bool put_text(qint32 root, const QString& path, const QString& name, const QString& text) {
+    bool ok = false;
+    settings_change([&] { ok = reg_set_text(root, path, name, text); });
+    return ok;
+}
+inline bool put_value(qint32 root, const QString& path, const QString& name,
+                      const QVariant& value) {
+    bool ok = false;
+    settings_change([&] { ok = reg_set_value(root, path, name, value); });
+    return ok;
+}
+
+// The fixture of a test class of the store (a QObject beside it): init and cleanup call
+// set_up and tear_down.
+class SettingsStoreFixture {
+protected:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString file_;
+    int looks_ = 0;
+
+    // The file as it lies on disk now. A QSettings on the file itself would share the
+    // store's memory of it (one per file in a program), so each look goes through a copy
+    // under a name of its own.
+    std::unique_ptr<QSettings> on_disk(const QString& path) {
+        const QString copy = dir_->filePath(u"look%1.ini"_qs.arg(++looks_));
+        if (!QFile::copy(path, copy)) qWarning("no copy of %s", qPrintable(path));
+        return std::make_unique<QSettings>(copy, QSettings::IniFormat);
+    }
+
+    // The text kept in the file under the edition key (and section).
+    QVariant in_file(const QString& group_and_key) {
+        sync_settings();
+        return on_disk(file_)->value(QStringLiteral("Software/Qurel/JIX404/") + group_and_key);
+    }
+
+    // A folder that another user may write, with a settings file that user may write too, as
+    // a group shares them. Why not, where no other user can run the copies here.
+    QString share_folder(const QString& folder, const QString& file) {
+        if (::geteuid() != 0) return u"only root can run a copy as another user"_qs;
+        for (QString path = HelperProcess::folder(); path != u"/"_qs;
+             path = QFileInfo(path).absolutePath())
+            if (!(QFileInfo(path).permissions() & QFile::ExeOther))
+                return path + u": another user cannot run the copies from here"_qs;
+        const auto open_to_all = [](const QString& path, mode_t mode) {
+            return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+        };
+        if (!open_to_all(dir_->path(), 0755) || !open_to_all(folder, 0777) ||
+            !write_file(file, QByteArray()) || !open_to_all(file, 0666))
+            return u"the folder cannot be shared"_qs;
+        return QString();
+    }
+    static void run_as_another_user(QProcess& p, uid_t user = kNobody) {
+        p.setChildProcessModifier([user] {
+            if (::setgid(kNobody) != 0 || ::setuid(user) != 0) ::_exit(126);
+        });
+    }
+
+    void set_up() {
+        reset_state_for_model100();
+        dir_ = std::make_unique<QTemporaryDir>();
+        file_ = dir_->filePath(QStringLiteral("settings.ini"));
+        set_settings_file(file_);
+    }
+    void tear_down() { set_settings_file(dir_->filePath(QStringLiteral("unused.ini"))); }
+};
