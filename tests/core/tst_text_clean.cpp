@@ -1,3 +1,4 @@
+#include "core/settings/test_hooks.h"
 #include "core/number_text.h"
 #include "core/program_state.h"
 #include "core/settings/store.h"

@@ -2,6 +2,7 @@
 // field-by-field comparison of two documents.
 #pragma once
 
+#include "core/settings/test_hooks.h"
 #include "core/program_state.h"
 #include "core/settings/store.h"
 #include "document/document.h"

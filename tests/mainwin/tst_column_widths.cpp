@@ -3,6 +3,7 @@
 // the exit stores it. The table holds every place that sets a view's widths from its grid
 // (apply_sections, and view_ververs, which runs it), and every place that sets a channel
 // grid's own widths up anew (setup_grid), as the code has them.
+#include "core/settings/test_hooks.h"
 #include "document/document.h"
 #include "grid/grid.h"
 #include "grid/widgets/grid_table_model.h"

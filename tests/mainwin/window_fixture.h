@@ -2,6 +2,7 @@
 // fake services, the user folders in the test locations and the build's program folder.
 #pragma once
 
+#include "core/settings/test_hooks.h"
 #include "core/folders.h"
 #include "core/model_profile.h"
 #include "core/program_state.h"

@@ -4,6 +4,7 @@
 // nested log-in, the endpoint dialog, the tree buttons, the small commands, closing (during a
 // call and during the ZIP code lookup too), the fit on a 1024 x 768 screen, and screenshots.
 #include "answer_fixtures.h"
+#include "core/settings/test_hooks.h"
 #include "core/item_key.h"
 #include "core/tree_items.h"
 #include "import_world.h"

@@ -4,6 +4,7 @@
 // remembered values, a screenshot.
 #include "client_fixture.h"
 #include "close_in_call.h"
+#include "core/settings/test_hooks.h"
 #include "core/widgets/window_settled.h"
 #include "core/model_profile.h"
 #include "core/settings/store.h"

@@ -2,6 +2,7 @@
 // folder, fake services, a fake main window, built images and driving the modal windows.
 #pragma once
 
+#include "core/settings/test_hooks.h"
 #include "core/settings/store.h"
 #include "image/gre100_defaults.h"
 #include "image/image_fixture.h"

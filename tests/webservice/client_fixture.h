@@ -2,6 +2,7 @@
 // folder, the description folder there too, and credentials the stand-in accepts.
 #pragma once
 
+#include "core/settings/test_hooks.h"
 #include "core/program_state.h"
 #include "core/settings/store.h"
 #include "support/program_reset.h"

@@ -19,9 +19,8 @@ namespace qurel::core {
 class SettingsLockFile;
 
 // How long a sync waits for another copy's sync to end before it gives up (tests of two copies
-// set it).
+// set it: set_settings_lock_patience, test_hooks.h).
 inline constexpr std::chrono::milliseconds kSettingsLockPatience{5000};
-void set_settings_lock_patience(std::chrono::milliseconds patience);
 std::chrono::milliseconds settings_lock_patience();
 
 // Held while it lives. A folder that cannot be opened or that takes no lock gives no folder

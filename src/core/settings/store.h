@@ -98,12 +98,8 @@ bool reg_set_value(qint32 root, const QString& subkey, const QString& name, cons
 // digits alone still reads back as a number). Fails as reg_set_value does.
 bool reg_set_text(qint32 root, const QString& subkey, const QString& name, const QString& text);
 
-// Which file holds the settings. With an empty path (the start) the file is
-// "<config folder>/Qurel/<edition_name>.ini" in the user's configuration folder; tests point
-// the store at a temporary file. Pending changes of the previous file are written first.
-void set_settings_file(const QString& path);
-
-// The settings file in use now.
+// The settings file in use now: "<config folder>/Qurel/<edition_name>.ini" in the user's
+// configuration folder, unless the tests chose another (set_settings_file, test_hooks.h).
 QString settings_file();
 
 // Why the settings file could not be read when it was opened ("" where it could, or where there

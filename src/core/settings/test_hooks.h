@@ -1,12 +1,20 @@
-// What the store's tests look at or take part in, beyond what the program uses: the names a save
-// leaves beside the settings file, a value the file cannot keep, and the moment a sync begins
-// to wait for another copy's.
+// What only the store's tests use, beyond what the program does: the file the store uses and
+// how long a sync waits for another copy's, the names a save leaves beside the settings file, a
+// value the file cannot keep, and the moment a sync begins to wait for another copy's.
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <functional>
 
 namespace qurel::core {
+
+// Which file holds the settings: a temporary file of a test's, or with an empty path the
+// program's own (settings_file). Pending changes of the previous file are written first.
+void set_settings_file(const QString& path);
+
+// How long a sync waits for another copy's (kSettingsLockPatience, settings/lock.h).
+void set_settings_lock_patience(std::chrono::milliseconds patience);
 
 // The name the new content takes beside the file (a link's target) just before it replaces it;
 // where another user's file holds that name and this one may not remove it, the name of this
