@@ -82,11 +82,11 @@ void tell_given_up() {
     if (keys.isEmpty()) return;
     const QString values =
         keys.size() == 1
-            ? QStringLiteral("the value %1 as it is").arg(keys.front())
-            : QStringLiteral("the values %1 as they are").arg(keys.join(QStringLiteral(", ")));
+            ? QStringLiteral("the value %1 as it is, so it was not saved").arg(keys.front())
+            : QStringLiteral("the values %1 as they are, so they were not saved")
+                  .arg(keys.join(QStringLiteral(", ")));
     prompter().message(QStringLiteral("Not every setting could be saved to %1: the file cannot "
-                                      "keep %2, so it was not saved. The other settings of this "
-                                      "session are kept.")
+                                      "keep %2. The other settings of this session are kept.")
                            .arg(settings_file(), values));
 }
 

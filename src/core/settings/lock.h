@@ -1,12 +1,13 @@
 // The locks a copy of the program holds while it writes its settings file: the folder's lock
 // every copy takes for its sync, so that between its look at the file and its write no other
 // copy's sync comes, and the lock file beside the settings file (settings/lock_file.h), which
-// copies that cannot lock the folder take too, and any other writer through QSettings. Both together are waited for no longer than one patience, on the caller's thread, and
-// a wait that gave up holds nothing. A waiting copy tries at short pauses, the shorter the
-// longer it has waited, and a copy that just let go of the locks gives the waiting ones their
-// turn (as long as it held them) before it takes them again, so copies that save back to back
-// starve none: a copy gets the locks within its patience where no other copy holds them that
-// long.
+// copies that cannot lock the folder take too, and any other writer through QSettings. Both
+// together are waited for no longer than one patience, on the caller's thread, and a wait that
+// gave up holds nothing. A waiting copy tries at short pauses, the shorter the longer it has
+// waited, and a copy that just let go of the locks gives the waiting ones their turn (as long
+// as it held them) before it takes them again, so that of copies saving back to back the one
+// that waited longest most likely takes the locks next (a busy machine may still give it the
+// processor only after another took them again).
 #pragma once
 
 #include <QElapsedTimer>

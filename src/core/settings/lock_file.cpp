@@ -208,6 +208,9 @@ SettingsLockFile::Found SettingsLockFile::look_at_held() {
     if (::fstat(held.fd(), &opened) != 0 || !same_file(opened, named)) return Found::Held;
     const Flock flocked = try_flock(held.fd());
     if (flocked == Flock::Busy) return Found::Held; // a live process holds it
+    // (its holder removed it as it let go, after this look opened it: a try anew)
+    struct stat now {};
+    if (::lstat(native.constData(), &now) != 0 || !same_file(now, opened)) return Found::Held;
     const Maker maker = read_maker(held.fd());
     if (flocked == Flock::None && maker_runs(maker)) return Found::Held;
     if (!maker_ended(maker)) {
