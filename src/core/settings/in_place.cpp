@@ -15,10 +15,17 @@ namespace qurel::core {
 
 namespace {
 
-// The whole content of the file at path, or false (errno says why).
+// The whole content of the plain file at path, or false (errno says why; a file that became
+// another kind meanwhile, a FIFO, is none).
 bool read_whole(const QByteArray& path, QByteArray& content) {
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return false;
+    }
     content.clear();
     char buffer[65536];
     for (;;) {
