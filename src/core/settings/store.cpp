@@ -6,6 +6,7 @@
 #include "core/settings/file_write.h"
 #include "core/settings/state.h"
 #include "core/settings/sync_private.h"
+#include "core/settings/test_hooks.h"
 #include "core/settings/view.h"
 
 #include <QCoreApplication>
