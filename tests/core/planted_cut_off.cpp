@@ -20,7 +20,8 @@ private slots:
         QVERIFY(copy.waitForReadyRead(-1));
         copy.write("go\n");
         QVERIFY(copy.waitForBytesWritten(-1));
-        std::printf("helper %lld\nfolder %s\n", copy.processId(), qPrintable(folder->path()));
+        std::printf("helper %lld\nfolder %s\n%s\n", copy.processId(), qPrintable(folder->path()),
+                    memory_goes_with_test() ? "its own memory" : "no memory of its own");
         std::fflush(stdout);
         std::abort(); // (as QtTest's watchdog ends a test)
     }

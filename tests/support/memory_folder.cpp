@@ -20,6 +20,8 @@ bool own_memory() {
 
 } // namespace
 
+bool memory_goes_with_test() { return own_memory(); }
+
 std::unique_ptr<QTemporaryDir> folder_in_memory(const QString& name) {
     const QFileInfo shm(QStringLiteral("/dev/shm"));
     const bool in_memory = own_memory() || (shm.isDir() && shm.isWritable());

@@ -11,3 +11,8 @@
 
 // A new temporary folder, its name led by name.
 std::unique_ptr<QTemporaryDir> folder_in_memory(const QString& name);
+
+// Whether those folders go with the test however it ends (/dev/shm is the test's own); false
+// where the test may not mount (a chroot, a user without the right): they stay where the test
+// is cut off.
+bool memory_goes_with_test();
