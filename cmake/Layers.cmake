@@ -53,8 +53,6 @@ function(qurel_tests)
     get_filename_component(exe ${src} NAME_WE)
     add_executable(${exe} ${src})
     target_link_libraries(${exe} PRIVATE ${ARGN} qurel_testsupport Qt6::Test)
-    # (no wait of a test's has a bound of its own: support/suite_bound_waits.h)
-    target_compile_options(${exe} PRIVATE -include support/suite_bound_waits.h)
     if(src IN_LIST tests)
       # The tests' own code needs no optimisation and little debug information (a third of
       # the build's time, halved); what they test is built as the program is.

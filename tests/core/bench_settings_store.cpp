@@ -4,10 +4,10 @@
 // the same file: its instructions, for a first and a later save (run with -callgrind), and the
 // processor time of a later save, both in one process and each in a process of its own (the
 // store's should cost at most twice QSettings', which it checks).
-#include "core/settings/test_hooks.h"
 #include "core/program_state.h"
 #include "core/settings/store.h"
 #include "core/settings/sync.h"
+#include "core/settings/test_hooks.h"
 #include "core/settings/writes.h"
 #include "support/program_reset.h"
 

@@ -20,23 +20,24 @@
 #include "support/read_only_folder.h"
 #include "support/settings_folder_lock.h"
 #include "support/test_folders.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLockFile>
-#include <QSysInfo>
-#include <QRegularExpression>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 #include <array>
-#include <map>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <map>
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -56,13 +57,18 @@ inline QByteArray naming(qint64 pid, const QString& program) {
            QSysInfo::machineHostName().toUtf8() + '\n';
 }
 
-// Sends a copy of the program a line, and gives its answer (a line).
-inline QString ask(QProcess& copy, const QByteArray& line) {
-    copy.write(line + '\n');
+// The next answer (a line) of a copy of the program.
+inline QString answer(QProcess& copy) {
     // (a copy that waits for good is cut off with the test by the suite's time-out)
     while (!copy.canReadLine())
         if (!copy.waitForReadyRead(-1)) return u"no answer"_qs;
     return QString::fromUtf8(copy.readLine()).trimmed();
+}
+
+// Sends a copy of the program a line, and gives its answer.
+inline QString ask(QProcess& copy, const QByteArray& line) {
+    copy.write(line + '\n');
+    return answer(copy);
 }
 
 // The extended attribute name of the file at path (empty where it has none).
@@ -111,8 +117,7 @@ inline QByteArray dead_process_lock() {
     gone.waitForStarted(-1);
     const qint64 pid = gone.processId();
     gone.waitForFinished(-1);
-    return QByteArray::number(pid) + "\nsettings_copy\n" + QSysInfo::machineHostName().toUtf8() +
-           '\n';
+    return naming(pid, u"settings_copy"_qs);
 }
 
 // Sets a file's time back by age, as if it had been made that long ago.

@@ -6,11 +6,11 @@
 //
 // settings_writer <file> <key prefix> <keys> <milliseconds between keys> [write-back]
 // QUREL_SETTINGS_PATIENCE_MS, where set, is how long a sync waits for another copy's.
-#include "core/settings/test_hooks.h"
 #include "core/program_state.h"
 #include "core/settings/lock.h"
 #include "core/settings/store.h"
 #include "core/settings/sync.h"
+#include "core/settings/test_hooks.h"
 #include "core/settings/writes.h"
 
 #include <QCoreApplication>

@@ -210,9 +210,8 @@ private slots:
     // "A|B write <key> <value>", "A|B sync <expected>", "A|B end", "A|B deny" and "A|B allow"
     // (the folder read-only for that copy, and writable again); "remove" (the file), "away" and
     // "back" (its folder moved off and back), "no folder" (none was made in its place), "full"
-    // and "room" (the disk, a small one of the test's own, full and with room again; "nearly full" leaves
-    // a page); "file
-    // <key> <text>" or "lacks <key>" (the file at the end). A third copy, the test itself, does
+    // and "room" (the disk, a small one of the test's own, full and with room again; "nearly
+    // full" leaves a page); "file <key> <text>" or "lacks <key>" (the file at the end). A third copy, the test itself, does
     // what a copy's sync does, a step at a time: "hold" (it takes the lock every copy takes
     // for its sync), "A|B sync waits" (that copy's sync, which must wait for the lock),
     // "write <key> <value>" (into the file, as a sync writes), "let go", and "A|B synced
@@ -345,7 +344,6 @@ private slots:
                            "dead lock",     "A deny",          "file writable", "A write k1 one",
                            "A sync false",  "B sync true",     "B end",         "A end",
                            "file k0 zerox", "lacks k1"};
-        // A sync writes on the file as it is, though its size and time are what the copy saw.
         // A sync reads the file as it is, and one that writes writes on the file as it is,
         // though its size and time are what the copy saw: another copy's write within one tick
         // of the file system's clock (set back by the test where the clock is finer), or one
@@ -450,19 +448,8 @@ private slots:
             p.start_helper(u"settings_copy", {file, patience});
             QVERIFY2(p.waitForStarted(-1), qPrintable(p.errorString()));
         }
-        auto send = [&](const QString& who, const QString& line) {
-            copies[who].write(line.toUtf8() + '\n');
-        };
-        auto answer = [&](const QString& who) {
-            HelperProcess& p = copies[who];
-            // (a copy that waits for good is cut off with the test by the suite's time-out)
-            while (!p.canReadLine())
-                if (!p.waitForReadyRead(-1)) return u"no answer"_qs;
-            return QString::fromUtf8(p.readLine()).trimmed();
-        };
-        auto ask = [&](const QString& who, const QString& line) {
-            send(who, line);
-            return answer(who);
+        const auto ask_copy = [&](const QString& who, const QString& line) {
+            return ask(copies[who], line.toUtf8());
         };
         std::optional<SettingsFolderLock> held;
         std::optional<QLockFile> settings_lock;
@@ -508,10 +495,10 @@ private slots:
                 other.sync();
                 QCOMPARE(other.status(), QSettings::NoError);
             } else if (verb == u"sync" && w.value(2) == u"waits") {
-                QVERIFY2(ask(w[0], u"sync announcing"_qs) == u"waiting"_qs,
+                QVERIFY2(ask_copy(w[0], u"sync announcing"_qs) == u"waiting"_qs,
                          "the copy's sync did not wait for the lock");
             } else if (verb == u"synced") {
-                QVERIFY2(answer(w[0]) == w[2], qPrintable(step));
+                QVERIFY2(answer(copies[w[0]]) == w[2], qPrintable(step));
             } else if (w[0] == u"away") {
                 QVERIFY(QDir().rename(folder, away));
             } else if (w[0] == u"back") {
@@ -532,15 +519,15 @@ private slots:
                 else
                     QCOMPARE(v.toString(), w[2]);
             } else if (verb == u"read") {
-                QCOMPARE(ask(w[0], u"read "_qs + w[2]), w[3]);
+                QCOMPARE(ask_copy(w[0], u"read "_qs + w[2]), w[3]);
             } else if (verb == u"write") {
-                QCOMPARE(ask(w[0], w.mid(1).join(u' ')), u"ok"_qs);
+                QCOMPARE(ask_copy(w[0], w.mid(1).join(u' ')), u"ok"_qs);
             } else if (verb == u"sync") {
-                QVERIFY2(ask(w[0], u"sync"_qs) == w[2], qPrintable(step));
+                QVERIFY2(ask_copy(w[0], u"sync"_qs) == w[2], qPrintable(step));
             } else if (verb == u"deny" || verb == u"allow") {
-                QCOMPARE(ask(w[0], verb), verb == u"deny" ? u"denied"_qs : u"allowed"_qs);
+                QCOMPARE(ask_copy(w[0], verb), verb == u"deny" ? u"denied"_qs : u"allowed"_qs);
             } else if (verb == u"end") {
-                QCOMPARE(ask(w[0], u"end"_qs), u"ended"_qs);
+                QCOMPARE(ask_copy(w[0], u"end"_qs), u"ended"_qs);
                 QVERIFY(copies[w[0]].waitForFinished(-1));
             } else {
                 QFAIL(qPrintable(u"unknown step: "_qs + step));

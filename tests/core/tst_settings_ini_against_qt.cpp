@@ -6,10 +6,10 @@
 // program reads back what it wrote. QSettings is read as the program reads a file: the whole
 // file, then each key it reaches. Each case comes from a seed of its own: a failure names it,
 // QUREL_INI_SEED=<seed> runs that case alone, and QUREL_INI_CASES=<n> runs the first n.
-#include "core/settings/test_hooks.h"
 #include "core/settings/ini_edit.h"
 #include "core/settings/store.h"
 #include "core/settings/sync.h"
+#include "core/settings/test_hooks.h"
 #include "core/settings/writes.h"
 #include "support/ini_files.h"
 #include "support/memory_folder.h"

@@ -1,7 +1,7 @@
-#include "core/settings/test_hooks.h"
 #include "core/number_text.h"
 #include "core/program_state.h"
 #include "core/settings/store.h"
+#include "core/settings/test_hooks.h"
 #include "core/settings/writes.h"
 #include "core/text_clean.h"
 #include "support/program_reset.h"

@@ -2,9 +2,9 @@
 // field-by-field comparison of two documents.
 #pragma once
 
-#include "core/settings/test_hooks.h"
 #include "core/program_state.h"
 #include "core/settings/store.h"
+#include "core/settings/test_hooks.h"
 #include "document/document.h"
 #include "grid/engine_state.h"
 #include "model/column_sets.h"

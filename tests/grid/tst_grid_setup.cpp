@@ -1,6 +1,6 @@
-#include "core/settings/test_hooks.h"
 #include "core/program_state.h"
 #include "core/settings/store.h"
+#include "core/settings/test_hooks.h"
 #include "core/settings/writes.h"
 #include "grid/engine_state.h"
 #include "grid/grid.h"

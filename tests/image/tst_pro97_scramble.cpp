@@ -1,8 +1,8 @@
 // The PRO-97 upload frames: scrambling with a test table, the radio side's descrambling of a
 // whole built image, the table from the settings, and the refusal while it is not known.
-#include "core/settings/test_hooks.h"
 #include "core/program_state.h"
 #include "core/settings/store.h"
+#include "core/settings/test_hooks.h"
 #include "core/settings/writes.h"
 #include "gre300_fixture.h"
 #include "image/gre97_defaults.h"

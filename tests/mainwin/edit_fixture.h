@@ -4,9 +4,9 @@
 
 #include "support/model_start.h"
 #include "support/program_reset.h"
-#include "core/settings/test_hooks.h"
 #include "core/program_state.h"
 #include "core/settings/store.h"
+#include "core/settings/test_hooks.h"
 #include "core/tool_modes.h"
 #include "document/document.h"
 #include "grid/engine_state.h"

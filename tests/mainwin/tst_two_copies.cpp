@@ -3,8 +3,8 @@
 // Whichever ends first, the file holds A's values once both have ended: an end writes only
 // what its run changed. The keys are those the end's writer stores, taken from the writer.
 #include "window_fixture.h"
-#include "core/settings/test_hooks.h"
 #include "core/settings/sync.h"
+#include "core/settings/test_hooks.h"
 #include "support/helper_process.h"
 
 #include "support/read_only_folder.h"

@@ -9,8 +9,8 @@
 // Run under a window manager too (CTest's tst_untouched_windows_wm), where windows are framed
 // and placed after they are shown.
 #include "memory_store.h"
-#include "core/settings/test_hooks.h"
 #include "core/settings/sync.h"
+#include "core/settings/test_hooks.h"
 #include "mainwin/main_window.h"
 #include "tools/channeltools/widgets/bank_names_window.h"
 #include "tools/memorymanager/widgets/memory_manager_window.h"

@@ -1,8 +1,8 @@
 // The update check: reading status pages, and whole checks against a page served on
 // 127.0.0.1 (answered, unanswered, missing).
-#include "core/settings/test_hooks.h"
 #include "core/program_state.h"
 #include "core/settings/store.h"
+#include "core/settings/test_hooks.h"
 #include "core/settings/writes.h"
 #include "mainwin/update_check.h"
 #include "support/settings_advice.h"

@@ -2,11 +2,11 @@
 // fake services, the user folders in the test locations and the build's program folder.
 #pragma once
 
-#include "core/settings/test_hooks.h"
 #include "core/folders.h"
 #include "core/model_profile.h"
 #include "core/program_state.h"
 #include "core/settings/store.h"
+#include "core/settings/test_hooks.h"
 #include "core/settings/writes.h"
 #include "core/widgets/window_settled.h"
 #include "grid/engine_state.h"

@@ -2,11 +2,11 @@
 // option tabs of a trunk-capable model and of model 245 (the alert rows and untagged lists);
 // and of its close, which writes its values to a settings file of few or many keys (176 and
 // 2,176), with and without the window, each against its floor, one durable write of the file.
-#include "core/settings/test_hooks.h"
 #include "core/model_profile.h"
 #include "core/program_state.h"
 #include "core/settings/store.h"
 #include "core/settings/sync.h"
+#include "core/settings/test_hooks.h"
 #include "core/settings/writes.h"
 #include "core/widgets/window_settled.h"
 #include "document/document.h"

@@ -1,8 +1,8 @@
 // The import window's model without a screen: layout by scanner model, the endpoint choice and
 // its safety check, the panel sizes, and the settings round trip.
-#include "core/settings/test_hooks.h"
 #include "core/settings/store.h"
 #include "core/settings/sync.h"
+#include "core/settings/test_hooks.h"
 #include "core/settings/writes.h"
 #include "rrimport/endpoint_choice.h"
 #include "rrimport/import_handlers.h"

@@ -4,7 +4,6 @@
 // nested log-in, the endpoint dialog, the tree buttons, the small commands, closing (during a
 // call and during the ZIP code lookup too), the fit on a 1024 x 768 screen, and screenshots.
 #include "answer_fixtures.h"
-#include "core/settings/test_hooks.h"
 #include "core/item_key.h"
 #include "core/tree_items.h"
 #include "import_world.h"
@@ -17,6 +16,7 @@
 #include "rrimport/xml_files.h"
 #include "core/settings/store.h"
 #include "core/settings/sync.h"
+#include "core/settings/test_hooks.h"
 #include "core/settings/writes.h"
 #include "core/text_file.h"
 #include "core/widgets/window_settled.h"

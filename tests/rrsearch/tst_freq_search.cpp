@@ -2,9 +2,9 @@
 // filter and its list, the mode cells, the listing with its county names, the web pages of a
 // row, the remembered values, and the searches against the stand-in on 127.0.0.1.
 #include "client_fixture.h"
-#include "core/settings/test_hooks.h"
 #include "core/item_key.h"
 #include "core/settings/store.h"
+#include "core/settings/test_hooks.h"
 #include "core/settings/writes.h"
 #include "rrimport/import_handlers.h"
 #include "rrsearch/freq_search.h"

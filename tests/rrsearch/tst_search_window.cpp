@@ -4,11 +4,11 @@
 // remembered values, a screenshot.
 #include "client_fixture.h"
 #include "close_in_call.h"
-#include "core/settings/test_hooks.h"
 #include "core/widgets/window_settled.h"
 #include "core/model_profile.h"
 #include "core/settings/store.h"
 #include "core/settings/sync.h"
+#include "core/settings/test_hooks.h"
 #include "core/settings/writes.h"
 #include "core/widgets/widget_services.h"
 #include "document/document.h"

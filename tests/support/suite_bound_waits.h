@@ -1,8 +1,9 @@
 // No wait of a test has a bound of its own: the suite's time-out alone binds a test program
 // (cmake/Layers.cmake), so that a slow or busy machine (a sanitizer's build under load) makes a
-// test slower, never failed. Every test program's files include this first (the build says so):
-// a QTRY_ wait ends once its expression holds, whatever time-out it names, and a wait with a
-// time-out to give (QSignalSpy::wait) gives kNoBound.
+// test slower, never failed. Every file of a program that links the test-support library
+// includes this first (tests/support/CMakeLists.txt): a QTRY_ wait ends once its expression
+// holds, whatever time-out it names, and a wait with a time-out to give (QSignalSpy::wait)
+// gives kNoBound.
 #pragma once
 
 #include <QTest>

@@ -2,8 +2,8 @@
 // folder, fake services, a fake main window, built images and driving the modal windows.
 #pragma once
 
-#include "core/settings/test_hooks.h"
 #include "core/settings/store.h"
+#include "core/settings/test_hooks.h"
 #include "image/gre100_defaults.h"
 #include "image/image_fixture.h"
 #include "image/upload_build100.h"

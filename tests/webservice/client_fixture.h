@@ -2,9 +2,9 @@
 // folder, the description folder there too, and credentials the stand-in accepts.
 #pragma once
 
-#include "core/settings/test_hooks.h"
 #include "core/program_state.h"
 #include "core/settings/store.h"
+#include "core/settings/test_hooks.h"
 #include "support/program_reset.h"
 #include "soap_standin.h"
 #include "support/fakes.h"

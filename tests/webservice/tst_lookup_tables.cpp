@@ -1,6 +1,6 @@
-#include "core/settings/test_hooks.h"
 #include "core/program_state.h"
 #include "core/settings/store.h"
+#include "core/settings/test_hooks.h"
 #include "core/settings/writes.h"
 #include "support/program_reset.h"
 #include "webservice/lookup_tables.h"

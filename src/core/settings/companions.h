@@ -1,7 +1,7 @@
 // The names of the files a save keeps beside the settings file for a moment (its lock, the new
-// content's name, the earlier content during a save in place), each the file's own name and a suffix, made to fit the file system's longest
-// name: where they would not, the file's name is cut short and a check sum of the whole name
-// keeps it the file's own.
+// content's name, the earlier content during a save in place), each the file's own name and a
+// suffix, made to fit the file system's longest name: where they would not, the file's name is
+// cut short and a check sum of the whole name keeps it the file's own.
 #pragma once
 
 #include <QByteArray>

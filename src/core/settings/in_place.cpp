@@ -2,6 +2,7 @@
 
 #include "core/settings/companions.h"
 #include "core/settings/new_file.h"
+#include "core/settings/open_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,25 +19,19 @@ namespace {
 // The whole content of the plain file at path, or false (errno says why; a file that became
 // another kind meanwhile, a FIFO, is none).
 bool read_whole(const QByteArray& path, QByteArray& content) {
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
-    if (fd < 0) return false;
+    const OpenFile opened(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+    if (opened.fd() < 0) return false;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    if (::fstat(opened.fd(), &st) != 0 || !S_ISREG(st.st_mode)) {
         errno = EINVAL;
         return false;
     }
     content.clear();
     char buffer[65536];
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const ssize_t n = ::read(opened.fd(), buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int error = errno;
-            ::close(fd);
-            errno = error;
-            return n == 0;
-        }
+        if (n <= 0) return n == 0;
         content.append(buffer, n);
     }
 }
@@ -44,14 +39,9 @@ bool read_whole(const QByteArray& path, QByteArray& content) {
 // Writes content over the file at path, in place, all of it on the disk; false where it could
 // not (errno says why).
 bool overwrite(const QByteArray& path, const QByteArray& content) {
-    const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return false;
-    const bool written =
-        write_all(fd, content, 0) && ::ftruncate(fd, content.size()) == 0 && ::fsync(fd) == 0;
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-    return written;
+    const OpenFile opened(::open(path.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW));
+    return opened.fd() >= 0 && write_all(opened.fd(), content, 0) &&
+           ::ftruncate(opened.fd(), content.size()) == 0 && ::fsync(opened.fd()) == 0;
 }
 
 // Keeps content whole beside the file under earlier (nameless until it is whole, else made

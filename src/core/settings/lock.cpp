@@ -191,7 +191,6 @@ void SettingsSyncLock::take(const QString& settings_file, std::chrono::milliseco
     // (what the last try found: the lock may have gone since, which the next sync finds)
     outcome_ = meaning_of(found).outcome;
     if (outcome_ == Outcome::LeftBehind) lapses_in_ = file_lock_->lapses_in();
-    if (outcome_ == Outcome::NoPlainFile) lock_file_ = file_lock_->file();
     let_go();
 }
 

@@ -1,5 +1,6 @@
 #include "core/settings/lock_file.h"
 #include "core/settings/companions.h"
+#include "core/settings/open_file.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -14,7 +15,6 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace qurel::core {
 
@@ -111,22 +111,6 @@ bool same_file(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Closes fd where it is open.
-class OpenFile {
-public:
-    explicit OpenFile(int fd) : fd_(fd) {}
-    ~OpenFile() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int fd() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
-
 } // namespace
 
 Flock try_flock(int fd) {
@@ -156,7 +140,6 @@ SettingsLockFile::~SettingsLockFile() {
 SettingsLockFile::Found SettingsLockFile::try_take() {
     if (fd_ >= 0) return Found::Taken;
     const QByteArray native = QFile::encodeName(lock_file_);
-    named_ = lock_file_;
     lapses_in_ = std::chrono::seconds(0);
     for (int tries = 0; tries < 2; ++tries) { // (again once where one left behind was removed)
         OpenFile made(

@@ -29,7 +29,7 @@ public:
         Held,        // a live process holds it (or made it a moment ago), or it went meanwhile
         LeftBehind,  // no process holds it and it lapses by itself (lapses_in)
         Stuck,       // no process holds it and this user may not remove it: it never lapses
-        NoPlainFile, // the lock file, or a lock of an earlier removal, is no plain file
+        NoPlainFile, // the lock file is no plain file (a folder, a link, a FIFO, a device)
         Unwritable   // no lock file can be made in the folder
     };
 
@@ -42,10 +42,8 @@ public:
     // by a process that has ended (removed first); else says what holds it.
     Found try_take();
 
-    // Where the last try found a lock left behind: how long until it lapses. For NoPlainFile,
-    // the file that is none.
+    // Where the last try found a lock left behind: how long until it lapses.
     std::chrono::seconds lapses_in() const { return lapses_in_; }
-    const QString& file() const { return named_; }
 
     // How long a lock no process holds, whose maker may still run, is kept (half a minute,
     // QLockFile's own time).
@@ -56,7 +54,6 @@ private:
     bool remove_if_named(int fd);
 
     QString lock_file_;
-    QString named_;
     int fd_ = -1; // the lock file, where held
     std::chrono::seconds lapses_in_{0};
 };

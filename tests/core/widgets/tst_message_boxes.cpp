@@ -5,8 +5,8 @@
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "core/settings/test_hooks.h"
 #include "core/settings/store.h"
+#include "core/settings/test_hooks.h"
 #include "core/settings/writes.h"
 #include "tools/csvmapper/mapper_geometry.h"
 

@@ -1,5 +1,5 @@
-#include "core/settings/test_hooks.h"
 #include "core/settings/store.h"
+#include "core/settings/test_hooks.h"
 #include "core/settings/writes.h"
 #include "document/document.h"
 #include "grid/widgets/grid_table_model.h"
