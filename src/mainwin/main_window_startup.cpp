@@ -227,6 +227,7 @@ QStringList MainWindow::start_up() {
         prompter().message(QStringLiteral("The settings could not be read from %1: %2. The "
                                           "program starts with its default settings.")
                                .arg(settings_file(), why));
+    tell_settings_strangers();
     return failed;
 }
 

@@ -8,6 +8,7 @@
 #include "core/settings/writes.h"
 
 #include <QList>
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace qurel::mainwin {
@@ -92,7 +93,15 @@ void tell_given_up() {
 
 } // namespace
 
+void tell_settings_strangers() {
+    const QStringList strangers = take_settings_strangers();
+    if (!strangers.isEmpty())
+        prompter().message(strangers.join(QStringLiteral(".\n")) +
+                           QStringLiteral(". Remove it where you do not know it."));
+}
+
 void write_shutdown_settings(SettingsWrites& writes) {
+    const auto tell_strangers = qScopeGuard([] { tell_settings_strangers(); });
     const bool taken = writes.write();
     for (;;) {
         const bool synced = sync_settings();

@@ -28,6 +28,10 @@ qint16 stored_sub_model();
 // The 51 program options from the settings ("optie0" .. "optie50").
 void read_options();
 
+// Tells the user of the files the settings store left alone beside the settings file since it
+// last told (take_settings_strangers), where there are any.
+void tell_settings_strangers();
+
 // What shutdown stores; the geometry in twips.
 struct ShutdownValues {
     bool check_updates = true;

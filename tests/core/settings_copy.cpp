@@ -15,6 +15,11 @@
 //   hold                 takes the copies' locks of the file as a save does, and holds them
 //                        ("held", or "busy" where it could not have them within the patience);
 //                        let go: lets go of them ("let go")
+//   cut earlier          the next save in place stops for good once the file's earlier content
+//                        has its name beside it, and says "cut off" then, for the test to kill
+//                        the copy ("cutting")
+//   strangers            what the store left alone beside the file, told once
+//                        (take_settings_strangers): a line each, then "done"
 //   end                  the program's end (its last sync), then "ended"
 // The keys are in the section "copies".
 //
@@ -34,6 +39,7 @@
 #include <QStringList>
 #include <cstdio>
 #include <optional>
+#include <unistd.h>
 
 using namespace qurel::core;
 
@@ -101,6 +107,17 @@ int main(int argc, char** argv) {
         } else if (verb == u"let" && words.value(1) == u"go") {
             held.reset();
             answer(QStringLiteral("let go"));
+        } else if (verb == u"cut" && words.value(1) == u"earlier") {
+            set_settings_in_place_observer([] {
+                answer(QStringLiteral("cut off"));
+                for (;;)
+                    ::pause();
+            });
+            answer(QStringLiteral("cutting"));
+        } else if (verb == u"strangers") {
+            for (const QString& stranger : take_settings_strangers())
+                answer(stranger);
+            answer(QStringLiteral("done"));
         } else if (verb == u"why") {
             const QString why = last_sync_trouble().why;
             answer(why.isEmpty() ? QStringLiteral("none") : why);

@@ -5,6 +5,7 @@
 
 #include "core/program_state.h"
 #include "core/settings/file_write.h"
+#include "core/settings/in_place.h"
 #include "core/settings/lock.h"
 #include "core/settings/store.h"
 #include "core/settings/sync.h"
@@ -39,8 +40,10 @@
 #include <fcntl.h>
 #include <map>
 #include <optional>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
@@ -50,6 +53,22 @@ using namespace std::chrono_literals;
 
 inline constexpr uid_t kNobody = 65534;    // the user and group id that owns nothing
 inline constexpr uid_t kOtherUser = 65533; // a second user (of the group kNobody) that owns nothing
+inline constexpr uid_t kThirdUser = 65532; // a third, of the group kNobody too
+inline constexpr uid_t kFourthUser = 65530; // a fourth, of whatever group a test gives it
+inline constexpr gid_t kSharedGroup = 4242; // a group none of them is of, unless a test says
+
+// Whether the user uid, of the group gid alone, may open the file at path so (flags: O_RDONLY,
+// O_WRONLY), without following a link (a process of that user's tries).
+inline bool opens_as(uid_t uid, gid_t gid, const QByteArray& path, int flags) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(2);
+        ::_exit(::open(path.constData(), flags | O_NOFOLLOW | O_NONBLOCK) >= 0 ? 0 : 1);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {}
+    return child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 // What a lock file says of a process, as QLockFile writes it: its number, program and machine.
 inline QByteArray naming(qint64 pid, const QString& program) {
@@ -185,9 +204,13 @@ protected:
             return u"the folder cannot be shared"_qs;
         return QString();
     }
-    static void run_as_another_user(QProcess& p, uid_t user = kNobody) {
-        p.setChildProcessModifier([user] {
-            if (::setgid(kNobody) != 0 || ::setuid(user) != 0) ::_exit(126);
+    // (of the group group alone, with the umask mask where one is given)
+    static void run_as_another_user(QProcess& p, uid_t user = kNobody, gid_t group = kNobody,
+                                    int mask = -1) {
+        p.setChildProcessModifier([user, group, mask] {
+            if (mask >= 0) ::umask(mode_t(mask));
+            if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0)
+                ::_exit(126);
         });
     }
 

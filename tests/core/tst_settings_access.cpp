@@ -132,8 +132,8 @@ private slots:
         const QByteArray whole = "[Software]\nQurel\\JIX404\\copies\\a=onex\n"
                                  "Qurel\\JIX404\\copies\\k=oldx\n";
         const QString earlier = file + u".earlier"_qs;
-        QVERIFY(write_file(earlier, whole));
         QVERIFY(write_file(file, whole.left(whole.size() / 2) + "k=torn")); // (cut off)
+        QVERIFY(write_file(earlier, earlier_record(identity(file).second, whole)));
         QVERIFY(::chmod(QFile::encodeName(earlier).constData(), readable ? 0644 : 0600) == 0);
         HelperProcess copy;
         if (!readable) run_as_another_user(copy, kNobody); // (root's earlier content, 0600)
@@ -156,6 +156,203 @@ private slots:
         const auto raw = on_disk(file);
         QCOMPARE(raw->value(u"Software/Qurel/JIX404/copies/a"_qs).toString(), u"onex"_qs);
         QCOMPARE(raw->value(u"Software/Qurel/JIX404/copies/k"_qs).toString(), u"newx"_qs);
+    }
+
+    // The earlier content a save in place keeps beside the file gives no one more than the file
+    // gives: a user who may not read the file may not read or write it either, though of the
+    // saver's group or of the folder's, and the file's owner may read it and put it back. A
+    // save of a user the access list lets write another's file, and of a user's own file of
+    // another group in a folder that gives new files its group, each cut off once the earlier
+    // content has its name; the next save (of the file's owner) puts it back.
+    void anEarlierContentGivesNoOneMore_data() {
+        QTest::addColumn<uid_t>("owner");
+        QTest::addColumn<gid_t>("group");
+        QTest::addColumn<mode_t>("mode");
+        QTest::addColumn<bool>("access_list"); // (kNobody, the saver, may read and write)
+        QTest::addColumn<mode_t>("folder_mode");
+        QTest::addColumn<uid_t>("outsider"); // may do nothing with the file
+        QTest::addColumn<gid_t>("outsider_group");
+        QTest::addColumn<uid_t>("reader"); // may read the file; writes where the file lets
+        QTest::addColumn<gid_t>("reader_group");
+        QTest::addColumn<bool>("reader_writes");
+        QTest::newRow("a user the access list lets write another's file")
+            << kOtherUser << kSharedGroup << mode_t(0600) << true << mode_t(0777) << kThirdUser
+            << gid_t(kNobody) << kOtherUser << gid_t(kOtherUser) << true;
+        QTest::newRow("the user's own, of another group, in a set-group-ID folder")
+            << kNobody << gid_t(0) << mode_t(0640) << false << mode_t(02777) << kFourthUser
+            << kSharedGroup << kFourthUser << gid_t(0) << false;
+    }
+    void anEarlierContentGivesNoOneMore() {
+        QFETCH(uid_t, owner);
+        QFETCH(gid_t, group);
+        QFETCH(mode_t, mode);
+        QFETCH(bool, access_list);
+        QFETCH(mode_t, folder_mode);
+        QFETCH(uid_t, outsider);
+        QFETCH(gid_t, outsider_group);
+        QFETCH(uid_t, reader);
+        QFETCH(gid_t, reader_group);
+        QFETCH(bool, reader_writes);
+        const QString folder = dir_->filePath(u"shared"_qs);
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + u"/settings.ini"_qs;
+        if (const QString why = share_folder(folder, file); !why.isEmpty()) QSKIP(qPrintable(why));
+        const QByteArray path = QFile::encodeName(file);
+        QVERIFY(write_file(file, "[Software]\nQurel\\JIX404\\copies\\k=oldx\n"));
+        QVERIFY(::chown(QFile::encodeName(folder).constData(), 0, kSharedGroup) == 0);
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), folder_mode) == 0);
+        QVERIFY(::chown(path.constData(), owner, group) == 0);
+        QVERIFY(::chmod(path.constData(), mode) == 0);
+        if (access_list && !set_access_list(path, kNobody)) QSKIP("no access lists here");
+        HelperProcess saver;
+        run_as_another_user(saver, kNobody);
+        saver.start_helper(u"settings_copy", {file, u"300"_qs});
+        QCOMPARE(ask(saver, "cut earlier"), u"cutting"_qs);
+        QCOMPARE(ask(saver, "write k new"), u"ok"_qs);
+        QCOMPARE(ask(saver, "sync"), u"cut off"_qs);
+        saver.kill_on_purpose();
+        const QByteArray earlier = path + ".earlier";
+        struct stat st {};
+        QVERIFY(::lstat(earlier.constData(), &st) == 0);
+        QCOMPARE(st.st_uid, uid_t(kNobody));
+        // (the file's rights, checked by processes of those users)
+        QVERIFY(opens_as(reader, reader_group, path, O_RDONLY));
+        QVERIFY(!opens_as(outsider, outsider_group, path, O_RDONLY));
+        QVERIFY(!opens_as(outsider, outsider_group, earlier, O_RDONLY));
+        QVERIFY(!opens_as(outsider, outsider_group, earlier, O_WRONLY));
+        QVERIFY(opens_as(reader, reader_group, earlier, O_RDONLY));
+        QCOMPARE(opens_as(reader, reader_group, earlier, O_WRONLY), reader_writes);
+        HelperProcess next;
+        run_as_another_user(next, owner);
+        next.start_helper(u"settings_copy", {file, u"300"_qs});
+        QCOMPARE(ask(next, "read k"), u"old"_qs);
+        QCOMPARE(ask(next, "write k newer"), u"ok"_qs);
+        QCOMPARE(ask(next, "sync"), u"true"_qs);
+        QCOMPARE(ask(next, "end"), u"ended"_qs);
+        QVERIFY(next.waitForFinished(-1));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{u"settings.ini"_qs});
+        QCOMPARE(read_file(file), QByteArray("[Software]\nQurel\\JIX404\\copies\\k=newerx\n"));
+    }
+
+    // What someone else put at the earlier content's name is not the program's: another user's
+    // file (who may not write the settings file), a file of two links, a link (to a private
+    // file), a FIFO, or a file without the line the program begins one with (an earlier
+    // edition's). It is never read as settings nor copied into the file, never stops a save,
+    // is left as it is, and is named once.
+    void whatOthersPutBesideTheFileIsLeftAlone_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("another user's file") << u"other user"_qs;
+        QTest::newRow("a file of two links") << u"two links"_qs;
+        QTest::newRow("a link to a private file") << u"link"_qs;
+        QTest::newRow("a FIFO") << u"fifo"_qs;
+        QTest::newRow("a file without the program's first line") << u"no first line"_qs;
+    }
+    void whatOthersPutBesideTheFileIsLeftAlone() {
+        QFETCH(QString, kind);
+        put(u"k"_qs, u"one"_qs, QString());
+        QVERIFY(sync_settings());
+        const QByteArray path = QFile::encodeName(file_);
+        QVERIFY(::chmod(path.constData(), 0600) == 0);
+        const QByteArray strange = "[Software]\nQurel\\JIX404\\k=strangex\n";
+        const QByteArray record = earlier_record(identity(file_).second, strange);
+        const QString earlier = file_ + u".earlier"_qs;
+        const QByteArray native = QFile::encodeName(earlier);
+        const QString elsewhere = dir_->filePath(u"private"_qs);
+        if (kind == u"other user"_qs) {
+            QVERIFY(write_file(earlier, record));
+            QVERIFY(::chown(native.constData(), kNobody, kNobody) == 0);
+        }
+        if (kind == u"two links"_qs || kind == u"link"_qs) QVERIFY(write_file(elsewhere, record));
+        if (kind == u"two links"_qs)
+            QVERIFY(::link(QFile::encodeName(elsewhere).constData(), native.constData()) == 0);
+        if (kind == u"link"_qs)
+            QVERIFY(::symlink(QFile::encodeName(elsewhere).constData(), native.constData()) == 0);
+        if (kind == u"fifo"_qs) QVERIFY(::mkfifo(native.constData(), 0600) == 0);
+        if (kind == u"no first line"_qs) QVERIFY(write_file(earlier, strange));
+        struct stat before {};
+        QVERIFY(::lstat(native.constData(), &before) == 0);
+        set_settings_file(file_); // (read anew)
+        QCOMPARE(read_setting(u"k"_qs, u"nonex"_qs, QString()), u"one"_qs);
+        put(u"k"_qs, u"two"_qs, QString());
+        QVERIFY2(sync_settings(), qPrintable(last_sync_trouble().why));
+        QCOMPARE(in_file(u"k"_qs).toString(), u"twox"_qs);
+        struct stat after {};
+        QVERIFY(::lstat(native.constData(), &after) == 0);
+        QVERIFY(after.st_ino == before.st_ino && after.st_mode == before.st_mode);
+        if (S_ISREG(after.st_mode))
+            QCOMPARE(read_file(earlier), kind == u"no first line"_qs ? strange : record);
+        const QStringList told = take_settings_strangers();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.front().startsWith(earlier + u" lies beside the settings file"_qs),
+                 qPrintable(told.front()));
+        put(u"k"_qs, u"three"_qs, QString());
+        QVERIFY(sync_settings());
+        QCOMPARE(take_settings_strangers(), QStringList());
+    }
+
+    // Where something else holds the earlier content's name (another user's file, in a sticky
+    // folder, which no one else may remove), a save in place keeps the earlier content under
+    // another name all the same; a look reads it there while the file may be torn, and the next
+    // save puts it back. The one who puts it back, who may not remove another user's file
+    // there, empties it, and no later save of the file in place is undone by it.
+    void aSaveInPlaceBesideAStranger() {
+        const QString folder = dir_->filePath(u"shared"_qs);
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + u"/settings.ini"_qs;
+        if (const QString why = share_folder(folder, file); !why.isEmpty()) QSKIP(qPrintable(why));
+        const QByteArray path = QFile::encodeName(file);
+        QVERIFY(write_file(file, "[Software]\nQurel\\JIX404\\copies\\k=oldx\n"));
+        // (a sticky folder that gives new files its group: the owner's own saves go in place)
+        QVERIFY(::chown(QFile::encodeName(folder).constData(), 0, kSharedGroup) == 0);
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 03777) == 0);
+        QVERIFY(::chown(path.constData(), kOtherUser, 0) == 0);
+        QVERIFY(::chmod(path.constData(), 0640) == 0);
+        if (!set_access_list(path, kNobody)) QSKIP("no access lists here");
+        const QString stranger = file + u".earlier"_qs;
+        QVERIFY(write_file(stranger, "mine\n"));
+        QVERIFY(::chown(QFile::encodeName(stranger).constData(), kThirdUser, kNobody) == 0);
+        HelperProcess saver;
+        run_as_another_user(saver, kNobody);
+        saver.start_helper(u"settings_copy", {file, u"300"_qs});
+        QCOMPARE(ask(saver, "cut earlier"), u"cutting"_qs);
+        QCOMPARE(ask(saver, "write k new"), u"ok"_qs);
+        QCOMPARE(ask(saver, "sync"), u"cut off"_qs);
+        saver.kill_on_purpose();
+        const QStringList beside = QDir(folder).entryList(
+            {u"*.earlier*"_qs}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        QVERIFY2(beside.size() == 2 && beside[1].startsWith(u"settings.ini.earlier-"_qs),
+                 qPrintable(beside.join(u' ')));
+        // (the lock the killed copy left, which no other user may remove here, as told)
+        QVERIFY(QFile::remove(file + u".lock"_qs));
+        {
+            QFile torn(file); // (the file as a cut-off write may leave it: the same file)
+            QVERIFY(torn.open(QIODevice::WriteOnly));
+            QVERIFY(torn.write("[Software]\nQurel\\JIX404\\copies\\k=to") > 0);
+        }
+        HelperProcess owner;
+        run_as_another_user(owner, kOtherUser);
+        owner.start_helper(u"settings_copy", {file, u"300"_qs});
+        QCOMPARE(ask(owner, "read k"), u"old"_qs);
+        QCOMPARE(ask(owner, "write k newer"), u"ok"_qs);
+        QCOMPARE(ask(owner, "sync"), u"true"_qs);
+        QCOMPARE(ask(owner, "write k newest"), u"ok"_qs);
+        QCOMPARE(ask(owner, "sync"), u"true"_qs);
+        QCOMPARE(ask(owner, "read k"), u"newest"_qs);
+        QCOMPARE(ask(owner, "strangers"), stranger + u" lies beside the settings file, but no "
+                                                     "user who may write the file made it there "
+                                                     "as its earlier content, so it is left "
+                                                     "alone and nothing of it is read"_qs);
+        QCOMPARE(answer(owner), u"done"_qs);
+        QCOMPARE(ask(owner, "end"), u"ended"_qs);
+        QVERIFY(owner.waitForFinished(-1));
+        QCOMPARE(read_file(stranger), QByteArray("mine\n"));
+        QCOMPARE(read_file(folder + u'/' + beside[1]), QByteArray()); // (emptied)
+        QCOMPARE(read_file(file), QByteArray("[Software]\nQurel\\JIX404\\copies\\k=newestx\n"));
+        struct stat st {};
+        QVERIFY(::stat(path.constData(), &st) == 0);
+        QCOMPARE(st.st_uid, uid_t(kOtherUser));
+        QCOMPARE(st.st_gid, gid_t(0));
     }
 };
 

@@ -658,7 +658,8 @@ private slots:
         if (left.contains(u"rmlock2"_qs))
             QVERIFY(write_file(file_ + u".lock.rmlock.rmlock"_qs, dead));
         if (left.contains(u"earlier"_qs))
-            QVERIFY(write_file(file_ + u".earlier"_qs, read_file(file_)));
+            QVERIFY(write_file(file_ + u".earlier"_qs,
+                               earlier_record(identity(file_).second, read_file(file_))));
         put(u"k"_qs, u"two"_qs, QString());
         QVERIFY(sync_settings());
         QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),

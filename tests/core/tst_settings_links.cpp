@@ -159,6 +159,31 @@ private slots:
                  through_a_second_link ? 2 : 1);
     }
 
+    // QSettings locks a file by the name it was given: another program (an earlier edition)
+    // that saves through the settings link takes the link's lock. A save through the link waits
+    // for that lock too, as for the file's own; once it is let go, the save goes through.
+    void aSaveThroughALinkKeepsApartFromQSettingsThroughIt() {
+        QVERIFY(QDir().mkpath(dir_->filePath(u"dotfiles"_qs)));
+        QVERIFY(QDir().mkpath(dir_->filePath(u"conf"_qs)));
+        const QString link = dir_->filePath(u"conf/JIX404.ini"_qs);
+        QVERIFY(::symlink("../dotfiles/JIX404.ini", QFile::encodeName(link)) == 0);
+        set_settings_file(link);
+        QLockFile through_the_link(link + u".lock"_qs);
+        QVERIFY(through_the_link.tryLock(0));
+        set_settings_lock_patience(std::chrono::milliseconds(300));
+        const auto patience =
+            qScopeGuard([] { set_settings_lock_patience(kSettingsLockPatience); });
+        put(u"k"_qs, u"one"_qs, QString());
+        QVERIFY(!sync_settings());
+        QCOMPARE(int(last_sync_trouble().kind), int(SyncTrouble::Kind::Busy));
+        through_the_link.unlock();
+        QVERIFY2(sync_settings(), qPrintable(last_sync_trouble().why));
+        QCOMPARE(on_disk(dir_->filePath(u"dotfiles/JIX404.ini"_qs))
+                     ->value(u"Software/Qurel/JIX404/k"_qs)
+                     .toString(),
+                 u"onex"_qs);
+    }
+
     // A link turned to another file while a sync waits for the lock: the save goes to the file
     // the link names once the lock is had, with that file's values, and the file the link named
     // before stays as it was.

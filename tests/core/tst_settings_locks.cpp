@@ -91,19 +91,18 @@ private slots:
     }
 
     // A copy killed while it made the lock file leaves the file empty, naming no owner; one
-    // of an earlier edition (QLockFile) killed while it removed a lock file of an ended copy
-    // leaves the lock of that removal empty, and the lock file it removed stays: a sync says a
-    // lock was left behind (no other copy runs) and when it lapses, counted as QLockFile counts
-    // it (half a minute from the file's time, either way: a lock dated ahead of the clock lapses
-    // that much later); once it has lapsed, the change reaches the file and nothing is left
-    // beside it. A lock that names this very process, left by an earlier run that had its
-    // number, goes at once, as does one of an ended process beside the empty lock of its
-    // removal, which a save clears once it has lapsed.
+    // killed while it removed a lock file of an ended copy (this program, or QLockFile) leaves
+    // the lock of that removal empty, and the lock file it removed stays: a sync says a lock was
+    // left behind (no other copy runs) and when it lapses, counted as QLockFile counts it (half
+    // a minute from the file's time, either way: a lock dated ahead of the clock lapses that
+    // much later); once it has lapsed, the change reaches the file and nothing is left beside
+    // it. A lock that names this very process, left by an earlier run that had its number, goes
+    // at once.
     void aLockLeftBehindLapses_data() {
         QTest::addColumn<QString>("left");
         QTest::addColumn<int>("lapses_in"); // seconds, about; 0: the sync goes through
         QTest::newRow("QSettings' lock file, empty") << u"empty"_qs << 30;
-        QTest::newRow("the lock of a removal, empty") << u"removal"_qs << 0;
+        QTest::newRow("the lock of a removal, empty") << u"removal"_qs << 30;
         QTest::newRow("an empty lock dated 20 s ahead of the clock") << u"ahead"_qs << 50;
         QTest::newRow("a lock naming this process") << u"this process"_qs << 0;
         QTest::newRow("a lock naming a live copy that holds no lock") << u"live copy"_qs << 30;
@@ -151,13 +150,6 @@ private slots:
             QVERIFY(sync_settings());
         } else {
             QVERIFY2(synced, qPrintable(last_sync_trouble().why));
-        }
-        if (left == u"removal"_qs) { // (no process holds it, which may have just made it)
-            QVERIFY(!QFileInfo::exists(lock) && QFileInfo::exists(lapsing));
-            age_by(lapsing, 31s);
-            put(u"k"_qs, u"three"_qs, QString());
-            QVERIFY(sync_settings());
-            put(u"k"_qs, u"two"_qs, QString());
         }
         QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
                  QStringList{u"settings.ini"_qs});
@@ -246,18 +238,22 @@ private slots:
     }
 
     // A lock left behind that this user may not remove never lapses: another user's in a sticky
-    // folder. The sync says so and names the file to remove; once it is gone, the change
+    // folder, however fresh its maker keeps it. The sync says so and names the file to remove; once it is gone, the change
     // reaches the file. One this user may not write, in a folder it may write, it removes (a
     // lock is looked at, never written, by a copy that does not hold it).
     void aLockThisUserCannotRemove_data() {
         QTest::addColumn<mode_t>("folder_mode");
         QTest::addColumn<bool>("removed");
-        QTest::newRow("another user's, in a sticky folder") << mode_t(01777) << false;
-        QTest::newRow("another user's, not writable for this one") << mode_t(0777) << true;
+        QTest::addColumn<bool>("fresh"); // (kept fresh by its maker, naming none: not lapsing)
+        QTest::newRow("another user's, in a sticky folder") << mode_t(01777) << false << false;
+        QTest::newRow("another user's, kept fresh, in a sticky folder")
+            << mode_t(01777) << false << true;
+        QTest::newRow("another user's, not writable for this one") << mode_t(0777) << true << false;
     }
     void aLockThisUserCannotRemove() {
         QFETCH(mode_t, folder_mode);
         QFETCH(bool, removed);
+        QFETCH(bool, fresh);
         const QString folder = dir_->filePath(u"shared"_qs);
         QVERIFY(QDir().mkpath(folder));
         const QString file = folder + u"/settings.ini"_qs;
@@ -265,8 +261,8 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), folder_mode) == 0);
         QVERIFY(::chown(QFile::encodeName(file).constData(), kNobody, kNobody) == 0);
         const QString lock = file + u".lock"_qs;
-        QVERIFY(write_file(lock, dead_process_lock())); // root's, 0644
-        age_by(lock, 60s);
+        QVERIFY(write_file(lock, fresh ? QByteArray() : dead_process_lock())); // root's, 0644
+        if (!fresh) age_by(lock, 60s);
         HelperProcess copy;
         run_as_another_user(copy);
         copy.start_helper(u"settings_copy", {file, u"300"_qs});
@@ -278,9 +274,8 @@ private slots:
         } else {
             QCOMPARE(ask(copy, "sync"), u"false"_qs);
             QCOMPARE(ask(copy, "why"),
-                     u"a copy of the program that ended while saving its settings left the lock "
-                     "file %1, which this user may not remove, so it never lapses: remove it, and "
-                     "the settings can be saved"_qs.arg(lock));
+                     u"no program holds the lock file %1, which this user may not remove, so it "
+                     "never lapses: remove it, and the settings can be saved"_qs.arg(lock));
             QVERIFY(QFile::remove(lock));
             QCOMPARE(ask(copy, "sync"), u"true"_qs);
         }
@@ -291,8 +286,8 @@ private slots:
     // A lock file that is no plain file is never opened (a FIFO would keep the sync waiting
     // for ever, a link to a device that never ends would be read for ever) and never lapses:
     // the sync says so at once and names it; once it is removed, the change reaches the file.
-    // One in the place of the lock of a removal of QLockFile's (an earlier edition's), which
-    // this edition takes no more, is no lock: the sync goes through, and leaves it.
+    // So is one in the place of the lock of a lock's removal, where a lock left behind is to be
+    // removed under it.
     void aLockThatIsNoPlainFileIsNamed_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("at"); // which of the lock's files
@@ -300,33 +295,113 @@ private slots:
         QTest::newRow("a link that leads nowhere") << u"dangling"_qs << u".lock"_qs;
         QTest::newRow("a FIFO") << u"fifo"_qs << u".lock"_qs;
         QTest::newRow("a link to a device that never ends") << u"zero"_qs << u".lock"_qs;
-        QTest::newRow("a FIFO as the lock of a removal") << u"fifo"_qs << u".lock.rmlock"_qs;
+        QTest::newRow("a FIFO as the lock of a lock's removal") << u"fifo"_qs << u".lock.rmlock"_qs;
     }
     void aLockThatIsNoPlainFileIsNamed() {
         QFETCH(QString, kind);
         QFETCH(QString, at);
         const QString lock = file_ + at;
         const QByteArray native = QFile::encodeName(lock);
-        if (at != u".lock"_qs) QVERIFY(write_file(file_ + u".lock"_qs, dead_process_lock()));
+        if (at != u".lock"_qs) // (a lock left behind, whose removal takes that one)
+            QVERIFY(write_file(file_ + u".lock"_qs, dead_process_lock()));
         if (kind == u"folder"_qs) QVERIFY(QDir().mkpath(lock));
         if (kind == u"dangling"_qs) QVERIFY(::symlink("nowhere", native.constData()) == 0);
         if (kind == u"fifo"_qs) QVERIFY(::mkfifo(native.constData(), 0600) == 0);
         if (kind == u"zero"_qs) QVERIFY(::symlink("/dev/zero", native.constData()) == 0);
         put(u"k"_qs, u"one"_qs, QString());
-        if (at != u".lock"_qs) {
-            QVERIFY2(sync_settings(), qPrintable(last_sync_trouble().why));
-            QVERIFY(!QFileInfo::exists(file_ + u".lock"_qs));
-            QVERIFY(QFileInfo(lock).isReadable() && !QFileInfo(lock).isFile());
-            QCOMPARE(in_file(u"k"_qs).toString(), u"onex"_qs);
-            return;
-        }
         QVERIFY(!sync_settings());
         QCOMPARE(int(last_sync_trouble().kind), int(SyncTrouble::Kind::LeftBehind));
         QCOMPARE(last_sync_trouble().why,
-                 u"the file's lock %1 is not a plain file, so it never lapses: remove it, and "
+                 u"the lock file %1 is not a plain file, so it never lapses: remove it, and "
                  "the settings can be saved"_qs.arg(lock));
         QVERIFY(kind == u"folder"_qs ? QDir(lock).removeRecursively() : QFile::remove(lock));
         QVERIFY2(sync_settings(), qPrintable(last_sync_trouble().why));
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{u"settings.ini"_qs});
+        QCOMPARE(in_file(u"k"_qs).toString(), u"onex"_qs);
+    }
+
+    // A lock this user may not read (another user's program made it: QLockFile of a user whose
+    // umask lets none read it) cannot be looked into: whether a process holds it cannot be
+    // told, so it is never removed, however old, and the sync says so and names it. Once it is
+    // gone, the save goes through.
+    void aLockThisUserMayNotReadIsNeverRemoved() {
+        const QString folder = dir_->filePath(u"shared"_qs);
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + u"/settings.ini"_qs;
+        if (const QString why = share_folder(folder, file); !why.isEmpty()) QSKIP(qPrintable(why));
+        const QString lock = file + u".lock"_qs;
+        QVERIFY(write_file(lock, dead_process_lock()));
+        QVERIFY(::chown(QFile::encodeName(lock).constData(), kOtherUser, kOtherUser) == 0);
+        QVERIFY(::chmod(QFile::encodeName(lock).constData(), 0600) == 0);
+        age_by(lock, 60s);
+        const auto lock_identity = identity(lock);
+        HelperProcess copy;
+        run_as_another_user(copy);
+        copy.start_helper(u"settings_copy", {file, u"300"_qs});
+        QCOMPARE(ask(copy, "write k one"), u"ok"_qs);
+        QCOMPARE(ask(copy, "sync"), u"false"_qs);
+        QCOMPARE(ask(copy, "why"),
+                 u"the lock file %1, which this user may not read, was made by another user's "
+                 "program: it is waited for, never removed. Where no program is saving these "
+                 "settings now, remove it, and the settings can be saved"_qs.arg(lock));
+        QVERIFY(identity(lock) == lock_identity);
+        QVERIFY(QFile::remove(lock));
+        QCOMPARE(ask(copy, "sync"), u"true"_qs);
+        QCOMPARE(ask(copy, "end"), u"ended"_qs);
+        QVERIFY(copy.waitForFinished(-1));
+        QCOMPARE(on_disk(file)->value(u"Software/Qurel/JIX404/copies/k"_qs).toString(), u"onex"_qs);
+    }
+
+    // The lock is made as QLockFile makes it, with the permissions the umask leaves: where a
+    // copy that held it was killed in a group's folder, another member's QSettings (another
+    // program's, or an earlier edition's) clears it as it clears its own, and saves.
+    void aLockAKilledCopyLeftIsClearedByQSettings() {
+        const QString folder = dir_->filePath(u"shared"_qs);
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + u"/settings.ini"_qs;
+        if (const QString why = share_folder(folder, file); !why.isEmpty()) QSKIP(qPrintable(why));
+        QVERIFY(::chown(QFile::encodeName(folder).constData(), 0, kSharedGroup) == 0);
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 02770) == 0);
+        QVERIFY(::chown(QFile::encodeName(file).constData(), 0, kSharedGroup) == 0);
+        QVERIFY(::chmod(QFile::encodeName(file).constData(), 0664) == 0);
+        HelperProcess copy;
+        run_as_another_user(copy, kNobody, kSharedGroup, 002);
+        copy.start_helper(u"settings_copy", {file, u"300"_qs});
+        QCOMPARE(ask(copy, "hold"), u"held"_qs);
+        copy.kill_on_purpose();
+        const QString lock = file + u".lock"_qs;
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(lock).constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 0777, mode_t(0664));
+        HelperProcess writer;
+        run_as_another_user(writer, kOtherUser, kSharedGroup, 002);
+        writer.start_helper(u"qsettings_writer", {file, u"k"_qs, u"theirs"_qs});
+        QCOMPARE(answer(writer), u"saved"_qs);
+        QVERIFY(writer.waitForFinished(-1));
+        QCOMPARE(on_disk(file)->value(u"k"_qs).toString(), u"theirs"_qs);
+        QVERIFY(!QFileInfo::exists(lock));
+    }
+
+    // A lock left behind is removed as QLockFile removes one, under the lock of its removal: while
+    // another program (QLockFile) holds that, the lock stays, and the sync waits; once it let
+    // go, the sync removes it and saves.
+    void aLockLeftBehindIsRemovedUnderTheLockOfItsRemoval() {
+        const QString lock = file_ + u".lock"_qs;
+        QVERIFY(write_file(lock, dead_process_lock()));
+        const auto lock_identity = identity(lock);
+        QLockFile removal(lock + u".rmlock"_qs);
+        QVERIFY(removal.tryLock(0));
+        set_settings_lock_patience(std::chrono::milliseconds(300));
+        const auto patience =
+            qScopeGuard([] { set_settings_lock_patience(kSettingsLockPatience); });
+        put(u"k"_qs, u"one"_qs, QString());
+        QVERIFY(!sync_settings());
+        QCOMPARE(int(last_sync_trouble().kind), int(SyncTrouble::Kind::Busy));
+        QVERIFY(identity(lock) == lock_identity);
+        removal.unlock();
+        QVERIFY2(sync_settings(), qPrintable(last_sync_trouble().why));
+        QVERIFY(!QFileInfo::exists(lock));
         QCOMPARE(in_file(u"k"_qs).toString(), u"onex"_qs);
     }
 };

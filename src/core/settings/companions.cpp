@@ -44,7 +44,7 @@ QByteArray settings_user_save_name_of(const QByteArray& target) {
 }
 
 QByteArray settings_earlier_name_of(const QByteArray& target) {
-    return companion(target, ".earlier");
+    return companion(target, ".earlier", kEarlierOtherRoom);
 }
 
 } // namespace qurel::core

@@ -23,7 +23,9 @@ QByteArray settings_save_name_of(const QByteArray& target);
 QByteArray settings_user_save_name_of(const QByteArray& target);
 
 // The name the file's earlier content takes beside target while the file is written in place
-// ("<file>.earlier", settings/in_place.h).
+// ("<file>.earlier", settings/in_place.h), with room after it for the other names it may take
+// ("-" and eight digits).
+inline constexpr qsizetype kEarlierOtherRoom = 9;
 QByteArray settings_earlier_name_of(const QByteArray& target);
 
 } // namespace qurel::core

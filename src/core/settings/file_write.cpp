@@ -105,14 +105,6 @@ bool keep_access(int fd, const QByteArray& old, const struct stat& st) {
 
 } // namespace
 
-QString system_error(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-QString could_not_write(const QString& why) {
-    return QStringLiteral("the file could not be written: ") + why;
-}
-
-SettingsWrite write_failed(int error) { return {false, could_not_write(system_error(error))}; }
-
 SettingsTarget settings_target(const QString& path) {
     QByteArray at = QFile::encodeName(QFileInfo(path).absoluteFilePath());
     QList<QByteArray> passed; // the links followed (at most 40)
@@ -154,9 +146,11 @@ QString write_problem_of(const SettingsTarget& target) {
             ::faccessat(AT_FDCWD, file.constData(), W_OK, AT_EACCESS) != 0)
             return could_not_write(system_error(EACCES));
     }
-    // (the names every save keeps beside the file; the others are said where they are needed)
+    // (the names a save keeps beside the file)
     for (const QByteArray& companion :
-         {QFile::encodeName(settings_lock_name(target.path)), settings_save_name_of(file)})
+         {QFile::encodeName(settings_lock_name(target.path)), settings_save_name_of(file),
+          settings_user_save_name_of(file),
+          settings_earlier_name_of(file) + QByteArray(kEarlierOtherRoom, '0')})
         if (companion.size() >= PATH_MAX)
             return could_not_write(QStringLiteral("its path is too long for the files a save "
                                                   "keeps beside it for a moment (the system "

@@ -18,6 +18,8 @@
 // copies' lock (settings/lock.h), so no two saves of the file run at once.
 #pragma once
 
+#include "core/settings/write_result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -39,20 +41,9 @@ SettingsTarget settings_target(const QString& path);
 // left alone), or a folder in which this process may not make the new file.
 QString settings_file_write_problem(const QString& path);
 
-struct SettingsWrite {
-    bool ok = false;
-    QString problem; // why not, for the user: "the file could not be written: ..."
-};
-
 // Replaces the file path leads to by content: by a new file in its place, or where the new
 // file could not take all the old one has (owner, group, permissions, access list, attributes),
 // by a write in place (settings/in_place.h).
 SettingsWrite replace_settings_file(const QString& path, const QByteArray& content);
-
-// The words of a failed write, for the user: "the file could not be written: " and why; the
-// system's words for an error number.
-QString could_not_write(const QString& why);
-SettingsWrite write_failed(int error);
-QString system_error(int error);
 
 } // namespace qurel::core

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QThread>
 #include <algorithm>
+#include <QStringList>
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
@@ -95,19 +96,18 @@ void give_waiting_copies_their_turn(const QDeadlineTimer& deadline) {
     if (left > 0) QThread::msleep(ulong(left));
 }
 
-// The locks QLockFile (an earlier edition of the program, or another program's QSettings) took
-// while it removed a lock file left behind (and, for the removal of such a lock, its own in
-// turn), where a copy that ended during a removal left them: each removed unless a process
-// holds it, as a lock left behind is. Nothing else would ever remove them. One that is no plain
-// file is no lock of QLockFile's, and stays.
+// The locks of a removal (QLockFile's, an earlier edition's, or this program's) that a process
+// which ended during a removal left beside the lock file, however deep the removals went: each
+// taken and so let go of, unless a process holds it, as a lock left behind is. Nothing else
+// would ever remove them. One that is no plain file is no lock of a removal, and stays.
 void clear_left_removal_locks(const QString& lock_file) {
     QString removal = lock_file;
-    for (int depth = 0; depth < kDeepestLockRemoval; ++depth) {
+    for (int depth = 1; depth <= kDeepestLockRemoval; ++depth) {
         removal += QStringLiteral(".rmlock");
         struct stat st {};
         if (::lstat(QFile::encodeName(removal).constData(), &st) != 0 || !S_ISREG(st.st_mode))
             continue;
-        SettingsLockFile left(removal);
+        SettingsLockFile left(removal, depth);
         left.try_take(); // (taken, it goes with left)
     }
 }
@@ -123,9 +123,10 @@ struct Meaning {
 const Meaning& meaning_of(SettingsLockFile::Found found) {
     using Found = SettingsLockFile::Found;
     using Outcome = SettingsSyncLock::Outcome;
-    static constexpr std::array<Meaning, 6> kMeanings{{
+    static constexpr std::array<Meaning, 7> kMeanings{{
         {Found::Taken, Try::Taken, Outcome::Held},
-        {Found::Held, Try::Busy, Outcome::Busy},
+        {Found::Busy, Try::Busy, Outcome::Busy},
+        {Found::Unreadable, Try::Busy, Outcome::Unreadable},
         {Found::LeftBehind, Try::Busy, Outcome::LeftBehind},
         {Found::Stuck, Try::Failed, Outcome::Stuck},
         {Found::NoPlainFile, Try::Failed, Outcome::NoPlainFile},
@@ -145,16 +146,17 @@ void set_settings_lock_wait_observer(std::function<void()> observer) {
     g_wait_observer = std::move(observer);
 }
 
-SettingsSyncLock::SettingsSyncLock(const QString& settings_file,
-                                   std::chrono::milliseconds patience) {
+SettingsSyncLock::SettingsSyncLock(const QString& settings_file, std::chrono::milliseconds patience,
+                                   const QString& reached_as) {
     if (g_depth++ > 0) {
         nested_ = true;
         return;
     }
-    take(settings_file, patience);
+    take(settings_file, patience, reached_as);
 }
 
-void SettingsSyncLock::take(const QString& settings_file, std::chrono::milliseconds patience) {
+void SettingsSyncLock::take(const QString& settings_file, std::chrono::milliseconds patience,
+                            const QString& reached_as) {
     const QDeadlineTimer deadline(patience);
     give_waiting_copies_their_turn(deadline);
     WaitTeller wait;
@@ -176,22 +178,30 @@ void SettingsSyncLock::take(const QString& settings_file, std::chrono::milliseco
             return;
         }
     }
-    lock_file_ = settings_lock_name(settings_file);
-    file_lock_ = std::make_unique<SettingsLockFile>(lock_file_);
-    SettingsLockFile::Found found = SettingsLockFile::Found::Held;
-    const Try locked = keep_trying(deadline, wait, [this, &found] {
-        found = file_lock_->try_take();
-        return meaning_of(found).wait;
-    });
-    if (locked == Try::Taken) {
-        held_.start();
-        clear_left_removal_locks(lock_file_);
-        return;
+    // (QSettings locks a file by the name it was given: a writer through a link takes the
+    // link's lock, so a save through one takes that lock too, before the file's own)
+    QStringList lock_files{settings_lock_name(settings_file)};
+    if (!reached_as.isEmpty() && QFileInfo(reached_as).absoluteFilePath() != settings_file)
+        lock_files.prepend(settings_lock_name(QFileInfo(reached_as).absoluteFilePath()));
+    for (const QString& name : std::as_const(lock_files)) {
+        lock_file_ = name;
+        auto& lock = file_locks_.emplace_back(std::make_unique<SettingsLockFile>(name));
+        SettingsLockFile::Found found = SettingsLockFile::Found::Busy;
+        const Try locked = keep_trying(deadline, wait, [&lock, &found] {
+            found = lock->try_take();
+            return meaning_of(found).wait;
+        });
+        if (locked != Try::Taken) {
+            // (what the last try found: the lock may have gone since, which the next sync finds)
+            outcome_ = meaning_of(found).outcome;
+            lapses_in_ = lock->lapses_in();
+            if (outcome_ != Outcome::Busy) lock_file_ = lock->found_at();
+            let_go();
+            return;
+        }
+        clear_left_removal_locks(name);
     }
-    // (what the last try found: the lock may have gone since, which the next sync finds)
-    outcome_ = meaning_of(found).outcome;
-    if (outcome_ == Outcome::LeftBehind) lapses_in_ = file_lock_->lapses_in();
-    let_go();
+    held_.start();
 }
 
 SettingsSyncLock::~SettingsSyncLock() {
@@ -204,7 +214,8 @@ SettingsSyncLock::~SettingsSyncLock() {
 }
 
 void SettingsSyncLock::let_go() {
-    file_lock_.reset(); // lets go of a lock it holds
+    while (!file_locks_.empty()) // (lets go of the locks it holds, the last taken first)
+        file_locks_.pop_back();
     if (folder_fd_ >= 0) ::close(folder_fd_);
     folder_fd_ = -1;
 }

@@ -14,6 +14,7 @@
 #include <QString>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 namespace qurel::core {
 
@@ -32,6 +33,8 @@ public:
     enum class Outcome {
         Held,
         Busy,        // a live process held one of the locks for longer than the patience
+        Unreadable,  // a lock file this user may not read (another user's program made it):
+                     // it is never removed, and was waited for as long as the patience
         LeftBehind,  // the lock file, which no process holds, names a process that may still
                      // run, or none: it lapses by itself (lapses_in)
         Stuck,       // a lock file no process holds, which this user may not remove: it never
@@ -43,25 +46,30 @@ public:
 
     // Waits for the locks no longer than patience (none: takes them only where they are free).
     // settings_file is the file the settings path leads to (settings_target), so that copies
-    // that reach one file by different names take one lock.
-    SettingsSyncLock(const QString& settings_file, std::chrono::milliseconds patience);
+    // that reach one file by different names take one lock; where the settings path reached_as
+    // is a link, its own lock file is taken first, which QSettings takes when it writes through
+    // that link.
+    SettingsSyncLock(const QString& settings_file, std::chrono::milliseconds patience,
+                     const QString& reached_as = QString());
     ~SettingsSyncLock();
     SettingsSyncLock(const SettingsSyncLock&) = delete;
     SettingsSyncLock& operator=(const SettingsSyncLock&) = delete;
 
     Outcome outcome() const { return outcome_; }
-    // QSettings' lock file (for NoPlainFile, the one of its files that is none), and for a
-    // lock left behind, how long it takes to lapse.
+    // The lock file the outcome is about: QSettings' lock file, or the lock of its removal
+    // where that was what could not be had (settings/lock_file.h); for a lock left behind, how
+    // long it takes to lapse.
     const QString& lock_file() const { return lock_file_; }
     std::chrono::seconds lapses_in() const { return lapses_in_; }
 
 private:
-    void take(const QString& settings_file, std::chrono::milliseconds patience);
+    void take(const QString& settings_file, std::chrono::milliseconds patience,
+              const QString& reached_as);
     void let_go();
 
     bool nested_ = false;
     int folder_fd_ = -1;
-    std::unique_ptr<SettingsLockFile> file_lock_;
+    std::vector<std::unique_ptr<SettingsLockFile>> file_locks_; // in the order taken
     Outcome outcome_ = Outcome::Held;
     QElapsedTimer held_; // since the locks were taken
     QString lock_file_;

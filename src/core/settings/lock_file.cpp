@@ -122,7 +122,8 @@ Flock try_flock(int fd) {
     return errno == EWOULDBLOCK ? Flock::Busy : Flock::None;
 }
 
-SettingsLockFile::SettingsLockFile(QString lock_file) : lock_file_(std::move(lock_file)) {}
+SettingsLockFile::SettingsLockFile(QString lock_file, int depth)
+    : lock_file_(std::move(lock_file)), depth_(depth) {}
 
 SettingsLockFile::~SettingsLockFile() {
     if (fd_ < 0) return;
@@ -141,9 +142,12 @@ SettingsLockFile::Found SettingsLockFile::try_take() {
     if (fd_ >= 0) return Found::Taken;
     const QByteArray native = QFile::encodeName(lock_file_);
     lapses_in_ = std::chrono::seconds(0);
+    found_at_ = lock_file_;
     for (int tries = 0; tries < 2; ++tries) { // (again once where one left behind was removed)
+        // (the permissions the umask leaves, as QLockFile gives its own: a QLockFile of a user
+        // who may write the settings file then may clear it where it was left behind)
         OpenFile made(
-            ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644));
+            ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
         if (made.fd() < 0) {
             if (errno != EEXIST) return Found::Unwritable;
             const Found found = look_at_held();
@@ -154,9 +158,8 @@ SettingsLockFile::Found SettingsLockFile::try_take() {
         // behind, as it names none.
         if (try_flock(made.fd()) == Flock::Busy) { // (another copy looks at it this moment)
             remove_if_named(made.fd());
-            return Found::Held;
+            return Found::Busy;
         }
-        ::fchmod(made.fd(), 0644); // (other users' copies look who holds it)
         const QByteArray& maker = this_maker();
         if (::pwrite(made.fd(), maker.constData(), size_t(maker.size()), 0) != maker.size()) {
             ::unlink(native.constData());
@@ -165,7 +168,7 @@ SettingsLockFile::Found SettingsLockFile::try_take() {
         fd_ = made.release();
         return Found::Taken;
     }
-    return Found::Held;
+    return Found::Busy;
 }
 
 // The lock file is there: says what holds it, or removes it where it was left behind by a
@@ -174,34 +177,45 @@ SettingsLockFile::Found SettingsLockFile::look_at_held() {
     const QByteArray native = QFile::encodeName(lock_file_);
     struct stat named {};
     if (::lstat(native.constData(), &named) != 0)
-        return errno == ENOENT ? Found::Held : Found::Unwritable; // (gone meanwhile: try anew)
+        return errno == ENOENT ? Found::Busy : Found::Unwritable; // (gone meanwhile: try anew)
     // A folder, a link, a FIFO or a device is never opened: a FIFO would keep the look waiting
     // for ever, a link to a device might never end.
     if (!S_ISREG(named.st_mode)) return Found::NoPlainFile;
     OpenFile held(::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     struct stat opened {};
-    if (held.fd() < 0) {
-        if (errno != EACCES) return Found::Held; // (gone, or made another kind meanwhile)
-        // One this user may not read (made by another program): whether a process holds it
-        // cannot be told; it is waited for until it lapses, as QLockFile waits.
-        if (lapse_time(named).count() > 0) return Found::Held;
-        if (!may_remove(native)) return Found::Stuck;
-        return ::unlink(native.constData()) == 0 || errno == ENOENT ? Found::Taken : Found::Stuck;
-    }
-    if (::fstat(held.fd(), &opened) != 0 || !same_file(opened, named)) return Found::Held;
+    if (held.fd() < 0) // (one this user may not read: made by another user's program)
+        return errno == EACCES ? Found::Unreadable : Found::Busy; // (Busy: gone meanwhile)
+    if (::fstat(held.fd(), &opened) != 0 || !same_file(opened, named)) return Found::Busy;
     const Flock flocked = try_flock(held.fd());
-    if (flocked == Flock::Busy) return Found::Held; // a live process holds it
+    if (flocked == Flock::Busy) return Found::Busy; // a live process holds it
     // (its holder removed it as it let go, after this look opened it: a try anew)
     struct stat now {};
-    if (::lstat(native.constData(), &now) != 0 || !same_file(now, opened)) return Found::Held;
+    if (::lstat(native.constData(), &now) != 0 || !same_file(now, opened)) return Found::Busy;
     const Maker maker = read_maker(held.fd());
-    if (flocked == Flock::None && maker_runs(maker)) return Found::Held;
+    if (flocked == Flock::None && maker_runs(maker)) return Found::Busy;
+    // (one this user may not remove never lapses for it, however fresh it is kept)
+    if (!may_remove(native)) return Found::Stuck;
     if (!maker_ended(maker)) {
         lapses_in_ = lapse_time(named);
         if (lapses_in_.count() > 0) return Found::LeftBehind;
     }
-    if (!may_remove(native)) return Found::Stuck;
-    return remove_if_named(held.fd()) ? Found::Taken : Found::Stuck;
+    return remove_left_behind(held.fd());
+}
+
+// Removes the lock left behind that fd has open (and locked, where the file system keeps such
+// locks), under the lock of its removal, as QLockFile removes one: Taken where it is gone.
+SettingsLockFile::Found SettingsLockFile::remove_left_behind(int fd) {
+    if (depth_ >= kDeepestLockRemoval) return Found::Busy; // (removals that deep: waited for)
+    SettingsLockFile removal(lock_file_ + QStringLiteral(".rmlock"), depth_ + 1);
+    const Found removing = removal.try_take();
+    if (removing != Found::Taken) {
+        // (another process removes it now, or the lock of its removal was left behind, or is
+        // none to be taken)
+        found_at_ = removal.found_at();
+        lapses_in_ = removal.lapses_in();
+        return removing;
+    }
+    return remove_if_named(fd) ? Found::Taken : Found::Stuck;
 }
 
 // Removes the lock file fd has open (locked), where its name still gives that very file (no

@@ -397,4 +397,6 @@ QString settings_file() {
     return st.chosen_path.isEmpty() ? default_settings_path() : st.chosen_path;
 }
 
+QString settings_write_problem() { return settings_file_write_problem(settings_file()); }
+
 } // namespace qurel::core

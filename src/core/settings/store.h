@@ -107,4 +107,7 @@ QString settings_file();
 // may not read. The program runs with its defaults then.
 QString settings_read_problem();
 
+// Why the settings file cannot be written now, in words for the user ("" when it can).
+QString settings_write_problem();
+
 } // namespace qurel::core

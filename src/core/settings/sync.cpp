@@ -2,6 +2,7 @@
 
 #include "core/file_stamp.h"
 #include "core/settings/file_write.h"
+#include "core/settings/in_place.h"
 #include "core/settings/ini_edit.h"
 #include "core/settings/lock.h"
 #include "core/settings/state.h"
@@ -168,15 +169,22 @@ SyncTrouble locked_out(const SettingsSyncLock& lock) {
                 QStringLiteral("a copy of the program that ended while saving its settings left "
                                "the file locked, and the lock lapses by itself within %1")
                     .arg(seconds(std::max<qint64>(1, lock.lapses_in().count())))};
+    case SettingsSyncLock::Outcome::Unreadable:
+        return {SyncTrouble::Kind::Busy,
+                QStringLiteral("the lock file %1, which this user may not read, was made by "
+                               "another user's program: it is waited for, never removed. Where "
+                               "no program is saving these settings now, remove it, and the "
+                               "settings can be saved")
+                    .arg(lock_file)};
     case SettingsSyncLock::Outcome::Stuck:
         return {SyncTrouble::Kind::LeftBehind,
-                QStringLiteral("a copy of the program that ended while saving its settings left "
-                               "the lock file %1, which this user may not remove, so it never "
-                               "lapses: remove it, and the settings can be saved")
+                QStringLiteral("no program holds the lock file %1, which this user may not "
+                               "remove, so it never lapses: remove it, and the settings can be "
+                               "saved")
                     .arg(lock_file)};
     case SettingsSyncLock::Outcome::NoPlainFile:
         return {SyncTrouble::Kind::LeftBehind,
-                QStringLiteral("the file's lock %1 is not a plain file, so it never lapses: "
+                QStringLiteral("the lock file %1 is not a plain file, so it never lapses: "
                                "remove it, and the settings can be saved")
                     .arg(lock_file)};
     case SettingsSyncLock::Outcome::Unwritable:
@@ -266,7 +274,8 @@ bool lock_target(Waiting waiting, SettingsTarget& target, std::optional<Settings
     const QDeadlineTimer deadline(waiting == Waiting::Patience ? settings_lock_patience()
                                                                : std::chrono::milliseconds(0));
     for (int turn = 1;; ++turn) {
-        lock.emplace(target.path, std::chrono::milliseconds(deadline.remainingTime()));
+        lock.emplace(target.path, std::chrono::milliseconds(deadline.remainingTime()),
+                     store().open_path);
         if (lock->outcome() != SettingsSyncLock::Outcome::Held) return true;
         const SettingsTarget now = settings_target(store().open_path);
         if (now.problem.isEmpty() && now.path == target.path) return true;
@@ -370,7 +379,7 @@ void drop_pending_settings() {
     st.written.clear();
 }
 
-QString settings_write_problem() { return settings_file_write_problem(settings_file()); }
+QStringList take_settings_strangers() { return take_strangers_beside_settings(); }
 
 SettingsQuestionOpen::SettingsQuestionOpen() { ++store().syncs_held; }
 

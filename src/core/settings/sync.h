@@ -52,8 +52,11 @@ QStringList take_given_up_settings();
 // sync, the application's end among them, writes it.
 void drop_pending_settings();
 
-// Why the settings file cannot be written now, in words for the user ("" when it can).
-QString settings_write_problem();
+// What the store left alone beside the settings file since the last call, in words for the user,
+// each once a run: files at the names of a save's earlier content that no user who may write
+// the file made there for it (settings/in_place.h). They are never read as settings and never
+// stop a save; the caller tells the user.
+QStringList take_settings_strangers();
 
 // Held while the user is asked what to do with this session's settings: the sync the event loop
 // runs after a change (or tries again while another copy saves) waits for the answer, so what

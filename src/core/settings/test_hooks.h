@@ -1,6 +1,7 @@
 // What only the store's tests use, beyond what the program does: the file the store uses and
 // how long a sync waits for another copy's, the names a save leaves beside the settings file, a
-// value the file cannot keep, and the moment a sync begins to wait for another copy's.
+// value the file cannot keep, the moment a save in place has kept the earlier content, and the
+// moment a sync begins to wait for another copy's.
 #pragma once
 
 #include <QString>
@@ -27,6 +28,10 @@ QString settings_save_name_of_user(const QString& path);
 // written; none by default.
 void set_settings_unkeepable(
     std::function<bool(const QString& key, const QString& text)> unkeepable);
+
+// Called in a save in place once the file's earlier content has its name beside the file, before
+// the file is written (the tests cut a save off there); none by default.
+void set_settings_in_place_observer(std::function<void()> observer);
 
 // Called as a sync begins to wait for another copy's, once a sync (the tests of two copies
 // follow it); none by default.

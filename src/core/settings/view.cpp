@@ -1,5 +1,6 @@
 #include "core/settings/view.h"
 
+#include "core/settings/file_write.h"
 #include "core/settings/in_place.h"
 #include "core/settings/new_file.h"
 #include "core/settings/values.h"
@@ -61,21 +62,36 @@ SettingsView::~SettingsView() {
 
 SettingsView::Look SettingsView::look(const QString& file, QString* why) {
     FileRead read;
+    const QByteArray native = QFile::encodeName(file);
     struct stat st {};
-    if (::stat(QFile::encodeName(file).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    bool there = ::lstat(native.constData(), &st) == 0;
+    const bool linked = there && S_ISLNK(st.st_mode);
+    if (linked) there = ::stat(native.constData(), &st) == 0; // (none yet where it leads)
+    if (there && !S_ISREG(st.st_mode)) {
         if (why) *why = QStringLiteral("it is not a plain file");
         return Look::Unreadable;
     }
-    if (QFileInfo::exists(file)) {
-        const QString content = settings_content_path(file); // (whole, during a save in place)
-        read = read_file_bytes(content);
-        if (!read.ok()) {
+    if (there) {
+        // (a file that is no link lies where its name says: the earlier content is beside it)
+        const SettingsTarget target = linked ? settings_target(file) : SettingsTarget{file, {}};
+        const Earlier earlier =
+            target.problem.isEmpty() ? find_earlier(QFile::encodeName(target.path)) : Earlier{};
+        if (earlier.kind == Earlier::Kind::Unreadable) {
             if (why)
-                *why = content == file
-                           ? read.error
-                           : QStringLiteral("a save that was cut off left its earlier "
-                                            "content in %1, which could not be read: %2")
-                                 .arg(content, read.error);
+                *why = QStringLiteral("a save of another user's copy of the program was cut off, "
+                                      "and left the file's earlier content in %1, which this "
+                                      "user may not read")
+                           .arg(earlier.path);
+            return Look::Unreadable;
+        }
+        if (earlier.kind == Earlier::Kind::Found) { // (whole, during a save in place)
+            read.outcome = FileRead::Outcome::Read;
+            read.bytes = earlier.content;
+        } else {
+            read = read_file_bytes(file);
+        }
+        if (!read.ok()) {
+            if (why) *why = read.error;
             return Look::Unreadable;
         }
     }
