@@ -38,6 +38,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <map>
 #include <optional>
 #include <grp.h>
@@ -57,17 +58,28 @@ inline constexpr uid_t kThirdUser = 65532; // a third, of the group kNobody too
 inline constexpr uid_t kFourthUser = 65530; // a fourth, of whatever group a test gives it
 inline constexpr gid_t kSharedGroup = 4242; // a group none of them is of, unless a test says
 
-// Whether the user uid, of the group gid alone, may open the file at path so (flags: O_RDONLY,
-// O_WRONLY), without following a link (a process of that user's tries).
-inline bool opens_as(uid_t uid, gid_t gid, const QByteArray& path, int flags) {
+// Whether a process of the user uid succeeds at what (it ends with 0), run in a child process:
+// of the group gid alone, or where name is given, of that user's groups as the system lists them.
+inline bool runs_as(uid_t uid, gid_t gid, const std::function<bool()>& what,
+                    const char* name = nullptr) {
     const pid_t child = ::fork();
     if (child == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(2);
-        ::_exit(::open(path.constData(), flags | O_NOFOLLOW | O_NONBLOCK) >= 0 ? 0 : 1);
+        const int grouped = name ? ::initgroups(name, gid) : ::setgroups(0, nullptr);
+        if (grouped != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(2);
+        ::_exit(what() ? 0 : 1);
     }
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {}
     return child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Whether the user uid (as runs_as) may open the file at path so (flags: O_RDONLY, O_WRONLY),
+// without following a link.
+inline bool opens_as(uid_t uid, gid_t gid, const QByteArray& path, int flags,
+                     const char* name = nullptr) {
+    return runs_as(
+        uid, gid, [&] { return ::open(path.constData(), flags | O_NOFOLLOW | O_NONBLOCK) >= 0; },
+        name);
 }
 
 // What a lock file says of a process, as QLockFile writes it: its number, program and machine.
@@ -97,22 +109,36 @@ inline QByteArray attribute(const QByteArray& path, const char* name) {
     return n < 0 ? QByteArray() : value.left(n);
 }
 
-// An access list for the file at path, as the system keeps it: its owner may read and write it,
-// user read and write, its group read, others nothing. False where the file system keeps none.
+// An entry of an access list as the system keeps it: its kind (owner 0x01, a user 0x02, the
+// owning group 0x04, a group 0x08, the mask 0x10, others 0x20), permissions and user or group.
+struct AccessEntry {
+    quint16 tag;
+    quint16 perm;
+    quint32 id = quint32(-1);
+};
+
+// Gives the file at path the access list of entries (in the system's order). False where the
+// file system keeps none, or refuses the list.
+inline bool set_access_entries(const QByteArray& path, const QList<AccessEntry>& entries,
+                               const char* kind = "system.posix_acl_access") {
+    QByteArray acl(4 + 8 * entries.size(), '\0');
+    qToLittleEndian(quint32(2), acl.data());
+    char* at = acl.data() + 4;
+    for (const AccessEntry& e : entries) {
+        qToLittleEndian(e.tag, at);
+        qToLittleEndian(e.perm, at + 2);
+        qToLittleEndian(e.id, at + 4);
+        at += 8;
+    }
+    return ::setxattr(path.constData(), kind, acl.constData(), size_t(acl.size()), 0) == 0;
+}
+
+// An access list for the file at path: its owner may read and write it, user read and write,
+// its group read, others nothing.
 inline bool set_access_list(const QByteArray& path, uid_t user,
                             const char* kind = "system.posix_acl_access") {
-    const auto entry = [](quint16 tag, quint16 perm, quint32 id) {
-        QByteArray e(8, '\0');
-        qToLittleEndian(tag, e.data());
-        qToLittleEndian(perm, e.data() + 2);
-        qToLittleEndian(id, e.data() + 4);
-        return e;
-    };
-    QByteArray acl(4, '\0');
-    qToLittleEndian(quint32(2), acl.data());
-    acl += entry(0x01, 6, quint32(-1)) + entry(0x02, 6, user) + entry(0x04, 4, quint32(-1)) +
-           entry(0x10, 6, quint32(-1)) + entry(0x20, 0, quint32(-1));
-    return ::setxattr(path.constData(), kind, acl.constData(), size_t(acl.size()), 0) == 0;
+    return set_access_entries(path, {{0x01, 6}, {0x02, 6, user}, {0x04, 4}, {0x10, 6}, {0x20, 0}},
+                              kind);
 }
 
 // The file's identity (device and number), which a file made anew under its name lacks.

@@ -3,6 +3,10 @@
 // cut off.
 #include "settings_store_fixture.h"
 
+#include "core/settings/access_list.h"
+
+#include <pwd.h>
+
 class TestSettingsAccess : public QObject, public SettingsStoreFixture {
     Q_OBJECT
 
@@ -239,10 +243,13 @@ private slots:
     // file (who may not write the settings file), a file of two links, a link (to a private
     // file), a FIFO, or a file without the line the program begins one with (an earlier
     // edition's). It is never read as settings nor copied into the file, never stops a save,
-    // is left as it is, and is named once.
+    // is left as it is, and is named once; one put there before the settings file is made does
+    // not keep it from being made.
     void whatOthersPutBesideTheFileIsLeftAlone_data() {
         QTest::addColumn<QString>("kind");
         QTest::newRow("another user's file") << u"other user"_qs;
+        QTest::newRow("another user's file, before the settings file is made")
+            << u"before the file"_qs;
         QTest::newRow("a file of two links") << u"two links"_qs;
         QTest::newRow("a link to a private file") << u"link"_qs;
         QTest::newRow("a FIFO") << u"fifo"_qs;
@@ -250,16 +257,18 @@ private slots:
     }
     void whatOthersPutBesideTheFileIsLeftAlone() {
         QFETCH(QString, kind);
-        put(u"k"_qs, u"one"_qs, QString());
-        QVERIFY(sync_settings());
-        const QByteArray path = QFile::encodeName(file_);
-        QVERIFY(::chmod(path.constData(), 0600) == 0);
+        const bool file_made = kind != u"before the file"_qs;
+        if (file_made) {
+            put(u"k"_qs, u"one"_qs, QString());
+            QVERIFY(sync_settings());
+            QVERIFY(::chmod(QFile::encodeName(file_).constData(), 0600) == 0);
+        }
         const QByteArray strange = "[Software]\nQurel\\JIX404\\k=strangex\n";
         const QByteArray record = earlier_record(identity(file_).second, strange);
         const QString earlier = file_ + u".earlier"_qs;
         const QByteArray native = QFile::encodeName(earlier);
         const QString elsewhere = dir_->filePath(u"private"_qs);
-        if (kind == u"other user"_qs) {
+        if (kind == u"other user"_qs || !file_made) {
             QVERIFY(write_file(earlier, record));
             QVERIFY(::chown(native.constData(), kNobody, kNobody) == 0);
         }
@@ -273,7 +282,7 @@ private slots:
         struct stat before {};
         QVERIFY(::lstat(native.constData(), &before) == 0);
         set_settings_file(file_); // (read anew)
-        QCOMPARE(read_setting(u"k"_qs, u"nonex"_qs, QString()), u"one"_qs);
+        QCOMPARE(read_setting(u"k"_qs, u"nonex"_qs, QString()), file_made ? u"one"_qs : u"none"_qs);
         put(u"k"_qs, u"two"_qs, QString());
         QVERIFY2(sync_settings(), qPrintable(last_sync_trouble().why));
         QCOMPARE(in_file(u"k"_qs).toString(), u"twox"_qs);
@@ -353,6 +362,106 @@ private slots:
         QVERIFY(::stat(path.constData(), &st) == 0);
         QCOMPARE(st.st_uid, uid_t(kOtherUser));
         QCOMPARE(st.st_gid, gid_t(0));
+    }
+
+    // The system itself is the measure of who may do what with the file. For permissions and
+    // access lists drawn at random (a fixed series), over the users of the system's own list
+    // and their groups: a user may write the file where a process of that user (with the
+    // groups the system lists) may open it for writing (its owner always, who may give itself
+    // the right), and the earlier content a user who may read and write the file makes beside
+    // it lets each other user read and write it just as the file does.
+    void whoMayDoWhatIsAsTheSystemDecides() {
+        if (::geteuid() != 0) QSKIP("only root can act as the system's users");
+        struct User {
+            uid_t uid;
+            gid_t gid;
+            QByteArray name;
+        };
+        QList<User> users;
+        for (const char* name : {"daemon", "bin", "sys", "sync", "games", "lp", "nobody"})
+            if (const struct passwd* pw = ::getpwnam(name))
+                users.append({pw->pw_uid, pw->pw_gid, name});
+        if (users.size() < 4) QSKIP("the system lists too few users here");
+        QList<quint32> groups{kSharedGroup};
+        for (const User& u : std::as_const(users))
+            if (!groups.contains(u.gid)) groups.append(u.gid);
+        const QString folder = dir_->filePath(u"access"_qs);
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(::chmod(QFile::encodeName(dir_->path()).constData(), 0755) == 0);
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+        QRandomGenerator random(1066);
+        const auto pick = [&random](const auto& list) {
+            return list[qsizetype(random.bounded(quint32(list.size())))];
+        };
+        int compared = 0;
+        int equal = 0;
+        for (int round = 0; round < 120; ++round) {
+            const QByteArray file = QFile::encodeName(folder + u"/f%1"_qs.arg(round));
+            QVERIFY(write_file(QFile::decodeName(file), "[General]\n"));
+            const User owner = pick(users);
+            QVERIFY(::chown(file.constData(), owner.uid, pick(groups)) == 0);
+            QVERIFY(::chmod(file.constData(), mode_t(random.bounded(01000u))) == 0);
+            if (random.bounded(3u) != 0) { // (an access list, of users and groups named)
+                QList<AccessEntry> list{{0x01, quint16(random.bounded(8u))}};
+                QList<quint32> named;
+                for (quint32 n = random.bounded(3u); n > 0; --n)
+                    if (const uid_t uid = pick(users).uid; !named.contains(uid)) named.append(uid);
+                std::sort(named.begin(), named.end());
+                for (const quint32 uid : std::as_const(named))
+                    list.append({0x02, quint16(random.bounded(8u)), uid});
+                list.append({0x04, quint16(random.bounded(8u))});
+                named.clear();
+                for (quint32 n = random.bounded(3u); n > 0; --n)
+                    if (const quint32 gid = pick(groups); !named.contains(gid)) named.append(gid);
+                std::sort(named.begin(), named.end());
+                for (const quint32 gid : std::as_const(named))
+                    list.append({0x08, quint16(random.bounded(8u)), gid});
+                list.append({0x10, quint16(random.bounded(8u))});
+                list.append({0x20, quint16(random.bounded(8u))});
+                if (!set_access_entries(file, list)) QSKIP("no access lists here");
+            }
+            struct stat st {};
+            QVERIFY(::stat(file.constData(), &st) == 0);
+            const QByteArray said = file + ": " + QByteArray::number(st.st_mode & 0777, 8) + ' ' +
+                                    attribute(file, "system.posix_acl_access").toHex();
+            QList<User> makers; // (who may read and write it, but its owner)
+            for (const User& u : std::as_const(users)) {
+                const bool writes = opens_as(u.uid, u.gid, file, O_WRONLY, u.name.constData());
+                if (u.uid != st.st_uid)
+                    QVERIFY2(may_write_file(u.uid, file, st) == writes,
+                             (said + " for " + u.name).constData());
+                if (writes && u.uid != st.st_uid &&
+                    opens_as(u.uid, u.gid, file, O_RDONLY, u.name.constData()))
+                    makers.append(u);
+            }
+            if (makers.isEmpty()) continue;
+            const User maker = pick(makers);
+            const QByteArray companion = file + ".earlier";
+            QVERIFY(runs_as(
+                maker.uid, maker.gid,
+                [&] {
+                    const int fd = ::open(companion.constData(),
+                                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+                    return fd >= 0 && give_access_of(fd, file, st);
+                },
+                maker.name.constData()));
+            for (const User& u : std::as_const(users)) {
+                if (u.uid == maker.uid) continue;
+                for (const int flags : {O_RDONLY, O_WRONLY}) {
+                    const bool on_file = opens_as(u.uid, u.gid, file, flags, u.name.constData());
+                    const bool beside =
+                        opens_as(u.uid, u.gid, companion, flags, u.name.constData());
+                    // (no one more; the file's owner, who puts it back, all the same)
+                    QVERIFY2(u.uid == st.st_uid ? beside == on_file : !beside || on_file,
+                             (said + " made by " + maker.name + ", for " + u.name).constData());
+                    equal += beside == on_file;
+                    ++compared;
+                }
+            }
+        }
+        // (less only for members of a maker's group that the file does not name)
+        QVERIFY2(compared > 200 && equal > compared * 9 / 10,
+                 qPrintable(u"%1 of %2 the same"_qs.arg(equal).arg(compared)));
     }
 };
 

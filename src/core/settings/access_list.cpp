@@ -40,13 +40,16 @@ struct Entry {
 };
 
 // The file's access list, or where it has none (or one this code cannot read), the three
-// entries of its permissions.
+// entries of its permissions. The system looks at a list only where the permissions of the
+// file's group (the list's mask) give something: where they give nothing, the permissions alone
+// decide, for the users and groups the list names too.
 QList<Entry> entries_of(const QByteArray& path, const struct stat& st) {
     QByteArray list(4096, '\0');
     const ssize_t size =
         ::lgetxattr(path.constData(), kAccessAttribute, list.data(), size_t(list.size()));
     QList<Entry> entries;
-    if (size >= kHeaderSize && (size - kHeaderSize) % kEntrySize == 0 &&
+    if ((st.st_mode & S_IRWXG) != 0 && size >= kHeaderSize &&
+        (size - kHeaderSize) % kEntrySize == 0 &&
         qFromLittleEndian<quint32>(list.constData()) == kVersion) {
         for (qsizetype at = kHeaderSize; at < size; at += kEntrySize)
             entries.append({qFromLittleEndian<quint16>(list.constData() + at),
@@ -133,6 +136,8 @@ bool give_access_of(int companion, const QByteArray& path, const struct stat& st
         if (e.tag == kGroup) groups[e.id] |= may;
         if (e.tag == kOthers) others = may;
     }
+    // (the maker's group, where the file names it not, gets nothing: its members that the file
+    // lets do what others may do get less here, never more)
     const auto own = groups.find(made.st_gid);
     const quint16 own_group = own == groups.end() ? 0 : own->second;
     if (own != groups.end()) groups.erase(own);
@@ -149,6 +154,9 @@ bool give_access_of(int companion, const QByteArray& path, const struct stat& st
         list.append({kGroup, may, gid});
         mask |= may;
     }
+    // (where the list gives nothing, the system does not look at it, and would give the users
+    // and groups it names what it gives others: then it gives others nothing either)
+    if (mask == 0) others = 0;
     list.append({kMask, mask, kNoId});
     list.append({kOthers, others, kNoId});
     QByteArray attribute(kHeaderSize + list.size() * kEntrySize, '\0');

@@ -15,11 +15,12 @@ namespace qurel::core {
 bool may_write_file(uid_t uid, const QByteArray& path, const struct stat& st);
 
 // Gives the file open as companion (made by this process, mode 0600) the access the file at path
-// gives (no link; st: its status), none more: its owner and group, every user and group its access
-// list names, and others may read and write the companion as they may the file, and its maker
-// too. Where the file system keeps no access lists and the maker is not the file's owner and of
-// its group, the companion stays readable by its maker alone. False where it could not be given
-// either way.
+// gives (no link; st: its status), none more: its owner, every user and group its access list
+// names, its group and others may read and write the companion as they may the file, and its
+// maker too. Where the maker may not give the companion the file's group, the maker's group
+// gets nothing (a member whom the file lets do what others may do gets less). Where the file
+// system keeps no access lists and the maker is not the file's owner and of its group, the
+// companion stays readable by its maker alone. False where it could not be given either way.
 bool give_access_of(int companion, const QByteArray& path, const struct stat& st);
 
 } // namespace qurel::core
