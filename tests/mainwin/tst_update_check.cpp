@@ -185,6 +185,11 @@ private slots:
             << QByteArray("[Software]\nQurel\\JIX404\\k=1x\n[software]\n"
                           "Qurel\\JIX404\\update\\statushost=https://elsewhere.example.orgx\n")
             << "No update address is set";
+        QTest::newRow("the file's only section spelled [software]")
+            << QByteArray("[software]\nQurel\\JIX404\\k=1x\n") << "No update address is set";
+        QTest::newRow("[SOFTWARE] beside [Software], where the first is read")
+            << QByteArray("[Software]\nQurel\\JIX404\\k=1x\n[SOFTWARE]\nQurel\\JIX404\\j=1x\n")
+            << "No update address is set";
         QTest::newRow("the file has the line, with an address of another kind")
             << QByteArray("[General]\nother=valuex\n[Software]\n"
                           "Qurel\\JIX404\\update\\statushost=ftp://updates.example.orgx\n")

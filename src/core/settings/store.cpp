@@ -302,8 +302,13 @@ QString setting_key_path(const QString& section) {
 QString settings_by_hand_advice(const QString& section, const QString& key, const QString& example,
                                 const QString& what) {
     // The store keeps a key path as one group of the file and the rest of the path in the key.
+    // The group is read in whichever spelling the file gives it (the first in code-unit order,
+    // where it has several): the line of the advice is that one.
     const QString path = setting_key_path(section);
-    const QString group = u'[' + path.left(path.indexOf(u'\\')) + u']';
+    const QString first = path.left(path.indexOf(u'\\'));
+    open_settings();
+    const QString spelled = store().index.group(QString(), first);
+    const QString group = u'[' + (spelled.isEmpty() ? first : spelled) + u']';
     const QString line_start = path.mid(path.indexOf(u'\\') + 1) + u'\\' + key + u'=';
     return QStringLiteral("in the settings file %1, find the line that starts with %2 below the "
                           "line %3 (and above the next line in brackets, where there is one) and "

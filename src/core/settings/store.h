@@ -24,7 +24,8 @@ inline constexpr qint32 kRegInvalidParameter = 87; // bad key or value name, num
 // "\<section>" when section is not empty.
 QString setting_key_path(const QString& section);
 // How a user gives a setting by hand, in words to follow: where in the settings file the key's
-// line goes (below the line "[Software]", where alone the program reads it), and the lines as
+// line goes (below the line "[Software]", where alone the program reads it, in the spelling the
+// file gives that line: "[software]" where it has that alone), and the lines as
 // in an example: "[Software]" and the key's line, the value followed by the "x" every stored
 // value carries ("Qurel\JIX404\update\statushost=https://example.orgx"). It reads "in the
 // settings file ..., find the line that starts with ...", for a sentence that begins with
