@@ -1,6 +1,7 @@
 #include "core/widgets/widget_services.h"
 
 #include "core/services.h"
+#include "core/widgets/message_text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,44 +15,6 @@ namespace qurel::core {
 namespace {
 
 QWidget* dialog_parent() { return QApplication::activeWindow(); }
-
-// The text with places to break a line inside each word too long for one (a path of some
-// thousand characters would make the box wider than the screen): after each "/" or "\\", and
-// after every so many characters without one; the places are zero-width spaces. A word too long
-// for the screen in lines too shows its start and its end, with "…" for the middle.
-QString with_line_breaks(const QString& text) {
-    constexpr qsizetype kLongestWord = 60;
-    constexpr qsizetype kLongestPiece = 40;
-    constexpr qsizetype kLongestShown = 320; // (eight lines of a box)
-    constexpr QChar kBreak(0x200B);
-    QString out;
-    qsizetype word_start = 0;
-    const auto add_word = [&](qsizetype end) {
-        QString word = text.sliced(word_start, end - word_start);
-        if (word.size() <= kLongestWord) {
-            out += word;
-            return;
-        }
-        if (word.size() > kLongestShown)
-            word = word.first(kLongestShown / 2) + QChar(0x2026) + word.last(kLongestShown / 2);
-        qsizetype piece = 0;
-        for (const QChar ch : std::as_const(word)) {
-            out += ch;
-            if (ch == u'/' || ch == u'\\' || ++piece >= kLongestPiece) {
-                out += kBreak;
-                piece = 0;
-            }
-        }
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!text.at(i).isSpace()) continue;
-        add_word(i);
-        out += text.at(i);
-        word_start = i + 1;
-    }
-    add_word(text.size());
-    return out;
-}
 
 class BoxPrompter final : public Prompter {
 public:
@@ -75,7 +38,7 @@ public:
                         kButtons.value(buttons), dialog_parent());
         // Texts come from files and the web service too: markup in them shows as written.
         box.setTextFormat(Qt::PlainText);
-        box.setText(with_line_breaks(text));
+        set_box_text(box, text);
         static const QMap<int, Answer> kAnswers = {
             {SB::Ok, Answer::Ok},         {SB::Cancel, Answer::Cancel}, {SB::Yes, Answer::Yes},
             {SB::No, Answer::No},         {SB::Retry, Answer::Retry},   {SB::Abort, Answer::Abort},

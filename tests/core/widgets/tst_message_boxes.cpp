@@ -3,12 +3,15 @@
 #include "core/services.h"
 #include "core/widgets/widget_services.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTest>
+#include <algorithm>
 
 using namespace qurel::core;
 
@@ -44,7 +47,7 @@ private slots:
     // A text holding a word longer than a line (a path of some thousand characters, with
     // slashes or without) breaks into lines, its middle left out where it would not fit the
     // screen in lines either: the box stays within the screen, and its text reads as written,
-    // but for the places to break and the middle of such a word.
+    // but for the middle of such a word.
     void aLongPathFitsTheScreen_data() {
         QTest::addColumn<QString>("word");
         QString path;
@@ -63,8 +66,7 @@ private slots:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box);
             size = box->frameGeometry().size();
-            if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-                shown = label->text();
+            shown = shown_text(*box);
             QTest::keyClick(box, Qt::Key_Return);
         });
         QCOMPARE(prompter().ask(text, QString(), Prompter::Buttons::Ok), Prompter::Answer::Ok);
@@ -75,11 +77,68 @@ private slots:
                                 .arg(size.height())
                                 .arg(screen.width())
                                 .arg(screen.height())));
-        shown.remove(QChar(0x200B));
         const qsizetype cut = shown.indexOf(QChar(0x2026));
         QVERIFY(cut > 0);
         QVERIFY(text.startsWith(shown.left(cut)) && text.endsWith(shown.mid(cut + 1)));
         QVERIFY2(shown.size() > 300, qPrintable(shown));
+    }
+
+    // A path longer than a line (a settings file's, in a question about its lock) breaks where
+    // it must, and reads as it is: the box's text, what it shows and what a screen reader reads
+    // of it hold the path, with nothing added, and the box stays within the screen.
+    void aPathReadsAsItIs_data() {
+        QTest::addColumn<int>("length");
+        QTest::newRow("100 characters") << 100;
+        QTest::newRow("300 characters") << 300;
+    }
+    void aPathReadsAsItIs() {
+        QFETCH(int, length);
+        QString path;
+        while (path.size() < length)
+            path += QStringLiteral("/folder");
+        path = path.left(length);
+        const QString text = QStringLiteral("The settings could not be saved to ") + path +
+                             QStringLiteral(": the lock file ") + path + QStringLiteral(".lock");
+        QString box_text, shown;
+        QStringList read;
+        QSize size;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            size = box->frameGeometry().size();
+            box_text = box->text();
+            shown = shown_text(*box);
+            read = accessible_texts(QAccessible::queryAccessibleInterface(box));
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QCOMPARE(prompter().ask(text, QString(), Prompter::Buttons::Ok), Prompter::Answer::Ok);
+        const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+        QVERIFY(size.width() <= screen.width() && size.height() <= screen.height());
+        QCOMPARE(box_text, text);
+        QCOMPARE(shown, text);
+        QVERIFY2(std::any_of(read.cbegin(), read.cend(),
+                             [&](const QString& t) { return t.contains(text); }),
+                 qPrintable(read.join(u'|')));
+        for (const QString& t : std::as_const(read))
+            QVERIFY2(!t.contains(QChar(0x200B)), qPrintable(t));
+    }
+
+private:
+    // The text the box shows: its label's, or the text in its place where a word is too wide.
+    static QString shown_text(const QMessageBox& box) {
+        if (const auto* view = box.findChild<QTextEdit*>(QStringLiteral("message_text")))
+            return view->isVisible() ? view->toPlainText() : QString();
+        const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        return label && label->isVisible() ? label->text() : QString();
+    }
+    // What a screen reader reads of an interface and of everything in it: names and values.
+    static QStringList accessible_texts(QAccessibleInterface* face) {
+        QStringList texts;
+        if (!face) return texts;
+        texts << face->text(QAccessible::Name) << face->text(QAccessible::Value);
+        for (int i = 0; i < face->childCount(); ++i)
+            texts += accessible_texts(face->child(i));
+        return texts;
     }
 };
 
