@@ -68,7 +68,8 @@ void set_box_text(QMessageBox& box, const QString& text) {
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     view->document()->setDocumentMargin(0);
-    view->document()->setTextWidth(widest);
+    view->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    view->setLineWrapColumnOrWidth(widest);
     view->setFixedSize(widest, int(std::ceil(view->document()->size().height())));
     delete box.layout()->replaceWidget(label, view);
     label->hide();

@@ -62,14 +62,17 @@ private slots:
                              QStringLiteral(": the file could not be written.");
         QSize size;
         QString shown;
+        bool fits = false;
         QTimer::singleShot(0, this, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box);
             size = box->frameGeometry().size();
             shown = shown_text(*box);
+            fits = shows_all_in_its_height(*box);
             QTest::keyClick(box, Qt::Key_Return);
         });
         QCOMPARE(prompter().ask(text, QString(), Prompter::Buttons::Ok), Prompter::Answer::Ok);
+        QVERIFY(fits);
         const QSize screen = QGuiApplication::primaryScreen()->availableSize();
         QVERIFY2(size.width() <= screen.width() && size.height() <= screen.height(),
                  qPrintable(QStringLiteral("%1x%2 on a screen of %3x%4")
@@ -101,12 +104,14 @@ private slots:
                              QStringLiteral(": the lock file ") + path + QStringLiteral(".lock");
         QString box_text, shown;
         QStringList read;
+        bool fits = false;
         QSize size;
         QTimer::singleShot(0, this, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box);
             size = box->frameGeometry().size();
             box_text = box->text();
+            fits = shows_all_in_its_height(*box);
             shown = shown_text(*box);
             read = accessible_texts(QAccessible::queryAccessibleInterface(box));
             QTest::keyClick(box, Qt::Key_Return);
@@ -114,6 +119,7 @@ private slots:
         QCOMPARE(prompter().ask(text, QString(), Prompter::Buttons::Ok), Prompter::Answer::Ok);
         const QSize screen = QGuiApplication::primaryScreen()->availableSize();
         QVERIFY(size.width() <= screen.width() && size.height() <= screen.height());
+        QVERIFY2(fits, "the text does not fill its place: cut off, or with room left below it");
         QCOMPARE(box_text, text);
         QCOMPARE(shown, text);
         QVERIFY2(std::any_of(read.cbegin(), read.cend(),
@@ -124,6 +130,14 @@ private slots:
     }
 
 private:
+    // Whether the box's text shows whole in the place it has, with no more than a line's room
+    // left below it.
+    static bool shows_all_in_its_height(const QMessageBox& box) {
+        const auto* view = box.findChild<QTextEdit*>(QStringLiteral("message_text"));
+        if (!view) return true; // (a label, as QMessageBox sizes it)
+        const qreal text = view->document()->size().height();
+        return text <= view->height() && view->height() <= text + view->fontMetrics().height();
+    }
     // The text the box shows: its label's, or the text in its place where a word is too wide.
     static QString shown_text(const QMessageBox& box) {
         if (const auto* view = box.findChild<QTextEdit*>(QStringLiteral("message_text")))
