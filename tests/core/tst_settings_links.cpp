@@ -333,7 +333,7 @@ private slots:
     void aSaveNameThatCannotBeClearedBlocksNothing() {
         put(u"k"_qs, u"one"_qs, QString());
         QVERIFY(sync_settings());
-        const QString taken = settings_save_name(file_);
+        const QString taken = save_name_beside_settings(file_);
         QVERIFY(QDir().mkpath(taken + u"/inside"_qs));
         put(u"k"_qs, u"two"_qs, QString());
         QVERIFY2(sync_settings(), qPrintable(last_sync_trouble().why));
@@ -344,10 +344,10 @@ private slots:
                  (QStringList{u"settings.ini"_qs, QFileInfo(taken).fileName()}));
         // what a kill left under this user's own name, the next save clears
         QVERIFY(
-            write_file(settings_save_name_of_user(file_), "[Software]\nQurel\\JIX404\\k=halfx\n"));
+            write_file(user_save_name_beside_settings(file_), "[Software]\nQurel\\JIX404\\k=halfx\n"));
         put(u"k"_qs, u"three"_qs, QString());
         QVERIFY(sync_settings());
-        QVERIFY(!QFileInfo::exists(settings_save_name_of_user(file_)));
+        QVERIFY(!QFileInfo::exists(user_save_name_beside_settings(file_)));
     }
 
     // What keeps a save from the file is said as it is: more links on the way than the system

@@ -170,11 +170,11 @@ QString settings_file_write_problem(const QString& path) {
     return write_problem_of(settings_target(path));
 }
 
-QString settings_save_name(const QString& path) {
+QString save_name_beside_settings(const QString& path) {
     return QFile::decodeName(settings_save_name_of(QFile::encodeName(settings_target(path).path)));
 }
 
-QString settings_save_name_of_user(const QString& path) {
+QString user_save_name_beside_settings(const QString& path) {
     return QFile::decodeName(
         settings_user_save_name_of(QFile::encodeName(settings_target(path).path)));
 }

@@ -19,9 +19,9 @@ void set_settings_lock_patience(std::chrono::milliseconds patience);
 
 // The name the new content takes beside the file (a link's target) just before it replaces it;
 // where another user's file holds that name and this one may not remove it, the name of this
-// user's own (settings_save_name_of_user).
-QString settings_save_name(const QString& path);
-QString settings_save_name_of_user(const QString& path);
+// user's own (user_save_name_beside_settings).
+QString save_name_beside_settings(const QString& path);
+QString user_save_name_beside_settings(const QString& path);
 
 // Makes the check before a save find that the file cannot keep the values unkeepable names
 // (by their key in the file and text), as if QSettings read them otherwise however they were
