@@ -27,11 +27,12 @@ namespace {
 
 const QString kKeyPath = QStringLiteral("Software/Qurel/JIX404/");
 
-// A file of about 5 KB, 1 MB or 5 MB of settings, as QSettings writes one, at path.
-void make_file(const QString& path, int keys) {
+// A file of about 5 KB, 1 MB or 5 MB of settings in sections groups, as QSettings writes one, at
+// path.
+void make_file(const QString& path, int keys, int sections = 40) {
     QSettings made(path, QSettings::IniFormat);
     for (int k = 0; k < keys; ++k)
-        made.setValue(kKeyPath + QStringLiteral("Section%1/Value%2").arg(k % 40).arg(k),
+        made.setValue(kKeyPath + QStringLiteral("Section%1/Value%2").arg(k % sections).arg(k),
                       QStringLiteral("%1x").arg(k * 7919));
 }
 
@@ -149,22 +150,30 @@ private slots:
     // saves: only the first of the runs is a first save.)
     void syncOfOneChangedValue_data() {
         QTest::addColumn<int>("keys");
+        QTest::addColumn<int>("sections");
         QTest::addColumn<bool>("later");
         QTest::addColumn<bool>("qsettings_alone");
-        for (const auto& [size, keys] : {std::pair{"5 KB", 150}, {"1 MB", 30000}, {"5 MB", 150000}})
+        struct Shape {
+            const char* name;
+            int keys;
+            int sections;
+        };
+        for (const Shape& shape : {Shape{"5 KB", 150, 40}, Shape{"5 KB of 166 keys in 20", 166, 20},
+                                   Shape{"1 MB", 30000, 40}, Shape{"5 MB", 150000, 40}})
             for (const bool later : {false, true})
                 for (const bool alone : {false, true})
-                    QTest::addRow("%s, %s save, %s", size, later ? "later" : "first",
+                    QTest::addRow("%s, %s save, %s", shape.name, later ? "later" : "first",
                                   alone ? "QSettings alone" : "the store")
-                        << keys << later << alone;
+                        << shape.keys << shape.sections << later << alone;
     }
     void syncOfOneChangedValue() {
         QFETCH(int, keys);
+        QFETCH(int, sections);
         QFETCH(bool, later);
         QFETCH(bool, qsettings_alone);
         const QString path =
             dir_.filePath(QStringLiteral("%1-%2-%3.ini").arg(keys).arg(later).arg(qsettings_alone));
-        make_file(path, keys);
+        make_file(path, keys, sections);
         int change = 0;
         if (qsettings_alone) {
             QSettings alone(path, QSettings::IniFormat);

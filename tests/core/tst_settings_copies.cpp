@@ -651,7 +651,8 @@ private slots:
         put(u"k"_qs, u"one"_qs, QString());
         QVERIFY(sync_settings());
         if (left.contains(u"saving"_qs))
-            QVERIFY(write_file(save_name_beside_settings(file_), "[Software]\nQurel\\JIX404\\k=halfx\n"));
+            QVERIFY(write_file(save_name_beside_settings(file_),
+                               "[Software]\nQurel\\JIX404\\k=halfx\n"));
         const QByteArray dead = dead_process_lock();
         if (left.contains(u"lock"_qs)) QVERIFY(write_file(file_ + u".lock"_qs, dead));
         if (left.contains(u"rmlock"_qs)) QVERIFY(write_file(file_ + u".lock.rmlock"_qs, dead));

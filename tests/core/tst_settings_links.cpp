@@ -343,8 +343,8 @@ private slots:
                                 QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  (QStringList{u"settings.ini"_qs, QFileInfo(taken).fileName()}));
         // what a kill left under this user's own name, the next save clears
-        QVERIFY(
-            write_file(user_save_name_beside_settings(file_), "[Software]\nQurel\\JIX404\\k=halfx\n"));
+        QVERIFY(write_file(user_save_name_beside_settings(file_),
+                           "[Software]\nQurel\\JIX404\\k=halfx\n"));
         put(u"k"_qs, u"three"_qs, QString());
         QVERIFY(sync_settings());
         QVERIFY(!QFileInfo::exists(user_save_name_beside_settings(file_)));

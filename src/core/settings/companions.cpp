@@ -9,12 +9,18 @@ namespace qurel::core {
 
 namespace {
 
-// The longest name a file may have in the folder of path.
+// The longest name a file may have in the folder of path (asked of the system once for the
+// folder last asked about: a save asks for each of its names).
 qsizetype longest_name(const QByteArray& path) {
+    static QByteArray last_folder;
+    static qsizetype last_longest = 0;
     const qsizetype slash = path.lastIndexOf('/');
     const QByteArray folder = slash <= 0 ? QByteArray(slash == 0 ? "/" : ".") : path.left(slash);
+    if (folder == last_folder) return last_longest;
     const long longest = ::pathconf(folder.constData(), _PC_NAME_MAX);
-    return longest > 0 ? qsizetype(longest) : qsizetype(NAME_MAX);
+    last_folder = folder;
+    last_longest = longest > 0 ? qsizetype(longest) : qsizetype(NAME_MAX);
+    return last_longest;
 }
 
 // path followed by suffix, with room bytes more after the name where a name that long fits.

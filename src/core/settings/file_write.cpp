@@ -146,16 +146,18 @@ QString write_problem_of(const SettingsTarget& target) {
             ::faccessat(AT_FDCWD, file.constData(), W_OK, AT_EACCESS) != 0)
             return could_not_write(system_error(EACCES));
     }
-    // (the names a save keeps beside the file)
-    for (const QByteArray& companion :
-         {QFile::encodeName(settings_lock_name(target.path)), settings_save_name_of(file),
-          settings_user_save_name_of(file),
-          settings_earlier_name_of(file) + QByteArray(kEarlierOtherRoom, '0')})
-        if (companion.size() >= PATH_MAX)
-            return could_not_write(QStringLiteral("its path is too long for the files a save "
-                                                  "keeps beside it for a moment (the system "
-                                                  "takes paths of %1 bytes at most)")
-                                       .arg(PATH_MAX - 1));
+    // (the names a save keeps beside the file, which add less than kLongestSuffixes to its path)
+    constexpr qsizetype kLongestSuffixes = 64;
+    if (file.size() + kLongestSuffixes >= PATH_MAX)
+        for (const QByteArray& companion :
+             {QFile::encodeName(settings_lock_name(target.path)), settings_save_name_of(file),
+              settings_user_save_name_of(file),
+              settings_earlier_name_of(file) + QByteArray(kEarlierOtherRoom, '0')})
+            if (companion.size() >= PATH_MAX)
+                return could_not_write(QStringLiteral("its path is too long for the files a save "
+                                                      "keeps beside it for a moment (the system "
+                                                      "takes paths of %1 bytes at most)")
+                                           .arg(PATH_MAX - 1));
     const QByteArray folder = real_folder(file);
     if (folder.isEmpty()) return could_not_write(QStringLiteral("its folder is not there"));
     if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)

@@ -125,11 +125,13 @@ bool a_writer(uid_t uid, const QByteArray& file, bool there, const struct stat& 
 Candidate judge(const QByteArray& path, const QByteArray& file) {
     Candidate c;
     c.path = path;
+    const OpenFile opened(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (opened.fd() < 0 && errno == ENOENT) return c;
+    const int error = errno;
     struct stat file_st {};
     const bool there = ::lstat(file.constData(), &file_st) == 0 && S_ISREG(file_st.st_mode);
-    const OpenFile opened(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (opened.fd() < 0) {
-        if (errno == ENOENT) return c;
+        errno = error;
         const bool unreadable = errno == EACCES;
         if (::lstat(path.constData(), &c.st) != 0) return c; // (gone meanwhile)
         c.kind = unreadable && S_ISREG(c.st.st_mode) && c.st.st_nlink == 1 &&
@@ -163,12 +165,12 @@ Candidate judge(const QByteArray& path, const QByteArray& file) {
     return c;
 }
 
-// Everything under the earlier content's names: the first, and the others where every_name
-// asks, or where something else holds the first.
-QList<Candidate> candidates(const QByteArray& file, bool every_name) {
+// Everything under the earlier content's names: the first, and where something else holds it,
+// the others.
+QList<Candidate> candidates(const QByteArray& file) {
     QList<Candidate> found{judge(first_name(file), file)};
-    if (!every_name && (found.front().kind == Candidate::Kind::Absent ||
-                        found.front().kind == Candidate::Kind::Found))
+    if (found.front().kind == Candidate::Kind::Absent ||
+        found.front().kind == Candidate::Kind::Found)
         return found;
     for (const QByteArray& other : other_names(file))
         found.append(judge(other, file));
@@ -230,7 +232,7 @@ QByteArray earlier_record(quint64 inode, const QByteArray& content) {
 
 Earlier find_earlier(const QByteArray& file) {
     Earlier earlier;
-    for (const Candidate& c : candidates(file, false)) {
+    for (const Candidate& c : candidates(file)) {
         if (c.kind == Candidate::Kind::Stranger) note_stranger(c.path, c.st);
         if (earlier.kind != Earlier::Kind::None) continue;
         if (c.kind == Candidate::Kind::Found) {
@@ -273,7 +275,7 @@ SettingsWrite write_in_place(const QByteArray& file, const QByteArray& content,
 
 QString put_back_earlier(const QByteArray& file) {
     bool put_back = false;
-    for (const Candidate& c : candidates(file, true)) {
+    for (const Candidate& c : candidates(file)) {
         switch (c.kind) {
         case Candidate::Kind::Absent:
             break;

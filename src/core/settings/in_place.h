@@ -35,7 +35,9 @@ struct Earlier {
 };
 
 // Looks beside the file (a link's target) for the earlier content of a save in place that was
-// cut off: under its first name, and where something else holds that name, under the others.
+// cut off: under its first name, and where something else holds that name, under the others
+// (which a save takes only while something holds the first: one whose maker removed what held
+// the first name since is not found).
 Earlier find_earlier(const QByteArray& file);
 
 // Writes content into the file (a link's target) in place, its earlier content kept beside it

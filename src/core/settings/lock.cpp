@@ -181,8 +181,9 @@ void SettingsSyncLock::take(const QString& settings_file, std::chrono::milliseco
     // (QSettings locks a file by the name it was given: a writer through a link takes the
     // link's lock, so a save through one takes that lock too, before the file's own)
     QStringList lock_files{settings_lock_name(settings_file)};
-    if (!reached_as.isEmpty() && QFileInfo(reached_as).absoluteFilePath() != settings_file)
-        lock_files.prepend(settings_lock_name(QFileInfo(reached_as).absoluteFilePath()));
+    if (!reached_as.isEmpty() && reached_as != settings_file)
+        if (const QString named = QFileInfo(reached_as).absoluteFilePath(); named != settings_file)
+            lock_files.prepend(settings_lock_name(named));
     for (const QString& name : std::as_const(lock_files)) {
         lock_file_ = name;
         auto& lock = file_locks_.emplace_back(std::make_unique<SettingsLockFile>(name));
