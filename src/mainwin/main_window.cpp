@@ -7,6 +7,7 @@
 #include "grid/widgets/grid_table_model.h"
 #include "mainwin/bank_name_box.h"
 #include "mainwin/opening_message.h"
+#include "mainwin/program_end.h"
 #include "mainwin/twips_layout.h"
 #include "mainwin/grid_view.h"
 #include "mainwin/navigator.h"
@@ -49,6 +50,7 @@ MainWindow::MainWindow(Document& doc, QWidget* parent)
     build_navigation();
     build_grid_menus();
     connect_commands();
+    new ProgramEnd(*this); // (every way out of the program goes through the close below)
     // Save stays available whatever the modified state: the caption's " *" shows that.
     connect(&doc_.notifier, &DocumentNotifier::modified_changed, this,
             [this](bool) { update_caption(); });

@@ -10,6 +10,7 @@
 #include "grid/record_layouts.h"
 #include "image/gre100_layout.h"
 #include "mainwin/bank_keys.h"
+#include "mainwin/program_end.h"
 #include "mainwin/grid_view.h"
 #include "mainwin/icon_toolbar.h"
 #include "mainwin/menu_tables.h"
@@ -195,6 +196,7 @@ bool MainWindow::query_unload() {
     }
     if (QWidget* w = rr_import_window()) w->close();
     close_rr_search();
+    end_other_windows(*this); // (no other window outlives the main window)
     remove_run_files(folders_);
     update_checker_->cancel();
     timer_load_->stop();

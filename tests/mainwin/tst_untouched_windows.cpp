@@ -18,6 +18,7 @@
 #include "rrimport/widgets/import_window.h"
 #include "webservice/rr_settings.h"
 #include "window_fixture.h"
+#include "support/code_places.h"
 #include "support/test_folders.h"
 
 #include <QAction>
@@ -260,29 +261,6 @@ QByteArray bytes_of(const QString& file) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
 }
 
-// How many times each file of src/ holds a match of pattern, outside the files given.
-std::map<QString, int> places_in_code(const QRegularExpression& pattern,
-                                      const QStringList& outside) {
-    std::map<QString, int> found;
-    const QString root = source_dir();
-    QDirIterator it(root + QStringLiteral("/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                    QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString name = path.mid(root.size() + 1);
-        if (std::any_of(outside.begin(), outside.end(),
-                        [&](const QString& o) { return name.startsWith(o); }))
-            continue;
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        const QString text = QString::fromUtf8(f.readAll());
-        int n = 0;
-        for (auto m = pattern.globalMatch(text); m.hasNext(); m.next())
-            ++n;
-        if (n > 0) found[name] = n;
-    }
-    return found;
-}
 
 QStringList listed(const std::map<QString, int>& places) {
     QStringList out;

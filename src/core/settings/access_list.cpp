@@ -10,6 +10,7 @@
 #include <pwd.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 namespace qurel::core {
 
@@ -44,17 +45,15 @@ struct Entry {
 // file's group (the list's mask) give something: where they give nothing, the permissions alone
 // decide, for the users and groups the list names too.
 QList<Entry> entries_of(const QByteArray& path, const struct stat& st) {
-    QByteArray list(4096, '\0');
-    const ssize_t size =
-        ::lgetxattr(path.constData(), kAccessAttribute, list.data(), size_t(list.size()));
+    uchar list[4096];
+    const ssize_t size = ::lgetxattr(path.constData(), kAccessAttribute, list, sizeof list);
     QList<Entry> entries;
     if ((st.st_mode & S_IRWXG) != 0 && size >= kHeaderSize &&
-        (size - kHeaderSize) % kEntrySize == 0 &&
-        qFromLittleEndian<quint32>(list.constData()) == kVersion) {
+        (size - kHeaderSize) % kEntrySize == 0 && qFromLittleEndian<quint32>(list) == kVersion) {
         for (qsizetype at = kHeaderSize; at < size; at += kEntrySize)
-            entries.append({qFromLittleEndian<quint16>(list.constData() + at),
-                            qFromLittleEndian<quint16>(list.constData() + at + 2),
-                            qFromLittleEndian<quint32>(list.constData() + at + 4)});
+            entries.append({qFromLittleEndian<quint16>(list + at),
+                            qFromLittleEndian<quint16>(list + at + 2),
+                            qFromLittleEndian<quint32>(list + at + 4)});
         return entries;
     }
     return {{kOwner, quint16((st.st_mode >> 6) & 7), kNoId},
@@ -159,17 +158,16 @@ bool give_access_of(int companion, const QByteArray& path, const struct stat& st
     if (mask == 0) others = 0;
     list.append({kMask, mask, kNoId});
     list.append({kOthers, others, kNoId});
-    QByteArray attribute(kHeaderSize + list.size() * kEntrySize, '\0');
+    std::vector<uchar> attribute(size_t(kHeaderSize + list.size() * kEntrySize));
     qToLittleEndian(kVersion, attribute.data());
-    char* at = attribute.data() + kHeaderSize;
+    uchar* at = attribute.data() + kHeaderSize;
     for (const Entry& e : std::as_const(list)) {
         qToLittleEndian(e.tag, at);
         qToLittleEndian(e.perm, at + 2);
         qToLittleEndian(e.id, at + 4);
         at += kEntrySize;
     }
-    if (::fsetxattr(companion, kAccessAttribute, attribute.constData(), size_t(attribute.size()),
-                    0) == 0)
+    if (::fsetxattr(companion, kAccessAttribute, attribute.data(), attribute.size(), 0) == 0)
         return true;
     return ::fchmod(companion, 0600) == 0; // (no access lists here: its maker's alone)
 }

@@ -134,8 +134,8 @@ void SplashWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 bool SplashWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parent() && (event->type() == QEvent::Close || event->type() == QEvent::Hide))
-        close();
+    // (hidden, not asked to close: a close the user cancels at the question leaves it shown)
+    if (watched == parent() && event->type() == QEvent::Hide) close();
     return QFrame::eventFilter(watched, event);
 }
 
