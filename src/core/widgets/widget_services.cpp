@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
+#include <algorithm>
 
 namespace qurel::core {
 
@@ -36,6 +37,12 @@ public:
         QMessageBox box(kIcons.value(icon),
                         title.isEmpty() ? QApplication::applicationName() : title, QString(),
                         kButtons.value(buttons), dialog_parent());
+        // A window kept above the others (a find window, the converter) would hide the box.
+        const QWidgetList shown = QApplication::topLevelWidgets();
+        if (std::any_of(shown.cbegin(), shown.cend(), [](const QWidget* w) {
+                return w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            }))
+            box.setWindowFlag(Qt::WindowStaysOnTopHint);
         // Texts come from files and the web service too: markup in them shows as written.
         box.setTextFormat(Qt::PlainText);
         set_box_text(box, text);

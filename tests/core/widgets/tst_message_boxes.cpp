@@ -129,6 +129,24 @@ private slots:
             QVERIFY2(!t.contains(QChar(0x200B)), qPrintable(t));
     }
 
+    // A question is never hidden behind a window kept above the others (a find window): where
+    // one is shown, the box is kept above too.
+    void aBoxShowsAboveAWindowKeptOnTop() {
+        QWidget kept_on_top(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+        kept_on_top.show();
+        bool above = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            above = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QCOMPARE(prompter().ask(QStringLiteral("Data is not saved, Save now?"), QString(),
+                                Prompter::Buttons::Ok),
+                 Prompter::Answer::Ok);
+        QVERIFY(above);
+    }
+
 private:
     // Whether the box's text shows whole in the place it has, with no more than a line's room
     // left below it.
