@@ -12,7 +12,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qtkeychain-qt6-dev
   libgl-dev fonts-dejavu-core socat clang-format poppler-utils
-  xvfb openbox x11-utils ccache e2fsprogs stress-ng
+  xvfb openbox x11-utils ccache e2fsprogs stress-ng procps
 )
 
 # Prints the listed packages that are not installed, one a line.

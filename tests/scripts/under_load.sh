@@ -3,9 +3,12 @@
 # a folder of stand-in tests: its status is the tests' whether the load ends before them or
 # after; it fails where a test fails or where CTest finds fewer of the programs named; no load
 # outlives it, not even where it is killed; and the caller's trap stays.
+# Its folder lies in the build folder given (under_load.sh <build folder>), where a run cut off
+# leaves it for the next to clear.
 source "$(dirname "$0")/../../scripts/common.sh"
 set +e
-BUILD="$(mktemp -d)"
+BUILD="$1/Testing/tests_under_load"
+rm -rf "$BUILD" && mkdir -p "$BUILD" || exit 1
 trap 'rm -rf "$BUILD"' EXIT
 cat >"$BUILD/CTestTestfile.cmake" <<'TESTS'
 add_test(quick true)
@@ -42,21 +45,21 @@ grep -q "CTest finds 2 of the 3 test programs" "$BUILD/out" ||
 # the caller's trap of its end stays (this script's own, which removes its folder)
 trap -p EXIT | grep -q 'rm -rf' || { echo "FAULT: the caller's trap of its end is gone"; failed=1; }
 
-# killed, the check takes its load along
-load_pids() { # the processes of the load "sleep 4343.5" that run (the dead are gone)
-  local p
-  for p in /proc/[0-9]*; do
-    { [ "$(tr '\0' ' ' <"$p/cmdline")" = "sleep 4343.5 " ] && ! grep -q '^State:.*Z' "$p/status" &&
-      echo "${p#/proc/}"; } 2>/dev/null
-  done
-}
+# killed, the check takes its load along. It runs in a process group of its own, which the
+# end of this script ends whole (the CTest it started and that CTest's stand-in test, which
+# outlive a runner killed so), and it is handed no descriptor of this script's caller's.
+group_pids() { pgrep -g "$check" "$@" 2>/dev/null; }
+load_pids() { group_pids -x -f 'sleep 4343.5'; } # (the load's, in the check's group alone)
 cat >>"$BUILD/CTestTestfile.cmake" <<'TESTS'
 add_test(long sleep 4242)
 TESTS
-BUILD_DIR="$BUILD" SANITIZER_LOAD="sleep 4343.5" \
-  bash -c 'source "$0"; run_tests_under_load long' "$(dirname "$0")/../../scripts/common.sh" \
+BUILD_DIR="$BUILD" SANITIZER_LOAD="sleep 4343.5" setsid bash -c '
+  for fd in /proc/$$/fd/*; do fd=${fd##*/}; [ "$fd" -gt 2 ] && eval "exec $fd>&-"; done
+  source "$0"; run_tests_under_load long' "$(dirname "$0")/../../scripts/common.sh" \
   >"$BUILD/out" 2>&1 &
 check=$!
+end_group() { kill -9 -- "-$check" 2>/dev/null; }
+trap 'end_group; rm -rf "$BUILD"' EXIT
 while [ -z "$(load_pids)" ] && kill -0 "$check" 2>/dev/null; do sleep 0.1; done
 if [ -z "$(load_pids)" ]; then
   echo "FAULT: the check under a load that is killed ran no load"
@@ -66,7 +69,5 @@ fi
 kill -9 "$check"
 wait "$check" 2>/dev/null
 while [ -n "$(load_pids)" ]; do sleep 0.1; done # (CTest's time-out binds, where it stays)
-for p in /proc/[0-9]*; do # (the stand-in test it ran stays, as one killed with its runner)
-  { [ "$(tr '\0' ' ' <"$p/cmdline")" = "sleep 4242 " ] && kill "${p#/proc/}"; } 2>/dev/null
-done
+end_group # (the CTest it ran and its stand-in test stay, as ones killed with their runner)
 exit "$failed"
