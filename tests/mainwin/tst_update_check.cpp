@@ -157,7 +157,7 @@ private slots:
         UpdateChecker checker;
         QSignalSpy done(&checker, &UpdateChecker::finished);
         checker.request(manual);
-        QVERIFY(done.wait(kNoBound));
+        QVERIFY(done.wait(wait_bound_ms()));
         QTEST(fakes.prompter->texts(), "shown");
         QTEST(fakes.beeper->count, "beeps");
         QTEST(int(fakes.opener->opened.size()), "opened");
@@ -214,7 +214,7 @@ private slots:
         UpdateChecker checker;
         QSignalSpy done(&checker, &UpdateChecker::finished);
         checker.request_by_user();
-        QVERIFY(done.wait(kNoBound));
+        QVERIFY(done.wait(wait_bound_ms()));
         QCOMPARE(fakes.prompter->texts().size(), 1);
         const QString advice = fakes.prompter->texts().value(0);
         QVERIFY2(advice.startsWith(says), qPrintable(advice));
@@ -229,7 +229,7 @@ private slots:
 
         fakes.prompter->shown.clear();
         checker.request_by_user();
-        QVERIFY(done.wait(kNoBound));
+        QVERIFY(done.wait(wait_bound_ms()));
         QCOMPARE(server.requests, 1);
     }
 
@@ -248,7 +248,7 @@ private slots:
         connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
         ticker.start(20);
         checker.request(true);
-        QVERIFY(done.wait(kNoBound));
+        QVERIFY(done.wait(wait_bound_ms()));
         QCOMPARE(done.first().first().value<UpdateVerdict>(), UpdateVerdict::NoRelease);
         QVERIFY(ticks > 10); // the loop ran while the check waited
         QVERIFY(fakes.prompter->shown.isEmpty());
@@ -260,7 +260,7 @@ private slots:
         UpdateChecker checker;
         QSignalSpy done(&checker, &UpdateChecker::finished);
         checker.request(true);
-        QVERIFY(done.wait(kNoBound));
+        QVERIFY(done.wait(wait_bound_ms()));
         QVERIFY(fakes.prompter->shown.isEmpty());
     }
 

@@ -174,7 +174,7 @@ private slots:
         QAction* check = menu_item(w, "&Help", "&Check for Updates");
         QVERIFY(check);
         if (asked) check->trigger();
-        QVERIFY(done.wait(kNoBound));
+        QVERIFY(done.wait(wait_bound_ms()));
         QCOMPARE(done.first().first().value<UpdateVerdict>(), UpdateVerdict::NoRelease);
         if (message.isEmpty()) {
             QVERIFY(ws.fakes.prompter->shown.isEmpty());
