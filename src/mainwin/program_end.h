@@ -4,6 +4,8 @@
 // program ends with it, so that none outlives it or keeps the program running.
 #pragma once
 
+#include "core/namespaces.h"
+
 #include <QObject>
 
 class QSessionManager;

@@ -261,7 +261,6 @@ QByteArray bytes_of(const QString& file) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
 }
 
-
 QStringList listed(const std::map<QString, int>& places) {
     QStringList out;
     for (const auto& [file, count] : places)
