@@ -23,8 +23,7 @@ bool own_memory() {
 bool memory_goes_with_test() { return own_memory(); }
 
 std::unique_ptr<QTemporaryDir> folder_in_memory(const QString& name) {
-    const QFileInfo shm(QStringLiteral("/dev/shm"));
-    const bool in_memory = own_memory() || (shm.isDir() && shm.isWritable());
-    const QString folder = in_memory ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    // (a /dev/shm shared with the machine would keep what a test cut off left, in memory)
+    const QString folder = own_memory() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     return std::make_unique<QTemporaryDir>(folder + u'/' + name + QStringLiteral("-XXXXXX"));
 }
