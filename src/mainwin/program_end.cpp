@@ -2,19 +2,23 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QList>
 #include <QSessionManager>
 #include <QWidget>
 
 namespace qurel::mainwin {
 
 void end_other_windows(const QWidget& main_window) {
-    // (a window closed may close or open others: the list is taken anew after each)
-    for (bool ended = true; ended;) {
-        ended = false;
+    // (a window closed may close, delete or open others: the list is taken anew after each, and
+    // each window is ended once, so that none that shows itself again keeps this going)
+    QList<const QWidget*> ended;
+    for (bool more = true; more;) {
+        more = false;
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window == &main_window || !window->isVisible()) continue;
-            if (!window->close()) window->hide();
-            ended = true;
+            if (window == &main_window || !window->isVisible() || ended.contains(window)) continue;
+            ended.append(window);
+            if (!window->close() || window->isVisible()) window->hide();
+            more = true;
             break;
         }
     }

@@ -7,9 +7,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QThread>
 #include <algorithm>
-#include <QStringList>
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
